@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+
+// A failure carries a message for the operator. Its kind alone decides
+// equality: two server failures are equal whatever their messages.
+class Failure {
+public:
+    enum class Kind { Plain, Server, Cache };
+
+    explicit Failure(QString message = {}) : Failure(Kind::Plain, std::move(message)) {}
+
+    Kind kind() const { return m_kind; }
+    const QString& message() const { return m_message; }
+    bool isServer() const { return m_kind == Kind::Server; }
+    bool isCache() const { return m_kind == Kind::Cache; }
+
+    bool operator==(const Failure& other) const { return m_kind == other.m_kind; }
+
+protected:
+    Failure(Kind kind, QString message) : m_kind(kind), m_message(std::move(message)) {}
+
+private:
+    Kind m_kind;
+    QString m_message;
+};
+
+class ServerFailure : public Failure {
+public:
+    explicit ServerFailure(QString message = {}) : Failure(Kind::Server, std::move(message)) {}
+};
+
+class CacheFailure : public Failure {
+public:
+    explicit CacheFailure(QString message = {}) : Failure(Kind::Cache, std::move(message)) {}
+};
+
+// The fixed text for a server that cannot be reached.
+inline const QString kConnectionErrorText = QStringLiteral("Ocurrio un error de conexión con el servidor");

@@ -1,0 +1,5 @@
+#pragma once
+
+class ServiceRegistry;
+
+void registerSettingsModule(ServiceRegistry& registry);

@@ -1,0 +1,106 @@
+#include "core/result/catch_pattern.h"
+#include "core/result/exceptions.h"
+
+#include <QTest>
+
+#include <stdexcept>
+
+Q_DECLARE_METATYPE(CatchPattern)
+Q_DECLARE_METATYPE(Failure::Kind)
+
+namespace {
+enum class Thrown { Server, Cache, Connection, Decode, Std };
+
+std::exception_ptr make(Thrown thrown)
+{
+    const QString text = QStringLiteral("Error al cerrar la cuenta");
+    switch (thrown) {
+    case Thrown::Server: return std::make_exception_ptr(ServerException(text));
+    case Thrown::Cache: return std::make_exception_ptr(CacheException(text));
+    case Thrown::Connection: return std::make_exception_ptr(ConnectionException(text));
+    case Thrown::Decode: return std::make_exception_ptr(DecodeException(text));
+    case Thrown::Std: return std::make_exception_ptr(std::runtime_error("Error al cerrar la cuenta"));
+    }
+    return {};
+}
+} // namespace
+Q_DECLARE_METATYPE(Thrown)
+
+class TestResults : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void catchPatterns_data()
+    {
+        QTest::addColumn<CatchPattern>("pattern");
+        QTest::addColumn<Thrown>("thrown");
+        QTest::addColumn<Failure::Kind>("kind");
+        QTest::addColumn<QString>("message");
+        const QString msg = QStringLiteral("Error al cerrar la cuenta");
+        const QString conn = kConnectionErrorText;
+        using K = Failure::Kind;
+        using P = CatchPattern;
+        QTest::newRow("S server") << P::S << Thrown::Server << K::Server << msg;
+        QTest::newRow("S connection unmapped") << P::S << Thrown::Connection << K::Server << conn;
+        QTest::newRow("S decode unmapped") << P::S << Thrown::Decode << K::Server << msg;
+        QTest::newRow("SC server") << P::SC << Thrown::Server << K::Server << msg;
+        QTest::newRow("SC cache") << P::SC << Thrown::Cache << K::Cache << msg;
+        QTest::newRow("C cache") << P::C << Thrown::Cache << K::Cache << msg;
+        QTest::newRow("C other local error") << P::C << Thrown::Std << K::Cache << msg;
+        QTest::newRow("SN server") << P::SN << Thrown::Server << K::Server << msg;
+        QTest::newRow("SN connection") << P::SN << Thrown::Connection << K::Server << conn;
+        QTest::newRow("SA server") << P::SA << Thrown::Server << K::Server << msg;
+        QTest::newRow("SA cache") << P::SA << Thrown::Cache << K::Cache << msg;
+        QTest::newRow("SA connection") << P::SA << Thrown::Connection << K::Cache << msg;
+        QTest::newRow("SA other") << P::SA << Thrown::Std << K::Cache << msg;
+        QTest::newRow("AC server") << P::AC << Thrown::Server << K::Cache << msg;
+        QTest::newRow("AE server") << P::AE << Thrown::Server << K::Cache << QString();
+        QTest::newRow("AE other") << P::AE << Thrown::Std << K::Cache << QString();
+        QTest::newRow("AS cache") << P::AS << Thrown::Cache << K::Server << msg;
+        QTest::newRow("AP server") << P::AP << Thrown::Server << K::Plain << msg;
+        QTest::newRow("AP other") << P::AP << Thrown::Std << K::Plain << msg;
+    }
+
+    void catchPatterns()
+    {
+        QFETCH(CatchPattern, pattern);
+        QFETCH(Thrown, thrown);
+        QFETCH(Failure::Kind, kind);
+        QFETCH(QString, message);
+        const Failure failure = failureFor(pattern, make(thrown));
+        QCOMPARE(failure.kind(), kind);
+        QCOMPARE(failure.message(), message);
+    }
+
+    void guardedReturnsValueOrFailure()
+    {
+        const Result<int> ok = guarded(CatchPattern::S, [] { return 7; });
+        QVERIFY(ok.isValue());
+        QCOMPARE(ok.value(), 7);
+        const Result<int> bad = guarded(CatchPattern::S, []() -> int { throw ServerException(QStringLiteral("x")); });
+        QVERIFY(bad.isFailure());
+        QCOMPARE(bad.failure(), Failure(ServerFailure()));
+    }
+
+    void foldSeesOnlyItsBranch()
+    {
+        const Result<int> value = 3;
+        const Result<int> failure = CacheFailure(QStringLiteral("m"));
+        auto fold = [](const Result<int>& r) {
+            return r.fold([](const Failure& f) { return f.message(); },
+                          [](int v) { return QString::number(v); });
+        };
+        QCOMPARE(fold(value), QStringLiteral("3"));
+        QCOMPARE(fold(value), fold(value));
+        QCOMPARE(fold(failure), QStringLiteral("m"));
+    }
+
+    void failuresCompareByKind()
+    {
+        QCOMPARE(Failure(ServerFailure(QStringLiteral("a"))), Failure(ServerFailure(QStringLiteral("b"))));
+        QVERIFY(!(Failure(ServerFailure()) == Failure(CacheFailure())));
+        QVERIFY(!(Failure(QStringLiteral("a")) == Failure(CacheFailure(QStringLiteral("a")))));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestResults)
+#include "test_results.moc"
