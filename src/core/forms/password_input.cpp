@@ -1,0 +1,25 @@
+#include "core/forms/password_input.h"
+
+#include "core/forms/text_rules.h"
+
+namespace {
+constexpr int kMinimumLength = 6;
+}
+
+std::optional<PasswordError> PasswordInput::validate() const
+{
+    if (TextRules::isBlank(value()))
+        return PasswordError::empty;
+    if (value().size() < kMinimumLength)
+        return PasswordError::length;
+    return std::nullopt;
+}
+
+QString PasswordInput::message(PasswordError error)
+{
+    switch (error) {
+    case PasswordError::empty: return TextRules::kRequired;
+    case PasswordError::length: return QStringLiteral("Mínimo 6 caracteres");
+    }
+    return {};
+}

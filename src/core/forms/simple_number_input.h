@@ -1,0 +1,25 @@
+#pragma once
+
+#include "core/forms/form_input.h"
+#include "core/forms/input_errors.h"
+
+#include <QString>
+
+// A number typed as text, with the screen's minimum length and minimum value.
+class SimpleNumberInput : public FormInput<SimpleNumberInput, QString, SimpleNumberInputError> {
+public:
+    explicit SimpleNumberInput(QString value = {}, bool pristine = true, int minLength = 3, double minValue = 0)
+        : FormInput(std::move(value), pristine), m_minLength(minLength), m_minValue(minValue)
+    {
+    }
+
+    int minLength() const { return m_minLength; }
+    double minValue() const { return m_minValue; }
+
+    std::optional<SimpleNumberInputError> validate() const;
+    QString message(SimpleNumberInputError error) const;
+
+private:
+    int m_minLength;
+    double m_minValue;
+};

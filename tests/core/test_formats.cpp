@@ -1,0 +1,120 @@
+#include "core/formats/date_format.h"
+#include "core/formats/decimal_text.h"
+#include "core/formats/money_format.h"
+
+#include <QTest>
+#include <QTimeZone>
+
+class TestFormats : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void formatDate_data()
+    {
+        QTest::addColumn<QDateTime>("when");
+        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<QString>("expected");
+        const QDateTime evening(QDate(2025, 3, 3), QTime(21, 5));
+        QTest::newRow("header") << evening << DatePatterns::headerDateFormat.toString() << "Monday, 03 March 2025";
+        QTest::newRow("simple") << evening << DatePatterns::simpleDateFormat.toString() << "03/03/2025";
+        QTest::newRow("hour") << evening << DatePatterns::hourFormat.toString() << "09:05 PM";
+        QTest::newRow("date time") << evening << DatePatterns::dateTimeFormat.toString() << "03/03/2025 09:05 PM";
+        QTest::newRow("midnight") << QDateTime(QDate(2025, 3, 3), QTime(0, 0)) << DatePatterns::hourFormat.toString() << "12:00 AM";
+        QTest::newRow("noon") << QDateTime(QDate(2025, 3, 3), QTime(12, 0)) << DatePatterns::hourFormat.toString() << "12:00 PM";
+        QTest::newRow("one after noon") << QDateTime(QDate(2025, 3, 3), QTime(13, 7)) << DatePatterns::hourFormat.toString() << "01:07 PM";
+        QTest::newRow("december sunday") << QDateTime(QDate(2024, 12, 29), QTime(8, 0))
+                                         << DatePatterns::headerDateFormat.toString() << "Sunday, 29 December 2024";
+    }
+    void formatDate()
+    {
+        QFETCH(QDateTime, when);
+        QFETCH(QString, pattern);
+        QFETCH(QString, expected);
+        QCOMPARE(::formatDate(when, pattern), expected);
+    }
+
+    void defaultIsSimpleDate()
+    {
+        QCOMPARE(::formatDate(QDateTime(QDate(2025, 1, 9), QTime(10, 0))), QStringLiteral("09/01/2025"));
+    }
+
+    // The date-time is written in its own zone; the caller converts first.
+    void writesInOwnZone()
+    {
+        const QDateTime utc(QDate(2025, 3, 4), QTime(2, 30), QTimeZone::utc());
+        const QDateTime mexico = utc.toTimeZone(QTimeZone("America/Mexico_City"));
+        QCOMPARE(::formatDate(utc, DatePatterns::dateTimeFormat), QStringLiteral("04/03/2025 02:30 AM"));
+        QCOMPARE(::formatDate(mexico, DatePatterns::dateTimeFormat), QStringLiteral("03/03/2025 08:30 PM"));
+    }
+
+    void money_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("zero") << 0.0 << "$0.00";
+        QTest::newRow("groups") << 1234567.5 << "$1,234,567.50";
+        QTest::newRow("three digits") << 999.99 << "$999.99";
+        QTest::newRow("thousand") << 1000.0 << "$1,000.00";
+        QTest::newRow("half cent up despite binary noise") << 1.005 << "$1.01";
+        QTest::newRow("sum noise") << (0.1 + 0.2) << "$0.30";
+        QTest::newRow("negative") << -1234.5 << "-$1,234.50";
+        QTest::newRow("largest input") << 999999.99 << "$999,999.99";
+        QTest::newRow("tiny negative rounds to zero") << -0.001 << "$0.00";
+    }
+    void money()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, expected);
+        QCOMPARE(formatMoney(amount), expected);
+    }
+
+    void shortest_data()
+    {
+        QTest::addColumn<double>("amount");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("one decimal") << 125.5 << "$125.5";
+        QTest::newRow("whole") << 100.0 << "$100.0";
+        QTest::newRow("cents") << 0.01 << "$0.01";
+        QTest::newRow("no grouping") << 12345.25 << "$12345.25";
+        QTest::newRow("zero") << 0.0 << "$0.0";
+        QTest::newRow("large stays fixed") << 1e21 << "$1000000000000000000000.0";
+    }
+    void shortest()
+    {
+        QFETCH(double, amount);
+        QFETCH(QString, expected);
+        QCOMPARE(formatShortestMoney(amount), expected);
+    }
+
+    void parseDecimal_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<double>("value");
+        QTest::newRow("plain") << "12.50" << true << 12.5;
+        QTest::newRow("trailing point") << "5." << true << 5.0;
+        QTest::newRow("leading point") << ".5" << true << 0.5;
+        QTest::newRow("negative") << "-3" << true << -3.0;
+        QTest::newRow("lone point") << "." << false << 0.0;
+        QTest::newRow("lone minus") << "-" << false << 0.0;
+        QTest::newRow("exponent") << "1e5" << false << 0.0;
+        QTest::newRow("thousands") << "1,000" << false << 0.0;
+        QTest::newRow("nan") << "NaN" << false << 0.0;
+        QTest::newRow("infinity") << "inf" << false << 0.0;
+        QTest::newRow("blank around") << " 5" << false << 0.0;
+        QTest::newRow("two points") << "1.2.3" << false << 0.0;
+        QTest::newRow("empty") << "" << false << 0.0;
+    }
+    void parseDecimal()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, ok);
+        QFETCH(double, value);
+        const auto parsed = parseDecimalText(text);
+        QCOMPARE(parsed.has_value(), ok);
+        if (ok)
+            QCOMPARE(*parsed, value);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestFormats)
+#include "test_formats.moc"
