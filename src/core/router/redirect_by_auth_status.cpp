@@ -1,0 +1,48 @@
+#include "core/router/redirect_by_auth_status.h"
+
+#include "core/router/app_routes.h"
+#include "core/router/route_pattern.h"
+
+#include <vector>
+
+namespace {
+
+bool isKnownRoute(const QString& path)
+{
+    static const std::vector<RoutePattern> patterns = [] {
+        std::vector<RoutePattern> out;
+        for (const QString& route : AppRoutes::all())
+            out.emplace_back(route);
+        return out;
+    }();
+    for (const RoutePattern& pattern : patterns) {
+        if (pattern.match(path))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+std::optional<QString> redirectByAuthStatus(SessionStatus status, const QString& location)
+{
+    const QString path = matchedPath(location);
+    switch (status) {
+    case SessionStatus::verifying:
+        if (path == AppRoutes::sale || path == AppRoutes::login)
+            return path;
+        return std::nullopt;
+    case SessionStatus::unauthenticated:
+        if (path == AppRoutes::login || path == AppRoutes::appPrefs)
+            return path;
+        return AppRoutes::login;
+    case SessionStatus::authenticated:
+        // The download runs again whenever a sign-in screen is asked for.
+        if (path == AppRoutes::login || path == AppRoutes::appPrefs || path == AppRoutes::getData)
+            return AppRoutes::getData;
+        if (isKnownRoute(path))
+            return path;
+        return AppRoutes::sale;
+    }
+    return std::nullopt;
+}
