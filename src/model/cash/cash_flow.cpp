@@ -1,0 +1,53 @@
+#include "model/cash/cash_flow.h"
+
+#include "model/json/json_reader.h"
+#include "model/json/json_value.h"
+
+namespace {
+
+CashFlowType typeNamed(const JsonReader& r, const QString& name)
+{
+    return name.isEmpty() ? CashFlowType::none : r.enumNamed<CashFlowType>(QStringLiteral("type"), name);
+}
+
+} // namespace
+
+CashFlow CashFlow::disabledCopy() const
+{
+    CashFlow copy = *this;
+    copy.disabled = true;
+    return copy;
+}
+
+CashFlow CashFlow::fromJson(const QJsonObject& json)
+{
+    const JsonReader r(json);
+    CashFlow c;
+    c.id = r.requiredInt(QStringLiteral("id"));
+    c.shiftId = r.intOr(QStringLiteral("shiftId"), 0);
+    c.amount = r.requiredAmount(QStringLiteral("amount"));
+    c.type = typeNamed(r, r.requiredText(QStringLiteral("type")));
+    c.comments = r.requiredText(QStringLiteral("comments"));
+    c.createdAt = r.requiredIsoDate(QStringLiteral("createdAt")).toLocalTime();
+    c.disabled = r.boolOr(QStringLiteral("disabled"), false);
+    return c;
+}
+
+CashFlow CashFlow::fromShiftJson(const QJsonObject& json)
+{
+    const JsonReader r(json);
+    CashFlow c;
+    c.id = r.requiredInt(QStringLiteral("id"));
+    c.shiftId = r.requiredInt(QStringLiteral("shiftId"));
+    c.amount = r.requiredAmount(QStringLiteral("amount"));
+    c.type = typeNamed(r, r.textOr(QStringLiteral("type")));
+    c.comments = r.requiredText(QStringLiteral("comments"));
+    c.createdAt = r.requiredShiftDate(QStringLiteral("createdAt")).toLocalTime();
+    c.disabled = r.boolOr(QStringLiteral("disabled"), false);
+    return c;
+}
+
+QJsonObject CashFlow::toJson() const
+{
+    return fieldsToJson(*this);
+}

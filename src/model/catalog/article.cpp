@@ -1,0 +1,96 @@
+#include "model/catalog/article.h"
+
+#include "model/json/json_reader.h"
+#include "model/json/json_value.h"
+
+#include <tuple>
+
+namespace {
+
+QList<Variant> availableVariants(const JsonReader& r, qint64 restaurantId)
+{
+    const QString key = QStringLiteral("availableItems");
+    const QJsonValue hasVariants = r.object().value(QStringLiteral("hasVariants"));
+    if (hasVariants == QJsonValue(false))
+        return {};
+    QList<Variant> out;
+    for (const QJsonObject& item : r.readList(key, r.arrayOr(key), [](const QJsonObject& o) { return o; })) {
+        if (item.value(QStringLiteral("available")) == QJsonValue(true)
+            && item.value(QStringLiteral("restaurantId")) == QJsonValue(restaurantId))
+            out.append(Variant::fromAvailableItem(item));
+    }
+    return out;
+}
+
+QList<Modifier> readArticleModifiers(const JsonReader& r)
+{
+    const QString key = QStringLiteral("articleModifiers");
+    return r.readList(key, r.arrayOr(key), [](const QJsonObject& element) {
+        return Modifier::fromJson(JsonReader(element).requiredObject(QStringLiteral("modifier")));
+    });
+}
+
+} // namespace
+
+Article Article::withPrice(double newPrice) const
+{
+    Article copy = *this;
+    copy.price = newPrice;
+    return copy;
+}
+
+Article Article::withWeight(double newWeight) const
+{
+    Article copy = *this;
+    copy.weight = newWeight;
+    return copy;
+}
+
+Article Article::withQuantityToDispatch(double newQuantity) const
+{
+    Article copy = *this;
+    copy.quantityToDispatch = newQuantity;
+    return copy;
+}
+
+Article Article::fromJson(const QJsonObject& json, qint64 restaurantId)
+{
+    const JsonReader r(json);
+    Article a;
+    a.id = r.requiredInt(QStringLiteral("id"));
+    a.name = r.textOr(QStringLiteral("name"));
+    a.description = r.textOr(QStringLiteral("description"));
+    a.price = r.optionalNumber(QStringLiteral("price"));
+    a.basePrice = r.has(QStringLiteral("basePrice")) ? r.optionalNumber(QStringLiteral("basePrice")) : a.price;
+    a.cost = r.optionalNumber(QStringLiteral("cost"));
+    a.reference = r.textOr(QStringLiteral("reference"));
+    a.barcode = r.textOr(QStringLiteral("barCode"));
+    a.quantity = r.numberOr(QStringLiteral("quantity"), 0);
+    a.color = r.requiredText(QStringLiteral("color"));
+    a.hasVariant = r.boolOr(QStringLiteral("hasVariants"), false);
+    a.hasModifiers = r.boolOr(QStringLiteral("hasModifiers"), false);
+    a.saleFor = r.textOr(QStringLiteral("saleFor"), QStringLiteral("UNIT"));
+    a.category = Category::fromJson(r.requiredObject(QStringLiteral("category")));
+    a.variants = availableVariants(r, restaurantId);
+    a.articleModifiers = readArticleModifiers(r);
+    a.quantityToDispatch = r.has(QStringLiteral("quantityToDispatch"))
+        ? r.requiredNumber(QStringLiteral("quantityToDispatch"))
+        : a.quantity;
+    a.hasVariablePrice = !a.price.has_value();
+    return a;
+}
+
+QJsonObject Article::toJson() const
+{
+    return fieldsToJson(*this);
+}
+
+bool Article::operator==(const Article& o) const
+{
+    const auto compared = [](const Article& a) {
+        return std::tie(a.id, a.name, a.description, a.price, a.basePrice, a.cost, a.reference, a.barcode,
+                        a.color, a.hasVariant, a.hasModifiers, a.saleFor, a.category, a.variants,
+                        a.articleModifiers, a.weight, a.quantityToDispatch, a.hasVariablePrice);
+    };
+    return compared(*this) == compared(o);
+}

@@ -1,0 +1,18 @@
+#include "model/catalog/payment_method.h"
+
+#include "model/json/json_reader.h"
+#include "model/json/json_value.h"
+
+PaymentMethod PaymentMethod::fromJson(const QJsonObject& json)
+{
+    const JsonReader r(json);
+    PaymentMethod p;
+    p.id = r.requiredInt(QStringLiteral("id"));
+    p.name = r.requiredText(QStringLiteral("name"));
+    return p;
+}
+
+QJsonObject PaymentMethod::toJson() const
+{
+    return fieldsToJson(*this);
+}

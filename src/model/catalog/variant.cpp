@@ -1,0 +1,30 @@
+#include "model/catalog/variant.h"
+
+#include "model/json/json_reader.h"
+#include "model/json/json_value.h"
+
+Variant Variant::withPrice(std::optional<double> newPrice) const
+{
+    Variant copy = *this;
+    copy.price = newPrice;
+    return copy;
+}
+
+Variant Variant::fromAvailableItem(const QJsonObject& json)
+{
+    const JsonReader r(json);
+    Variant v;
+    v.id = r.requiredInt(QStringLiteral("variantId"));
+    if (const auto variant = r.optionalObject(QStringLiteral("variant"))) {
+        const JsonReader inner(*variant);
+        v.name = inner.requiredText(QStringLiteral("name"));
+    }
+    v.price = r.optionalAmount(QStringLiteral("price"));
+    v.hasVariablePrice = !v.price.has_value();
+    return v;
+}
+
+QJsonObject Variant::toJson() const
+{
+    return fieldsToJson(*this);
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "model/enums/enum_info.h"
+#include "model/errors/decode_exception.h"
+
+#include <QDateTime>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// Typed access to the keys of one JSON object, with the reading rules every
+// entity reader shares: a required key must be present with the stated JSON
+// type; a key with a default takes it when absent or null. Anything else
+// throws a DecodeException whose message names the key.
+//
+// Numbers come in two forms: "number" accepts a JSON number or a text holding
+// one; "amount" insists on a JSON text, as the server sends money.
+class JsonReader {
+public:
+    explicit JsonReader(const QJsonObject& object) : m_object(object) {}
+
+    const QJsonObject& object() const { return m_object; }
+    // Present and not null.
+    bool has(const QString& key) const;
+
+    qint64 requiredInt(const QString& key) const;
+    std::optional<qint64> optionalInt(const QString& key) const;
+    qint64 intOr(const QString& key, qint64 fallback) const;
+
+    QString requiredText(const QString& key) const;
+    std::optional<QString> optionalText(const QString& key) const;
+    QString textOr(const QString& key, const QString& fallback = {}) const;
+
+    bool requiredBool(const QString& key) const;
+    bool boolOr(const QString& key, bool fallback) const;
+
+    QJsonObject requiredObject(const QString& key) const;
+    std::optional<QJsonObject> optionalObject(const QString& key) const;
+
+    QJsonArray requiredArray(const QString& key) const;
+    QJsonArray arrayOr(const QString& key) const;
+
+    // A JSON number, or a text holding a decimal number.
+    double requiredNumber(const QString& key) const;
+    std::optional<double> optionalNumber(const QString& key) const;
+    double numberOr(const QString& key, double fallback) const;
+
+    // A JSON text holding a decimal number; a JSON number is refused.
+    double requiredAmount(const QString& key) const;
+    std::optional<double> optionalAmount(const QString& key) const;
+    double amountOr(const QString& key, double fallback) const;
+
+    // A JSON integer, or a text holding one.
+    qint64 requiredIntFromText(const QString& key) const;
+
+    // An ISO-8601 text, kept in the zone it names (UTC for a trailing Z).
+    QDateTime requiredIsoDate(const QString& key) const;
+    std::optional<QDateTime> optionalIsoDate(const QString& key) const;
+
+    // A text of the form yyyy-MM-ddTHH:mm:ss taken as UTC; whatever follows
+    // the seconds is ignored.
+    QDateTime requiredShiftDate(const QString& key) const;
+    std::optional<QDateTime> optionalShiftDate(const QString& key) const;
+
+    template <NamedEnum E>
+    E requiredEnum(const QString& key) const
+    {
+        return enumNamed<E>(key, requiredText(key));
+    }
+
+    template <NamedEnum E>
+    E enumNamed(const QString& key, const QString& name) const
+    {
+        if (const auto value = enumByName<E>(name))
+            return *value;
+        throw DecodeException(unknownValueMessage(key, name));
+    }
+
+    // Reads every element of an array with `read`; each element must be an object.
+    template <class Read>
+    auto readList(const QString& key, const QJsonArray& array, Read read) const
+        -> QList<decltype(read(QJsonObject{}))>
+    {
+        QList<decltype(read(QJsonObject{}))> out;
+        out.reserve(array.size());
+        for (const QJsonValue& element : array) {
+            if (!element.isObject())
+                throw DecodeException(wrongTypeMessage(key));
+            out.append(read(element.toObject()));
+        }
+        return out;
+    }
+
+    static QString missingMessage(const QString& key);
+    static QString wrongTypeMessage(const QString& key);
+    static QString notNumberMessage(const QString& key);
+    static QString notDateMessage(const QString& key);
+    static QString unknownValueMessage(const QString& key, const QString& value);
+
+private:
+    QJsonValue required(const QString& key) const;
+    double parsedNumber(const QString& key, const QJsonValue& value, bool textOnly) const;
+    QDateTime parsedIsoDate(const QString& key, const QJsonValue& value) const;
+    QDateTime parsedShiftDate(const QString& key, const QJsonValue& value) const;
+
+    QJsonObject m_object;
+};
+
+// Strict parsing of a decimal text: finite numbers only.
+std::optional<double> parseDecimal(const QString& text);

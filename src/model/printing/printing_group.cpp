@@ -1,0 +1,20 @@
+#include "model/printing/printing_group.h"
+
+#include "model/json/json_reader.h"
+#include "model/json/json_value.h"
+
+PrintingGroup PrintingGroup::fromJson(const QJsonObject& json)
+{
+    const JsonReader r(json);
+    PrintingGroup g;
+    g.id = r.requiredInt(QStringLiteral("id"));
+    g.name = r.requiredText(QStringLiteral("name"));
+    const QString categories = QStringLiteral("categories");
+    g.categories = r.readList(categories, r.arrayOr(categories), &Category::fromJson);
+    return g;
+}
+
+QJsonObject PrintingGroup::toJson() const
+{
+    return fieldsToJson(*this);
+}

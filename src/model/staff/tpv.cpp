@@ -1,0 +1,31 @@
+#include "model/staff/tpv.h"
+
+#include "model/json/json_reader.h"
+#include "model/json/json_value.h"
+
+Tpv Tpv::withCurrentShiftId(std::optional<qint64> shiftId) const
+{
+    Tpv copy = *this;
+    copy.currentShiftId = shiftId;
+    return copy;
+}
+
+Tpv Tpv::fromJson(const QJsonObject& json)
+{
+    const JsonReader r(json);
+    Tpv t;
+    t.id = r.requiredInt(QStringLiteral("id"));
+    t.name = r.requiredText(QStringLiteral("name"));
+    t.restaurantId = r.intOr(QStringLiteral("restaurantId"), 0);
+    t.active = r.requiredBool(QStringLiteral("active"));
+    const QString shiftsKey = QStringLiteral("shifts");
+    const auto shifts = r.readList(shiftsKey, r.requiredArray(shiftsKey), [](const QJsonObject& o) { return o; });
+    if (!shifts.isEmpty())
+        t.currentShiftId = JsonReader(shifts.first()).optionalInt(QStringLiteral("id"));
+    return t;
+}
+
+QJsonObject Tpv::toJson() const
+{
+    return fieldsToJson(*this);
+}

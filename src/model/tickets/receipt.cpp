@@ -1,0 +1,41 @@
+#include "model/tickets/receipt.h"
+
+#include "model/json/json_reader.h"
+
+#include <QTimeZone>
+
+namespace {
+
+const QByteArray kReceiptZone = QByteArrayLiteral("America/Mexico_City");
+
+} // namespace
+
+Receipt Receipt::fromJson(const QJsonObject& json)
+{
+    const QTimeZone zone(kReceiptZone);
+    if (!zone.isValid())
+        throw DecodeException(QStringLiteral("No se encontró la zona horaria \"%1\"").arg(QString::fromLatin1(kReceiptZone)));
+    const JsonReader r(json);
+    Receipt t;
+    t.id = r.requiredInt(QStringLiteral("id"));
+    t.folio = r.requiredInt(QStringLiteral("folio2"));
+    t.name = r.textOr(QStringLiteral("name"));
+    t.deliveryMethod = r.textOr(QStringLiteral("deliveryMethod"));
+    t.paymentMethod = r.textOr(QStringLiteral("paymentMethod"));
+    t.comments = r.textOr(QStringLiteral("comments"));
+    t.orderType = r.textOr(QStringLiteral("orderType"));
+    t.employee = EmployeeRef::fromJson(r.requiredObject(QStringLiteral("employee")));
+    if (const auto customer = r.optionalObject(QStringLiteral("customer")))
+        t.customer = Customer::fromJson(*customer);
+    // A receipt without a closing time keeps none: inventing one would put
+    // the sale on another day of the receipts list and of the printed ticket.
+    if (const auto closedAt = r.optionalIsoDate(QStringLiteral("closedAt")))
+        t.closedAt = closedAt->toTimeZone(zone);
+    const QString payments = QStringLiteral("payments");
+    t.payments = r.readList(payments, r.requiredArray(payments), &ReceiptPayment::fromJson);
+    const QString items = QStringLiteral("items");
+    t.items = r.readList(items, r.requiredArray(items), &TicketItem::fromJson);
+    t.tpvId = r.optionalInt(QStringLiteral("tpvId"));
+    t.folio3 = r.intOr(QStringLiteral("folio3"), 0);
+    return t;
+}
