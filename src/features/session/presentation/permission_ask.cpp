@@ -1,0 +1,30 @@
+#include "features/session/presentation/permission_ask.h"
+
+#include "core/router/app_router.h"
+#include "core/router/app_routes.h"
+
+#include <QWidget>
+
+QVariantMap permissionPinArgument(RolePermission permission)
+{
+    return {
+        {QStringLiteral("type"), enumName(PinCodeScreenType::permission)},
+        {QStringLiteral("role"), enumName(permission)},
+    };
+}
+
+void askPermission(QWidget* from, const Employee& current, RolePermission permission, std::function<void()> action)
+{
+    if (current.allows(permission)) {
+        action();
+        return;
+    }
+    AppRouter* router = AppRouter::of(from);
+    if (!router)
+        return;
+    router->push(AppRoutes::pinCode, permissionPinArgument(permission), from,
+                 [action = std::move(action)](const QVariant& result) {
+                     if (result.toBool())
+                         action();
+                 });
+}
