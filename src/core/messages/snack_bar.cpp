@@ -1,0 +1,38 @@
+#include "core/messages/snack_bar.h"
+
+#include "core/messages/message_colors.h"
+#include "core/messages/overlay_lookup.h"
+#include "core/messages/snack_bar_host.h"
+#include "core/theme/theme_style.h"
+
+#include <QWidget>
+
+SnackBar buildSnackBar(const QString& message, const QColor& textColor, std::optional<QColor> background,
+                       std::optional<AppIcon> icon)
+{
+    return {message, textColor, background, icon};
+}
+
+SnackBar buildInfoSnackBar(const QWidget* context, const QString& message)
+{
+    return buildSnackBar(message, ThemeStyle::colorSchemeOf(context).onPrimary);
+}
+
+SnackBar buildErrorSnackBar(const QWidget*, const QString& message)
+{
+    return buildSnackBar(message, Qt::white, MessageColors::red, AppIcon::error);
+}
+
+SnackBar buildSuccessSnackBar(const QWidget* context, const QString& message)
+{
+    return buildSnackBar(message, ThemeStyle::colorSchemeOf(context).onPrimary, MessageColors::green);
+}
+
+bool showSnackBar(const QWidget* context, const SnackBar& bar)
+{
+    SnackBarHost* host = findOverlayHost<SnackBarHost>(context);
+    if (!host)
+        return false;
+    host->show(bar);
+    return true;
+}
