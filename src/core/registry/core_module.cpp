@@ -1,6 +1,8 @@
 #include "core/registry/core_module.h"
 
+#include "core/api/api_client.h"
 #include "core/registry/service_registry.h"
+#include "platform/credentials/keychain_credential_store.h"
 
 #include <QNetworkAccessManager>
 
@@ -9,4 +11,9 @@ void registerCoreSingletons(ServiceRegistry& registry, const QString& storeFolde
     (void)storeFolder;
     registry.registerLazySingleton<QNetworkAccessManager>(
         [](ServiceRegistry&) { return std::make_shared<QNetworkAccessManager>(); });
+    registry.registerLazySingleton<CredentialStore>(
+        [](ServiceRegistry&) { return std::make_shared<KeychainCredentialStore>(); });
+    registry.registerLazySingleton<ApiClient>([](ServiceRegistry& r) {
+        return std::make_shared<ApiClient>(r.get<QNetworkAccessManager>(), r.get<CredentialStore>());
+    });
 }

@@ -1,0 +1,105 @@
+#include "core/api/api_response.h"
+
+#include "core/result/exceptions.h"
+
+#include <QStringDecoder>
+
+namespace {
+
+const QString kInvalidBody = QStringLiteral("La respuesta del servidor no tiene un formato válido");
+
+struct MediaType {
+    QByteArray mime;
+    QByteArray charset;
+};
+
+MediaType parseContentType(const QByteArray& header)
+{
+    const QList<QByteArray> parts = header.split(';');
+    MediaType type{parts.value(0).trimmed().toLower(), {}};
+    for (qsizetype i = 1; i < parts.size(); ++i) {
+        const QByteArray param = parts.at(i).trimmed();
+        const qsizetype eq = param.indexOf('=');
+        if (eq < 0 || param.left(eq).trimmed().toLower() != "charset")
+            continue;
+        QByteArray value = param.mid(eq + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        type.charset = value;
+    }
+    return type;
+}
+
+} // namespace
+
+ApiResponse::ApiResponse(int status, QByteArray contentType, QByteArray body)
+    : m_status(status), m_contentType(std::move(contentType)), m_body(std::move(body))
+{
+}
+
+QString ApiResponse::text() const
+{
+    const MediaType type = parseContentType(m_contentType);
+    if (type.charset.isEmpty()) {
+        if (type.mime == "application/json")
+            return QString::fromUtf8(m_body);
+        return QString::fromLatin1(m_body);
+    }
+    QStringDecoder decoder(type.charset.constData());
+    if (!decoder.isValid())
+        throw DecodeException(kInvalidBody);
+    QString decoded = decoder.decode(m_body);
+    if (decoder.hasError())
+        throw DecodeException(kInvalidBody);
+    return decoded;
+}
+
+QJsonDocument ApiResponse::json() const
+{
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(text().toUtf8(), &error);
+    if (error.error != QJsonParseError::NoError)
+        throw DecodeException(kInvalidBody);
+    return document;
+}
+
+QJsonValue ApiResponse::data() const
+{
+    const QJsonDocument document = json();
+    if (!document.isObject() || !document.object().contains(QStringLiteral("data")))
+        throw DecodeException(kInvalidBody);
+    return document.object().value(QStringLiteral("data"));
+}
+
+QJsonObject ApiResponse::dataObject() const
+{
+    const QJsonValue value = data();
+    if (!value.isObject())
+        throw DecodeException(kInvalidBody);
+    return value.toObject();
+}
+
+QJsonArray ApiResponse::dataArray() const
+{
+    const QJsonValue value = data();
+    if (!value.isArray())
+        throw DecodeException(kInvalidBody);
+    return value.toArray();
+}
+
+QString ApiResponse::errorText(const QString& key) const
+{
+    const QJsonDocument document = json();
+    const QJsonValue value = document.isObject() ? document.object().value(key) : QJsonValue();
+    if (value.isString())
+        return value.toString();
+    // A refusal without its text still reaches the operator as one.
+    return QStringLiteral("El servidor rechazó la solicitud (código %1)").arg(m_status);
+}
+
+const ApiResponse& ApiResponse::ensure(bool success, const QString& errorKey) const
+{
+    if (!success)
+        throw ServerException(errorText(errorKey));
+    return *this;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "core/api/api_response.h"
+
+#include <QCoro/QCoroTask>
+
+class QNetworkReply;
+class QObject;
+
+// For owners of network objects that may be inside one of their own signals.
+struct DeleteLater {
+    void operator()(QObject* object) const;
+};
+
+// Waits for the reply and reads its answer. A request that got no HTTP
+// answer (refused, dropped, timed out) throws ConnectionException. The
+// reply is deleted later either way.
+QCoro::Task<ApiResponse> awaitResponse(QNetworkReply* reply);

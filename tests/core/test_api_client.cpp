@@ -1,0 +1,210 @@
+#include "core/api/api_client.h"
+#include "core/result/exceptions.h"
+#include "support/run_task.h"
+#include "support/simulator_fixture.h"
+
+#include <QCoro/QCoroTask>
+#include <QJsonArray>
+#include <QtTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// What a request ended with, as one comparable text.
+QString outcomeOf(ApiClient& api, const QString& path, const QString& errorKey)
+{
+    try {
+        const ApiResponse response = runTask(api.get(path));
+        response.ensureSuccess(errorKey);
+        const QJsonValue data = response.data();
+        return QStringLiteral("value:%1").arg(data.isArray() ? QStringLiteral("list") : QStringLiteral("object"));
+    } catch (const ServerException& e) {
+        return QStringLiteral("server:") + e.message();
+    } catch (const DecodeException&) {
+        return QStringLiteral("decode");
+    } catch (const ConnectionException& e) {
+        return QStringLiteral("connection:") + e.message();
+    }
+}
+
+QByteArray headerNamed(const SimRequest& request, const QByteArray& name, bool* present)
+{
+    *present = request.hasHeader(name);
+    return request.header(name);
+}
+
+} // namespace
+
+class TestApiClient : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void answersMapToOutcomes_data();
+    void answersMapToOutcomes();
+    void everyVerbCarriesTheHeaders_data();
+    void everyVerbCarriesTheHeaders();
+    void aNewTokenIsUsedByTheNextRequest();
+    void anUnreadableCredentialStoreSendsNothing();
+    void bodyTextFollowsTheCharset_data();
+    void bodyTextFollowsTheCharset();
+};
+
+void TestApiClient::answersMapToOutcomes_data()
+{
+    QTest::addColumn<int>("faultStatus"); // 0: no fault
+    QTest::addColumn<QByteArray>("faultBody");
+    QTest::addColumn<bool>("noAnswer");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<QString>("errorKey");
+    QTest::addColumn<QString>("expected");
+
+    const QString error = ApiResponse::kErrorKey;
+    const QString message = ApiResponse::kMessageKey;
+    QTest::newRow("200") << 0 << QByteArray() << false << false << error << "value:list";
+    QTest::newRow("3xx is a success")
+        << 302 << QByteArray(R"({"data":{"moved":true}})") << false << false << error << "value:object";
+    QTest::newRow("400 with error") << 400 << QByteArray(R"({"error":"Falta el nombre"})") << false << false
+                                    << error << "server:Falta el nombre";
+    QTest::newRow("404 with message") << 404 << QByteArray(R"({"message":"No existe el TPV"})") << false << false
+                                      << message << "server:No existe el TPV";
+    QTest::newRow("refusal without its key")
+        << 500 << QByteArray(R"({"detail":"x"})") << false << false << error
+        << "server:El servidor rechazó la solicitud (código 500)";
+    QTest::newRow("body not JSON") << 200 << QByteArray("<html>oops</html>") << false << false << error << "decode";
+    QTest::newRow("error body not JSON") << 502 << QByteArray("Bad gateway") << false << false << error << "decode";
+    QTest::newRow("success without data") << 200 << QByteArray(R"({"items":[]})") << false << false << error
+                                          << "decode";
+    QTest::newRow("no answer") << 0 << QByteArray() << true << false << error
+                               << "connection:Ocurrio un error de conexión con el servidor";
+    QTest::newRow("connection refused") << 0 << QByteArray() << false << true << error
+                                        << "connection:Ocurrio un error de conexión con el servidor";
+}
+
+void TestApiClient::answersMapToOutcomes()
+{
+    QFETCH(int, faultStatus);
+    QFETCH(QByteArray, faultBody);
+    QFETCH(bool, noAnswer);
+    QFETCH(bool, refused);
+    QFETCH(QString, errorKey);
+    QFETCH(QString, expected);
+
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.signIn();
+    if (faultStatus != 0)
+        fixture.simulator().setFault("GET", "/categories", SimFault::raw(faultStatus, faultBody, "application/json"));
+    if (noAnswer)
+        fixture.simulator().setFault("GET", "/categories", SimFault::noAnswer());
+
+    ApiClient api(fixture.http(), fixture.credentials(),
+                  refused ? SimulatorFixture::refusedBaseUrl() : fixture.baseUrl(), 1000ms);
+    QCOMPARE(outcomeOf(api, "/categories", errorKey), expected);
+}
+
+void TestApiClient::everyVerbCarriesTheHeaders_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<bool>("hasToken");
+    QTest::addColumn<QString>("token");
+
+    for (const char* verb : {"GET", "POST", "PUT", "DELETE"}) {
+        QTest::addRow("%s with token", verb) << verb << true << "tok-123";
+        QTest::addRow("%s without token", verb) << verb << false << QString();
+    }
+    QTest::newRow("GET with an empty token") << "GET" << true << QString();
+}
+
+void TestApiClient::everyVerbCarriesTheHeaders()
+{
+    QFETCH(QString, verb);
+    QFETCH(bool, hasToken);
+    QFETCH(QString, token);
+
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    if (hasToken)
+        fixture.credentials()->setValue(CredentialStore::kToken, token);
+    ApiClient& api = *fixture.api();
+    const QJsonObject body{{"name", "Caja"}};
+    const QString path = "/tpv/1";
+    if (verb == "GET")
+        runTask(api.get(path));
+    else if (verb == "POST")
+        runTask(api.post(path, body));
+    else if (verb == "PUT")
+        runTask(api.put(path, body));
+    else
+        runTask(api.del(path));
+
+    const QList<SimRequest> sent = fixture.simulator().requestsTo(verb, path);
+    QCOMPARE(sent.size(), 1);
+    bool present = false;
+    QCOMPARE(headerNamed(sent.first(), "Content-Type", &present), QByteArray("application/json"));
+    QVERIFY(present);
+    const QByteArray authorization = headerNamed(sent.first(), "Authorization", &present);
+    QCOMPARE(present, hasToken);
+    if (hasToken)
+        QCOMPARE(authorization.trimmed(), ("Bearer " + token.toUtf8()).trimmed());
+    QCOMPARE(headerNamed(sent.first(), "Connection", &present).toLower(), QByteArray("close"));
+    const bool withBody = verb == "POST" || verb == "PUT";
+    QCOMPARE(sent.first().body, withBody ? QByteArray(R"({"name":"Caja"})") : QByteArray());
+}
+
+void TestApiClient::aNewTokenIsUsedByTheNextRequest()
+{
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    const QString first = fixture.signIn();
+    QCOMPARE(runTask(fixture.api()->get("/categories")).status(), 200);
+    const QString second = fixture.signIn();
+    QVERIFY(first != second);
+    QCOMPARE(runTask(fixture.api()->get("/categories")).status(), 200);
+
+    const QList<SimRequest> sent = fixture.simulator().requestsTo("GET", "/categories");
+    QCOMPARE(sent.size(), 2);
+    QCOMPARE(sent.at(0).header("authorization"), "Bearer " + first.toUtf8());
+    QCOMPARE(sent.at(1).header("authorization"), "Bearer " + second.toUtf8());
+}
+
+void TestApiClient::anUnreadableCredentialStoreSendsNothing()
+{
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.credentials()->setError("keyring locked");
+    QVERIFY_THROWS_EXCEPTION(CredentialStoreError, runTask(fixture.api()->get("/categories")));
+    QVERIFY(fixture.simulator().requests().isEmpty());
+}
+
+void TestApiClient::bodyTextFollowsTheCharset_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("text");
+
+    const QString cafe = QStringLiteral("{\"data\":\"Café con leche ñ\"}");
+    QTest::newRow("json without charset is UTF-8") << QByteArray("application/json") << cafe.toUtf8() << cafe;
+    QTest::newRow("named charset") << QByteArray("application/json; charset=ISO-8859-1") << cafe.toLatin1()
+                                   << cafe;
+    QTest::newRow("quoted charset") << QByteArray("text/plain; charset=\"utf-8\"") << cafe.toUtf8() << cafe;
+    QTest::newRow("other type without charset is Latin-1") << QByteArray("text/plain") << cafe.toLatin1() << cafe;
+}
+
+void TestApiClient::bodyTextFollowsTheCharset()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, text);
+
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.signIn();
+    fixture.simulator().setFault("GET", "/categories", SimFault::raw(200, body, contentType));
+    const ApiResponse response = runTask(fixture.api()->get("/categories"));
+    QCOMPARE(response.text(), text);
+    QCOMPARE(response.data().toString(), QStringLiteral("Café con leche ñ"));
+}
+
+QTEST_GUILESS_MAIN(TestApiClient)
+#include "test_api_client.moc"

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "backoffice_simulator.h"
+#include "core/api/api_client.h"
+#include "platform/credentials/in_memory_credential_store.h"
+
+#include <QNetworkAccessManager>
+
+#include <chrono>
+#include <memory>
+
+class ServiceRegistry;
+
+// The back-office simulator on a free loopback port, with an ApiClient
+// pointed at it over an in-memory credential store.
+class SimulatorFixture {
+public:
+    // Loads the demo seed unless another file is given; fails the running
+    // test (QVERIFY-style: check isReady()) when it cannot start.
+    explicit SimulatorFixture(const QString& seedPath = BackOfficeSimulator::defaultSeedPath());
+
+    bool isReady() const { return m_ready; }
+    BackOfficeSimulator& simulator() { return m_simulator; }
+    QUrl baseUrl() const { return m_simulator.baseUrl(); }
+
+    std::shared_ptr<QNetworkAccessManager> http() const { return m_http; }
+    std::shared_ptr<InMemoryCredentialStore> credentials() const { return m_credentials; }
+    std::shared_ptr<ApiClient> api() const { return m_api; }
+
+    // Stores a token the simulator accepts, as a sign-in would; returns it.
+    QString signIn();
+
+    // Puts the fixture's HTTP client, credential store and ApiClient into
+    // the registry as its singletons.
+    void registerInto(ServiceRegistry& registry) const;
+
+    // A base URL on a loopback port where nothing listens.
+    static QUrl refusedBaseUrl();
+
+private:
+    BackOfficeSimulator m_simulator;
+    bool m_ready = false;
+    std::shared_ptr<QNetworkAccessManager> m_http;
+    std::shared_ptr<InMemoryCredentialStore> m_credentials;
+    std::shared_ptr<ApiClient> m_api;
+};

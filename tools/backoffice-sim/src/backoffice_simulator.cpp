@@ -1,0 +1,141 @@
+#include "backoffice_simulator.h"
+
+#include "routes/route_groups.h"
+#include "sim_http_server.h"
+
+#include <QFile>
+#include <QHttpServerRequest>
+#include <QJsonDocument>
+#include <QMetaEnum>
+
+namespace {
+
+const QString kApiPrefix = QStringLiteral("/api");
+
+QString faultKey(const QString& method, const QString& path)
+{
+    return method.toUpper() + QLatin1Char(' ') + path;
+}
+
+QString methodName(QHttpServerRequest::Method method)
+{
+    const QMetaEnum meta = QMetaEnum::fromType<QHttpServerRequest::Method>();
+    return QString::fromLatin1(meta.valueToKey(static_cast<int>(method))).toUpper();
+}
+
+} // namespace
+
+QString BackOfficeSimulator::defaultSeedPath()
+{
+    return QStringLiteral(BACKOFFICE_SIM_DEFAULT_SEED);
+}
+
+BackOfficeSimulator::BackOfficeSimulator(QObject* parent)
+    : QObject(parent),
+      m_server(new SimHttpServer([this](const QHttpServerRequest& r, QTcpSocket* s) { dispatch(r, s); }, this))
+{
+    addAllRoutes(m_router, m_data);
+}
+
+BackOfficeSimulator::~BackOfficeSimulator() = default;
+
+bool BackOfficeSimulator::loadSeed(const QString& path, QString* error)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
+    if (!document.isObject()) {
+        if (error)
+            *error = parseError.errorString();
+        return false;
+    }
+    m_data.load(document.object());
+    return true;
+}
+
+quint16 BackOfficeSimulator::start(quint16 port, const QHostAddress& address)
+{
+    m_port = m_server->listen(address, port);
+    return m_port;
+}
+
+QUrl BackOfficeSimulator::baseUrl() const
+{
+    return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(kApiPrefix));
+}
+
+void BackOfficeSimulator::setFault(const QString& method, const QString& path, const SimFault& fault)
+{
+    m_faults.insert(faultKey(method, path), fault);
+}
+
+void BackOfficeSimulator::clearFault(const QString& method, const QString& path)
+{
+    m_faults.remove(faultKey(method, path));
+}
+
+QList<SimRequest> BackOfficeSimulator::requestsTo(const QString& method, const QString& path) const
+{
+    QList<SimRequest> found;
+    for (const SimRequest& request : m_requests) {
+        if (request.method == method.toUpper() && request.path == path)
+            found.append(request);
+    }
+    return found;
+}
+
+const SimFault* BackOfficeSimulator::faultFor(const SimRequest& request, const SimRouter::Route* route) const
+{
+    auto it = m_faults.constFind(faultKey(request.method, request.path));
+    if (it == m_faults.constEnd() && route)
+        it = m_faults.constFind(faultKey(request.method, route->pattern));
+    return it == m_faults.constEnd() ? nullptr : &*it;
+}
+
+void BackOfficeSimulator::dispatch(const QHttpServerRequest& httpRequest, QTcpSocket* socket)
+{
+    SimRequest request;
+    request.method = methodName(httpRequest.method());
+    request.path = httpRequest.url().path();
+    request.query = httpRequest.query();
+    request.headers = httpRequest.headers();
+    request.body = httpRequest.body();
+    const bool underApi = request.path == kApiPrefix || request.path.startsWith(kApiPrefix + QLatin1Char('/'));
+    if (underApi)
+        request.path = request.path.mid(kApiPrefix.size());
+
+    const auto match = underApi ? m_router.match(request.method, request.path) : std::nullopt;
+    if (match)
+        request.params = match->params;
+    m_requests.append(request);
+
+    auto reply = [&](const SimResponse& response) {
+        SimHttpServer::respond(httpRequest, socket, response.status, response.contentType, response.body);
+    };
+
+    if (const SimFault* fault = faultFor(request, match ? match->route : nullptr)) {
+        if (fault->kind == SimFault::Kind::Answer)
+            SimHttpServer::respond(httpRequest, socket, fault->status, fault->contentType, fault->body);
+        return;
+    }
+    if (!match) {
+        const QString text = QStringLiteral("Ruta no encontrada");
+        reply(SimResponse::json({{QStringLiteral("error"), text}, {QStringLiteral("message"), text}}, 404));
+        return;
+    }
+    if (match->route->access == SimRouter::Access::Token) {
+        const QByteArray authorization = request.header("authorization");
+        const bool bearer = authorization.startsWith("Bearer ");
+        if (!bearer || !m_data.acceptsToken(QString::fromUtf8(authorization.mid(7)))) {
+            const QString text = QStringLiteral("No autorizado");
+            reply(SimResponse::json({{QStringLiteral("error"), text}, {QStringLiteral("message"), text}}, 401));
+            return;
+        }
+    }
+    reply(match->route->handler(request));
+}

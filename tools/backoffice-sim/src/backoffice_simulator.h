@@ -1,0 +1,70 @@
+#pragma once
+
+#include "back_office_data.h"
+#include "sim_fault.h"
+#include "sim_request.h"
+#include "sim_router.h"
+
+#include <QHash>
+#include <QHostAddress>
+#include <QList>
+#include <QObject>
+#include <QUrl>
+
+class QHttpServerRequest;
+class QTcpSocket;
+class SimHttpServer;
+
+// An in-memory back office over real HTTP: serves the terminal's endpoints
+// under "/api" from a seed, checks the bearer token on every route but the
+// sign-in, records every request, and lets a test make any route fail.
+class BackOfficeSimulator : public QObject {
+    Q_OBJECT
+
+public:
+    // The demo seed of the source tree.
+    static QString defaultSeedPath();
+
+    explicit BackOfficeSimulator(QObject* parent = nullptr);
+    ~BackOfficeSimulator() override;
+
+    // Replaces the data by the seed file's; false (and the reason in
+    // error) when it cannot be read.
+    bool loadSeed(const QString& path, QString* error = nullptr);
+    void loadSeed(const QJsonObject& seed) { m_data.load(seed); }
+
+    // Listens on the address and port (0: a free port); the port, or 0
+    // when it cannot listen.
+    quint16 start(quint16 port = 0, const QHostAddress& address = QHostAddress::LocalHost);
+    quint16 port() const { return m_port; }
+    // http://127.0.0.1:<port>/api
+    QUrl baseUrl() const;
+
+    BackOfficeData& data() { return m_data; }
+    SimRouter& router() { return m_router; }
+
+    // A valid bearer token, as a sign-in would hand out.
+    QString issueToken() { return m_data.issueToken(); }
+
+    // Makes a route fail until cleared. The path is either a concrete path
+    // ("/tpv/3") or a route pattern ("/tpv/{id}"); the query is ignored.
+    void setFault(const QString& method, const QString& path, const SimFault& fault);
+    void clearFault(const QString& method, const QString& path);
+    void clearFaults() { m_faults.clear(); }
+
+    // Every request received, oldest first.
+    const QList<SimRequest>& requests() const { return m_requests; }
+    QList<SimRequest> requestsTo(const QString& method, const QString& path) const;
+    void clearRequests() { m_requests.clear(); }
+
+private:
+    void dispatch(const QHttpServerRequest& request, QTcpSocket* socket);
+    const SimFault* faultFor(const SimRequest& request, const SimRouter::Route* route) const;
+
+    BackOfficeData m_data;
+    SimRouter m_router;
+    SimHttpServer* m_server;
+    quint16 m_port = 0;
+    QHash<QString, SimFault> m_faults;
+    QList<SimRequest> m_requests;
+};

@@ -1,0 +1,7 @@
+#include "routes/route_groups.h"
+
+void addAllRoutes(SimRouter& router, BackOfficeData& data)
+{
+    addSessionRoutes(router, data);
+    addReferenceRoutes(router, data);
+}

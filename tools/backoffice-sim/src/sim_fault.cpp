@@ -1,0 +1,30 @@
+#include "sim_fault.h"
+
+#include <QJsonDocument>
+
+SimFault SimFault::answer(int status, const QJsonObject& body)
+{
+    return raw(status, QJsonDocument(body).toJson(QJsonDocument::Compact), QByteArrayLiteral("application/json"));
+}
+
+SimFault SimFault::raw(int status, QByteArray body, QByteArray contentType)
+{
+    SimFault fault;
+    fault.status = status;
+    fault.body = std::move(body);
+    fault.contentType = std::move(contentType);
+    return fault;
+}
+
+SimFault SimFault::notJson(int status)
+{
+    return raw(status, QByteArrayLiteral("<html><body>Bad gateway</body></html>"),
+               QByteArrayLiteral("application/json"));
+}
+
+SimFault SimFault::noAnswer()
+{
+    SimFault fault;
+    fault.kind = Kind::NoAnswer;
+    return fault;
+}

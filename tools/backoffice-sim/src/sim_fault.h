@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+
+// How a test makes a route fail.
+struct SimFault {
+    enum class Kind { Answer, NoAnswer };
+
+    Kind kind = Kind::Answer;
+    int status = 500;
+    QByteArray contentType = QByteArrayLiteral("application/json");
+    QByteArray body;
+
+    // The given status with the given JSON body.
+    static SimFault answer(int status, const QJsonObject& body);
+    // The given status with a raw body and content type.
+    static SimFault raw(int status, QByteArray body, QByteArray contentType);
+    // A body that is not JSON, with a JSON content type.
+    static SimFault notJson(int status = 200);
+    // The request is read and never answered; the connection stays open.
+    static SimFault noAnswer();
+};

@@ -1,0 +1,28 @@
+#include "sim_http_server.h"
+
+#include <QHttpServerRequest>
+#include <QHttpServerResponder>
+
+SimHttpServer::SimHttpServer(Dispatch dispatch, QObject* parent)
+    : QAbstractHttpServer(parent), m_dispatch(std::move(dispatch))
+{
+}
+
+void SimHttpServer::respond(const QHttpServerRequest& request, QTcpSocket* socket, int status,
+                            const QByteArray& contentType, const QByteArray& body)
+{
+    QHttpServerResponder responder = makeResponder(request, socket);
+    responder.write(body, {{QByteArrayLiteral("Content-Type"), contentType}},
+                    static_cast<QHttpServerResponder::StatusCode>(status));
+}
+
+bool SimHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    m_dispatch(request, socket);
+    return true;
+}
+
+void SimHttpServer::missingHandler(const QHttpServerRequest& request, QTcpSocket* socket)
+{
+    respond(request, socket, 404, QByteArrayLiteral("application/json"), QByteArrayLiteral("{}"));
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QAbstractHttpServer>
+
+#include <functional>
+
+class QHttpServerRequest;
+class QHttpServerResponder;
+class QTcpSocket;
+
+// Hands every request to one function, so that logging, faults, the token
+// check and routing happen in one place for all routes. The function
+// returns false to leave the request unanswered.
+class SimHttpServer : public QAbstractHttpServer {
+    Q_OBJECT
+
+public:
+    using Dispatch = std::function<void(const QHttpServerRequest&, QTcpSocket*)>;
+
+    explicit SimHttpServer(Dispatch dispatch, QObject* parent = nullptr);
+
+    static void respond(const QHttpServerRequest& request, QTcpSocket* socket, int status,
+                        const QByteArray& contentType, const QByteArray& body);
+
+protected:
+    bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
+
+private:
+    Dispatch m_dispatch;
+};
