@@ -1,0 +1,23 @@
+#include "features/settings/data/configuration_remote_data_source.h"
+
+#include "core/api/api_client.h"
+
+QCoro::Task<QList<PrintingGroup>> ConfigurationRemoteDataSourceImpl::fetchPrintingGroups()
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/printing-groups"));
+    response.ensureSuccess();
+    QList<qint64> ids;
+    for (const QJsonValue& element : response.dataArray())
+        ids.append(PrintingGroup::fromJson(element.toObject()).id);
+    QList<PrintingGroup> detailed;
+    for (qint64 id : ids)
+        detailed.append(co_await fetchPrintingGroup(id));
+    co_return detailed;
+}
+
+QCoro::Task<PrintingGroup> ConfigurationRemoteDataSourceImpl::fetchPrintingGroup(qint64 id)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/printing-groups/%1").arg(id));
+    response.ensureSuccess();
+    co_return PrintingGroup::fromJson(response.dataObject());
+}

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/result/result.h"
+#include "model/catalog/payment_method.h"
+#include "model/printing/printer.h"
+#include "model/printing/printing_group.h"
+#include "model/staff/app_settings.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <optional>
+
+// The terminal's configuration: settings, printers, printing groups and
+// payment methods, kept in the local store (groups fetched from the server).
+class ConfigurationRepository {
+public:
+    virtual ~ConfigurationRepository() = default;
+
+    // The stored settings; nothing when none were ever saved.
+    virtual QCoro::Task<Result<std::optional<AppSettings>>> getSettings() = 0;
+    virtual QCoro::Task<Result<Unit>> saveSettings(AppSettings settings) = 0;
+    virtual QCoro::Task<Result<QList<Printer>>> getPrinters() = 0;
+    virtual QCoro::Task<Result<QList<PaymentMethod>>> getPaymentMethods() = 0;
+    // Fetches every group with its categories, stores the list and reads it back.
+    virtual QCoro::Task<Result<QList<PrintingGroup>>> getPrintingGroups() = 0;
+};

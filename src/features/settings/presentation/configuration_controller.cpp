@@ -1,0 +1,103 @@
+#include "features/settings/presentation/configuration_controller.h"
+
+#include <QPointer>
+
+ConfigurationController::ConfigurationController(GetSettings getSettings, SaveSettings saveSettings,
+                                                 GetPrinters getPrinters, GetPrintingGroups getPrintingGroups,
+                                                 GetPaymentMethods getPaymentMethods)
+    : m_getSettings(std::move(getSettings))
+    , m_saveSettings(std::move(saveSettings))
+    , m_getPrinters(std::move(getPrinters))
+    , m_getPrintingGroups(std::move(getPrintingGroups))
+    , m_getPaymentMethods(std::move(getPaymentMethods))
+{
+}
+
+QCoro::Task<void> ConfigurationController::loadSettings()
+{
+    QPointer<ConfigurationController> self(this);
+    const auto result = co_await m_getSettings();
+    if (!self)
+        co_return;
+    result.fold([&](const Failure& f) { update([&](auto& s) { s.message = f.message(); }); },
+                [&](const std::optional<AppSettings>& stored) {
+                    if (stored)
+                        update([&](auto& s) { s.settings = *stored; });
+                });
+}
+
+QCoro::Task<void> ConfigurationController::saveSettings(AppSettings settings)
+{
+    QPointer<ConfigurationController> self(this);
+    const auto result = co_await m_saveSettings(settings);
+    if (!self)
+        co_return;
+    if (result.isFailure()) {
+        update([&](auto& s) { s.message = result.failure().message(); });
+        co_return;
+    }
+    // Published only once it was stored.
+    co_await loadSettings();
+}
+
+QCoro::Task<void> ConfigurationController::toggleTheme()
+{
+    co_await saveSettings(state().settings.withLightTheme(!state().settings.lightTheme));
+}
+
+void ConfigurationController::selectSettingView(SettingView view)
+{
+    update([&](auto& s) { s.selectedView = view; });
+}
+
+QCoro::Task<void> ConfigurationController::loadPaymentMethods()
+{
+    QPointer<ConfigurationController> self(this);
+    update([](auto& s) { s.paymentMethodsStatus = BlocDataStatus::loading; });
+    const auto result = co_await m_getPaymentMethods();
+    if (!self)
+        co_return;
+    result.fold(
+        [&](const Failure& f) {
+            update([&](auto& s) {
+                s.paymentMethodsStatus = BlocDataStatus::failure;
+                s.message = f.message();
+            });
+        },
+        [&](const QList<PaymentMethod>& methods) {
+            update([&](auto& s) {
+                s.paymentMethods = methods;
+                s.paymentMethodsStatus = BlocDataStatus::success;
+            });
+        });
+}
+
+QCoro::Task<void> ConfigurationController::loadPrinters()
+{
+    QPointer<ConfigurationController> self(this);
+    update([](auto& s) { s.printersStatus = BlocDataStatus::loading; });
+    const auto printers = co_await m_getPrinters();
+    if (!self)
+        co_return;
+    if (printers.isFailure()) {
+        update([](auto& s) { s.printersStatus = BlocDataStatus::failure; });
+        co_return;
+    }
+    const auto groups = co_await m_getPrintingGroups();
+    if (!self)
+        co_return;
+    if (groups.isFailure()) {
+        update([](auto& s) { s.printersStatus = BlocDataStatus::failure; });
+        co_return;
+    }
+    update([&](auto& s) {
+        s.printers = printers.value();
+        s.printingGroups = groups.value();
+        s.printersStatus = BlocDataStatus::success;
+    });
+}
+
+void ConfigurationController::setEmployee(const Employee& employee)
+{
+    update([&](auto& s) { s.employee = employee; });
+}

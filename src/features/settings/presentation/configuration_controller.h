@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/state/controller.h"
+#include "features/settings/domain/configuration_use_cases.h"
+#include "features/settings/presentation/configuration_state.h"
+
+#include <QCoro/QCoroTask>
+
+// The terminal's configuration and the current employee. The root view
+// holds one for the whole run; a page that asks the registry gets its own.
+class ConfigurationController : public Controller<ConfigurationState> {
+    Q_OBJECT
+public:
+    ConfigurationController(GetSettings getSettings, SaveSettings saveSettings, GetPrinters getPrinters,
+                            GetPrintingGroups getPrintingGroups, GetPaymentMethods getPaymentMethods);
+
+    QCoro::Task<void> loadSettings();
+    QCoro::Task<void> saveSettings(AppSettings settings);
+    QCoro::Task<void> toggleTheme();
+    void selectSettingView(SettingView view);
+    QCoro::Task<void> loadPaymentMethods();
+    // Stored printers together with the printing groups fetched from the server.
+    QCoro::Task<void> loadPrinters();
+    void setEmployee(const Employee& employee);
+
+private:
+    template <typename Change>
+    void update(Change&& change)
+    {
+        ConfigurationState next = state();
+        change(next);
+        emitState(std::move(next));
+    }
+
+    GetSettings m_getSettings;
+    SaveSettings m_saveSettings;
+    GetPrinters m_getPrinters;
+    GetPrintingGroups m_getPrintingGroups;
+    GetPaymentMethods m_getPaymentMethods;
+};
