@@ -1,6 +1,7 @@
 #include "core/registry/core_module.h"
 
 #include "core/api/api_client.h"
+#include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
 #include "platform/credentials/keychain_credential_store.h"
 
@@ -8,7 +9,6 @@
 
 void registerCoreSingletons(ServiceRegistry& registry, const QString& storeFolder)
 {
-    (void)storeFolder;
     registry.registerLazySingleton<QNetworkAccessManager>(
         [](ServiceRegistry&) { return std::make_shared<QNetworkAccessManager>(); });
     registry.registerLazySingleton<CredentialStore>(
@@ -16,4 +16,7 @@ void registerCoreSingletons(ServiceRegistry& registry, const QString& storeFolde
     registry.registerLazySingleton<ApiClient>([](ServiceRegistry& r) {
         return std::make_shared<ApiClient>(r.get<QNetworkAccessManager>(), r.get<CredentialStore>());
     });
+    // Building the store starts opening its box.
+    registry.registerLazySingleton<LocalStore>(
+        [storeFolder](ServiceRegistry&) { return std::make_shared<LocalStore>(storeFolder); });
 }

@@ -3,6 +3,8 @@
 #include "core/frame/first_frame.h"
 #include "core/registry/service_registry.h"
 #include "core/startup/register_dependencies.h"
+#include "model/box/box_adapters.h"
+#include "model/records/typed_records.h"
 
 #include <QDir>
 #include <QLabel>
@@ -45,6 +47,9 @@ BootstrapOutcome bootstrap()
     if (!QTimeZone(kReceiptTimeZone).isValid())
         return {nullptr, QStringLiteral("Falta la zona horaria \"%1\" en la base de datos de zonas horarias del sistema.")
                              .arg(QString::fromLatin1(kReceiptTimeZone))};
+
+    // Before anything builds the local store, whose opening decodes every record.
+    registerTypedRecords(BoxAdapters::shared());
 
     return {std::move(window), {}};
 }

@@ -1,6 +1,9 @@
 #include "core/theme/icon_font.h"
 
 #include <QFontDatabase>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QStringList>
 
 namespace {
@@ -69,4 +72,18 @@ IconGlyph iconGlyph(AppIcon icon, int pixelSize)
     }
     glyph.font.setPixelSize(pixelSize);
     return glyph;
+}
+
+QIcon iconFromGlyph(AppIcon icon, const QColor& color, int size)
+{
+    const IconGlyph glyph = iconGlyph(icon, size);
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(glyph.font);
+    painter.setPen(color);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph.text);
+    painter.end();
+    return QIcon(pixmap);
 }

@@ -28,3 +28,9 @@ IconGlyph iconGlyph(AppIcon icon, int pixelSize);
 // font files on first use).
 bool hasMaterialIcons();
 bool hasFontAwesome();
+
+class QColor;
+class QIcon;
+
+// The icon drawn into a square pixmap, for actions and buttons.
+QIcon iconFromGlyph(AppIcon icon, const QColor& color, int size);

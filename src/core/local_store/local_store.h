@@ -1,0 +1,61 @@
+#pragma once
+
+#include "model/box/box_value.h"
+#include "model/box/local_box.h"
+
+#include <QCoro/QCoroTask>
+#include <QFuture>
+#include <QFutureWatcher>
+#include <QString>
+
+#include <coroutine>
+#include <deque>
+#include <exception>
+#include <memory>
+
+// The program's one gateway to its local key-value store, the box
+// "AppLocalData" in the store folder. Building it starts opening the box;
+// every operation waits for that one opening, and operations issued before
+// it ends run in the order they were issued. When the opening fails, every
+// operation fails with its error (a BoxError); there is no retry.
+class LocalStore {
+public:
+    static inline const QString kBoxName = QStringLiteral("AppLocalData");
+
+    explicit LocalStore(QString folder, const BoxAdapters& adapters = BoxAdapters::shared());
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
+
+    // Completes once the value is on disk; a null value is stored as null.
+    QCoro::Task<void> saveLocal(QString key, BoxValue value);
+    // The value under the key; null when the key is absent.
+    QCoro::Task<BoxValue> loadLocal(QString key);
+    // Completes once the key is gone; an absent key is no error.
+    QCoro::Task<void> deleteLocal(QString key);
+
+    // The opening of the box that this store holds.
+    QFuture<std::shared_ptr<LocalBox>> openLocalBox() const { return m_opening; }
+
+private:
+    // Resumes its coroutine once the box is open, in the order of waiting.
+    class OpenAwaiter {
+    public:
+        explicit OpenAwaiter(LocalStore& store) : m_store(store) {}
+        bool await_ready() const { return m_store.m_openingDone && m_store.m_waiting.empty(); }
+        void await_suspend(std::coroutine_handle<> handle) { m_store.m_waiting.push_back(handle); }
+        LocalBox& await_resume() const;
+
+    private:
+        LocalStore& m_store;
+    };
+
+    void openingEnded();
+
+    const BoxAdapters& m_adapters;
+    QFuture<std::shared_ptr<LocalBox>> m_opening;
+    QFutureWatcher<std::shared_ptr<LocalBox>> m_watcher;
+    bool m_openingDone = false;
+    std::shared_ptr<LocalBox> m_box;
+    std::exception_ptr m_openingError;
+    std::deque<std::coroutine_handle<>> m_waiting;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QPushButton>
+
+// The outlined red "Cancel" button: closes the current dialog or route
+// without a result. Disabled, it stays shown greyed and ignores presses.
+class CancelButton : public QPushButton {
+    Q_OBJECT
+public:
+    explicit CancelButton(QWidget* parent = nullptr);
+};

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "model/box/box_record.h"
+
+#include <QHashFunctions>
+
+#include <typeindex>
+
+class BoxReader;
+class BoxWriter;
+
+// Writes one record type into the box and reads it back. The box writes
+// the type byte (32 + type id) in front of the payload.
+class BoxAdapter {
+public:
+    virtual ~BoxAdapter() = default;
+    virtual int typeId() const = 0;
+    virtual std::type_index recordType() const = 0;
+    // The record type's name, for error texts.
+    virtual QString typeName() const = 0;
+    virtual void write(BoxWriter& writer, const BoxRecord& record) const = 0;
+    virtual BoxRecord read(BoxReader& reader) const = 0;
+
+    bool operator==(const BoxAdapter& other) const { return recordType() == other.recordType(); }
+};
+
+inline size_t qHash(const BoxAdapter& adapter, size_t seed = 0) { return ::qHash(adapter.typeId(), seed); }

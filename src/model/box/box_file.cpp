@@ -1,0 +1,261 @@
+#include "model/box/box_file.h"
+
+#include "model/box/box_error.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype kCopyBuffer = 64000;
+
+QByteArray native(const QString& path) { return QFile::encodeName(path); }
+
+[[noreturn]] void fail(const QString& what, int error)
+{
+    throw BoxError(QStringLiteral("%1: %2 (OS Error: errno = %3)")
+                       .arg(what, QString::fromLocal8Bit(std::strerror(error)))
+                       .arg(error));
+}
+
+void writeAll(int fd, const char* data, qsizetype size, qint64 offset, const QString& path)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, data, size_t(size), off_t(offset));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            fail(QStringLiteral("Cannot write %1").arg(path), errno);
+        }
+        data += n;
+        size -= n;
+        offset += n;
+    }
+}
+
+void syncData(int fd, const QString& path)
+{
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR)
+            fail(QStringLiteral("Cannot flush %1").arg(path), errno);
+    }
+}
+
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        fail(QStringLiteral("Cannot open %1").arg(folder), errno);
+    const int rc = ::fsync(fd);
+    const int error = errno;
+    ::close(fd);
+    if (rc != 0)
+        fail(QStringLiteral("Cannot flush %1").arg(folder), error);
+}
+
+void printLine(const char* text)
+{
+    std::fputs(text, stdout);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+BoxFile::Paths BoxFile::pathsFor(QString folder, const QString& boxName)
+{
+    if (folder.endsWith(QLatin1Char('\\')))
+        folder.chop(1);
+    const QDir dir(folder);
+    const QString base = boxName.toLower();
+    return {folder, dir.filePath(base + QStringLiteral(".box")), dir.filePath(base + QStringLiteral(".lock")),
+        dir.filePath(base + QStringLiteral(".boxc"))};
+}
+
+BoxFile::~BoxFile() { close(); }
+
+void BoxFile::open(const Paths& paths)
+{
+    m_paths = paths;
+    if (!QDir().mkpath(paths.folder))
+        throw BoxError(QStringLiteral("Cannot create folder %1").arg(paths.folder));
+
+    // The lock comes before anything else is touched, so that a second
+    // process cannot remove or restore the compaction file of the first.
+    m_lockFd = ::open(native(paths.lock).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (m_lockFd < 0)
+        fail(QStringLiteral("Cannot open %1").arg(paths.lock), errno);
+    if (::flock(m_lockFd, LOCK_EX | LOCK_NB) != 0) {
+        const int error = errno;
+        close();
+        fail(QStringLiteral("Cannot lock %1").arg(paths.lock), error);
+    }
+
+    try {
+        if (QFileInfo::exists(paths.data)) {
+            ::unlink(native(paths.compaction).constData());
+        } else if (QFileInfo::exists(paths.compaction)) {
+            printLine("Restoring compacted file.");
+            if (::rename(native(paths.compaction).constData(), native(paths.data).constData()) != 0)
+                fail(QStringLiteral("Cannot rename %1").arg(paths.compaction), errno);
+        }
+        openData();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void BoxFile::openData()
+{
+    m_fd = ::open(native(m_paths.data).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (m_fd < 0)
+        fail(QStringLiteral("Cannot open %1").arg(m_paths.data), errno);
+    struct stat st {};
+    if (::fstat(m_fd, &st) != 0)
+        fail(QStringLiteral("Cannot read %1").arg(m_paths.data), errno);
+    m_writeOffset = st.st_size;
+}
+
+QByteArray BoxFile::readAll()
+{
+    QByteArray bytes(qsizetype(m_writeOffset), Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pread(m_fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(QStringLiteral("Cannot read %1").arg(m_paths.data), errno);
+        if (n == 0)
+            break;
+        done += n;
+    }
+    bytes.truncate(done);
+    return bytes;
+}
+
+void BoxFile::truncate(qint64 length)
+{
+    printLine("Recovering corrupted box.");
+    if (::ftruncate(m_fd, off_t(length)) != 0)
+        fail(QStringLiteral("Cannot truncate %1").arg(m_paths.data), errno);
+    syncData(m_fd, m_paths.data);
+    m_writeOffset = length;
+}
+
+void BoxFile::noteFrame(const BoxKey& key, Span span, bool deletion)
+{
+    if (deletion)
+        m_live.erase(key);
+    else
+        m_live[key] = span;
+}
+
+void BoxFile::append(const QByteArray& bytes, const QList<Edit>& edits)
+{
+    if (m_fd < 0)
+        throw BoxError(QStringLiteral("Box has already been closed."));
+    try {
+        writeAll(m_fd, bytes.constData(), bytes.size(), m_writeOffset, m_paths.data);
+        syncData(m_fd, m_paths.data);
+    } catch (...) {
+        // Drop whatever part of the batch reached the file.
+        if (::ftruncate(m_fd, off_t(m_writeOffset)) == 0)
+            ::fdatasync(m_fd);
+        throw;
+    }
+    qint64 offset = m_writeOffset;
+    for (const Edit& edit : edits) {
+        noteFrame(edit.key, {offset, edit.length}, edit.deletion);
+        offset += edit.length;
+    }
+    m_writeOffset = offset;
+}
+
+void BoxFile::compact()
+{
+    std::vector<std::pair<Span, BoxKey>> frames;
+    frames.reserve(m_live.size());
+    for (const auto& [key, span] : m_live)
+        frames.push_back({span, key});
+    std::sort(frames.begin(), frames.end(),
+        [](const auto& a, const auto& b) { return a.first.offset < b.first.offset; });
+
+    const QByteArray target = native(m_paths.compaction);
+    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (out < 0)
+        fail(QStringLiteral("Cannot open %1").arg(m_paths.compaction), errno);
+
+    std::map<BoxKey, Span> moved;
+    try {
+        QByteArray chunk(kCopyBuffer, Qt::Uninitialized);
+        QByteArray pending;
+        pending.reserve(2 * kCopyBuffer);
+        qint64 copied = 0;
+        qint64 flushed = 0;
+        for (const auto& [span, key] : frames) {
+            qint64 from = span.offset;
+            qint64 left = span.length;
+            moved[key] = {copied, span.length};
+            while (left > 0) {
+                const ssize_t n = ::pread(m_fd, chunk.data(), size_t(std::min<qint64>(left, kCopyBuffer)), off_t(from));
+                if (n < 0 && errno == EINTR)
+                    continue;
+                if (n < 0)
+                    fail(QStringLiteral("Cannot read %1").arg(m_paths.data), errno);
+                if (n == 0)
+                    throw BoxError(QStringLiteral("Could not compact box: Unexpected EOF."));
+                pending.append(chunk.constData(), n);
+                from += n;
+                left -= n;
+                copied += n;
+                if (pending.size() >= kCopyBuffer) {
+                    writeAll(out, pending.constData(), pending.size(), flushed, m_paths.compaction);
+                    flushed += pending.size();
+                    pending.clear();
+                }
+            }
+        }
+        writeAll(out, pending.constData(), pending.size(), flushed, m_paths.compaction);
+        // The new file must be on the device before it replaces the old one.
+        syncData(out, m_paths.compaction);
+    } catch (...) {
+        ::close(out);
+        ::unlink(target.constData());
+        throw;
+    }
+    ::close(out);
+
+    if (::rename(target.constData(), native(m_paths.data).constData()) != 0) {
+        const int error = errno;
+        ::unlink(target.constData());
+        fail(QStringLiteral("Cannot rename %1").arg(m_paths.compaction), error);
+    }
+    syncFolder(m_paths.folder);
+    ::close(m_fd);
+    m_fd = -1;
+    openData();
+    m_live = std::move(moved);
+}
+
+void BoxFile::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (m_lockFd >= 0)
+        ::close(m_lockFd);
+    m_lockFd = -1;
+}

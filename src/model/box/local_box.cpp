@@ -1,0 +1,311 @@
+#include "model/box/local_box.h"
+
+#include "model/box/box_error.h"
+#include "model/box/box_frames.h"
+#include "model/box/box_writer.h"
+
+#include <QHash>
+#include <QCoreApplication>
+
+namespace {
+
+// Boxes of this process by data-file path: the opening in progress, or the
+// box once open.
+struct Slot {
+    std::shared_ptr<LocalBox> opening;
+    QFuture<std::shared_ptr<LocalBox>> future;
+    std::weak_ptr<LocalBox> box;
+};
+
+QHash<QString, Slot>& openBoxes()
+{
+    static QHash<QString, Slot> boxes;
+    return boxes;
+}
+
+constexpr int kCompactionMinimum = 60;
+constexpr double kCompactionShare = 0.15;
+
+const QString kClosed = QStringLiteral("Box has already been closed.");
+
+template <typename T>
+QFuture<T> failed(const QString& message)
+{
+    QPromise<T> promise;
+    promise.start();
+    promise.setException(std::make_exception_ptr(BoxError(message)));
+    promise.finish();
+    return promise.future();
+}
+
+} // namespace
+
+QFuture<std::shared_ptr<LocalBox>> LocalBox::open(const QString& folder, const QString& name,
+    const BoxAdapters& adapters)
+{
+    const BoxFile::Paths paths = BoxFile::pathsFor(folder, name);
+    auto& boxes = openBoxes();
+    auto it = boxes.find(paths.data);
+    if (it != boxes.end()) {
+        if (it->opening)
+            return it->future;
+        if (auto box = it->box.lock(); box && box->isOpen())
+            return QtFuture::makeReadyFuture(box);
+        boxes.erase(it);
+    }
+
+    std::shared_ptr<LocalBox> box(new LocalBox(paths, name, adapters));
+    auto promise = std::make_shared<QPromise<std::shared_ptr<LocalBox>>>();
+    promise->start();
+    boxes.insert(paths.data, Slot{box, promise->future(), {}});
+
+    LocalBox* raw = box.get();
+    raw->runOnFileThread(
+        [raw]() -> std::exception_ptr {
+            try {
+                raw->openFiles();
+                return {};
+            } catch (...) {
+                raw->m_file.close();
+                return std::current_exception();
+            }
+        },
+        [promise, key = paths.data](std::exception_ptr error) {
+            auto& boxes = openBoxes();
+            Slot& slot = boxes[key];
+            std::shared_ptr<LocalBox> opened = std::move(slot.opening);
+            if (error) {
+                opened->m_closed = true;
+                boxes.remove(key);
+                promise->setException(error);
+                // Not destroyed inside its own context's event.
+                QMetaObject::invokeMethod(QCoreApplication::instance(), [opened]() {}, Qt::QueuedConnection);
+            } else {
+                // The slot must not hold the box alive through the future.
+                slot.future = {};
+                slot.box = opened;
+                promise->addResult(opened);
+            }
+            promise->finish();
+        });
+    return promise->future();
+}
+
+LocalBox::LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters)
+    : m_paths(paths), m_name(name), m_adapters(adapters), m_context(std::make_unique<QObject>())
+{
+    m_fileThread.setMaxThreadCount(1);
+    m_fileThread.setExpiryTimeout(-1);
+}
+
+LocalBox::~LocalBox()
+{
+    close();
+}
+
+// On the file thread, before the box is handed to anyone.
+void LocalBox::openFiles()
+{
+    m_file.open(m_paths);
+    const QByteArray bytes = m_file.readAll();
+    const qint64 bad = BoxFrames::scan(bytes, m_adapters, [this](BoxFrames::Frame&& frame) {
+        m_file.noteFrame(frame.key, {frame.offset, frame.length}, !frame.value);
+        auto it = m_table.find(frame.key);
+        if (it != m_table.end())
+            ++m_superseded;
+        if (!frame.value) {
+            if (it != m_table.end())
+                m_table.erase(it);
+        } else if (it != m_table.end()) {
+            it->second = Entry{std::move(*frame.value), frame.length};
+        } else {
+            m_table.emplace(std::move(frame.key), Entry{std::move(*frame.value), frame.length});
+        }
+    });
+    if (bad >= 0)
+        m_file.truncate(bad);
+}
+
+void LocalBox::runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done)
+{
+    // The context outlives every job: close() waits for them first.
+    QObject* context = m_context.get();
+    m_fileThread.start([job = std::move(job), done = std::move(done), context]() {
+        std::exception_ptr error = job();
+        QMetaObject::invokeMethod(context, [done, error]() { done(error); }, Qt::QueuedConnection);
+    });
+}
+
+BoxValue LocalBox::get(const BoxKey& key) const
+{
+    if (m_closed)
+        throw BoxError(kClosed);
+    auto it = m_table.find(key);
+    return it == m_table.end() ? BoxValue() : it->second.value;
+}
+
+bool LocalBox::containsKey(const BoxKey& key) const
+{
+    return m_table.count(key) > 0;
+}
+
+QFuture<void> LocalBox::put(const BoxKey& key, const BoxValue& value)
+{
+    return write(key, &value);
+}
+
+QFuture<void> LocalBox::deleteKey(const BoxKey& key)
+{
+    if (!m_closed && !containsKey(key))
+        return QtFuture::makeReadyFuture();
+    return write(key, nullptr);
+}
+
+QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value)
+{
+    if (m_closed)
+        return failed<void>(kClosed);
+
+    // Encoding may refuse the value (a long key, a record without adapter)
+    // before anything has changed.
+    QByteArray bytes;
+    quint32 length = 0;
+    try {
+        BoxWriter writer(m_adapters);
+        length = BoxFrames::append(writer, key, value);
+        bytes = writer.take();
+    } catch (const BoxError& error) {
+        return failed<void>(error.message());
+    }
+
+    Batch batch{m_nextBatch++, {}, std::make_shared<QPromise<void>>()};
+    batch.promise->start();
+    applyToTable(key, value ? std::optional<Entry>(Entry{*value, length}) : std::nullopt, batch);
+    QFuture<void> future = batch.promise->future();
+    const quint64 id = batch.id;
+    m_pending.push_back(std::move(batch));
+
+    const QList<BoxFile::Edit> edits{{key, length, value == nullptr}};
+    runOnFileThread(
+        [this, bytes, edits]() -> std::exception_ptr {
+            try {
+                m_file.append(bytes, edits);
+                return {};
+            } catch (...) {
+                return std::current_exception();
+            }
+        },
+        [this, id](std::exception_ptr error) { finishAppend(id, error); });
+    return future;
+}
+
+void LocalBox::applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch& batch)
+{
+    auto it = m_table.find(key);
+    std::optional<Entry> previous;
+    if (it != m_table.end()) {
+        previous = it->second;
+        ++m_superseded;
+    }
+    if (entry)
+        m_table.insert_or_assign(key, std::move(*entry));
+    else if (it != m_table.end())
+        m_table.erase(it);
+    batch.changes.push_back({key, std::move(previous)});
+}
+
+void LocalBox::finishAppend(quint64 id, std::exception_ptr error)
+{
+    Q_ASSERT(!m_pending.empty() && m_pending.front().id == id);
+    Batch batch = std::move(m_pending.front());
+    m_pending.pop_front();
+    if (error) {
+        rollBack(batch);
+        batch.promise->setException(error);
+        batch.promise->finish();
+        return;
+    }
+    if (needsCompaction() && !m_compacting) {
+        startCompaction(batch.promise);
+        return;
+    }
+    batch.promise->finish();
+}
+
+void LocalBox::rollBack(const Batch& batch)
+{
+    for (const Change& change : batch.changes) {
+        if (change.previous)
+            m_superseded = std::max(0, m_superseded - 1);
+        // A later write of the same key keeps its value; it now replaces
+        // what this batch had replaced, should it fail too.
+        bool laterWrite = false;
+        for (Batch& later : m_pending) {
+            for (Change& other : later.changes) {
+                if (other.key == change.key && !laterWrite) {
+                    other.previous = change.previous;
+                    laterWrite = true;
+                }
+            }
+        }
+        if (laterWrite)
+            continue;
+        if (change.previous)
+            m_table.insert_or_assign(change.key, *change.previous);
+        else
+            m_table.erase(change.key);
+    }
+}
+
+bool LocalBox::needsCompaction() const
+{
+    if (m_superseded <= kCompactionMinimum)
+        return false;
+    return m_table.empty() || m_superseded > kCompactionShare * double(m_table.size());
+}
+
+void LocalBox::startCompaction(std::shared_ptr<QPromise<void>> waiting)
+{
+    m_compacting = true;
+    m_waitingForCompaction.push_back(std::move(waiting));
+    // Queued behind the writes already started and ahead of later ones.
+    runOnFileThread(
+        [this]() -> std::exception_ptr {
+            try {
+                m_file.compact();
+                return {};
+            } catch (...) {
+                return std::current_exception();
+            }
+        },
+        [this](std::exception_ptr error) { finishCompaction(error); });
+}
+
+void LocalBox::finishCompaction(std::exception_ptr error)
+{
+    if (!error) {
+        m_superseded = 0;
+        m_compacting = false;
+    }
+    // On failure the flag stays set: no further compaction until reopened.
+    auto waiting = std::move(m_waitingForCompaction);
+    m_waitingForCompaction.clear();
+    for (auto& promise : waiting) {
+        if (error)
+            promise->setException(error);
+        promise->finish();
+    }
+}
+
+void LocalBox::close()
+{
+    if (m_closed && !m_file.isOpen())
+        return;
+    m_closed = true;
+    m_fileThread.waitForDone();
+    m_file.close();
+    auto& boxes = openBoxes();
+    auto it = boxes.find(m_paths.data);
+    if (it != boxes.end() && !it->opening && it->box.expired() == false && it->box.lock().get() == this)
+        boxes.erase(it);
+}

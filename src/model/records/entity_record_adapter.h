@@ -1,0 +1,108 @@
+#pragma once
+
+#include "model/box/box_adapter.h"
+#include "model/box/box_error.h"
+#include "model/box/box_reader.h"
+#include "model/box/box_writer.h"
+#include "model/records/record_field.h"
+#include "model/records/record_values.h"
+
+#include <map>
+
+// Writes and reads record R (a StoredRecord of an entity) by its schema:
+// a field count, then each stored field as its index and its value, in
+// ascending index order. Fields are found in the entity by name through the
+// entity's own field list; fields the schema leaves out read back blank.
+template <class R>
+class EntityRecordAdapter final : public BoxAdapter {
+public:
+    using Entity = typename R::Entity;
+
+    explicit EntityRecordAdapter(RecordSchema schema) : m_schema(std::move(schema)) {}
+
+    int typeId() const override { return R::typeId; }
+    std::type_index recordType() const override { return typeid(R); }
+    QString typeName() const override { return m_schema.name; }
+    const RecordSchema& schema() const { return m_schema; }
+
+    void write(BoxWriter& writer, const BoxRecord& record) const override
+    {
+        const Entity& entity = record.as<R>()->entity;
+        std::map<int, BoxValue> values;
+        Entity::fields(entity, [&](const char* name, const auto& member) {
+            const RecordField* field = find(name);
+            if (!field)
+                return;
+            using M = std::decay_t<decltype(member)>;
+            if (field->rule == RecordField::Rule::WrittenBlank) {
+                values[field->index] = RecordValues::encode(M{}, *field);
+                return;
+            }
+            if constexpr (RecordValues::IsOptional<M>::value) {
+                if (field->rule == RecordField::Rule::Required && !member)
+                    throw BoxError(QStringLiteral("Cannot write %1: field %2 (%3) needs a value.")
+                                       .arg(m_schema.name)
+                                       .arg(field->index)
+                                       .arg(QLatin1String(field->name)));
+            }
+            values[field->index] = RecordValues::encode(member, *field);
+        });
+        if (values.size() != std::size_t(m_schema.fields.size()))
+            throw std::logic_error("record schema names a field the entity does not have");
+        writer.writeByte(quint8(values.size()));
+        for (const auto& [index, value] : values) {
+            writer.writeByte(quint8(index));
+            writer.writeValue(value);
+        }
+    }
+
+    BoxRecord read(BoxReader& reader) const override
+    {
+        std::map<int, BoxValue> values;
+        const int count = reader.readByte();
+        for (int i = 0; i < count; ++i) {
+            const int index = reader.readByte();
+            values.insert_or_assign(index, reader.readValue());
+        }
+        Entity entity{};
+        Entity::fields(entity, [&](const char* name, auto& member) {
+            const RecordField* field = find(name);
+            if (!field || field->rule == RecordField::Rule::WrittenBlank)
+                return;
+            using M = std::decay_t<decltype(member)>;
+            auto it = values.find(field->index);
+            if (it == values.end() || it->second.isNull()) {
+                if (field->rule == RecordField::Rule::NullGivesDefault)
+                    return;
+                if constexpr (RecordValues::IsOptional<M>::value) {
+                    if (field->rule != RecordField::Rule::Required) {
+                        member = std::nullopt;
+                        return;
+                    }
+                }
+                throw BoxError(QStringLiteral("Cannot read %1: field %2 (%3) is missing.")
+                                   .arg(m_schema.name)
+                                   .arg(field->index)
+                                   .arg(QLatin1String(field->name)));
+            }
+            if (!RecordValues::decode(it->second, member, *field))
+                throw BoxError(QStringLiteral("Cannot read %1: field %2 (%3) holds a value of another kind.")
+                                   .arg(m_schema.name)
+                                   .arg(field->index)
+                                   .arg(QLatin1String(field->name)));
+        });
+        return BoxRecord::of(R{std::move(entity)});
+    }
+
+private:
+    const RecordField* find(const char* name) const
+    {
+        for (const RecordField& field : m_schema.fields) {
+            if (qstrcmp(field.name, name) == 0)
+                return &field;
+        }
+        return nullptr;
+    }
+
+    RecordSchema m_schema;
+};

@@ -1,0 +1,156 @@
+#pragma once
+
+#include "model/box/box_error.h"
+#include "model/box/box_value.h"
+#include "model/enums/enum_info.h"
+#include "model/fields/described.h"
+#include "model/records/record_field.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+// Conversion of entity members to and from box values, by the member's C++
+// type: integers, doubles, booleans, texts, date-times and bytes as plain
+// values, enumerations as their enumeration records, entities and lists of
+// entities as the nested record type the field names.
+namespace RecordValues {
+
+template <class T>
+struct IsOptional : std::false_type {};
+template <class T>
+struct IsOptional<std::optional<T>> : std::true_type {
+    using Inner = T;
+};
+
+template <class T>
+struct IsList : std::false_type {};
+template <class T>
+struct IsList<QList<T>> : std::true_type {
+    using Element = T;
+};
+
+template <class Entity>
+const NestedRecord<Entity>& nestedFor(const RecordField& field)
+{
+    const auto* nested = dynamic_cast<const NestedRecord<Entity>*>(field.nested.get());
+    if (!nested)
+        throw std::logic_error(std::string("no nested record type for field ") + field.name);
+    return *nested;
+}
+
+template <class M>
+BoxValue encode(const M& member, const RecordField& field)
+{
+    if constexpr (std::is_same_v<M, qint64>) {
+        return BoxValue::integer(member);
+    } else if constexpr (std::is_same_v<M, double>) {
+        return BoxValue::real(member);
+    } else if constexpr (std::is_same_v<M, bool>) {
+        return BoxValue::boolean(member);
+    } else if constexpr (std::is_same_v<M, QString>) {
+        return BoxValue::text(member);
+    } else if constexpr (std::is_same_v<M, QDateTime>) {
+        return BoxValue::dateTime(member);
+    } else if constexpr (std::is_same_v<M, QByteArray>) {
+        return BoxValue::bytes(member);
+    } else if constexpr (NamedEnum<M>) {
+        return BoxValue::of(member);
+    } else if constexpr (IsOptional<M>::value) {
+        return member ? encode(*member, field) : BoxValue();
+    } else if constexpr (IsList<M>::value) {
+        const auto& nested = nestedFor<typename IsList<M>::Element>(field);
+        BoxValue::List values;
+        values.reserve(member.size());
+        for (const auto& element : member)
+            values.append(nested.wrap(element));
+        return BoxValue::list(std::move(values));
+    } else if constexpr (Described<M>) {
+        return nestedFor<M>(field).wrap(member);
+    } else {
+        throw std::logic_error(std::string("field of a type the box cannot store: ") + field.name);
+    }
+}
+
+// Reads a non-null value into the member; false when the value is of
+// another kind than the member's.
+template <class M>
+bool decode(const BoxValue& value, M& member, const RecordField& field)
+{
+    using K = BoxValue::Kind;
+    if constexpr (std::is_same_v<M, qint64>) {
+        if (value.kind() != K::Int)
+            return false;
+        member = value.toInt();
+    } else if constexpr (std::is_same_v<M, double>) {
+        if (value.kind() != K::Double)
+            return false;
+        member = value.toDouble();
+    } else if constexpr (std::is_same_v<M, bool>) {
+        if (value.kind() != K::Bool)
+            return false;
+        member = value.toBool();
+    } else if constexpr (std::is_same_v<M, QString>) {
+        if (value.kind() != K::Text)
+            return false;
+        member = value.toText();
+    } else if constexpr (std::is_same_v<M, QDateTime>) {
+        if (value.kind() != K::DateTime)
+            return false;
+        member = value.toDateTime();
+    } else if constexpr (std::is_same_v<M, QByteArray>) {
+        // Bytes read back from the box may come as a list of integers.
+        if (value.kind() == K::Bytes) {
+            member = value.toBytes();
+        } else if (value.kind() == K::IntList) {
+            QByteArray bytes;
+            bytes.reserve(value.toIntList().size());
+            for (qint64 b : value.toIntList()) {
+                if (b < 0 || b > 255)
+                    return false;
+                bytes.append(char(b));
+            }
+            member = bytes;
+        } else {
+            return false;
+        }
+    } else if constexpr (NamedEnum<M>) {
+        const M* e = value.as<M>();
+        if (!e)
+            return false;
+        member = *e;
+    } else if constexpr (IsOptional<M>::value) {
+        typename IsOptional<M>::Inner inner{};
+        if (!decode(value, inner, field))
+            return false;
+        member = std::move(inner);
+    } else if constexpr (IsList<M>::value) {
+        if (value.kind() != K::List)
+            return false;
+        const auto& nested = nestedFor<typename IsList<M>::Element>(field);
+        M out;
+        out.reserve(value.toList().size());
+        for (const BoxValue& element : value.toList()) {
+            const auto* entity = nested.unwrap(element);
+            if (!entity)
+                return false;
+            out.append(*entity);
+        }
+        member = std::move(out);
+    } else if constexpr (Described<M>) {
+        const M* entity = nestedFor<M>(field).unwrap(value);
+        if (!entity)
+            return false;
+        member = *entity;
+    } else {
+        throw std::logic_error(std::string("field of a type the box cannot store: ") + field.name);
+    }
+    return true;
+}
+
+} // namespace RecordValues

@@ -1,0 +1,570 @@
+#include "model/box/box_adapters.h"
+#include "model/box/box_error.h"
+#include "model/box/box_frames.h"
+#include "model/box/box_reader.h"
+#include "model/box/box_writer.h"
+#include "model/box/local_box.h"
+
+#include "support/box_test_support.h"
+#include "support/file_size_limit.h"
+#include "support/temp_home.h"
+
+#include <QFile>
+#include <QTest>
+#include <QtEndian>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace BoxTest;
+
+namespace {
+
+const QString kBox = QStringLiteral("AppLocalData");
+
+// A one-field record under type id 12, laid out like the settings record.
+struct Flag {
+    bool on = false;
+    bool operator==(const Flag&) const = default;
+};
+
+struct NotRegistered {
+    int n = 0;
+    bool operator==(const NotRegistered&) const = default;
+};
+
+class FlagAdapter : public BoxAdapter {
+public:
+    int typeId() const override { return 12; }
+    std::type_index recordType() const override { return typeid(Flag); }
+    QString typeName() const override { return QStringLiteral("Flag"); }
+    void write(BoxWriter& writer, const BoxRecord& record) const override
+    {
+        writer.writeByte(1);
+        writer.writeByte(0);
+        writer.writeValue(BoxValue::boolean(record.as<Flag>()->on));
+    }
+    BoxRecord read(BoxReader& reader) const override
+    {
+        Flag flag;
+        const int count = reader.readByte();
+        for (int i = 0; i < count; ++i) {
+            const int index = reader.readByte();
+            const BoxValue value = reader.readValue();
+            if (index == 0)
+                flag.on = value.toBool();
+        }
+        return BoxRecord::of(flag);
+    }
+};
+
+QByteArray frameOf(const BoxAdapters& adapters, const QString& key, const BoxValue& value)
+{
+    BoxWriter writer(adapters);
+    BoxFrames::append(writer, key, &value);
+    return writer.take();
+}
+
+QByteArray keyBytes(const char* key)
+{
+    return QByteArray("\x01", 1) + char(qstrlen(key)) + QByteArray(key);
+}
+
+QByteArray u32(quint32 v)
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian(v, out.data());
+    return out;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(BoxValue)
+
+class TestLocalBox : public QObject {
+    Q_OBJECT
+
+    BoxAdapters m_adapters;
+    std::unique_ptr<TempHome> m_home;
+
+    QString dataPath() const { return m_home->filePath(QStringLiteral("applocaldata.box")); }
+    QString compactionPath() const { return m_home->filePath(QStringLiteral("applocaldata.boxc")); }
+    QString lockPath() const { return m_home->filePath(QStringLiteral("applocaldata.lock")); }
+
+    QFuture<std::shared_ptr<LocalBox>> opening() { return LocalBox::open(m_home->path(), kBox, m_adapters); }
+
+    std::shared_ptr<LocalBox> openBox()
+    {
+        auto future = opening();
+        if (!settled(future) || !errorOf(future).isEmpty()) {
+            qWarning() << "opening failed:" << errorOf(future);
+            return nullptr;
+        }
+        return future.result();
+    }
+
+    // Puts and waits; returns the error text, empty on success.
+    static QString put(LocalBox& box, const QString& key, const BoxValue& value)
+    {
+        auto future = box.put(key, value);
+        if (!settled(future))
+            return QStringLiteral("timed out");
+        return errorOf(future);
+    }
+
+private Q_SLOTS:
+    void initTestCase() { m_adapters.registerAdapter(std::make_shared<FlagAdapter>()); }
+    void init() { m_home = std::make_unique<TempHome>(); }
+    void cleanup() { m_home.reset(); }
+
+    void settingsFrameAndItsDeletionAreByteExact()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(put(*box, QStringLiteral("settings"), BoxValue::of(Flag{true})), QString());
+        const QByteArray frame = fromHex("17000000 0108 73657474696E6773 2C 01 00 0301 76FDE119");
+        QCOMPARE(readFile(dataPath()), frame);
+
+        auto removal = box->deleteKey(QStringLiteral("settings"));
+        QVERIFY(settled(removal));
+        QCOMPARE(errorOf(removal), QString());
+        QCOMPARE(readFile(dataPath()), frame + fromHex("12000000 0108 73657474696E6773 8C371A82"));
+        QVERIFY(box->get(QStringLiteral("settings")).isNull());
+    }
+
+    void integerFiveIsADouble()
+    {
+        BoxWriter writer(m_adapters);
+        writer.writeValue(BoxValue::integer(5));
+        QCOMPARE(writer.buffer(), fromHex("01 0000000000001440"));
+    }
+
+    void valuesSurviveReopening_data()
+    {
+        QTest::addColumn<BoxValue>("value");
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(1700000000123, Qt::UTC);
+        QTest::newRow("null") << BoxValue();
+        QTest::newRow("integer") << BoxValue::integer(-9007199254740991LL);
+        QTest::newRow("double") << BoxValue::real(125.5);
+        QTest::newRow("bool") << BoxValue::boolean(false);
+        QTest::newRow("text") << BoxValue::text(QStringLiteral("Cafetería ñ 🍕"));
+        QTest::newRow("bytes") << BoxValue::bytes(QByteArray("\x00\xff\x10", 3));
+        QTest::newRow("int list") << BoxValue::intList({1, -2, 3});
+        QTest::newRow("double list") << BoxValue::doubleList({0.5, -1.25});
+        QTest::newRow("bool list") << BoxValue::boolList({true, false});
+        QTest::newRow("text list") << BoxValue::textList({QStringLiteral("a"), QString()});
+        QTest::newRow("nested list") << BoxValue::list({BoxValue(), BoxValue::list({BoxValue::of(Flag{true})})});
+        QTest::newRow("map") << BoxValue::map({{BoxValue::text(QStringLiteral("k")), BoxValue::integer(1)}});
+        QTest::newRow("utc date-time") << BoxValue::dateTime(utc);
+        QTest::newRow("local date-time") << BoxValue::dateTime(utc.toLocalTime());
+        QTest::newRow("big integer") << BoxValue::bigInt(QStringLiteral("123456789012345678901234567890"));
+        QTest::newRow("references") << BoxValue::references({QStringLiteral("other"), {BoxKey(7u), BoxKey(QStringLiteral("x"))}});
+        QTest::newRow("record") << BoxValue::of(Flag{true});
+    }
+    void valuesSurviveReopening()
+    {
+        QFETCH(BoxValue, value);
+        {
+            auto box = openBox();
+            QVERIFY(box);
+            QCOMPARE(put(*box, QStringLiteral("v"), value), QString());
+            QVERIFY(box->get(QStringLiteral("v")) == value);
+        }
+        auto box = openBox();
+        QVERIFY(box);
+        QVERIFY(box->containsKey(QStringLiteral("v")));
+        const BoxValue back = box->get(QStringLiteral("v"));
+        QVERIFY(back == value);
+        if (value.kind() == BoxValue::Kind::DateTime)
+            QCOMPARE(back.toDateTime().timeSpec() == Qt::UTC, value.toDateTime().timeSpec() == Qt::UTC);
+    }
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QStringList>("kept");
+        QTest::addColumn<int>("keptBytes"); // the file's length after opening
+        QTest::addColumn<QString>("error");
+
+        const QByteArray a = frameOf(m_adapters, QStringLiteral("a"), BoxValue::text(QStringLiteral("alpha")));
+        const QByteArray b = frameOf(m_adapters, QStringLiteral("b"), BoxValue::integer(2));
+        const QByteArray c = frameOf(m_adapters, QStringLiteral("c"), BoxValue::of(Flag{true}));
+        const QStringList all{QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")};
+        const QStringList ab{QStringLiteral("a"), QStringLiteral("b")};
+        const int abSize = int(a.size() + b.size());
+
+        QTest::newRow("intact") << a + b + c << all << int(a.size() + b.size() + c.size()) << QString();
+        for (int cut = 1; cut < c.size(); ++cut)
+            QTest::addRow("last frame cut after %d bytes", cut) << a + b + c.left(cut) << ab << abSize << QString();
+
+        QByteArray flipped = b;
+        flipped[flipped.size() / 2] = char(flipped[flipped.size() / 2] ^ 0x10);
+        QTest::newRow("flipped bit mid-file drops the later intact frame")
+            << a + flipped + c << QStringList{QStringLiteral("a")} << int(a.size()) << QString();
+
+        for (quint32 length : {0u, 4u, 7u}) {
+            QByteArray shortFrame = c;
+            qToLittleEndian(length, shortFrame.data());
+            QTest::addRow("frame length %u", length) << a + b + shortFrame << ab << abSize << QString();
+        }
+        QByteArray huge = c;
+        qToLittleEndian(quint32(0xFFFFFFF0u), huge.data());
+        QTest::newRow("frame longer than the file") << a + b + huge << ab << abSize << QString();
+
+        const QString notEnough = QStringLiteral("Not enough bytes available.");
+        const QByteArray k = keyBytes("x");
+        struct Bad {
+            const char* name;
+            QByteArray content;
+            QString error;
+        };
+        const QList<Bad> bad{
+            {"unknown type byte", k + '\x0d',
+                QStringLiteral("Cannot read, unknown typeId: 13. Did you forget to register an adapter?")},
+            {"record without adapter", k + char(32 + 99),
+                QStringLiteral("Cannot read, unknown typeId: 131. Did you forget to register an adapter?")},
+            {"unknown key type", QByteArray("\x02\x01x\x00", 4),
+                QStringLiteral("Unsupported key type. Frame might be corrupted.")},
+            {"invalid UTF-8 text", k + '\x04' + u32(2) + "\xc3\x28", QStringLiteral("Invalid UTF-8 text.")},
+            {"invalid UTF-8 key", QByteArray("\x01\x02\xc3\x28\x00", 5), QStringLiteral("Invalid UTF-8 text.")},
+            {"list count larger than the file", k + '\x0a' + u32(0xFFFFFFFFu), notEnough},
+            {"map count larger than the file", k + '\x0b' + u32(0x40000000u), notEnough},
+            {"byte count larger than the file", k + '\x05' + u32(0x7FFFFFFFu), notEnough},
+            {"double list count larger than the file", k + '\x07' + u32(0x20000000u), notEnough},
+            {"text length larger than the file", k + '\x04' + u32(0xFFFFFFFFu), notEnough},
+            {"value runs past the frame", k + '\x02' + QByteArray(3, '\0'), notEnough},
+        };
+        for (const Bad& row : bad) {
+            const QByteArray file = a + frameAround(row.content) + b;
+            QTest::newRow(row.name) << file << QStringList() << int(file.size()) << row.error;
+        }
+    }
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QStringList, kept);
+        QFETCH(int, keptBytes);
+        QFETCH(QString, error);
+
+        writeFile(dataPath(), file);
+        auto future = opening();
+        QVERIFY(settled(future));
+        QCOMPARE(errorOf(future), error);
+        QCOMPARE(readFile(dataPath()), file.left(keptBytes));
+        if (!error.isEmpty())
+            return;
+        auto box = future.result();
+        QCOMPARE(box->length(), kept.size());
+        for (const QString& key : kept)
+            QVERIFY(box->containsKey(key));
+        if (kept.contains(QStringLiteral("a")))
+            QCOMPARE(box->get(QStringLiteral("a")).toText(), QStringLiteral("alpha"));
+
+        // Writing after a recovery continues the good frames.
+        QCOMPARE(put(*box, QStringLiteral("z"), BoxValue::integer(1)), QString());
+        box.reset();
+        auto again = openBox();
+        QVERIFY(again);
+        QCOMPARE(again->length(), kept.size() + 1);
+    }
+
+    void missingFileIsCreatedEmpty()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->length(), 0);
+        QVERIFY(QFile::exists(dataPath()));
+        QCOMPARE(QFileInfo(dataPath()).size(), 0);
+        QVERIFY(QFile::exists(lockPath()));
+        QCOMPARE(QFileInfo(lockPath()).size(), 0);
+    }
+
+    void rewrittenKeyCountsAsSupersededAtOpening()
+    {
+        {
+            auto box = openBox();
+            QVERIFY(box);
+            QCOMPARE(put(*box, QStringLiteral("k"), BoxValue::integer(1)), QString());
+            QCOMPARE(put(*box, QStringLiteral("k"), BoxValue::integer(2)), QString());
+        }
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->get(QStringLiteral("k")).toInt(), 2);
+        QCOMPARE(box->supersededCount(), 1);
+    }
+
+    void nullIsStoredAndAbsentDeleteWritesNothing()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        auto removal = box->deleteKey(QStringLiteral("none"));
+        QVERIFY(removal.isFinished());
+        QCOMPARE(errorOf(removal), QString());
+        QCOMPARE(QFileInfo(dataPath()).size(), 0);
+
+        QCOMPARE(put(*box, QStringLiteral("n"), BoxValue()), QString());
+        QCOMPARE(readFile(dataPath()), frameAround(keyBytes("n") + '\0'));
+        QVERIFY(box->containsKey(QStringLiteral("n")));
+        QVERIFY(box->get(QStringLiteral("n")).isNull());
+    }
+
+    void keysLongerThan255BytesAreRefused()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(put(*box, QString(255, QLatin1Char('k')), BoxValue::integer(1)), QString());
+        // 128 two-byte characters: 256 UTF-8 bytes.
+        const QString tooLong(128, QChar(0x00F1));
+        QVERIFY(!put(*box, tooLong, BoxValue::integer(1)).isEmpty());
+        QVERIFY(!box->containsKey(tooLong));
+        QCOMPARE(box->length(), 1);
+    }
+
+    void valueWithoutAdapterIsRefusedBeforeWriting()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(put(*box, QStringLiteral("k"), BoxValue::integer(1)), QString());
+        const qint64 size = QFileInfo(dataPath()).size();
+        const QString error = put(*box, QStringLiteral("k"), BoxValue::list({BoxValue::of(NotRegistered{3})}));
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot write, unknown type: ")), qPrintable(error));
+        QVERIFY(error.contains(QStringLiteral("NotRegistered")));
+        QVERIFY(error.endsWith(QStringLiteral(". Did you forget to register an adapter?")));
+        QCOMPARE(box->get(QStringLiteral("k")).toInt(), 1);
+        QCOMPARE(QFileInfo(dataPath()).size(), size);
+    }
+
+    void writesAreSeenAtOnceAndAppendedInCallOrder()
+    {
+        QFuture<void> last;
+        {
+            auto box = openBox();
+            QVERIFY(box);
+            for (int i = 0; i < 50; ++i) {
+                last = box->put(QStringLiteral("k%1").arg(i % 7), BoxValue::integer(i));
+                QCOMPARE(box->get(QStringLiteral("k%1").arg(i % 7)).toInt(), i);
+            }
+            auto removal = box->deleteKey(QStringLiteral("k0"));
+            QVERIFY(!box->containsKey(QStringLiteral("k0")));
+            QVERIFY(settled(removal));
+            QVERIFY(last.isFinished());
+        }
+        auto box = openBox();
+        QVERIFY(box);
+        QVERIFY(!box->containsKey(QStringLiteral("k0")));
+        for (int k = 1; k < 7; ++k)
+            QCOMPARE(box->get(QStringLiteral("k%1").arg(k)).toInt(), 49 - ((49 - k) % 7));
+    }
+
+    void compactionThresholds_data()
+    {
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<int>("compactsAtSuperseded");
+        QTest::newRow("15 keys") << 15 << 61;
+        QTest::newRow("500 keys") << 500 << 76;
+    }
+    void compactionThresholds()
+    {
+        QFETCH(int, keys);
+        QFETCH(int, compactsAtSuperseded);
+        auto box = openBox();
+        QVERIFY(box);
+        auto key = [](int i) { return QStringLiteral("key%1").arg(i, 4, 10, QLatin1Char('0')); };
+        for (int i = 0; i < keys; ++i)
+            box->put(key(i), BoxValue::integer(i));
+        const qint64 frame = frameOf(m_adapters, key(0), BoxValue::integer(0)).size();
+
+        for (int n = 1; n <= compactsAtSuperseded; ++n) {
+            auto write = box->put(key(n % keys), BoxValue::integer(1000 + n));
+            QVERIFY(settled(write));
+            QCOMPARE(errorOf(write), QString());
+            if (n < compactsAtSuperseded) {
+                QCOMPARE(box->supersededCount(), n);
+                QCOMPARE(QFileInfo(dataPath()).size(), frame * (keys + n));
+            }
+        }
+        QCOMPARE(box->supersededCount(), 0);
+        QCOMPARE(QFileInfo(dataPath()).size(), frame * keys);
+        QVERIFY(!QFile::exists(compactionPath()));
+
+        // The compacted file holds the latest value of every key.
+        box.reset();
+        box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->length(), keys);
+        QCOMPARE(box->supersededCount(), 0);
+        for (int n = std::max(1, compactsAtSuperseded - keys + 1); n <= compactsAtSuperseded; ++n)
+            QCOMPARE(box->get(key(n % keys)).toInt(), 1000 + n);
+    }
+
+    void openingDoesNotCompact()
+    {
+        QByteArray file = frameOf(m_adapters, QStringLiteral("other"), BoxValue::integer(0));
+        for (int i = 0; i < 65; ++i)
+            file += frameOf(m_adapters, QStringLiteral("k"), BoxValue::integer(i));
+        writeFile(dataPath(), file);
+
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->supersededCount(), 64);
+        QCOMPARE(readFile(dataPath()), file);
+        QCOMPARE(put(*box, QStringLiteral("k"), BoxValue::integer(-1)), QString());
+        QCOMPARE(box->supersededCount(), 0);
+        QCOMPARE(readFile(dataPath()), frameOf(m_adapters, QStringLiteral("other"), BoxValue::integer(0))
+                + frameOf(m_adapters, QStringLiteral("k"), BoxValue::integer(-1)));
+    }
+
+    void leftoverCompactionFile()
+    {
+        const QByteArray a = frameOf(m_adapters, QStringLiteral("a"), BoxValue::integer(1));
+        const QByteArray b = frameOf(m_adapters, QStringLiteral("b"), BoxValue::integer(2));
+        // Only the compaction file: it becomes the data file.
+        writeFile(compactionPath(), a);
+        {
+            auto box = openBox();
+            QVERIFY(box);
+            QVERIFY(box->containsKey(QStringLiteral("a")));
+            QVERIFY(!QFile::exists(compactionPath()));
+        }
+        // Both: the data file wins and the compaction file goes.
+        writeFile(compactionPath(), b);
+        auto box = openBox();
+        QVERIFY(box);
+        QVERIFY(box->containsKey(QStringLiteral("a")));
+        QVERIFY(!box->containsKey(QStringLiteral("b")));
+        QVERIFY(!QFile::exists(compactionPath()));
+    }
+
+    void lockIsHeldAgainstAnotherProcess()
+    {
+        const QByteArray lock = QFile::encodeName(lockPath());
+        int release[2];
+        int report[2];
+        QCOMPARE(::pipe(release), 0);
+        QCOMPARE(::pipe(report), 0);
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            // Only async-signal-safe calls between fork and _exit.
+            const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT, 0644);
+            const char locked = (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0) ? '1' : '0';
+            (void)!::write(report[1], &locked, 1);
+            char c;
+            (void)!::read(release[0], &c, 1);
+            ::_exit(0);
+        }
+        char locked = 0;
+        QCOMPARE(::read(report[0], &locked, 1), ssize_t(1));
+        QCOMPARE(locked, '1');
+
+        auto refused = opening();
+        QVERIFY(settled(refused));
+        const QString error = errorOf(refused);
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot lock ")), qPrintable(error));
+
+        QCOMPARE(::write(release[1], "x", 1), ssize_t(1));
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+
+        auto box = openBox();
+        QVERIFY(box);
+        ::close(release[0]);
+        ::close(release[1]);
+        ::close(report[0]);
+        ::close(report[1]);
+
+        // And the other way round: our lock keeps the other process out.
+        const pid_t second = ::fork();
+        QVERIFY(second >= 0);
+        if (second == 0) {
+            const int fd = ::open(lock.constData(), O_WRONLY | O_CREAT, 0644);
+            ::_exit(fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? 0 : 3);
+        }
+        QCOMPARE(::waitpid(second, &status, 0), second);
+        QVERIFY(WIFEXITED(status));
+        QCOMPARE(WEXITSTATUS(status), 3);
+    }
+
+    void failedAppendIsRolledBack()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(put(*box, QStringLiteral("a"), BoxValue::integer(1)), QString());
+        const QByteArray before = readFile(dataPath());
+        const QString big(2000, QLatin1Char('x'));
+        {
+            FileSizeLimit limit(before.size() + 100);
+            auto replacing = box->put(QStringLiteral("a"), BoxValue::text(big));
+            auto adding = box->put(QStringLiteral("b"), BoxValue::text(big));
+            QCOMPARE(box->get(QStringLiteral("a")).toText(), big);
+            QVERIFY(box->containsKey(QStringLiteral("b")));
+            QVERIFY(settled(adding));
+            QVERIFY(!errorOf(replacing).isEmpty());
+            QVERIFY(!errorOf(adding).isEmpty());
+            QCOMPARE(box->get(QStringLiteral("a")).toInt(), 1);
+            QVERIFY(!box->containsKey(QStringLiteral("b")));
+            QCOMPARE(readFile(dataPath()), before);
+
+            // A later write of the same key outlives the failure of an earlier one.
+            auto failing = box->put(QStringLiteral("a"), BoxValue::text(big));
+            auto fitting = box->put(QStringLiteral("a"), BoxValue::integer(3));
+            QVERIFY(settled(fitting));
+            QVERIFY(!errorOf(failing).isEmpty());
+            QCOMPARE(errorOf(fitting), QString());
+            QCOMPARE(box->get(QStringLiteral("a")).toInt(), 3);
+        }
+        QCOMPARE(put(*box, QStringLiteral("c"), BoxValue::text(big)), QString());
+        box.reset();
+        box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->get(QStringLiteral("a")).toInt(), 3);
+        QVERIFY(!box->containsKey(QStringLiteral("b")));
+        QCOMPARE(box->get(QStringLiteral("c")).toText(), big);
+    }
+
+    void closedBoxRefusesEverything()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        box->close();
+        const QString closed = QStringLiteral("Box has already been closed.");
+        QVERIFY_THROWS_EXCEPTION(BoxError, box->get(QStringLiteral("k")));
+        QCOMPARE(errorOf(box->put(QStringLiteral("k"), BoxValue())), closed);
+        QCOMPARE(errorOf(box->deleteKey(QStringLiteral("k"))), closed);
+    }
+
+    void openingTwiceGivesTheSameBox()
+    {
+        auto first = opening();
+        auto second = opening();
+        QVERIFY(settled(first));
+        QVERIFY(settled(second));
+        QCOMPARE(first.result().get(), second.result().get());
+        auto third = opening();
+        QVERIFY(settled(third));
+        QCOMPARE(third.result().get(), first.result().get());
+    }
+
+    void registrationRefusesBadIds()
+    {
+        class Any : public FlagAdapter {
+        public:
+            explicit Any(int id) : m_id(id) {}
+            int typeId() const override { return m_id; }
+
+        private:
+            int m_id;
+        };
+        BoxAdapters adapters;
+        adapters.registerAdapter(std::make_shared<Any>(223));
+        QVERIFY_THROWS_EXCEPTION(BoxError, adapters.registerAdapter(std::make_shared<Any>(224)));
+        QVERIFY_THROWS_EXCEPTION(BoxError, adapters.registerAdapter(std::make_shared<Any>(-1)));
+        QVERIFY_THROWS_EXCEPTION(BoxError, adapters.registerAdapter(std::make_shared<Any>(223)));
+        QCOMPARE(adapters.typeIds(), QList<int>{223});
+    }
+};
+
+QTEST_GUILESS_MAIN(TestLocalBox)
+#include "test_local_box.moc"
