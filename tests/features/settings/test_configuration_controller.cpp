@@ -1,8 +1,10 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "features/settings/data/configuration_repository_impl.h"
+#include "model/records/typed_records.h"
 #include "features/settings/presentation/configuration_controller.h"
 #include "support/run_task.h"
+#include "support/shared_records.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
 
@@ -33,6 +35,8 @@ class TestConfigurationController : public QObject {
     };
 
 private Q_SLOTS:
+    void initTestCase() { ensureSharedRecordsRegistered(); }
+
     void startsLightAndTogglesThroughTheStore()
     {
         Fixture f;
@@ -44,8 +48,7 @@ private Q_SLOTS:
         runTask(controller->toggleTheme());
         QVERIFY(!controller->state().settings.lightTheme);
         const BoxValue stored = runTask(f.store->loadLocal(StoreKeys::settings));
-        QVERIFY(stored.as<AppSettings>());
-        QVERIFY(!stored.as<AppSettings>()->lightTheme);
+        QCOMPARE(storedEntity<AppSettingsModel>(stored), std::optional(AppSettings{false}));
 
         // A new controller over the same store starts from the stored scheme.
         auto restarted = f.controller();
@@ -73,7 +76,7 @@ private Q_SLOTS:
         QFETCH(BlocDataStatus, status);
         Fixture f;
         if (stored)
-            runTask(f.store->saveLocal(StoreKeys::paymentMethods, BoxValue::listOf(methods)));
+            runTask(f.store->saveLocal(StoreKeys::paymentMethods, storedList<PaymentMethodModel>(methods)));
         auto controller = f.controller();
         runTask(controller->loadPaymentMethods());
         QCOMPARE(controller->state().paymentMethodsStatus, status);
@@ -85,7 +88,7 @@ private Q_SLOTS:
     {
         Fixture f;
         const QList<Printer> printers{Printer{.id = 4, .name = QStringLiteral("Cocina")}};
-        runTask(f.store->saveLocal(StoreKeys::printers, BoxValue::listOf(printers)));
+        runTask(f.store->saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers)));
         auto controller = f.controller();
         runTask(controller->loadPrinters());
         QCOMPARE(controller->state().printersStatus, BlocDataStatus::success);
@@ -105,7 +108,7 @@ private Q_SLOTS:
         QCOMPARE(detailPaths, expected);
 
         const BoxValue stored = runTask(f.store->loadLocal(StoreKeys::printingGroups));
-        QCOMPARE(stored.asListOf<PrintingGroup>().value_or(QList<PrintingGroup>{}),
+        QCOMPARE(storedEntities<PrintingGroupModel>(stored).value_or(QList<PrintingGroup>{}),
                  controller->state().printingGroups);
     }
 
@@ -121,7 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, path);
         Fixture f;
         runTask(f.store->saveLocal(StoreKeys::printers,
-                                   BoxValue::listOf(QList<Printer>{Printer{.id = 1, .name = QStringLiteral("Barra")}})));
+                                   storedList<PrinterModel>({Printer{.id = 1, .name = QStringLiteral("Barra")}})));
         f.sim.simulator().setFault(QStringLiteral("GET"), path,
                                    SimFault::answer(400, {{QStringLiteral("error"), QStringLiteral("No")}}));
         auto controller = f.controller();

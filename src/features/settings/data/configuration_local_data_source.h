@@ -38,8 +38,8 @@ public:
     QCoro::Task<QList<PrintingGroup>> readPrintingGroups() override;
 
 private:
-    template <typename T>
-    QCoro::Task<QList<T>> readList(QString key);
+    template <typename R>
+    QCoro::Task<QList<typename R::Entity>> readList(QString key);
 
     std::shared_ptr<LocalStore> m_store;
 };
