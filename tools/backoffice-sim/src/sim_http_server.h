@@ -9,8 +9,8 @@ class QHttpServerResponder;
 class QTcpSocket;
 
 // Hands every request to one function, so that logging, faults, the token
-// check and routing happen in one place for all routes. The function
-// returns false to leave the request unanswered.
+// check and routing happen in one place for all routes. A request the
+// function does not answer stays open until the client gives up.
 class SimHttpServer : public QAbstractHttpServer {
     Q_OBJECT
 
