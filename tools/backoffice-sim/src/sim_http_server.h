@@ -2,6 +2,9 @@
 
 #include <QAbstractHttpServer>
 
+#include <QList>
+#include <QPair>
+
 #include <functional>
 
 class QHttpServerRequest;
@@ -19,8 +22,10 @@ public:
 
     explicit SimHttpServer(Dispatch dispatch, QObject* parent = nullptr);
 
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
     static void respond(const QHttpServerRequest& request, QTcpSocket* socket, int status,
-                        const QByteArray& contentType, const QByteArray& body);
+                        const QByteArray& contentType, const QByteArray& body, const Headers& extra = {});
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
