@@ -150,6 +150,11 @@ private Q_SLOTS:
         QCOMPARE(f.stack->currentWidget(), opener);
         QVERIFY(!f.router->pop(false)); // the last page stays
         QCOMPARE(results.size(), 1);
+
+        // Without a receiver the result is for the pushing page.
+        f.router->push(AppRoutes::tickets, {}, nullptr, [&](const QVariant& r) { results << r; });
+        QVERIFY(f.router->pop(7));
+        QCOMPARE(results.last(), QVariant(7));
     }
 
     void popWithoutValueGivesNothing()

@@ -76,8 +76,10 @@ void AppRouter::push(const QString& location, const QVariant& argument, QObject*
         replaceStack(*target, {});
         return;
     }
+    // Without a receiver the result is for the page that pushed.
+    QObject* guard = receiver ? receiver : currentPage();
     QWidget* page = buildPage(location, argument);
-    m_entries.push_back({location, page, receiver, std::move(onResult)});
+    m_entries.push_back({location, page, guard, std::move(onResult)});
     showTop();
 }
 

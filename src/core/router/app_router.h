@@ -42,7 +42,8 @@ public:
 
     void go(const QString& location, const QVariant& argument = {});
     void push(const QString& location, const QVariant& argument = {});
-    // The handler runs once, only with a value, and only while receiver lives.
+    // The handler runs once, only with a value, and only while receiver (by
+    // default the page on top when pushing) lives.
     void push(const QString& location, const QVariant& argument, QObject* receiver,
               RouteResultHandler onResult);
     // Removes the top page; false when it is the only one.
