@@ -44,6 +44,7 @@ private Q_SLOTS:
     void answersMapToOutcomes();
     void everyVerbCarriesTheHeaders_data();
     void everyVerbCarriesTheHeaders();
+    void aRedirectIsNotFollowed();
     void aNewTokenIsUsedByTheNextRequest();
     void anUnreadableCredentialStoreSendsNothing();
     void bodyTextFollowsTheCharset_data();
@@ -150,6 +151,21 @@ void TestApiClient::everyVerbCarriesTheHeaders()
     QCOMPARE(headerNamed(sent.first(), "Connection", &present).toLower(), QByteArray("close"));
     const bool withBody = verb == "POST" || verb == "PUT";
     QCOMPARE(sent.first().body, withBody ? QByteArray(R"({"name":"Caja"})") : QByteArray());
+}
+
+void TestApiClient::aRedirectIsNotFollowed()
+{
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.signIn();
+    const QByteArray elsewhere = ApiClient::joinUrl(fixture.baseUrl(), "/roles").toEncoded();
+    fixture.simulator().setFault("GET", "/categories",
+                                 SimFault::redirect(302, elsewhere, {{"data", QJsonArray{}}}));
+    const ApiResponse response = runTask(fixture.api()->get("/categories"));
+    QCOMPARE(response.status(), 302);
+    QVERIFY(response.isSuccess());
+    // The token never travels to where the redirect points.
+    QVERIFY(fixture.simulator().requestsTo("GET", "/roles").isEmpty());
 }
 
 void TestApiClient::aNewTokenIsUsedByTheNextRequest()

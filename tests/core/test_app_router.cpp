@@ -11,12 +11,12 @@
 
 #include <memory>
 
-Q_DECLARE_METATYPE(SessionStatus)
+Q_DECLARE_METATYPE(AuthenticationStatus)
 
 namespace {
 
 struct StatusState {
-    SessionStatus status = SessionStatus::verifying;
+    AuthenticationStatus status = AuthenticationStatus::verifying;
     QString message;
     bool operator==(const StatusState&) const = default;
 };
@@ -24,7 +24,7 @@ struct StatusState {
 // A stand-in for the session controller: publishes status changes.
 class StatusController : public Controller<StatusState> {
 public:
-    void set(SessionStatus status, QString message = {}) { emitState({status, std::move(message)}); }
+    void set(AuthenticationStatus status, QString message = {}) { emitState({status, std::move(message)}); }
 };
 
 QWidget* labelPage(const RouteRequest& request)
@@ -41,7 +41,7 @@ struct Fixture {
     StatusController auth;
     AppRouter* router = nullptr;
 
-    explicit Fixture(SessionStatus status)
+    explicit Fixture(AuthenticationStatus status)
     {
         auth.set(status);
         router = new AppRouter(stack, [this] { return auth.state().status; });
@@ -58,10 +58,10 @@ class TestAppRouter : public QObject {
 private Q_SLOTS:
     void redirect_data()
     {
-        QTest::addColumn<SessionStatus>("status");
+        QTest::addColumn<AuthenticationStatus>("status");
         QTest::addColumn<QString>("location");
         QTest::addColumn<QString>("expected"); // "" for no redirect
-        using S = SessionStatus;
+        using S = AuthenticationStatus;
         QTest::newRow("verifying sale stays") << S::verifying << "/" << "/";
         QTest::newRow("verifying login stays") << S::verifying << "/login" << "/login";
         QTest::newRow("verifying other no redirect") << S::verifying << "/tickets" << "";
@@ -90,7 +90,7 @@ private Q_SLOTS:
     }
     void redirect()
     {
-        QFETCH(SessionStatus, status);
+        QFETCH(AuthenticationStatus, status);
         QFETCH(QString, location);
         QFETCH(QString, expected);
         QCOMPARE(redirectByAuthStatus(status, location).value_or(QString()), expected);
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void billPaymentParametersAreRead()
     {
-        Fixture f(SessionStatus::authenticated);
+        Fixture f(AuthenticationStatus::authenticated);
         std::optional<double> total;
         std::optional<qint64> ticketId;
         f.router->addRoute(AppRoutes::billPayment, [&](const RouteRequest& r) -> QWidget* {
@@ -138,7 +138,7 @@ private Q_SLOTS:
 
     void pushResultDeliveredOnce()
     {
-        Fixture f(SessionStatus::authenticated);
+        Fixture f(AuthenticationStatus::authenticated);
         f.router->go(AppRoutes::sale);
         QWidget* opener = f.router->currentPage();
         QList<QVariant> results;
@@ -150,11 +150,16 @@ private Q_SLOTS:
         QCOMPARE(f.stack->currentWidget(), opener);
         QVERIFY(!f.router->pop(false)); // the last page stays
         QCOMPARE(results.size(), 1);
+
+        // Without a receiver the result is for the pushing page.
+        f.router->push(AppRoutes::tickets, {}, nullptr, [&](const QVariant& r) { results << r; });
+        QVERIFY(f.router->pop(7));
+        QCOMPARE(results.last(), QVariant(7));
     }
 
     void popWithoutValueGivesNothing()
     {
-        Fixture f(SessionStatus::authenticated);
+        Fixture f(AuthenticationStatus::authenticated);
         f.router->go(AppRoutes::sale);
         int calls = 0;
         f.router->push(AppRoutes::pinCode, {}, f.router->currentPage(), [&](const QVariant&) { ++calls; });
@@ -164,7 +169,7 @@ private Q_SLOTS:
 
     void resultNeverReachesDroppedReceiver()
     {
-        Fixture f(SessionStatus::authenticated);
+        Fixture f(AuthenticationStatus::authenticated);
         f.router->go(AppRoutes::sale);
         int calls = 0;
         {
@@ -177,7 +182,7 @@ private Q_SLOTS:
 
     void resultNeverReachesReplacedStack()
     {
-        Fixture f(SessionStatus::authenticated);
+        Fixture f(AuthenticationStatus::authenticated);
         f.router->go(AppRoutes::sale);
         QPointer<QWidget> opener = f.router->currentPage();
         int calls = 0;
@@ -191,7 +196,7 @@ private Q_SLOTS:
 
     void wrongArgumentShowsNotFound()
     {
-        Fixture f(SessionStatus::authenticated);
+        Fixture f(AuthenticationStatus::authenticated);
         f.router->addRoute(AppRoutes::assignTicket, [](const RouteRequest& r) -> QWidget* {
             const auto ids = r.hasArgument() ? RouteRequest::integerList(r.argument) : QList<qint64>();
             if (!ids)
@@ -213,7 +218,7 @@ private Q_SLOTS:
 
     void unbuiltRouteShowsNotFoundLeadingHome()
     {
-        Fixture f(SessionStatus::verifying);
+        Fixture f(AuthenticationStatus::verifying);
         f.router->go(QStringLiteral("/nowhere"));
         QCOMPARE(f.router->location(), QStringLiteral("/nowhere"));
         auto* home = f.router->currentPage()->findChild<QPushButton*>(QStringLiteral("notFoundHomeButton"));
@@ -221,35 +226,35 @@ private Q_SLOTS:
         QTest::mouseClick(home, Qt::LeftButton);
         QCOMPARE(f.router->locations(), QStringList({"/"}));
 
-        AppRouter bare(new QStackedWidget(&f.window), [] { return SessionStatus::authenticated; });
+        AppRouter bare(new QStackedWidget(&f.window), [] { return AuthenticationStatus::authenticated; });
         bare.go(AppRoutes::tickets);
         QCOMPARE(bare.currentPage()->objectName(), QStringLiteral("notFoundPage"));
     }
 
     void redirectsOnNavigationAndSessionChange()
     {
-        Fixture f(SessionStatus::unauthenticated);
+        Fixture f(AuthenticationStatus::unauthenticated);
         f.router->go(AppRoutes::sale);
         QCOMPARE(f.router->locations(), QStringList({"/login"}));
         f.router->push(AppRoutes::appPrefs, QStringLiteral("user"));
         QCOMPARE(f.router->locations(), QStringList({"/login", "/app-prefs"}));
 
-        f.auth.set(SessionStatus::authenticated);
+        f.auth.set(AuthenticationStatus::authenticated);
         QCOMPARE(f.router->locations(), QStringList({"/get-data"}));
         f.router->go(AppRoutes::sale);
         f.router->push(AppRoutes::numpadLocation(QStringLiteral("weight")));
         // A change that keeps the status leaves the stack alone.
-        f.auth.set(SessionStatus::authenticated, QStringLiteral("otro mensaje"));
+        f.auth.set(AuthenticationStatus::authenticated, QStringLiteral("otro mensaje"));
         QCOMPARE(f.router->locations(), QStringList({"/", "/numpadweight"}));
 
-        f.auth.set(SessionStatus::unauthenticated);
+        f.auth.set(AuthenticationStatus::unauthenticated);
         QCOMPARE(f.router->locations(), QStringList({"/login"}));
         QCOMPARE(f.stack->currentWidget()->objectName(), QStringLiteral("page:/login"));
     }
 
     void replacingTheStackClosesDialogs()
     {
-        Fixture f(SessionStatus::authenticated);
+        Fixture f(AuthenticationStatus::authenticated);
         f.window.show();
         f.router->go(AppRoutes::sale);
         auto* dialog = new QDialog(&f.window);
@@ -264,7 +269,7 @@ private Q_SLOTS:
 
     void unknownPatternIsRefused()
     {
-        Fixture f(SessionStatus::authenticated);
+        Fixture f(AuthenticationStatus::authenticated);
         QVERIFY(!f.router->addRoute(QStringLiteral("/made-up"), labelPage));
     }
 };

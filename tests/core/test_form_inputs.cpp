@@ -1,6 +1,7 @@
 #include "core/forms/email_input.h"
 #include "core/forms/ip_address_input.h"
 #include "core/forms/password_input.h"
+#include "core/forms/payment_method_input.h"
 #include "core/forms/phone_number_input.h"
 #include "core/forms/simple_number_input.h"
 #include "core/forms/simple_text_input.h"
@@ -132,6 +133,17 @@ private Q_SLOTS:
         QVERIFY(SimpleTextInput(QStringLiteral("Mesa"), false, 1) == SimpleTextInput(QStringLiteral("Mesa"), false, 5));
         QVERIFY(!(SimpleTextInput(QStringLiteral("Mesa"), false) == SimpleTextInput(QStringLiteral("Mesa"), true)));
         QVERIFY(!(EmailInput(QStringLiteral("a")) == EmailInput(QStringLiteral("b"))));
+    }
+
+    void paymentMethod()
+    {
+        const PaymentMethodInput untouched;
+        QCOMPARE(untouched.error(), PaymentMethodInputError::empty);
+        QVERIFY(!untouched.shownError().has_value());
+        const PaymentMethodInput cash = untouched.edited(PaymentMethod{1, QStringLiteral("Efectivo")});
+        QVERIFY(cash.isValid());
+        QCOMPARE(untouched.edited(PaymentMethod{}).shownError(), PaymentMethodInputError::empty);
+        QVERIFY(!allInputsValid(cash, untouched));
     }
 
     void formValidityIgnoresPristine()

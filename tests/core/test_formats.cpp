@@ -5,31 +5,39 @@
 #include <QTest>
 #include <QTimeZone>
 
+Q_DECLARE_METATYPE(UiDateFormats)
+
 class TestFormats : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void formatDate_data()
     {
         QTest::addColumn<QDateTime>("when");
-        QTest::addColumn<QString>("pattern");
+        QTest::addColumn<UiDateFormats>("format");
         QTest::addColumn<QString>("expected");
         const QDateTime evening(QDate(2025, 3, 3), QTime(21, 5));
-        QTest::newRow("header") << evening << DatePatterns::headerDateFormat.toString() << "Monday, 03 March 2025";
-        QTest::newRow("simple") << evening << DatePatterns::simpleDateFormat.toString() << "03/03/2025";
-        QTest::newRow("hour") << evening << DatePatterns::hourFormat.toString() << "09:05 PM";
-        QTest::newRow("date time") << evening << DatePatterns::dateTimeFormat.toString() << "03/03/2025 09:05 PM";
-        QTest::newRow("midnight") << QDateTime(QDate(2025, 3, 3), QTime(0, 0)) << DatePatterns::hourFormat.toString() << "12:00 AM";
-        QTest::newRow("noon") << QDateTime(QDate(2025, 3, 3), QTime(12, 0)) << DatePatterns::hourFormat.toString() << "12:00 PM";
-        QTest::newRow("one after noon") << QDateTime(QDate(2025, 3, 3), QTime(13, 7)) << DatePatterns::hourFormat.toString() << "01:07 PM";
+        QTest::newRow("header") << evening << UiDateFormats::headerDateFormat << "Monday, 03 March 2025";
+        QTest::newRow("simple") << evening << UiDateFormats::simpleDateFormat << "03/03/2025";
+        QTest::newRow("hour") << evening << UiDateFormats::hourFormat << "09:05 PM";
+        QTest::newRow("date time") << evening << UiDateFormats::dateTimeFormat << "03/03/2025 09:05 PM";
+        QTest::newRow("midnight") << QDateTime(QDate(2025, 3, 3), QTime(0, 0)) << UiDateFormats::hourFormat << "12:00 AM";
+        QTest::newRow("noon") << QDateTime(QDate(2025, 3, 3), QTime(12, 0)) << UiDateFormats::hourFormat << "12:00 PM";
+        QTest::newRow("one after noon") << QDateTime(QDate(2025, 3, 3), QTime(13, 7)) << UiDateFormats::hourFormat << "01:07 PM";
         QTest::newRow("december sunday") << QDateTime(QDate(2024, 12, 29), QTime(8, 0))
-                                         << DatePatterns::headerDateFormat.toString() << "Sunday, 29 December 2024";
+                                         << UiDateFormats::headerDateFormat << "Sunday, 29 December 2024";
     }
     void formatDate()
     {
         QFETCH(QDateTime, when);
-        QFETCH(QString, pattern);
+        QFETCH(UiDateFormats, format);
         QFETCH(QString, expected);
-        QCOMPARE(::formatDate(when, pattern), expected);
+        QCOMPARE(::formatDate(when, format), expected);
+    }
+
+    void otherLettersAreCopied()
+    {
+        const QDateTime when(QDate(2025, 7, 4), QTime(9, 30));
+        QCOMPARE(formatDateWithPattern(when, u"dd.MM.yyyy / hh-mm"), QStringLiteral("04.07.2025 / 09-30"));
     }
 
     void defaultIsSimpleDate()
@@ -42,8 +50,8 @@ private Q_SLOTS:
     {
         const QDateTime utc(QDate(2025, 3, 4), QTime(2, 30), QTimeZone::utc());
         const QDateTime mexico = utc.toTimeZone(QTimeZone("America/Mexico_City"));
-        QCOMPARE(::formatDate(utc, DatePatterns::dateTimeFormat), QStringLiteral("04/03/2025 02:30 AM"));
-        QCOMPARE(::formatDate(mexico, DatePatterns::dateTimeFormat), QStringLiteral("03/03/2025 08:30 PM"));
+        QCOMPARE(::formatDate(utc, UiDateFormats::dateTimeFormat), QStringLiteral("04/03/2025 02:30 AM"));
+        QCOMPARE(::formatDate(mexico, UiDateFormats::dateTimeFormat), QStringLiteral("03/03/2025 08:30 PM"));
     }
 
     void money_data()

@@ -41,7 +41,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        app = std::make_unique<PosApp>([] { return SessionStatus::verifying; });
+        app = std::make_unique<PosApp>([] { return AuthenticationStatus::verifying; });
         app->resize(800, 600);
         page = new QWidget(app->stack());
         app->show();
@@ -90,19 +90,19 @@ private Q_SLOTS:
         QWidget orphan;
         QVERIFY(!showSnackBar(&orphan, buildInfoSnackBar(&orphan, QStringLiteral("x"))));
         QVERIFY(!showToast(&orphan, QStringLiteral("x")));
-        QVERIFY(!showTopBanner(&orphan, QStringLiteral("x"), BannerKind::success));
+        QVERIFY(!showTopBanner(&orphan, QStringLiteral("x"), CustomSnackBarType::success));
     }
 
     void newBannerReplacesTheShownOne()
     {
-        QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), BannerKind::success));
+        QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), CustomSnackBarType::success));
         QPointer<TopBannerView> first = app->banners()->currentBanner();
         QVERIFY(first);
-        QVERIFY(showTopBanner(page, QStringLiteral("No se pudo cerrar"), BannerKind::failure));
+        QVERIFY(showTopBanner(page, QStringLiteral("No se pudo cerrar"), CustomSnackBarType::failure));
         QVERIFY(!first || !first->isVisible());
         QCOMPARE(visibleNamed(app.get(), QStringLiteral("topBanner")), 1);
         TopBannerView* second = app->banners()->currentBanner();
-        QCOMPARE(second->kind(), BannerKind::failure);
+        QCOMPARE(second->kind(), CustomSnackBarType::failure);
         QCOMPARE(second->findChild<QLabel*>(QStringLiteral("topBannerMessage"))->text(), QStringLiteral("No se pudo cerrar"));
         // It slides in to the top edge and leaves by itself.
         QTRY_COMPARE(second->y(), 8);
@@ -111,7 +111,7 @@ private Q_SLOTS:
 
     void tapDismissesBanner()
     {
-        QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), BannerKind::success));
+        QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), CustomSnackBarType::success));
         TopBannerView* banner = app->banners()->currentBanner();
         QTRY_VERIFY(banner->geometry().bottom() > 0);
         QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(20, banner->height() - 5));

@@ -82,7 +82,7 @@ private Q_SLOTS:
 
     void themeSwitchKeepsTheStack()
     {
-        PosApp app([] { return SessionStatus::authenticated; });
+        PosApp app([] { return AuthenticationStatus::authenticated; });
         for (const QString& route : AppRoutes::all())
             app.router()->addRoute(route, [](const RouteRequest& r) -> QWidget* {
                 auto* page = new QWidget;
@@ -121,7 +121,7 @@ private Q_SLOTS:
 
     void textScaleReachesTheScreens()
     {
-        PosApp app([] { return SessionStatus::verifying; });
+        PosApp app([] { return AuthenticationStatus::verifying; });
         const int nominal = QFontInfo(app.font()).pixelSize();
         app.setTextScale(3.0);
         QCOMPARE(app.textScale(), 1.1);
@@ -132,7 +132,7 @@ private Q_SLOTS:
 
     void startsOnLogin()
     {
-        PosApp app([] { return SessionStatus::verifying; });
+        PosApp app([] { return AuthenticationStatus::verifying; });
         app.start();
         QCOMPARE(app.router()->location(), QStringLiteral("/login"));
         QCOMPARE(app.locale().name(), QStringLiteral("en_US"));

@@ -44,7 +44,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        app = std::make_unique<PosApp>([] { return SessionStatus::authenticated; });
+        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
         for (const QString& route : AppRoutes::all())
             app->router()->addRoute(route, [](const RouteRequest&) -> QWidget* { return new QWidget; });
         app->resize(800, 600);

@@ -145,6 +145,8 @@ private Q_SLOTS:
         QVERIFY(ShiftPaymentTotal::blank().isEmpty());
         QVERIFY(PrinterConnectionData::blank().isEmpty());
         QVERIFY(CatalogPageCell::blank().isEmpty());
+        QVERIFY(Variant::blank().isEmpty());
+        QVERIFY(!Variant{}.isEmpty()); // no price is not the empty variant's price 0
         QVERIFY(!CatalogPageCell::blank().withCategory(Category{}).isEmpty());
     }
 };

@@ -2,6 +2,7 @@
 
 #include "backoffice_simulator.h"
 #include "core/api/api_client.h"
+#include "core/api/sign_in_client.h"
 #include "platform/credentials/in_memory_credential_store.h"
 
 #include <QNetworkAccessManager>
@@ -26,12 +27,14 @@ public:
     std::shared_ptr<QNetworkAccessManager> http() const { return m_http; }
     std::shared_ptr<InMemoryCredentialStore> credentials() const { return m_credentials; }
     std::shared_ptr<ApiClient> api() const { return m_api; }
+    // For the sign-in, which does not go through ApiClient.
+    SignInClient signInClient() const { return SignInClient(baseUrl(), ApiClient::kDefaultTimeout); }
 
     // Stores a token the simulator accepts, as a sign-in would; returns it.
     QString signIn();
 
-    // Puts the fixture's HTTP client, credential store and ApiClient into
-    // the registry as its singletons.
+    // Puts the fixture's HTTP client, credential store, ApiClient and a
+    // SignInClient pointed at the simulator into the registry as singletons.
     void registerInto(ServiceRegistry& registry) const;
 
     // A base URL on a loopback port where nothing listens.

@@ -41,7 +41,12 @@ const Field kFields[] = {
 
 } // namespace
 
-QString formatDate(const QDateTime& dateTime, QStringView pattern)
+QString formatDate(const QDateTime& dateTime, UiDateFormats format)
+{
+    return formatDateWithPattern(dateTime, pattern(format));
+}
+
+QString formatDateWithPattern(const QDateTime& dateTime, QStringView pattern)
 {
     QString out;
     qsizetype i = 0;

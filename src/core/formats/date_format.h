@@ -1,19 +1,16 @@
 #pragma once
 
+#include "model/enums/ui_date_formats.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringView>
 
-// The application's named date patterns, in the usual pattern letters
-// (EEEE weekday, MMMM month name, hh 01-12 hour, a AM/PM marker).
-namespace DatePatterns {
-inline constexpr QStringView headerDateFormat = u"EEEE, dd MMMM yyyy";
-inline constexpr QStringView simpleDateFormat = u"dd/MM/yyyy";
-inline constexpr QStringView hourFormat = u"hh:mm a";
-inline constexpr QStringView dateTimeFormat = u"dd/MM/yyyy hh:mm a";
-} // namespace DatePatterns
+// Writes the date-time with one of the application's named patterns, in its
+// own time zone (the caller converts first), with the en_US names.
+QString formatDate(const QDateTime& dateTime, UiDateFormats format = UiDateFormats::simpleDateFormat);
 
-// Writes the date-time in its own time zone with the en_US names.
-// Letters the patterns do not use are copied as they are.
-QString formatDate(const QDateTime& dateTime,
-                   QStringView pattern = DatePatterns::simpleDateFormat);
+// The same with a pattern in the usual letters (EEEE weekday, MMMM month
+// name, dd, MM, yyyy, hh 01-12 hour, mm, a AM/PM marker); other letters are
+// copied as they are.
+QString formatDateWithPattern(const QDateTime& dateTime, QStringView pattern);

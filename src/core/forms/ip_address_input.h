@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/forms/form_input.h"
-#include "core/forms/input_errors.h"
+#include "model/enums/input_errors.h"
 
 #include <QString>
 

@@ -56,7 +56,7 @@ void SnackBarHost::showNext()
     message->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ThemeStyle::css(bar.textColor)));
     layout->addWidget(message, 1);
     if (bar.icon) {
-        const IconGlyph glyph = iconGlyph(*bar.icon, kIconSize);
+        const GlyphText glyph = glyphText(*bar.icon, kIconSize);
         auto* icon = new QLabel(glyph.text, view);
         icon->setObjectName(QStringLiteral("snackBarIcon"));
         icon->setFont(glyph.font);

@@ -12,7 +12,7 @@ constexpr int kMargin = 8;
 constexpr int kHeight = 96;
 } // namespace
 
-bool showTopBanner(const QWidget* context, const QString& message, BannerKind kind)
+bool showTopBanner(const QWidget* context, const QString& message, CustomSnackBarType kind)
 {
     TopBannerHost* host = findOverlayHost<TopBannerHost>(context);
     if (!host)
@@ -37,7 +37,7 @@ QRect TopBannerHost::shownGeometry() const
     return QRect(kMargin, kMargin, qMax(0, m_root->width() - 2 * kMargin), kHeight);
 }
 
-void TopBannerHost::show(const QString& message, BannerKind kind)
+void TopBannerHost::show(const QString& message, CustomSnackBarType kind)
 {
     removeNow();
     auto* view = new TopBannerView(message, kind, m_root);

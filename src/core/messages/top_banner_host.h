@@ -17,7 +17,7 @@ class TopBannerHost : public QObject {
 public:
     explicit TopBannerHost(QWidget* root);
 
-    void show(const QString& message, BannerKind kind);
+    void show(const QString& message, CustomSnackBarType kind);
 
     // The banner on screen (objectName "topBanner"), or nullptr.
     TopBannerView* currentBanner() const { return m_view; }

@@ -15,26 +15,26 @@ constexpr double kIconAngle = 32;
 constexpr int kMaxLines = 2;
 } // namespace
 
-TopBannerView::TopBannerView(const QString& message, BannerKind kind, QWidget* parent)
+TopBannerView::TopBannerView(const QString& message, CustomSnackBarType kind, QWidget* parent)
     : QWidget(parent), m_kind(kind)
 {
     setObjectName(QStringLiteral("topBanner"));
     const ColorScheme& scheme = ThemeStyle::colorSchemeOf(parent);
     switch (kind) {
-    case BannerKind::success:
+    case CustomSnackBarType::success:
         m_background = MessageColors::green;
         m_foreground = scheme.onPrimary;
-        m_icon = iconGlyph(AppIcon::checkCircle, kIconSize);
+        m_icon = glyphText(AppIcon::checkCircle, kIconSize);
         break;
-    case BannerKind::failure:
+    case CustomSnackBarType::failure:
         m_background = scheme.error;
         m_foreground = scheme.onError;
-        m_icon = iconGlyph(AppIcon::error, kIconSize);
+        m_icon = glyphText(AppIcon::error, kIconSize);
         break;
-    case BannerKind::info:
+    case CustomSnackBarType::info:
         m_background = MessageColors::infoBanner;
         m_foreground = scheme.onPrimary;
-        m_icon = iconGlyph(AppIcon::infoSign, kIconSize);
+        m_icon = glyphText(AppIcon::infoSign, kIconSize);
         break;
     }
     auto* layout = new QVBoxLayout(this);

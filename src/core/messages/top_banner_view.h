@@ -13,9 +13,9 @@ class QLabel;
 class TopBannerView : public QWidget {
     Q_OBJECT
 public:
-    TopBannerView(const QString& message, BannerKind kind, QWidget* parent);
+    TopBannerView(const QString& message, CustomSnackBarType kind, QWidget* parent);
 
-    BannerKind kind() const { return m_kind; }
+    CustomSnackBarType kind() const { return m_kind; }
 
 Q_SIGNALS:
     void dismissRequested();
@@ -25,8 +25,8 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
-    BannerKind m_kind;
+    CustomSnackBarType m_kind;
     QColor m_background;
     QColor m_foreground;
-    IconGlyph m_icon;
+    GlyphText m_icon;
 };

@@ -18,7 +18,7 @@ namespace {
 constexpr int kThemeChangeMs = 200;
 }
 
-PosApp::PosApp(std::function<SessionStatus()> sessionStatus, QWidget* parent)
+PosApp::PosApp(std::function<AuthenticationStatus()> sessionStatus, QWidget* parent)
     : QWidget(parent), m_stack(new QStackedWidget(this)), m_shownScheme(ColorScheme::light())
 {
     setObjectName(QStringLiteral("posApp"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/router/session_status.h"
+#include "model/enums/status_enums.h"
 #include "core/theme/color_scheme.h"
 
 #include <QVariantAnimation>
@@ -22,7 +22,7 @@ class TopBannerHost;
 class PosApp : public QWidget {
     Q_OBJECT
 public:
-    explicit PosApp(std::function<SessionStatus()> sessionStatus, QWidget* parent = nullptr);
+    explicit PosApp(std::function<AuthenticationStatus()> sessionStatus, QWidget* parent = nullptr);
 
     AppRouter* router() const { return m_router; }
     QStackedWidget* stack() const { return m_stack; }

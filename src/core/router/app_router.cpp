@@ -11,7 +11,7 @@
 
 #include <exception>
 
-AppRouter::AppRouter(QStackedWidget* stack, std::function<SessionStatus()> status)
+AppRouter::AppRouter(QStackedWidget* stack, std::function<AuthenticationStatus()> status)
     : QObject(stack), m_stack(stack), m_status(std::move(status))
 {
     setObjectName(QStringLiteral("appRouter"));
@@ -48,7 +48,7 @@ void AppRouter::refreshOn(ControllerBase* controller)
 
 std::optional<QString> AppRouter::redirected(const QString& location) const
 {
-    const SessionStatus status = m_status ? m_status() : SessionStatus::verifying;
+    const AuthenticationStatus status = m_status ? m_status() : AuthenticationStatus::verifying;
     const std::optional<QString> target = redirectByAuthStatus(status, location);
     if (!target || *target == matchedPath(location))
         return std::nullopt;
@@ -76,8 +76,10 @@ void AppRouter::push(const QString& location, const QVariant& argument, QObject*
         replaceStack(*target, {});
         return;
     }
+    // Without a receiver the result is for the page that pushed.
+    QObject* guard = receiver ? receiver : currentPage();
     QWidget* page = buildPage(location, argument);
-    m_entries.push_back({location, page, receiver, std::move(onResult)});
+    m_entries.push_back({location, page, guard, std::move(onResult)});
     showTop();
 }
 

@@ -2,7 +2,7 @@
 
 #include "core/router/route_pattern.h"
 #include "core/router/route_request.h"
-#include "core/router/session_status.h"
+#include "model/enums/status_enums.h"
 
 #include <QObject>
 #include <QPointer>
@@ -28,7 +28,7 @@ class AppRouter : public QObject {
     Q_OBJECT
 public:
     // The router lives as a child of the stack, where pages find it (of()).
-    AppRouter(QStackedWidget* stack, std::function<SessionStatus()> status);
+    AppRouter(QStackedWidget* stack, std::function<AuthenticationStatus()> status);
     ~AppRouter() override;
 
     static AppRouter* of(const QWidget* widget);
@@ -42,7 +42,8 @@ public:
 
     void go(const QString& location, const QVariant& argument = {});
     void push(const QString& location, const QVariant& argument = {});
-    // The handler runs once, only with a value, and only while receiver lives.
+    // The handler runs once, only with a value, and only while receiver (by
+    // default the page on top when pushing) lives.
     void push(const QString& location, const QVariant& argument, QObject* receiver,
               RouteResultHandler onResult);
     // Removes the top page; false when it is the only one.
@@ -82,7 +83,7 @@ private:
     void showTop();
 
     QStackedWidget* m_stack;
-    std::function<SessionStatus()> m_status;
+    std::function<AuthenticationStatus()> m_status;
     std::vector<Route> m_routes;
     std::vector<Entry> m_entries;
 };

@@ -24,19 +24,19 @@ bool isKnownRoute(const QString& path)
 
 } // namespace
 
-std::optional<QString> redirectByAuthStatus(SessionStatus status, const QString& location)
+std::optional<QString> redirectByAuthStatus(AuthenticationStatus status, const QString& location)
 {
     const QString path = matchedPath(location);
     switch (status) {
-    case SessionStatus::verifying:
+    case AuthenticationStatus::verifying:
         if (path == AppRoutes::sale || path == AppRoutes::login)
             return path;
         return std::nullopt;
-    case SessionStatus::unauthenticated:
+    case AuthenticationStatus::unauthenticated:
         if (path == AppRoutes::login || path == AppRoutes::appPrefs)
             return path;
         return AppRoutes::login;
-    case SessionStatus::authenticated:
+    case AuthenticationStatus::authenticated:
         // The download runs again whenever a sign-in screen is asked for.
         if (path == AppRoutes::login || path == AppRoutes::appPrefs || path == AppRoutes::getData)
             return AppRoutes::getData;

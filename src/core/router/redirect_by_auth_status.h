@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/router/session_status.h"
+#include "model/enums/status_enums.h"
 
 #include <QString>
 
@@ -9,4 +9,4 @@
 // Where a location leads under a session status: the location itself when
 // it stays, another location, or nothing (no redirect) while verifying.
 // Compares the location's path, without any query.
-std::optional<QString> redirectByAuthStatus(SessionStatus status, const QString& location);
+std::optional<QString> redirectByAuthStatus(AuthenticationStatus status, const QString& location);

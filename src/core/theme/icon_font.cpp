@@ -58,10 +58,10 @@ bool hasFontAwesome()
     return available;
 }
 
-IconGlyph iconGlyph(AppIcon icon, int pixelSize)
+GlyphText glyphText(AppIcon icon, int pixelSize)
 {
     const IconInfo i = info(icon);
-    IconGlyph glyph;
+    GlyphText glyph;
     const bool available = i.awesome ? hasFontAwesome() : hasMaterialIcons();
     if (available) {
         glyph.font = QFont(i.awesome ? kAwesomeFamily : kMaterialFamily);
@@ -76,7 +76,7 @@ IconGlyph iconGlyph(AppIcon icon, int pixelSize)
 
 QIcon iconFromGlyph(AppIcon icon, const QColor& color, int size)
 {
-    const IconGlyph glyph = iconGlyph(icon, size);
+    const GlyphText glyph = glyphText(icon, size);
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);

@@ -17,12 +17,12 @@ enum class AppIcon {
 
 // One icon ready to draw: its text in its font, or a plain sign in the
 // default font when the icon font is not installed.
-struct IconGlyph {
+struct GlyphText {
     QString text;
     QFont font;
 };
 
-IconGlyph iconGlyph(AppIcon icon, int pixelSize);
+GlyphText glyphText(AppIcon icon, int pixelSize);
 
 // Whether the icon fonts are available (loaded from the system or the known
 // font files on first use).

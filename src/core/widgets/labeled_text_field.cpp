@@ -4,6 +4,7 @@
 #include "core/widgets/character_filter.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,14 +72,13 @@ void LabeledTextField::buildSingleLine()
     if (m_options.contentPadding)
         m_line->setTextMargins(*m_options.contentPadding);
     if (m_options.prefixIcon)
-        m_line->addAction(iconFromGlyph(*m_options.prefixIcon, palette().color(QPalette::Text), kIconSize),
-                          QLineEdit::LeadingPosition);
+        m_prefix = m_line->addAction(QIcon(), QLineEdit::LeadingPosition);
     if (m_options.onToggleObscure) {
         m_eye = m_line->addAction(QIcon(), QLineEdit::TrailingPosition);
         m_eye->setObjectName(m_options.objectName + QStringLiteral("Eye"));
         connect(m_eye, &QAction::triggered, this, [this] { m_options.onToggleObscure(); });
-        updateEye();
     }
+    paintIcons();
     connect(m_line, &QLineEdit::textEdited, this, [this](const QString& text) {
         if (m_options.onChanged)
             m_options.onChanged(text);
@@ -141,17 +141,28 @@ void LabeledTextField::setObscureText(bool obscure)
     m_options.obscureText = obscure;
     if (m_line)
         m_line->setEchoMode(obscure ? QLineEdit::Password : QLineEdit::Normal);
-    updateEye();
+    paintIcons();
 }
 
-void LabeledTextField::updateEye()
+void LabeledTextField::paintIcons()
 {
-    if (!m_eye)
-        return;
-    // An open eye while the text is hidden, a crossed-out eye while shown.
-    const AppIcon icon = m_options.obscureText ? AppIcon::visibility : AppIcon::visibilityOff;
-    m_eye->setIcon(iconFromGlyph(icon, palette().color(QPalette::Text), kIconSize));
-    m_eye->setProperty("showsOpenEye", m_options.obscureText);
+    const QColor color = palette().color(QPalette::Text);
+    if (m_prefix)
+        m_prefix->setIcon(iconFromGlyph(*m_options.prefixIcon, color, kIconSize));
+    if (m_eye) {
+        // An open eye while the text is hidden, a crossed-out eye while shown.
+        const AppIcon icon = m_options.obscureText ? AppIcon::visibility : AppIcon::visibilityOff;
+        m_eye->setIcon(iconFromGlyph(icon, color, kIconSize));
+        m_eye->setProperty("showsOpenEye", m_options.obscureText);
+    }
+}
+
+void LabeledTextField::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // The icons are drawn in the text colour of the scheme shown.
+    if (event->type() == QEvent::PaletteChange)
+        paintIcons();
 }
 
 void LabeledTextField::showEvent(QShowEvent* event)

@@ -53,17 +53,19 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void buildSingleLine();
     void buildMultiLine();
     void multiLineEdited();
-    void updateEye();
+    void paintIcons();
 
     LabeledTextFieldOptions m_options;
     QLineEdit* m_line = nullptr;
     QPlainTextEdit* m_multi = nullptr;
     QLabel* m_error = nullptr;
+    QAction* m_prefix = nullptr;
     QAction* m_eye = nullptr;
     bool m_focusedOnce = false;
 };

@@ -2,6 +2,9 @@
 
 #include "core/theme/icon_font.h"
 
+#include <QAction>
+#include <QEvent>
+
 SearchField::SearchField(std::function<void(const QString&)> onChanged, bool filled,
                          std::optional<QMargins> contentPadding, QWidget* parent)
     : QLineEdit(parent)
@@ -11,7 +14,20 @@ SearchField::SearchField(std::function<void(const QString&)> onChanged, bool fil
     setProperty("posFilled", filled);
     setPlaceholderText(QStringLiteral("Buscar"));
     setTextMargins(contentPadding.value_or(QMargins(12, 6, 12, 6)));
-    addAction(iconFromGlyph(AppIcon::search, palette().color(QPalette::PlaceholderText), 24), LeadingPosition);
+    m_glass = addAction(QIcon(), LeadingPosition);
+    paintIcon();
     if (onChanged)
         connect(this, &QLineEdit::textEdited, this, std::move(onChanged));
+}
+
+void SearchField::paintIcon()
+{
+    m_glass->setIcon(iconFromGlyph(AppIcon::search, palette().color(QPalette::PlaceholderText), 24));
+}
+
+void SearchField::changeEvent(QEvent* event)
+{
+    QLineEdit::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        paintIcon();
 }

@@ -13,4 +13,12 @@ class SearchField : public QLineEdit {
 public:
     SearchField(std::function<void(const QString&)> onChanged, bool filled = false,
                 std::optional<QMargins> contentPadding = std::nullopt, QWidget* parent = nullptr);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void paintIcon();
+
+    QAction* m_glass = nullptr;
 };

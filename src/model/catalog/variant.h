@@ -16,6 +16,11 @@ struct Variant {
     double quantity = 0;
     bool hasVariablePrice = false;
 
+    // The empty variant (price 0, not absent); a chosen variant equal to it
+    // counts as none.
+    static Variant blank() { return Variant{.price = 0.0}; }
+    bool isEmpty() const { return *this == blank(); }
+
     // A copy with this price (none given: no price).
     Variant withPrice(std::optional<double> newPrice = std::nullopt) const;
 

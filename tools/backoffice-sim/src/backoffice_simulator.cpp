@@ -120,7 +120,8 @@ void BackOfficeSimulator::dispatch(const QHttpServerRequest& httpRequest, QTcpSo
 
     if (const SimFault* fault = faultFor(request, match ? match->route : nullptr)) {
         if (fault->kind == SimFault::Kind::Answer)
-            SimHttpServer::respond(httpRequest, socket, fault->status, fault->contentType, fault->body);
+            SimHttpServer::respond(httpRequest, socket, fault->status, fault->contentType, fault->body,
+                                   fault->headers);
         return;
     }
     if (!match) {

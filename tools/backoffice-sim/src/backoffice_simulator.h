@@ -48,6 +48,7 @@ public:
 
     // Makes a route fail until cleared. The path is either a concrete path
     // ("/tpv/3") or a route pattern ("/tpv/{id}"); the query is ignored.
+    // A fault answers before the token check, so it needs no sign-in.
     void setFault(const QString& method, const QString& path, const SimFault& fault);
     void clearFault(const QString& method, const QString& path);
     void clearFaults() { m_faults.clear(); }

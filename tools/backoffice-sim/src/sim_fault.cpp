@@ -16,6 +16,13 @@ SimFault SimFault::raw(int status, QByteArray body, QByteArray contentType)
     return fault;
 }
 
+SimFault SimFault::redirect(int status, QByteArray location, const QJsonObject& body)
+{
+    SimFault fault = answer(status, body);
+    fault.headers.append({QByteArrayLiteral("Location"), std::move(location)});
+    return fault;
+}
+
 SimFault SimFault::notJson(int status)
 {
     return raw(status, QByteArrayLiteral("<html><body>Bad gateway</body></html>"),

@@ -9,11 +9,15 @@ SimHttpServer::SimHttpServer(Dispatch dispatch, QObject* parent)
 }
 
 void SimHttpServer::respond(const QHttpServerRequest& request, QTcpSocket* socket, int status,
-                            const QByteArray& contentType, const QByteArray& body)
+                            const QByteArray& contentType, const QByteArray& body, const Headers& extra)
 {
     QHttpServerResponder responder = makeResponder(request, socket);
-    responder.write(body, {{QByteArrayLiteral("Content-Type"), contentType}},
-                    static_cast<QHttpServerResponder::StatusCode>(status));
+    responder.writeStatusLine(static_cast<QHttpServerResponder::StatusCode>(status));
+    responder.writeHeader(QByteArrayLiteral("Content-Type"), contentType);
+    for (const auto& [name, value] : extra)
+        responder.writeHeader(name, value);
+    responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(body.size()));
+    responder.writeBody(body);
 }
 
 bool SimHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)

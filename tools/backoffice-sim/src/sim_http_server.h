@@ -2,6 +2,9 @@
 
 #include <QAbstractHttpServer>
 
+#include <QList>
+#include <QPair>
+
 #include <functional>
 
 class QHttpServerRequest;
@@ -9,8 +12,8 @@ class QHttpServerResponder;
 class QTcpSocket;
 
 // Hands every request to one function, so that logging, faults, the token
-// check and routing happen in one place for all routes. The function
-// returns false to leave the request unanswered.
+// check and routing happen in one place for all routes. A request the
+// function does not answer stays open until the client gives up.
 class SimHttpServer : public QAbstractHttpServer {
     Q_OBJECT
 
@@ -19,8 +22,10 @@ public:
 
     explicit SimHttpServer(Dispatch dispatch, QObject* parent = nullptr);
 
+    using Headers = QList<QPair<QByteArray, QByteArray>>;
+
     static void respond(const QHttpServerRequest& request, QTcpSocket* socket, int status,
-                        const QByteArray& contentType, const QByteArray& body);
+                        const QByteArray& contentType, const QByteArray& body, const Headers& extra = {});
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -3,7 +3,10 @@
 class BackOfficeData;
 class SimRouter;
 
-// Each group of endpoints adds its routes; addAllRoutes lists the groups.
+// Each group of endpoints lives in its own routes/<group>_routes.cpp and
+// adds its routes here; a new group is one more declaration below and one
+// more line in addAllRoutes. Routes answer from, and write to, the
+// BackOfficeData tables (named as in the seed).
 void addSessionRoutes(SimRouter& router, BackOfficeData& data);
 void addReferenceRoutes(SimRouter& router, BackOfficeData& data);
 
