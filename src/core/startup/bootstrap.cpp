@@ -1,6 +1,7 @@
 #include "core/startup/bootstrap.h"
 
-#include "core/frame/first_frame.h"
+#include "core/root/pos_app.h"
+#include "core/startup/root_view.h"
 #include "core/registry/service_registry.h"
 #include "core/startup/register_dependencies.h"
 #include "model/box/box_adapters.h"
@@ -30,9 +31,6 @@ QString resolveSupportFolder()
 
 BootstrapOutcome bootstrap()
 {
-    auto window = std::make_unique<QWidget>();
-    holdFirstFrame(window.get());
-
     const QString support = resolveSupportFolder();
     if (support.isEmpty())
         return {nullptr, QStringLiteral("No se pudo abrir la carpeta de datos de la aplicación.")};
@@ -51,7 +49,7 @@ BootstrapOutcome bootstrap()
     // Before anything builds the local store, whose opening decodes every record.
     registerTypedRecords(BoxAdapters::shared());
 
-    return {std::move(window), {}};
+    return {buildRootView(ServiceRegistry::instance()), {}};
 }
 
 std::unique_ptr<QWidget> startupErrorWindow(const QString& message)

@@ -6,10 +6,11 @@
 
 class QWidget;
 
-// The start-up sequence: holds the first frame, resolves the support and
-// store folders, fills the service registry, checks the time-zone database,
-// registers the stored record types and shows the window when it is ready.
-// Returns the main window, or the text of the step that failed.
+// The start-up sequence: resolves the support and store folders, fills the
+// service registry, checks the time-zone database, registers the stored
+// record types and builds the root view (whose first frame stays held until
+// the session check ends). Returns the main window, or the text of the step
+// that failed.
 struct BootstrapOutcome {
     std::unique_ptr<QWidget> window;
     QString error;
