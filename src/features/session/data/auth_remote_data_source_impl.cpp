@@ -72,7 +72,8 @@ QCoro::Task<QList<Tpv>> AuthRemoteDataSourceImpl::fetchAvailableTpvs()
 
 QCoro::Task<void> AuthRemoteDataSourceImpl::setTpvActive(qint64 tpvId, bool active)
 {
-    const ApiResponse response =
-        co_await m_api->put(QStringLiteral("/tpv/%1").arg(tpvId), QJsonObject{{QStringLiteral("active"), active}});
+    QJsonObject body;
+    body.insert(QStringLiteral("active"), active);
+    const ApiResponse response = co_await m_api->put(QStringLiteral("/tpv/%1").arg(tpvId), body);
     response.ensureSuccess();
 }

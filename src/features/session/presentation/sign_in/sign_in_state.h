@@ -13,8 +13,8 @@
 // the outcome of the last attempt.
 struct SignInState {
     SendFormStatus status = SendFormStatus::invalid;
-    EmailInput email;
-    PasswordInput password;
+    EmailInput email = EmailInput();
+    PasswordInput password = PasswordInput();
     bool isValid = false;
     bool obscurePassword = true;
     QString message;
