@@ -13,14 +13,15 @@
 
 void addSessionRoutes(AppRouter& router, ServiceRegistry& registry, AuthController* auth)
 {
-    router.addRoute(AppRoutes::login, [&registry](const RouteRequest&) -> QWidget* {
-        return new LoginPage(registry.get<SignInController>());
+    const QPointer<AuthController> session(auth);
+    router.addRoute(AppRoutes::login, [&registry, session](const RouteRequest&) -> QWidget* {
+        return new LoginPage(registry.get<SignInController>(), session);
     });
-    router.addRoute(AppRoutes::appPrefs, [&registry, auth = QPointer<AuthController>(auth)](
+    router.addRoute(AppRoutes::appPrefs, [&registry, session](
                                              const RouteRequest& request) -> QWidget* {
         const std::optional<SessionUser> user = request.argumentAs<SessionUser>();
         if (!user)
             throw RouteArgumentError("\"/app-prefs\" needs the signed-in user");
-        return new AppPrefsPage(registry.get<TerminalSetupController>(), auth, *user);
+        return new AppPrefsPage(registry.get<TerminalSetupController>(), session, *user);
     });
 }

@@ -1,16 +1,17 @@
 #include "features/session/presentation/sign_in/login_page.h"
 
-#include "core/messages/snack_bars.h"
+#include "core/messages/snack_bar.h"
 #include "core/router/app_router.h"
 #include "core/router/app_routes.h"
+#include "features/session/presentation/auth/auth_controller.h"
 #include "features/session/presentation/sign_in/login_form.h"
 #include "features/session/presentation/sign_in/sign_in_controller.h"
 #include "features/session/presentation/sign_in/wave_background.h"
 
 #include <QGraphicsDropShadowEffect>
 
-LoginPage::LoginPage(std::shared_ptr<SignInController> controller, QWidget* parent)
-    : QWidget(parent), m_controller(std::move(controller))
+LoginPage::LoginPage(std::shared_ptr<SignInController> controller, AuthController* auth, QWidget* parent)
+    : QWidget(parent), m_controller(std::move(controller)), m_auth(auth)
 {
     setObjectName(QStringLiteral("loginPage"));
     m_background = new WaveBackground(this);
@@ -27,6 +28,20 @@ LoginPage::LoginPage(std::shared_ptr<SignInController> controller, QWidget* pare
     connect(m_form, &LoginForm::submitRequested, c, &SignInController::validateForm);
     connect(c, &SignInController::stateChanged, this, &LoginPage::onStateChanged);
     m_form->render(c->state());
+    if (m_auth) {
+        m_sessionStatus = m_auth->state().status;
+        connect(m_auth, &AuthController::stateChanged, this, &LoginPage::onSessionChanged);
+    }
+}
+
+void LoginPage::onSessionChanged()
+{
+    const AuthState& session = m_auth->state();
+    const bool checkEnded = m_sessionStatus == AuthenticationStatus::verifying
+                            && session.status == AuthenticationStatus::unauthenticated;
+    m_sessionStatus = session.status;
+    if (checkEnded && !session.message.isEmpty())
+        showSnackBar(this, buildErrorSnackBar(this, session.message));
 }
 
 LoginPage::~LoginPage()
@@ -59,8 +74,7 @@ void LoginPage::onStateChanged()
         }
         break;
     case SendFormStatus::failure:
-        hideSnackBars(this);
-        showErrorSnackBar(this, state.message);
+        showSnackBar(this, buildErrorSnackBar(this, state.message));
         break;
     default:
         break;

@@ -1,18 +1,24 @@
 #pragma once
 
+#include "model/enums/status_enums.h"
+
+#include <QPointer>
 #include <QWidget>
 
 #include <memory>
 
+class AuthController;
 class LoginForm;
 class SignInController;
 class WaveBackground;
 
-// The screen of "/login": the sign-in card over the wave background.
+// The screen of "/login": the sign-in card over the wave background. It also
+// tells why a stored session could not be resumed when the session check
+// ends while it is shown.
 class LoginPage : public QWidget {
     Q_OBJECT
 public:
-    explicit LoginPage(std::shared_ptr<SignInController> controller, QWidget* parent = nullptr);
+    LoginPage(std::shared_ptr<SignInController> controller, AuthController* auth, QWidget* parent = nullptr);
     ~LoginPage() override;
 
     SignInController* controller() const { return m_controller.get(); }
@@ -26,9 +32,12 @@ protected:
 
 private:
     void onStateChanged();
+    void onSessionChanged();
     void placeForm();
 
     std::shared_ptr<SignInController> m_controller;
+    QPointer<AuthController> m_auth;
+    AuthenticationStatus m_sessionStatus = AuthenticationStatus::verifying;
     WaveBackground* m_background;
     LoginForm* m_form;
 };

@@ -1,6 +1,6 @@
 #include "features/session/presentation/terminal/app_prefs_view.h"
 
-#include "core/messages/snack_bars.h"
+#include "core/messages/snack_bar.h"
 #include "core/result/failure.h"
 #include "features/session/presentation/auth/auth_controller.h"
 #include "features/session/presentation/terminal/platform_controller.h"
@@ -162,9 +162,9 @@ void AppPrefsView::onStateChanged()
         return;
     }
     if (state.saveStatus == BlocDataStatus::failure)
-        showErrorSnackBar(this, state.message);
+        showSnackBar(this, buildErrorSnackBar(this, state.message));
     else if (state.loadStatus == BlocDataStatus::failure && state.message == kConnectionErrorText)
-        showErrorSnackBar(this, state.message);
+        showSnackBar(this, buildErrorSnackBar(this, state.message));
 }
 
 void AppPrefsView::render()

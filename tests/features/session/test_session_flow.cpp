@@ -1,0 +1,249 @@
+#include "core/frame/first_frame.h"
+#include "core/local_store/local_store.h"
+#include "core/result/failure.h"
+#include "core/router/app_router.h"
+#include "core/router/app_routes.h"
+#include "features/session/presentation/auth/auth_controller.h"
+#include "features/session/presentation/auth/sign_out_dialog.h"
+#include "platform/animation/lottie_widget.h"
+#include "platform/credentials/in_memory_credential_store.h"
+#include "support/session_harness.h"
+#include "support/simulator_fixture.h"
+#include "support/temp_home.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <coroutine>
+
+namespace {
+
+// Runs a store operation to its end on the event loop.
+template <typename T>
+T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+void chooseItem(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
+
+} // namespace
+
+class TestSessionFlow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimulatorFixture> m_sim;
+    std::unique_ptr<TempHome> m_home;
+
+    QString storeFolder() const { return m_home->filePath(QStringLiteral("localData")); }
+
+    // Signs in through the form and chooses "La Palapa Centro" with "Caja 1".
+    void signInAndChooseTerminal(SessionHarness& app)
+    {
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QCOMPARE(app.router().location(), AppRoutes::login);
+        auto* email = app.find<QLineEdit>(QStringLiteral("emailField"));
+        auto* password = app.find<QLineEdit>(QStringLiteral("passwordField"));
+        QVERIFY(email && password);
+        QTest::keyClicks(email, SessionHarness::kEmail);
+        QTest::keyClicks(password, SessionHarness::kPassword);
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
+
+        QTRY_COMPARE(app.router().location(), AppRoutes::appPrefs);
+        QCOMPARE(app.router().locations(), QStringList({AppRoutes::login, AppRoutes::appPrefs}));
+        auto* restaurants = app.find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QVERIFY(restaurants);
+        QTRY_COMPARE(restaurants->count(), 2);
+        auto* tpvs = app.find<QComboBox>(QStringLiteral("tpvDropdown"));
+        auto* proceed = app.find<QPushButton>(QStringLiteral("continueButton"));
+        QVERIFY(!tpvs->isVisible());
+        QVERIFY(!proceed->isEnabled());
+
+        chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
+        QTRY_VERIFY(tpvs->isVisible());
+        // Only terminals not in use are offered, of every restaurant.
+        QCOMPARE(tpvs->count(), 2);
+        QCOMPARE(tpvs->itemText(0), QStringLiteral("Caja 1"));
+        QCOMPARE(tpvs->itemText(1), QStringLiteral("Barra"));
+        chooseItem(tpvs, QStringLiteral("Caja 1"));
+        QTRY_VERIFY(proceed->isEnabled());
+        QTest::mouseClick(proceed, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_sim = std::make_unique<SimulatorFixture>();
+        m_sim->simulator().loadSeed(SessionHarness::seed());
+        QVERIFY(m_sim->isReady());
+        m_home = std::make_unique<TempHome>();
+    }
+
+    void cleanup()
+    {
+        m_home.reset();
+        m_sim.reset();
+    }
+
+    void firstRunSignsInChoosesTerminalAndResumesAtRestart()
+    {
+        {
+            SessionHarness app(*m_sim, storeFolder());
+            app.start();
+            QTRY_VERIFY(!isFirstFrameHeld());
+            // No stored session: nothing was asked of the back office.
+            QCOMPARE(m_sim->simulator().requests().size(), 0);
+
+            signInAndChooseTerminal(app);
+            QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
+            QTRY_COMPARE(app.router().location(), AppRoutes::getData);
+            QCOMPARE(app.router().locations(), QStringList{AppRoutes::getData});
+
+            const AuthState& state = app.auth().state();
+            QCOMPARE(state.user.email, SessionHarness::kEmail);
+            QCOMPARE(state.user.id, qint64(7));
+            QVERIFY(!state.user.token.isEmpty());
+            QCOMPARE(state.prefs.restaurant.name, QStringLiteral("La Palapa Centro"));
+            QCOMPARE(state.prefs.restaurant.suggestedTip, 15);
+            QVERIFY(state.prefs.restaurant.image.has_value());
+            QCOMPARE(state.prefs.tpv.id, qint64(3));
+
+            // The terminal is now in use; the choice and the user are stored,
+            // the user without its token, which only the secure store keeps.
+            QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), true);
+            const BoxValue user = await(app.store().loadLocal(QStringLiteral("user")));
+            QVERIFY(user.as<SessionUser>());
+            QCOMPARE(user.as<SessionUser>()->email, SessionHarness::kEmail);
+            QVERIFY(user.as<SessionUser>()->token.isEmpty());
+            const BoxValue prefs = await(app.store().loadLocal(QStringLiteral("app_prefs")));
+            QVERIFY(prefs.as<AppPrefs>());
+            QCOMPARE(*prefs.as<AppPrefs>(), state.prefs);
+            const auto credentials = m_sim->credentials();
+            QCOMPARE(credentials->value(CredentialStore::kUser).value_or(QString()), SessionHarness::kEmail);
+            QCOMPARE(credentials->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
+            QCOMPARE(credentials->value(CredentialStore::kToken).value_or(QString()), state.user.token);
+        }
+
+        // The next start signs in again silently and goes on to the download.
+        const QString firstToken = *m_sim->credentials()->value(CredentialStore::kToken);
+        m_sim->simulator().clearRequests();
+        SessionHarness again(*m_sim, storeFolder());
+        again.start();
+        QTRY_COMPARE(again.auth().state().status, AuthenticationStatus::authenticated);
+        QVERIFY(!isFirstFrameHeld());
+        QTRY_COMPARE(again.router().location(), AppRoutes::getData);
+        QCOMPARE(m_sim->simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in")).size(), 1);
+        QCOMPARE(again.auth().state().prefs.tpv.id, qint64(3));
+        QCOMPARE(again.auth().state().user.email, SessionHarness::kEmail);
+        QVERIFY(again.snackMessages().isEmpty());
+        const QString secondToken = *m_sim->credentials()->value(CredentialStore::kToken);
+        QVERIFY(secondToken != firstToken);
+        QCOMPARE(again.auth().state().user.token, secondToken);
+    }
+
+    void wrongPasswordShowsTheServersMessage()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("emailField")), SessionHarness::kEmail);
+        QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("passwordField")), QStringLiteral("otra-clave"));
+        auto* button = app.find<QPushButton>(QStringLiteral("signInButton"));
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QTRY_COMPARE(app.snackMessages(), QStringList{QStringLiteral("Correo electrónico o contraseña incorrectos")});
+        QCOMPARE(app.router().location(), AppRoutes::login);
+        QVERIFY(button->isVisible());
+        QCOMPARE(app.find<QLineEdit>(QStringLiteral("passwordField"))->text(), QStringLiteral("otra-clave"));
+        // A refused sign-in stores nothing.
+        QVERIFY(!m_sim->credentials()->value(CredentialStore::kUser));
+        QVERIFY(!m_sim->credentials()->value(CredentialStore::kToken));
+    }
+
+    void invalidFormSendsNothing()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("passwordField")), QStringLiteral("12345"));
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
+        QCOMPARE(app.find<QLabel>(QStringLiteral("emailError"))->text(), QStringLiteral("El campo es requerido"));
+        QCOMPARE(app.find<QLabel>(QStringLiteral("passwordError"))->text(), QStringLiteral("Mínimo 6 caracteres"));
+        QCOMPARE(m_sim->simulator().requests().size(), 0);
+    }
+
+    void unreachableServerAtStartShowsTheLoginWithTheMessage()
+    {
+        {
+            SessionHarness app(*m_sim, storeFolder());
+            app.start();
+            signInAndChooseTerminal(app);
+            QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
+        }
+        SessionHarness app(*m_sim, storeFolder(), SimulatorFixture::refusedBaseUrl());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QVERIFY(!isFirstFrameHeld());
+        QCOMPARE(app.auth().state().message, kConnectionErrorText);
+        QCOMPARE(app.router().location(), AppRoutes::login);
+        QTRY_COMPARE(app.snackMessages(), QStringList{kConnectionErrorText});
+    }
+
+    void signOutReleasesTheTerminalAndKeepsTheChoice()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        signInAndChooseTerminal(app);
+        QTRY_COMPARE(app.router().location(), AppRoutes::getData);
+        const QString token = app.auth().state().user.token;
+
+        auto* dialog = new SignOutDialog(&app.auth(), app.page());
+        dialog->show();
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("signOutAccept")), Qt::LeftButton);
+
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QTRY_COMPARE(app.router().location(), AppRoutes::login);
+        QCOMPARE(app.auth().state().user, SessionUser::blank());
+        QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), false);
+        QVERIFY(await(app.store().loadLocal(QStringLiteral("user"))).isNull());
+        QVERIFY(await(app.store().loadLocal(QStringLiteral("app_prefs"))).as<AppPrefs>());
+        QCOMPARE(m_sim->credentials()->value(CredentialStore::kToken).value_or(QString()), token);
+        QCOMPARE(m_sim->credentials()->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
+    }
+
+    void refusedSignOutKeepsTheSessionAndSaysWhy()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        signInAndChooseTerminal(app);
+        QTRY_COMPARE(app.router().location(), AppRoutes::getData);
+        m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
+                                    SimFault::answer(500, {{"error", "No se pudo liberar el TPV"}}));
+
+        auto* dialog = new SignOutDialog(&app.auth(), app.page());
+        dialog->show();
+        auto* accept = dialog->findChild<QPushButton*>(QStringLiteral("signOutAccept"));
+        QTest::mouseClick(accept, Qt::LeftButton);
+        auto* error = dialog->findChild<QLabel*>(QStringLiteral("signOutError"));
+        QTRY_COMPARE(error->text(), QStringLiteral("No se pudo liberar el TPV"));
+        QVERIFY(error->isVisible());
+        QVERIFY(accept->isEnabled());
+        QCOMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
+        QCOMPARE(app.router().location(), AppRoutes::getData);
+        QVERIFY(await(app.store().loadLocal(QStringLiteral("user"))).as<SessionUser>());
+        delete dialog;
+    }
+};
+
+QTEST_MAIN(TestSessionFlow)
+#include "test_session_flow.moc"
