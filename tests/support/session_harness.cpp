@@ -4,17 +4,17 @@
 #include "core/frame/first_frame.h"
 #include "core/local_store/local_store.h"
 #include "core/messages/snack_bar_host.h"
+#include "core/root/pos_app.h"
 #include "core/router/app_router.h"
 #include "core/router/app_routes.h"
 #include "features/session/auth_module.h"
 #include "features/session/presentation/auth/auth_controller.h"
 #include "features/session/presentation/session_routes.h"
-#include "model/records/stored_records.h"
+#include "model/box/box_adapters.h"
+#include "model/records/typed_records.h"
 #include "support/simulator_fixture.h"
 
 #include <QJsonArray>
-#include <QStackedWidget>
-#include <QVBoxLayout>
 
 namespace {
 
@@ -66,7 +66,8 @@ QJsonObject SessionHarness::seed()
 
 SessionHarness::SessionHarness(SimulatorFixture& sim, const QString& storeFolder, const QUrl& baseUrl)
 {
-    registerStoredRecords();
+    if (!BoxAdapters::shared().isRegistered(SessionUserModel::typeId))
+        registerTypedRecords(BoxAdapters::shared());
     registerAuthModule(m_registry);
     auto http = sim.http();
     auto credentials = sim.credentials();
@@ -80,14 +81,6 @@ SessionHarness::SessionHarness(SimulatorFixture& sim, const QString& storeFolder
     m_registry.registerLazySingleton<LocalStore>(
         [storeFolder](ServiceRegistry&) { return std::make_shared<LocalStore>(storeFolder); });
 
-    m_window = std::make_unique<QWidget>();
-    m_window->setObjectName(QStringLiteral("harnessWindow"));
-    m_stack = new QStackedWidget(m_window.get());
-    auto* layout = new QVBoxLayout(m_window.get());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(m_stack);
-    auto* snacks = new SnackBarHost(m_window.get());
-    QObject::connect(snacks, &SnackBarHost::barShown, snacks, [this](const QString& message) { m_snacks << message; });
 }
 
 SessionHarness::~SessionHarness()
@@ -98,15 +91,15 @@ SessionHarness::~SessionHarness()
 
 void SessionHarness::start(int width, int height)
 {
-    holdFirstFrame(m_window.get());
-    m_window->resize(width, height);
-    m_window->show();
+    // As the root view does: the first read of the session controller starts
+    // its check, which publishes verifying before it first waits; the router
+    // then starts on "/login".
     m_auth = m_registry.get<AuthController>();
     AuthController* auth = m_auth.get();
-    // The check publishes verifying before it first waits, so the router
-    // starts on "/login" while the session is being verified.
     auth->checkSession();
-    m_router = new AppRouter(m_stack, [auth] { return sessionStatus(auth->state().status); });
+    auto app = std::make_unique<PosApp>([auth] { return sessionStatus(auth->state().status); });
+    holdFirstFrame(app.get());
+    m_router = app->router();
     addSessionRoutes(*m_router, m_registry, auth);
     // The download screen is not part of these screens: a blank page stands in.
     m_router->addRoute(AppRoutes::getData, [](const RouteRequest&) {
@@ -115,7 +108,12 @@ void SessionHarness::start(int width, int height)
         return page;
     });
     m_router->refreshOn(auth);
-    m_router->go(AppRoutes::login);
+    QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
+                     [this](const QString& message) { m_snacks << message; });
+    app->resize(width, height);
+    app->show();
+    app->start();
+    m_window = std::move(app);
 }
 
 LocalStore& SessionHarness::store()

@@ -11,7 +11,6 @@
 class AppRouter;
 class AuthController;
 class LocalStore;
-class QStackedWidget;
 class QWidget;
 class SimulatorFixture;
 
@@ -50,7 +49,6 @@ public:
 private:
     ServiceRegistry m_registry;
     std::unique_ptr<QWidget> m_window;
-    QStackedWidget* m_stack = nullptr;
     AppRouter* m_router = nullptr;
     std::shared_ptr<AuthController> m_auth;
     QStringList m_snacks;

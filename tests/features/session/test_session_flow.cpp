@@ -7,6 +7,7 @@
 #include "features/session/presentation/auth/sign_out_dialog.h"
 #include "platform/animation/lottie_widget.h"
 #include "platform/credentials/in_memory_credential_store.h"
+#include "model/records/typed_records.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -122,12 +123,12 @@ private Q_SLOTS:
             // the user without its token, which only the secure store keeps.
             QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), true);
             const BoxValue user = await(app.store().loadLocal(QStringLiteral("user")));
-            QVERIFY(user.as<SessionUser>());
-            QCOMPARE(user.as<SessionUser>()->email, SessionHarness::kEmail);
-            QVERIFY(user.as<SessionUser>()->token.isEmpty());
+            QVERIFY(storedEntity<SessionUserModel>(user));
+            QCOMPARE(storedEntity<SessionUserModel>(user)->email, SessionHarness::kEmail);
+            QVERIFY(storedEntity<SessionUserModel>(user)->token.isEmpty());
             const BoxValue prefs = await(app.store().loadLocal(QStringLiteral("app_prefs")));
-            QVERIFY(prefs.as<AppPrefs>());
-            QCOMPARE(*prefs.as<AppPrefs>(), state.prefs);
+            QVERIFY(storedEntity<AppPrefsModel>(prefs));
+            QCOMPARE(storedEntity<AppPrefsModel>(prefs).value(), state.prefs);
             const auto credentials = m_sim->credentials();
             QCOMPARE(credentials->value(CredentialStore::kUser).value_or(QString()), SessionHarness::kEmail);
             QCOMPARE(credentials->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
@@ -216,7 +217,7 @@ private Q_SLOTS:
         QCOMPARE(app.auth().state().user, SessionUser::blank());
         QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), false);
         QVERIFY(await(app.store().loadLocal(QStringLiteral("user"))).isNull());
-        QVERIFY(await(app.store().loadLocal(QStringLiteral("app_prefs"))).as<AppPrefs>());
+        QVERIFY(storedEntity<AppPrefsModel>(await(app.store().loadLocal(QStringLiteral("app_prefs")))));
         QCOMPARE(m_sim->credentials()->value(CredentialStore::kToken).value_or(QString()), token);
         QCOMPARE(m_sim->credentials()->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
     }
@@ -240,7 +241,7 @@ private Q_SLOTS:
         QVERIFY(accept->isEnabled());
         QCOMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
         QCOMPARE(app.router().location(), AppRoutes::getData);
-        QVERIFY(await(app.store().loadLocal(QStringLiteral("user"))).as<SessionUser>());
+        QVERIFY(storedEntity<SessionUserModel>(await(app.store().loadLocal(QStringLiteral("user")))));
         delete dialog;
     }
 };

@@ -6,6 +6,7 @@
 #include "features/session/presentation/auth/auth_controller.h"
 #include "features/session/presentation/terminal/app_prefs_view.h"
 #include "platform/animation/lottie_widget.h"
+#include "model/records/typed_records.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -43,6 +44,8 @@ private:
 
     std::unique_ptr<SessionHarness> open(const QUrl& baseUrl = {}, int width = 1024, int height = 768)
     {
+        // As after a sign-in: the secure store holds a token the back office accepts.
+        m_sim->signIn();
         auto app = std::make_unique<SessionHarness>(*m_sim, m_home->filePath(QStringLiteral("localData")), baseUrl);
         app->start(width, height);
         [&] { QTRY_COMPARE(app->auth().state().status, AuthenticationStatus::unauthenticated); }();
@@ -73,8 +76,11 @@ private Q_SLOTS:
         QTRY_COMPARE(restaurants->count(), 2);
         QCOMPARE(restaurants->itemText(0), QStringLiteral("La Palapa Centro"));
         // The restaurants are read one at a time, with their images.
-        const auto details = m_sim->simulator().requestsTo(QStringLiteral("GET"), QStringLiteral("/restaurants/{id}"));
-        QCOMPARE(details.size(), 2);
+        for (const QString path : {QStringLiteral("/restaurants/1"), QStringLiteral("/restaurants/2")}) {
+            const auto details = m_sim->simulator().requestsTo(QStringLiteral("GET"), path);
+            QCOMPARE(details.size(), 1);
+            QCOMPARE(details.first().query.queryItemValue(QStringLiteral("images")), QStringLiteral("true"));
+        }
 
         auto* animation = app->find<LottieWidget>(QStringLiteral("terminalAnimation"));
         auto* form = app->find<QScrollArea>(QStringLiteral("terminalForm"));

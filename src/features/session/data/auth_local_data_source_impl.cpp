@@ -3,18 +3,19 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/result/exceptions.h"
+#include "model/records/typed_records.h"
 #include "platform/credentials/credential_store.h"
 
 namespace {
 
-// The stored record under key as a T; none when the key holds nothing.
-template <typename T>
-std::optional<T> recordOrNone(const BoxValue& value, const QString& key)
+// The entity stored under key as record R; none when the key holds nothing.
+template <typename R>
+std::optional<typename R::Entity> entityOrNone(const BoxValue& value, const QString& key)
 {
     if (value.isNull())
         return std::nullopt;
-    if (const T* record = value.as<T>())
-        return *record;
+    if (auto entity = storedEntity<R>(value))
+        return entity;
     throw CacheException(QStringLiteral("El valor guardado en \"%1\" no tiene el tipo esperado").arg(key));
 }
 
@@ -29,24 +30,24 @@ AuthLocalDataSourceImpl::AuthLocalDataSourceImpl(std::shared_ptr<CredentialStore
 QCoro::Task<std::optional<SessionUser>> AuthLocalDataSourceImpl::readStoredUser()
 {
     const BoxValue value = co_await m_store->loadLocal(StoreKeys::user);
-    co_return recordOrNone<SessionUser>(value, StoreKeys::user);
+    co_return entityOrNone<SessionUserModel>(value, StoreKeys::user);
 }
 
 QCoro::Task<void> AuthLocalDataSourceImpl::saveUser(SessionUser user)
 {
     user.token.clear();
-    co_await m_store->saveLocal(StoreKeys::user, BoxValue::of(std::move(user)));
+    co_await m_store->saveLocal(StoreKeys::user, storedValue<SessionUserModel>(user));
 }
 
 QCoro::Task<std::optional<AppPrefs>> AuthLocalDataSourceImpl::readAppPrefs()
 {
     const BoxValue value = co_await m_store->loadLocal(StoreKeys::appPrefs);
-    co_return recordOrNone<AppPrefs>(value, StoreKeys::appPrefs);
+    co_return entityOrNone<AppPrefsModel>(value, StoreKeys::appPrefs);
 }
 
 QCoro::Task<void> AuthLocalDataSourceImpl::saveAppPrefs(AppPrefs prefs)
 {
-    co_await m_store->saveLocal(StoreKeys::appPrefs, BoxValue::of(std::move(prefs)));
+    co_await m_store->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(prefs));
 }
 
 QCoro::Task<void> AuthLocalDataSourceImpl::saveToken(QString token)

@@ -5,83 +5,110 @@
 #include "features/session/data/auth_local_data_source.h"
 #include "features/session/data/auth_remote_data_source.h"
 
+namespace {
+
+using Remote = std::shared_ptr<AuthRemoteDataSource>;
+using Local = std::shared_ptr<AuthLocalDataSource>;
+
+// Runs the steps of an operation and maps the error that stopped them. The
+// steps are a coroutine of their own whose parameters live in its frame, so
+// nothing they use depends on a caller's lifetime.
+template <typename T>
+QCoro::Task<Result<T>> mapErrors(CatchPattern pattern, QCoro::Task<T> steps)
+{
+    try {
+        co_return Result<T>(co_await std::move(steps));
+    } catch (...) {
+        co_return Result<T>(failureFor(pattern, std::current_exception()));
+    }
+}
+
+QCoro::Task<SessionUser> signInSteps(Remote remote, Local local, QString email, QString password)
+{
+    SessionUser user = co_await remote->signInRequest(email, password);
+    co_await local->saveCredentials(email, password);
+    co_await local->saveToken(user.token);
+    co_return user;
+}
+
+QCoro::Task<SessionUser> restoreSteps(Remote remote, Local local)
+{
+    const StoredCredentials credentials = co_await local->readCredentials();
+    SessionUser user = co_await remote->signInRequest(credentials.user, credentials.password);
+    co_await local->saveToken(user.token);
+    co_await local->saveUser(user);
+    co_return user;
+}
+
+QCoro::Task<AppPrefs> storedChoiceSteps(Local local)
+{
+    std::optional<AppPrefs> prefs = co_await local->readAppPrefs();
+    if (!prefs)
+        throw CacheException(AuthRepositoryImpl::kNoStoredChoice);
+    co_return std::move(*prefs);
+}
+
+QCoro::Task<Unit> signOutSteps(Remote remote, Local local, qint64 tpvId)
+{
+    // When the terminal cannot be released nothing local is touched.
+    co_await remote->setTpvActive(tpvId, false);
+    co_await local->clearSession();
+    co_return Unit{};
+}
+
+QCoro::Task<AppPrefs> selectTerminalSteps(Remote remote, Local local, AppPrefs prefs, SessionUser user)
+{
+    co_await remote->setTpvActive(prefs.tpv.id, true);
+    co_await local->saveAppPrefs(prefs);
+    co_await local->saveUser(user);
+    co_return prefs;
+}
+
+} // namespace
+
 const QString AuthRepositoryImpl::kNoStoredChoice =
     QStringLiteral("No hay un restaurante y un TPV seleccionados en este equipo");
 
-AuthRepositoryImpl::AuthRepositoryImpl(std::shared_ptr<AuthRemoteDataSource> remote,
-                                       std::shared_ptr<AuthLocalDataSource> local)
-    : m_remote(std::move(remote)), m_local(std::move(local))
+AuthRepositoryImpl::AuthRepositoryImpl(Remote remote, Local local) : m_remote(std::move(remote)), m_local(std::move(local))
 {
 }
 
 QCoro::Task<Result<SessionUser>> AuthRepositoryImpl::signIn(QString email, QString password)
 {
-    co_return co_await guardedAsync<SessionUser>(
-        CatchPattern::SN, [remote = m_remote, local = m_local, email, password]() -> QCoro::Task<SessionUser> {
-            SessionUser user = co_await remote->signInRequest(email, password);
-            co_await local->saveCredentials(email, password);
-            co_await local->saveToken(user.token);
-            co_return user;
-        });
+    return mapErrors(CatchPattern::SN, signInSteps(m_remote, m_local, std::move(email), std::move(password)));
 }
 
 QCoro::Task<Result<std::optional<SessionUser>>> AuthRepositoryImpl::getStoredUser()
 {
-    co_return co_await guardedAsync<std::optional<SessionUser>>(
-        CatchPattern::AC, [local = m_local]() { return local->readStoredUser(); });
+    return mapErrors(CatchPattern::AC, m_local->readStoredUser());
 }
 
 QCoro::Task<Result<SessionUser>> AuthRepositoryImpl::restoreSession()
 {
-    co_return co_await guardedAsync<SessionUser>(
-        CatchPattern::SN, [remote = m_remote, local = m_local]() -> QCoro::Task<SessionUser> {
-            const StoredCredentials credentials = co_await local->readCredentials();
-            SessionUser user = co_await remote->signInRequest(credentials.user, credentials.password);
-            co_await local->saveToken(user.token);
-            co_await local->saveUser(user);
-            co_return user;
-        });
+    return mapErrors(CatchPattern::SN, restoreSteps(m_remote, m_local));
 }
 
 QCoro::Task<Result<AppPrefs>> AuthRepositoryImpl::getAppPrefs()
 {
-    co_return co_await guardedAsync<AppPrefs>(CatchPattern::AC, [local = m_local]() -> QCoro::Task<AppPrefs> {
-        std::optional<AppPrefs> prefs = co_await local->readAppPrefs();
-        if (!prefs)
-            throw CacheException(kNoStoredChoice);
-        co_return std::move(*prefs);
-    });
+    return mapErrors(CatchPattern::AC, storedChoiceSteps(m_local));
 }
 
 QCoro::Task<Result<Unit>> AuthRepositoryImpl::signOutTerminal(qint64 tpvId)
 {
-    co_return co_await guardedAsync<Unit>(
-        CatchPattern::AC, [remote = m_remote, local = m_local, tpvId]() -> QCoro::Task<Unit> {
-            co_await remote->setTpvActive(tpvId, false);
-            co_await local->clearSession();
-            co_return Unit{};
-        });
+    return mapErrors(CatchPattern::AC, signOutSteps(m_remote, m_local, tpvId));
 }
 
 QCoro::Task<Result<QList<Restaurant>>> AuthRepositoryImpl::getRestaurants()
 {
-    co_return co_await guardedAsync<QList<Restaurant>>(CatchPattern::S,
-                                                       [remote = m_remote]() { return remote->fetchRestaurants(); });
+    return mapErrors(CatchPattern::S, m_remote->fetchRestaurants());
 }
 
 QCoro::Task<Result<QList<Tpv>>> AuthRepositoryImpl::getAvailableTpvs()
 {
-    co_return co_await guardedAsync<QList<Tpv>>(CatchPattern::S,
-                                                [remote = m_remote]() { return remote->fetchAvailableTpvs(); });
+    return mapErrors(CatchPattern::S, m_remote->fetchAvailableTpvs());
 }
 
 QCoro::Task<Result<AppPrefs>> AuthRepositoryImpl::selectTerminal(AppPrefs prefs, SessionUser user)
 {
-    co_return co_await guardedAsync<AppPrefs>(
-        CatchPattern::SA, [remote = m_remote, local = m_local, prefs, user]() -> QCoro::Task<AppPrefs> {
-            co_await remote->setTpvActive(prefs.tpv.id, true);
-            co_await local->saveAppPrefs(prefs);
-            co_await local->saveUser(user);
-            co_return prefs;
-        });
+    return mapErrors(CatchPattern::SA, selectTerminalSteps(m_remote, m_local, std::move(prefs), std::move(user)));
 }

@@ -62,8 +62,10 @@ QCoro::Task<void> SignInController::submitSignIn()
     submitting.status = SendFormStatus::submitting;
     emitState(submitting);
 
-    const Result<SessionUser> result =
-        co_await (*signIn)(SignInCredentials{submitting.email.value(), submitting.password.value()});
+    // Built apart from the co_await: GCC 12 destroys a braced temporary of a
+    // co_await expression twice.
+    const SignInCredentials credentials{submitting.email.value(), submitting.password.value()};
+    const Result<SessionUser> result = co_await (*signIn)(credentials);
     if (!self)
         co_return;
     SignInState next = state();
