@@ -43,16 +43,6 @@ QJsonObject tpv(qint64 id, const QString& name, qint64 restaurantId, bool active
     return {{"id", id}, {"name", name}, {"restaurantId", restaurantId}, {"active", active}};
 }
 
-SessionStatus sessionStatus(AuthenticationStatus status)
-{
-    switch (status) {
-    case AuthenticationStatus::verifying: return SessionStatus::verifying;
-    case AuthenticationStatus::authenticated: return SessionStatus::authenticated;
-    case AuthenticationStatus::unauthenticated: break;
-    }
-    return SessionStatus::unauthenticated;
-}
-
 } // namespace
 
 QJsonObject SessionHarness::seed()
@@ -97,7 +87,7 @@ void SessionHarness::start(int width, int height)
     m_auth = m_registry.get<AuthController>();
     AuthController* auth = m_auth.get();
     auth->checkSession();
-    auto app = std::make_unique<PosApp>([auth] { return sessionStatus(auth->state().status); });
+    auto app = std::make_unique<PosApp>([auth] { return auth->state().status; });
     holdFirstFrame(app.get());
     m_router = app->router();
     addSessionRoutes(*m_router, m_registry, auth);
