@@ -12,10 +12,12 @@
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QPointer>
 #include <QTest>
 
 #include <coroutine>
@@ -178,9 +180,24 @@ private Q_SLOTS:
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("passwordField")), QStringLiteral("12345"));
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
-        QCOMPARE(app.find<QLabel>(QStringLiteral("emailError"))->text(), QStringLiteral("El campo es requerido"));
-        QCOMPARE(app.find<QLabel>(QStringLiteral("passwordError"))->text(), QStringLiteral("Mínimo 6 caracteres"));
+        QCOMPARE(app.find<QLabel>(QStringLiteral("emailFieldError"))->text(), QStringLiteral("El campo es requerido"));
+        QCOMPARE(app.find<QLabel>(QStringLiteral("passwordFieldError"))->text(), QStringLiteral("Mínimo 6 caracteres"));
         QCOMPARE(m_sim->simulator().requests().size(), 0);
+    }
+
+    void eyeShowsAndHidesThePassword()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        auto* password = app.find<QLineEdit>(QStringLiteral("passwordField"));
+        auto* eye = app.find<QAction>(QStringLiteral("passwordFieldEye"));
+        QVERIFY(eye);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        eye->trigger();
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        eye->trigger();
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
     }
 
     void unreachableServerAtStartShowsTheLoginWithTheMessage()
@@ -208,12 +225,14 @@ private Q_SLOTS:
         QTRY_COMPARE(app.router().location(), AppRoutes::getData);
         const QString token = app.auth().state().user.token;
 
-        auto* dialog = new SignOutDialog(&app.auth(), app.page());
-        dialog->show();
-        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("signOutAccept")), Qt::LeftButton);
+        QPointer<SignOutDialog> dialog = SignOutDialog::ask(&app.auth(), app.page());
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("signOutDialogAccept")), Qt::LeftButton);
 
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         QTRY_COMPARE(app.router().location(), AppRoutes::login);
+        // Going to "/login" took the dialog away with the screens below it.
+        QTRY_VERIFY(!dialog);
         QCOMPARE(app.auth().state().user, SessionUser::blank());
         QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), false);
         QVERIFY(await(app.store().loadLocal(QStringLiteral("user"))).isNull());
@@ -231,18 +250,18 @@ private Q_SLOTS:
         m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
                                     SimFault::answer(500, {{"error", "No se pudo liberar el TPV"}}));
 
-        auto* dialog = new SignOutDialog(&app.auth(), app.page());
-        dialog->show();
-        auto* accept = dialog->findChild<QPushButton*>(QStringLiteral("signOutAccept"));
+        QPointer<SignOutDialog> dialog = SignOutDialog::ask(&app.auth(), app.page());
+        QTRY_VERIFY(dialog->isVisible());
+        auto* accept = dialog->findChild<QPushButton*>(QStringLiteral("signOutDialogAccept"));
         QTest::mouseClick(accept, Qt::LeftButton);
-        auto* error = dialog->findChild<QLabel*>(QStringLiteral("signOutError"));
+        auto* error = dialog->findChild<QLabel*>(QStringLiteral("signOutDialogError"));
         QTRY_COMPARE(error->text(), QStringLiteral("No se pudo liberar el TPV"));
         QVERIFY(error->isVisible());
         QVERIFY(accept->isEnabled());
         QCOMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
         QCOMPARE(app.router().location(), AppRoutes::getData);
         QVERIFY(storedEntity<SessionUserModel>(await(app.store().loadLocal(QStringLiteral("user")))));
-        delete dialog;
+        QVERIFY(dialog->isVisible());
     }
 };
 

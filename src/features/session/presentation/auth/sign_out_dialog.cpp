@@ -2,39 +2,38 @@
 
 #include "features/session/presentation/auth/auth_controller.h"
 
-#include <QDialogButtonBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-SignOutDialog::SignOutDialog(AuthController* auth, QWidget* parent) : QDialog(parent), m_auth(auth)
+SignOutDialog::SignOutDialog(AuthController* auth, QWidget* parent)
+    : DialogFrame(parent, QStringLiteral("signOutDialog"), QStringLiteral("¿Estás seguro de cerrar sesión?")),
+      m_auth(auth)
 {
-    setObjectName(QStringLiteral("signOutDialog"));
-    auto* question = new QLabel(QStringLiteral("¿Estás seguro de cerrar sesión?"), this);
-    question->setAlignment(Qt::AlignCenter);
+    if (auto* title = findChild<QLabel*>(QStringLiteral("signOutDialogTitle")))
+        title->setAlignment(Qt::AlignCenter);
     m_error = new QLabel(this);
-    m_error->setObjectName(QStringLiteral("signOutError"));
+    m_error->setObjectName(QStringLiteral("signOutDialogError"));
+    m_error->setProperty("posRole", QStringLiteral("fieldError"));
     m_error->setAlignment(Qt::AlignCenter);
     m_error->setWordWrap(true);
-    m_error->setStyleSheet(QStringLiteral("color: #F44336;"));
     m_error->hide();
+    content()->addWidget(m_error);
 
-    auto* buttons = new QDialogButtonBox(this);
-    auto* cancel = buttons->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
-    cancel->setObjectName(QStringLiteral("signOutCancel"));
-    cancel->setStyleSheet(QStringLiteral("color: #F44336;"));
-    m_accept = buttons->addButton(QStringLiteral("Aceptar"), QDialogButtonBox::AcceptRole);
-    m_accept->setObjectName(QStringLiteral("signOutAccept"));
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(question);
-    layout->addWidget(m_error);
-    layout->addWidget(buttons);
-    connect(buttons, &QDialogButtonBox::accepted, this, &SignOutDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &SignOutDialog::reject);
+    QPushButton* cancel = addAction(QStringLiteral("Cancelar"), QStringLiteral("signOutDialogCancel"), "red");
+    m_accept = addAction(QStringLiteral("Aceptar"), QStringLiteral("signOutDialogAccept"));
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(m_accept, &QPushButton::clicked, this, &SignOutDialog::signOut);
 }
 
-void SignOutDialog::accept()
+SignOutDialog* SignOutDialog::ask(AuthController* auth, QWidget* parent)
+{
+    auto* dialog = new SignOutDialog(auth, parent);
+    dialog->present();
+    return dialog;
+}
+
+void SignOutDialog::signOut()
 {
     if (!m_auth)
         return;

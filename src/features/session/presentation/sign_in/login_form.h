@@ -2,11 +2,9 @@
 
 #include <QFrame>
 
-class QLabel;
-class QLineEdit;
+class LabeledTextField;
 class QProgressBar;
 class QPushButton;
-class QToolButton;
 struct SignInState;
 
 // The raised card of the sign-in screen: title, e-mail and password fields
@@ -25,11 +23,8 @@ Q_SIGNALS:
     void submitRequested();
 
 private:
-    QLineEdit* m_email;
-    QLabel* m_emailError;
-    QLineEdit* m_password;
-    QToolButton* m_togglePassword;
-    QLabel* m_passwordError;
+    LabeledTextField* m_email;
+    LabeledTextField* m_password;
     QPushButton* m_submit;
     QProgressBar* m_progress;
 };

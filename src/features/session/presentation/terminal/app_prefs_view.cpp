@@ -8,7 +8,6 @@
 #include "platform/animation/lottie_widget.h"
 
 #include <QBoxLayout>
-#include <QComboBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -25,13 +24,6 @@ QProgressBar* busyIndicator(const QString& name, QWidget* parent)
     bar->setRange(0, 0);
     bar->setTextVisible(false);
     return bar;
-}
-
-QLabel* fieldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setStyleSheet(QStringLiteral("font-weight: 600;"));
-    return label;
 }
 
 } // namespace
@@ -90,41 +82,30 @@ QWidget* AppPrefsView::buildForm()
     intro->setAlignment(Qt::AlignCenter);
     intro->setWordWrap(true);
 
-    m_restaurants = new QComboBox(form);
-    m_restaurants->setObjectName(QStringLiteral("restaurantDropdown"));
-    m_restaurants->setPlaceholderText(QStringLiteral("Selecciona un restaurante"));
-    m_tpvLabel = fieldLabel(QStringLiteral("Selecciona el TPV"), form);
-    m_tpvs = new QComboBox(form);
-    m_tpvs->setObjectName(QStringLiteral("tpvDropdown"));
-    m_tpvs->setPlaceholderText(QStringLiteral("Selecciona el TPV"));
+    m_restaurants = new DropdownField<Restaurant>(
+        QStringLiteral("restaurantDropdown"), {}, std::nullopt,
+        [this](const Restaurant& restaurant) { m_controller->selectRestaurant(restaurant); },
+        QStringLiteral("Selecciona un restaurante"), {}, form);
+    m_tpvs = new DropdownField<Tpv>(
+        QStringLiteral("tpvDropdown"), {}, std::nullopt, [this](const Tpv& tpv) { m_controller->selectTpv(tpv); },
+        QStringLiteral("Selecciona el TPV"), {}, form);
 
     m_continue = new QPushButton(QStringLiteral("Continuar"), form);
     m_continue->setObjectName(QStringLiteral("continueButton"));
+    m_continue->setProperty("posRole", QStringLiteral("filledButton"));
     m_saving = busyIndicator(QStringLiteral("terminalSaveProgress"), form);
 
     m_formLayout->addStretch(1);
     m_formLayout->addWidget(intro);
     m_formLayout->addSpacing(20);
-    m_formLayout->addWidget(fieldLabel(QStringLiteral("Selecciona un restaurante"), form));
     m_formLayout->addWidget(m_restaurants);
     m_formLayout->addSpacing(12);
-    m_formLayout->addWidget(m_tpvLabel);
     m_formLayout->addWidget(m_tpvs);
     m_formLayout->addSpacing(20);
     m_formLayout->addWidget(m_continue);
     m_formLayout->addWidget(m_saving);
     m_formLayout->addStretch(1);
 
-    connect(m_restaurants, &QComboBox::activated, this, [this](int index) {
-        const QList<Restaurant>& offered = m_controller->state().restaurants;
-        if (index >= 0 && index < offered.size())
-            m_controller->selectRestaurant(offered.at(index));
-    });
-    connect(m_tpvs, &QComboBox::activated, this, [this](int index) {
-        const QList<Tpv>& offered = m_controller->state().tpvs;
-        if (index >= 0 && index < offered.size())
-            m_controller->selectTpv(offered.at(index));
-    });
     connect(m_continue, &QPushButton::clicked, this,
             [this] { m_controller->saveTerminalSelection(m_user); });
     return form;
@@ -174,7 +155,6 @@ void AppPrefsView::render()
     fillRestaurants();
     fillTpvs();
     const bool tpvOffered = !state.selectedRestaurant.isEmpty();
-    m_tpvLabel->setVisible(tpvOffered);
     m_tpvs->setVisible(tpvOffered);
     const bool saving = state.saveStatus == BlocDataStatus::loading;
     m_continue->setVisible(!saving);
@@ -185,19 +165,17 @@ void AppPrefsView::render()
 void AppPrefsView::fillRestaurants()
 {
     const TerminalSetupState& state = m_controller->state();
-    const QSignalBlocker blocker(m_restaurants);
-    m_restaurants->clear();
+    std::vector<DropdownField<Restaurant>::Item> items;
     for (const Restaurant& restaurant : state.restaurants)
-        m_restaurants->addItem(restaurant.name);
-    m_restaurants->setCurrentIndex(int(state.restaurants.indexOf(state.selectedRestaurant)));
+        items.push_back({restaurant, restaurant.name});
+    m_restaurants->setItems(std::move(items), state.selectedRestaurant);
 }
 
 void AppPrefsView::fillTpvs()
 {
     const TerminalSetupState& state = m_controller->state();
-    const QSignalBlocker blocker(m_tpvs);
-    m_tpvs->clear();
+    std::vector<DropdownField<Tpv>::Item> items;
     for (const Tpv& tpv : state.tpvs)
-        m_tpvs->addItem(tpv.name);
-    m_tpvs->setCurrentIndex(int(state.tpvs.indexOf(state.selectedTpv)));
+        items.push_back({tpv, tpv.name});
+    m_tpvs->setItems(std::move(items), state.selectedTpv);
 }

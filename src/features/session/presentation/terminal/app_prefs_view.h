@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/widgets/dropdown_field.h"
 #include "features/session/domain/session_entities.h"
 
 #include <QPointer>
@@ -9,8 +10,6 @@ class AuthController;
 class LottieWidget;
 class PlatformController;
 class QBoxLayout;
-class QComboBox;
-class QLabel;
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
@@ -53,9 +52,8 @@ private:
     LottieWidget* m_animation;
     QScrollArea* m_scroll;
     QBoxLayout* m_formLayout;
-    QComboBox* m_restaurants;
-    QLabel* m_tpvLabel;
-    QComboBox* m_tpvs;
+    DropdownField<Restaurant>* m_restaurants;
+    DropdownField<Tpv>* m_tpvs;
     QPushButton* m_continue;
     QProgressBar* m_saving;
 };
