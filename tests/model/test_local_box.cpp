@@ -270,6 +270,82 @@ private Q_SLOTS:
         QCOMPARE(again->length(), kept.size() + 1);
     }
 
+    // Large files are decoded on several threads; the earliest bad frame
+    // must still decide, whichever thread meets it.
+    void largeFileStopsAtTheEarliestBadFrame_data()
+    {
+        QTest::addColumn<int>("flippedFrame");
+        QTest::addColumn<int>("unknownTypeFrame");
+        QTest::addColumn<int>("keptFrames");
+        QTest::addColumn<QString>("error");
+        const QString unknown = QStringLiteral("Cannot read, unknown typeId: 13. Did you forget to register an adapter?");
+        QTest::newRow("checksum error before a decoding error") << 5000 << 5500 << 5000 << QString();
+        QTest::newRow("decoding error before a checksum error") << 5000 << 1000 << 0 << unknown;
+        QTest::newRow("checksum error near the start") << 3 << -1 << 3 << QString();
+        QTest::newRow("decoding error in the last frame") << -1 << 5999 << 0 << unknown;
+        QTest::newRow("intact") << -1 << -1 << 6000 << QString();
+    }
+    void largeFileStopsAtTheEarliestBadFrame()
+    {
+        QFETCH(int, flippedFrame);
+        QFETCH(int, unknownTypeFrame);
+        QFETCH(int, keptFrames);
+        QFETCH(QString, error);
+        QByteArray file;
+        qsizetype keptBytes = 0;
+        for (int i = 0; i < 6000; ++i) {
+            const QByteArray key = keyBytes(qPrintable(QStringLiteral("k%1").arg(i)));
+            QByteArray frame = i == unknownTypeFrame ? frameAround(key + '\x0d')
+                                                     : frameOf(m_adapters, QStringLiteral("k%1").arg(i), BoxValue::integer(i));
+            if (i == flippedFrame)
+                frame[6] = char(frame[6] ^ 0x01);
+            if (i == keptFrames)
+                keptBytes = file.size();
+            file += frame;
+        }
+        if (keptFrames == 6000)
+            keptBytes = file.size();
+        writeFile(dataPath(), file);
+        auto future = opening();
+        QVERIFY(settled(future));
+        QCOMPARE(errorOf(future), error);
+        if (!error.isEmpty()) {
+            QCOMPARE(readFile(dataPath()), file);
+            return;
+        }
+        QCOMPARE(future.result()->length(), keptFrames);
+        QCOMPARE(QFileInfo(dataPath()).size(), keptBytes);
+        if (keptFrames > 0)
+            QCOMPARE(future.result()->get(QStringLiteral("k%1").arg(keptFrames - 1)).toInt(), keptFrames - 1);
+    }
+
+    void largeFileReplaysRewritesAndDeletions()
+    {
+        QByteArray file;
+        for (int i = 0; i < 3000; ++i)
+            file += frameOf(m_adapters, QStringLiteral("k%1").arg(i), BoxValue::integer(i));
+        for (int i = 0; i < 3000; ++i) {
+            const QString key = QStringLiteral("k%1").arg(i);
+            if (i < 1500) {
+                file += frameOf(m_adapters, key, BoxValue::integer(-i));
+            } else {
+                BoxWriter writer(m_adapters);
+                BoxFrames::append(writer, key, nullptr);
+                file += writer.take();
+            }
+        }
+        // A deleted key written again counts as new.
+        file += frameOf(m_adapters, QStringLiteral("k2999"), BoxValue::integer(7));
+        writeFile(dataPath(), file);
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->length(), 1501);
+        QCOMPARE(box->supersededCount(), 3000);
+        QCOMPARE(box->get(QStringLiteral("k1499")).toInt(), -1499);
+        QVERIFY(!box->containsKey(QStringLiteral("k1500")));
+        QCOMPARE(box->get(QStringLiteral("k2999")).toInt(), 7);
+    }
+
     void missingFileIsCreatedEmpty()
     {
         auto box = openBox();

@@ -37,6 +37,8 @@ IconInfo info(AppIcon icon)
     case AppIcon::visibility: return {0xE8F4, false, u"\U0001F441"};
     case AppIcon::visibilityOff: return {0xE8F5, false, u"\u2298"};
     case AppIcon::infoSign: return {0xF129, true, u"\u2139"};
+    case AppIcon::person: return {0xE7FD, false, u"\U0001F464"};
+    case AppIcon::lock: return {0xE897, false, u"\U0001F512"};
     }
     return {0, false, u"?"};
 }

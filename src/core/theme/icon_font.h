@@ -13,6 +13,8 @@ enum class AppIcon {
     visibility,   // Material "visibility"
     visibilityOff,// Material "visibility_off"
     infoSign,     // Font Awesome "info"
+    person,       // Material "person"
+    lock,         // Material "lock"
 };
 
 // One icon ready to draw: its text in its font, or a plain sign in the

@@ -70,9 +70,10 @@ QString styleSheetFor(const ColorScheme& s)
                             " min-height: 48px; padding: 0 24px; }\n"
                             "CancelButton:disabled { color: %2; border-color: %3; }\n")
                  .arg(css(kMessageRed), faded, faint);
-    sheet += QStringLiteral("SaveButton { color: %1; background: %2; border: none; border-radius: 24px;"
-                            " min-height: 48px; padding: 0 24px; }\n"
-                            "SaveButton:disabled { color: %3; background: %4; }\n")
+    sheet += QStringLiteral("SaveButton, QPushButton[posRole=\"filledButton\"] { color: %1; background: %2; border: none;"
+                            " border-radius: 24px; min-height: 48px; padding: 0 24px; }\n"
+                            "SaveButton:disabled, QPushButton[posRole=\"filledButton\"]:disabled"
+                            " { color: %3; background: %4; }\n")
                  .arg(css(s.onPrimary), css(s.primary), faded, faint);
     const QString field = QStringLiteral("QLineEdit[posField=\"true\"], QPlainTextEdit[posField=\"true\"], QComboBox[posField=\"true\"]");
     sheet += field + QStringLiteral(" { background: %1; color: %2; border: 2px solid transparent; border-radius: 8px;"

@@ -1,14 +1,19 @@
 #include "model/box/box_file.h"
 
+#include "model/box/box_adapters.h"
 #include "model/box/box_error.h"
+#include "model/box/box_frames.h"
+#include "model/box/box_reader.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include <fcntl.h>
@@ -155,15 +160,7 @@ void BoxFile::truncate(qint64 length)
     m_writeOffset = length;
 }
 
-void BoxFile::noteFrame(const BoxKey& key, Span span, bool deletion)
-{
-    if (deletion)
-        m_live.erase(key);
-    else
-        m_live[key] = span;
-}
-
-void BoxFile::append(const QByteArray& bytes, const QList<Edit>& edits)
+void BoxFile::append(const QByteArray& bytes)
 {
     if (m_fd < 0)
         throw BoxError(QStringLiteral("Box has already been closed."));
@@ -176,39 +173,53 @@ void BoxFile::append(const QByteArray& bytes, const QList<Edit>& edits)
             ::fdatasync(m_fd);
         throw;
     }
-    qint64 offset = m_writeOffset;
-    for (const Edit& edit : edits) {
-        noteFrame(edit.key, {offset, edit.length}, edit.deletion);
-        offset += edit.length;
+    m_writeOffset += bytes.size();
+}
+
+std::vector<BoxFile::Span> BoxFile::liveFrames()
+{
+    static const BoxAdapters noAdapters;
+    const QByteArray bytes = readAll();
+    const char* data = bytes.constData();
+    std::unordered_map<BoxKey, Span, BoxKeyHash> live;
+    for (qint64 p = 0; p < bytes.size();) {
+        const quint32 length = bytes.size() - p >= 4 ? qFromLittleEndian<quint32>(data + p) : 0;
+        if (length < BoxFrames::kMinFrameLength || qint64(length) > bytes.size() - p)
+            throw BoxError(QStringLiteral("Could not compact box: Unexpected EOF."));
+        BoxReader reader(data + p + 4, length - BoxFrames::kMinFrameLength, noAdapters);
+        BoxKey key = reader.readKey();
+        if (reader.remaining() == 0)
+            live.erase(key);
+        else
+            live.insert_or_assign(std::move(key), Span{p, length});
+        p += length;
     }
-    m_writeOffset = offset;
+    std::vector<Span> frames;
+    frames.reserve(live.size());
+    for (const auto& entry : live)
+        frames.push_back(entry.second);
+    std::sort(frames.begin(), frames.end(), [](const Span& a, const Span& b) { return a.offset < b.offset; });
+    return frames;
 }
 
 void BoxFile::compact()
 {
-    std::vector<std::pair<Span, BoxKey>> frames;
-    frames.reserve(m_live.size());
-    for (const auto& [key, span] : m_live)
-        frames.push_back({span, key});
-    std::sort(frames.begin(), frames.end(),
-        [](const auto& a, const auto& b) { return a.first.offset < b.first.offset; });
+    const std::vector<Span> frames = liveFrames();
 
     const QByteArray target = native(m_paths.compaction);
     const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (out < 0)
         fail(QStringLiteral("Cannot open %1").arg(m_paths.compaction), errno);
 
-    std::map<BoxKey, Span> moved;
     try {
         QByteArray chunk(kCopyBuffer, Qt::Uninitialized);
         QByteArray pending;
         pending.reserve(2 * kCopyBuffer);
         qint64 copied = 0;
         qint64 flushed = 0;
-        for (const auto& [span, key] : frames) {
+        for (const Span& span : frames) {
             qint64 from = span.offset;
             qint64 left = span.length;
-            moved[key] = {copied, span.length};
             while (left > 0) {
                 const ssize_t n = ::pread(m_fd, chunk.data(), size_t(std::min<qint64>(left, kCopyBuffer)), off_t(from));
                 if (n < 0 && errno == EINTR)
@@ -247,7 +258,6 @@ void BoxFile::compact()
     ::close(m_fd);
     m_fd = -1;
     openData();
-    m_live = std::move(moved);
 }
 
 void BoxFile::close()

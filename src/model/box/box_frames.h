@@ -5,8 +5,8 @@
 
 #include <QByteArray>
 
-#include <functional>
 #include <optional>
+#include <vector>
 
 class BoxAdapters;
 class BoxWriter;
@@ -30,10 +30,14 @@ struct Frame {
     quint32 length = 0;
 };
 
-// Decodes the frames of a whole data file in order, handing each to
-// `onFrame`. Returns the offset of the first bad frame (torn or failing its
-// checksum), or -1 when every byte belongs to a good frame. A frame whose
-// checksum matches but whose content cannot be decoded throws BoxError.
-qint64 scan(const QByteArray& file, const BoxAdapters& adapters, const std::function<void(Frame&&)>& onFrame);
+struct Scan {
+    std::vector<Frame> frames; // the good frames, in file order
+    qint64 badOffset = -1; // where the first bad frame starts; -1: none
+};
+
+// Decodes the frames of a whole data file. Decoding stops at the first bad
+// frame (torn, or failing its checksum). A frame whose checksum matches but
+// whose content cannot be decoded throws BoxError.
+Scan scan(const QByteArray& file, const BoxAdapters& adapters);
 
 } // namespace BoxFrames

@@ -4,7 +4,6 @@
 #include "model/box/box_error.h"
 #include "model/box/box_type_bytes.h"
 
-#include <QStringDecoder>
 #include <QtEndian>
 
 #include <cmath>
@@ -15,6 +14,14 @@ namespace {
 constexpr double kMaxMillis = 8640000000000000.0;
 // Nesting deep enough for every record, shallow enough for the stack.
 constexpr int kMaxDepth = 64;
+
+bool isAscii(QByteArrayView bytes)
+{
+    quint8 any = 0;
+    for (char c : bytes)
+        any |= quint8(c);
+    return any < 0x80;
+}
 
 [[noreturn]] void notEnoughBytes() { throw BoxError(QStringLiteral("Not enough bytes available.")); }
 
@@ -64,10 +71,15 @@ quint32 BoxReader::readCount(qsizetype elementSize)
 QString BoxReader::readUtf8(qsizetype bytes)
 {
     require(bytes);
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = decoder(QByteArrayView(m_pos, bytes));
-    if (decoder.hasError())
-        throw BoxError(QStringLiteral("Invalid UTF-8 text."));
+    const QByteArrayView view(m_pos, bytes);
+    QString text;
+    if (isAscii(view)) {
+        text = QString::fromLatin1(view);
+    } else {
+        text = m_utf8(view);
+        if (m_utf8.hasError())
+            throw BoxError(QStringLiteral("Invalid UTF-8 text."));
+    }
     m_pos += bytes;
     return text;
 }

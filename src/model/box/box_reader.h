@@ -3,6 +3,8 @@
 #include "model/box/box_key.h"
 #include "model/box/box_value.h"
 
+#include <QStringDecoder>
+
 class BoxAdapters;
 
 // Decodes keys and values from a span of bytes. Every count and length is
@@ -36,4 +38,5 @@ private:
     const char* m_end;
     const BoxAdapters& m_adapters;
     int m_depth = 0;
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
 };

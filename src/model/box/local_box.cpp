@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QCoreApplication>
 
+#include <algorithm>
+
 namespace {
 
 // Boxes of this process by data-file path: the opening in progress, or the
@@ -107,23 +109,10 @@ LocalBox::~LocalBox()
 void LocalBox::openFiles()
 {
     m_file.open(m_paths);
-    const QByteArray bytes = m_file.readAll();
-    const qint64 bad = BoxFrames::scan(bytes, m_adapters, [this](BoxFrames::Frame&& frame) {
-        m_file.noteFrame(frame.key, {frame.offset, frame.length}, !frame.value);
-        auto it = m_table.find(frame.key);
-        if (it != m_table.end())
-            ++m_superseded;
-        if (!frame.value) {
-            if (it != m_table.end())
-                m_table.erase(it);
-        } else if (it != m_table.end()) {
-            it->second = Entry{std::move(*frame.value), frame.length};
-        } else {
-            m_table.emplace(std::move(frame.key), Entry{std::move(*frame.value), frame.length});
-        }
-    });
-    if (bad >= 0)
-        m_file.truncate(bad);
+    BoxFrames::Scan scan = BoxFrames::scan(m_file.readAll(), m_adapters);
+    m_superseded = m_table.replay(scan.frames);
+    if (scan.badOffset >= 0)
+        m_file.truncate(scan.badOffset);
 }
 
 void LocalBox::runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done)
@@ -140,13 +129,13 @@ BoxValue LocalBox::get(const BoxKey& key) const
 {
     if (m_closed)
         throw BoxError(kClosed);
-    auto it = m_table.find(key);
-    return it == m_table.end() ? BoxValue() : it->second.value;
+    const Entry* entry = m_table.find(key);
+    return entry ? entry->value : BoxValue();
 }
 
 bool LocalBox::containsKey(const BoxKey& key) const
 {
-    return m_table.count(key) > 0;
+    return m_table.find(key) != nullptr;
 }
 
 QFuture<void> LocalBox::put(const BoxKey& key, const BoxValue& value)
@@ -185,11 +174,10 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value)
     const quint64 id = batch.id;
     m_pending.push_back(std::move(batch));
 
-    const QList<BoxFile::Edit> edits{{key, length, value == nullptr}};
     runOnFileThread(
-        [this, bytes, edits]() -> std::exception_ptr {
+        [this, bytes]() -> std::exception_ptr {
             try {
-                m_file.append(bytes, edits);
+                m_file.append(bytes);
                 return {};
             } catch (...) {
                 return std::current_exception();
@@ -201,16 +189,15 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value)
 
 void LocalBox::applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch& batch)
 {
-    auto it = m_table.find(key);
     std::optional<Entry> previous;
-    if (it != m_table.end()) {
-        previous = it->second;
+    if (const Entry* current = m_table.find(key)) {
+        previous = *current;
         ++m_superseded;
     }
     if (entry)
-        m_table.insert_or_assign(key, std::move(*entry));
-    else if (it != m_table.end())
-        m_table.erase(it);
+        m_table.assign(key, std::move(*entry));
+    else if (previous)
+        m_table.erase(key);
     batch.changes.push_back({key, std::move(previous)});
 }
 
@@ -251,7 +238,7 @@ void LocalBox::rollBack(const Batch& batch)
         if (laterWrite)
             continue;
         if (change.previous)
-            m_table.insert_or_assign(change.key, *change.previous);
+            m_table.assign(change.key, *change.previous);
         else
             m_table.erase(change.key);
     }

@@ -4,6 +4,7 @@
 #include "model/box/box_file.h"
 #include "model/box/box_key.h"
 #include "model/box/box_value.h"
+#include "model/box/key_table.h"
 
 #include <QFuture>
 #include <QObject>
@@ -11,7 +12,7 @@
 #include <QThreadPool>
 
 #include <deque>
-#include <map>
+#include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -51,10 +52,7 @@ public:
     void close();
 
 private:
-    struct Entry {
-        BoxValue value;
-        quint32 length = 0;
-    };
+    using Entry = KeyTable::Entry;
     struct Change {
         BoxKey key;
         std::optional<Entry> previous;
@@ -82,7 +80,8 @@ private:
     const QString m_name;
     const BoxAdapters& m_adapters;
     BoxFile m_file;
-    std::map<BoxKey, Entry> m_table;
+    // Keys are never listed, so the table need not be ordered.
+    KeyTable m_table;
     int m_superseded = 0;
     bool m_closed = false;
     bool m_compacting = false;

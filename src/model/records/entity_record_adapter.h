@@ -7,7 +7,11 @@
 #include "model/records/record_field.h"
 #include "model/records/record_values.h"
 
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <map>
+#include <vector>
 
 // Writes and reads record R (a StoredRecord of an entity) by its schema:
 // a field count, then each stored field as its index and its value, in
@@ -18,7 +22,15 @@ class EntityRecordAdapter final : public BoxAdapter {
 public:
     using Entity = typename R::Entity;
 
-    explicit EntityRecordAdapter(RecordSchema schema) : m_schema(std::move(schema)) {}
+    explicit EntityRecordAdapter(RecordSchema schema) : m_schema(std::move(schema))
+    {
+        // Which stored field each entity field is, by its place in the
+        // entity's field list; looked up once instead of by name per record.
+        Entity blank{};
+        Entity::fields(blank, [this](const char* name, auto&) { m_byPosition.push_back(find(name)); });
+        for (const RecordField& field : m_schema.fields)
+            m_maxIndex = std::max(m_maxIndex, field.index);
+    }
 
     int typeId() const override { return R::typeId; }
     std::type_index recordType() const override { return typeid(R); }
@@ -29,8 +41,9 @@ public:
     {
         const Entity& entity = record.as<R>()->entity;
         std::map<int, BoxValue> values;
-        Entity::fields(entity, [&](const char* name, const auto& member) {
-            const RecordField* field = find(name);
+        std::size_t position = 0;
+        Entity::fields(entity, [&](const char*, const auto& member) {
+            const RecordField* field = m_byPosition[position++];
             if (!field)
                 return;
             using M = std::decay_t<decltype(member)>;
@@ -58,20 +71,25 @@ public:
 
     BoxRecord read(BoxReader& reader) const override
     {
-        std::map<int, BoxValue> values;
+        // By index; a later pair with the same index replaces an earlier one,
+        // and indexes this record does not know are read and dropped.
+        QVarLengthArray<BoxValue, 24> values(m_maxIndex + 1);
         const int count = reader.readByte();
         for (int i = 0; i < count; ++i) {
             const int index = reader.readByte();
-            values.insert_or_assign(index, reader.readValue());
+            BoxValue value = reader.readValue();
+            if (index <= m_maxIndex)
+                values[index] = std::move(value);
         }
         Entity entity{};
-        Entity::fields(entity, [&](const char* name, auto& member) {
-            const RecordField* field = find(name);
+        std::size_t position = 0;
+        Entity::fields(entity, [&](const char*, auto& member) {
+            const RecordField* field = m_byPosition[position++];
             if (!field || field->rule == RecordField::Rule::WrittenBlank)
                 return;
             using M = std::decay_t<decltype(member)>;
-            auto it = values.find(field->index);
-            if (it == values.end() || it->second.isNull()) {
+            const BoxValue& value = values[field->index];
+            if (value.isNull()) {
                 if (field->rule == RecordField::Rule::NullGivesDefault)
                     return;
                 if constexpr (RecordValues::IsOptional<M>::value) {
@@ -85,7 +103,7 @@ public:
                                    .arg(field->index)
                                    .arg(QLatin1String(field->name)));
             }
-            if (!RecordValues::decode(it->second, member, *field))
+            if (!RecordValues::decode(value, member, *field))
                 throw BoxError(QStringLiteral("Cannot read %1: field %2 (%3) holds a value of another kind.")
                                    .arg(m_schema.name)
                                    .arg(field->index)
@@ -105,4 +123,6 @@ private:
     }
 
     RecordSchema m_schema;
+    std::vector<const RecordField*> m_byPosition;
+    int m_maxIndex = 0;
 };

@@ -1,0 +1,215 @@
+// Opening a large local box against the floor of reading its file and
+// computing its CRC-32, and a durable put against SQLite's durable insert of
+// the same entry. Files go to a temporary folder under the current folder,
+// so run it from a folder on the disk you want to measure.
+
+#include "model/box/box_adapters.h"
+#include "model/box/box_writer.h"
+#include "model/box/local_box.h"
+#include "model/records/typed_records.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <zlib.h>
+
+#include <cstdio>
+#include <memory>
+#include <stdexcept>
+
+namespace {
+
+constexpr int kEntries = 40000;
+const QString kBoxName = QStringLiteral("AppLocalData");
+
+template <typename T>
+void finish(const QFuture<T>& future)
+{
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+BoxAdapters& adapters()
+{
+    static BoxAdapters table = [] {
+        BoxAdapters t;
+        registerTypedRecords(t);
+        return t;
+    }();
+    return table;
+}
+
+// An article as the download stores it, with some text around it.
+Article sampleArticle(int i)
+{
+    Article a;
+    a.id = i;
+    a.name = QStringLiteral("Artículo %1").arg(i);
+    a.description = QStringLiteral("Descripción larga del artículo, con ingredientes y alérgenos. ").repeated(6);
+    a.reference = QStringLiteral("REF-%1").arg(i);
+    a.barcode = QStringLiteral("7501000%1").arg(i, 6, 10, QLatin1Char('0'));
+    a.price = 45.5;
+    a.cost = 20;
+    a.quantity = 10;
+    a.color = QStringLiteral("#FF8800");
+    a.saleFor = QStringLiteral("UNIT");
+    a.category.id = i % 20;
+    a.category.name = QStringLiteral("Categoría");
+    a.category.color = QStringLiteral("#00FF00");
+    for (int v = 0; v < 2; ++v) {
+        Variant variant;
+        variant.id = v;
+        variant.name = QStringLiteral("Variante %1").arg(v);
+        variant.price = 50.0 + v;
+        variant.reference = QStringLiteral("V%1").arg(v);
+        a.variants.append(variant);
+    }
+    return a;
+}
+
+Payment samplePayment(int i)
+{
+    Payment p;
+    p.id = i;
+    p.ticketId = 1000 + i;
+    p.amount = 125.5;
+    p.cashReceived = 200;
+    p.paymentMethod = QStringLiteral("Efectivo");
+    p.isPaid = true;
+    return p;
+}
+
+// The folder with the large box, built once.
+class LargeBox {
+public:
+    static LargeBox& get()
+    {
+        static LargeBox box;
+        return box;
+    }
+    QString folder() const { return m_dir.path(); }
+    QString dataFile() const { return QDir(m_dir.path()).filePath(kBoxName.toLower() + QStringLiteral(".box")); }
+    qint64 size() const { return QFileInfo(dataFile()).size(); }
+
+private:
+    LargeBox() : m_dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")))
+    {
+        auto box = LocalBox::open(m_dir.path(), kBoxName, adapters());
+        finish(box);
+        QFuture<void> last;
+        for (int i = 0; i < kEntries; ++i)
+            last = box.result()->put(QStringLiteral("article%1").arg(i), storedValue<ArticleModel>(sampleArticle(i)));
+        finish(last);
+    }
+    QTemporaryDir m_dir;
+};
+
+void BM_OpenBox(benchmark::State& state)
+{
+    LargeBox& large = LargeBox::get();
+    for (auto _ : state) {
+        auto opening = LocalBox::open(large.folder(), kBoxName, adapters());
+        finish(opening);
+        auto box = opening.result();
+        if (box->length() != kEntries)
+            state.SkipWithError("wrong entry count");
+        benchmark::DoNotOptimize(box.get());
+        // Closing and freeing the box is not part of opening it.
+        state.PauseTiming();
+        box.reset();
+        opening = {};
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * large.size());
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+
+void BM_ReadAndCrc(benchmark::State& state)
+{
+    LargeBox& large = LargeBox::get();
+    for (auto _ : state) {
+        QFile file(large.dataFile());
+        if (!file.open(QIODevice::ReadOnly))
+            state.SkipWithError("cannot read the box file");
+        const QByteArray bytes = file.readAll();
+        uLong crc = ::crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()));
+        benchmark::DoNotOptimize(crc);
+    }
+    state.SetBytesProcessed(state.iterations() * large.size());
+    state.SetItemsProcessed(state.iterations() * kEntries);
+}
+
+void BM_DurablePut(benchmark::State& state)
+{
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")));
+    auto opening = LocalBox::open(dir.path(), kBoxName, adapters());
+    finish(opening);
+    auto box = opening.result();
+    int i = 0;
+    for (auto _ : state) {
+        auto put = box->put(QStringLiteral("payment%1").arg(i % 1000), storedValue<PaymentModel>(samplePayment(i)));
+        finish(put);
+        ++i;
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+
+void check(int rc, sqlite3* db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+void BM_SqliteDurableInsert(benchmark::State& state)
+{
+    QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")));
+    sqlite3* db = nullptr;
+    check(sqlite3_open(QFile::encodeName(QDir(dir.path()).filePath(QStringLiteral("kv.db"))).constData(), &db), db);
+    check(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                           "CREATE TABLE kv(key TEXT PRIMARY KEY, value BLOB NOT NULL);",
+              nullptr, nullptr, nullptr),
+        db);
+    sqlite3_stmt* insert = nullptr;
+    check(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO kv(key, value) VALUES(?, ?)", -1, &insert, nullptr), db);
+    int i = 0;
+    for (auto _ : state) {
+        // The same entry the box writes: its key and its encoded value.
+        const QByteArray key = QStringLiteral("payment%1").arg(i % 1000).toUtf8();
+        BoxWriter writer(adapters());
+        writer.writeValue(storedValue<PaymentModel>(samplePayment(i)));
+        const QByteArray value = writer.take();
+        sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
+        sqlite3_bind_blob(insert, 2, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+        check(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+        ++i;
+    }
+    sqlite3_finalize(insert);
+    sqlite3_close(db);
+    state.SetItemsProcessed(state.iterations());
+}
+
+} // namespace
+
+// Wall-clock time: the box does its file work on a thread of its own.
+BENCHMARK(BM_OpenBox)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ReadAndCrc)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DurablePut)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_SqliteDurableInsert)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,269 @@
+#include "core/frame/first_frame.h"
+#include "core/local_store/local_store.h"
+#include "core/result/failure.h"
+#include "core/router/app_router.h"
+#include "core/router/app_routes.h"
+#include "features/session/presentation/auth/auth_controller.h"
+#include "features/session/presentation/auth/sign_out_dialog.h"
+#include "platform/animation/lottie_widget.h"
+#include "platform/credentials/in_memory_credential_store.h"
+#include "model/records/typed_records.h"
+#include "support/session_harness.h"
+#include "support/simulator_fixture.h"
+#include "support/temp_home.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QPointer>
+#include <QTest>
+
+#include <coroutine>
+
+namespace {
+
+// Runs a store operation to its end on the event loop.
+template <typename T>
+T await(QCoro::Task<T> task)
+{
+    return QCoro::waitFor(std::move(task));
+}
+
+void chooseItem(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
+
+} // namespace
+
+class TestSessionFlow : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimulatorFixture> m_sim;
+    std::unique_ptr<TempHome> m_home;
+
+    QString storeFolder() const { return m_home->filePath(QStringLiteral("localData")); }
+
+    // Signs in through the form and chooses "La Palapa Centro" with "Caja 1".
+    void signInAndChooseTerminal(SessionHarness& app)
+    {
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QCOMPARE(app.router().location(), AppRoutes::login);
+        auto* email = app.find<QLineEdit>(QStringLiteral("emailField"));
+        auto* password = app.find<QLineEdit>(QStringLiteral("passwordField"));
+        QVERIFY(email && password);
+        QTest::keyClicks(email, SessionHarness::kEmail);
+        QTest::keyClicks(password, SessionHarness::kPassword);
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
+
+        QTRY_COMPARE(app.router().location(), AppRoutes::appPrefs);
+        QCOMPARE(app.router().locations(), QStringList({AppRoutes::login, AppRoutes::appPrefs}));
+        auto* restaurants = app.find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QVERIFY(restaurants);
+        QTRY_COMPARE(restaurants->count(), 2);
+        auto* tpvs = app.find<QComboBox>(QStringLiteral("tpvDropdown"));
+        auto* proceed = app.find<QPushButton>(QStringLiteral("continueButton"));
+        QVERIFY(!tpvs->isVisible());
+        QVERIFY(!proceed->isEnabled());
+
+        chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
+        QTRY_VERIFY(tpvs->isVisible());
+        // Only terminals not in use are offered, of every restaurant.
+        QCOMPARE(tpvs->count(), 2);
+        QCOMPARE(tpvs->itemText(0), QStringLiteral("Caja 1"));
+        QCOMPARE(tpvs->itemText(1), QStringLiteral("Barra"));
+        chooseItem(tpvs, QStringLiteral("Caja 1"));
+        QTRY_VERIFY(proceed->isEnabled());
+        QTest::mouseClick(proceed, Qt::LeftButton);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_sim = std::make_unique<SimulatorFixture>();
+        m_sim->simulator().loadSeed(SessionHarness::seed());
+        QVERIFY(m_sim->isReady());
+        m_home = std::make_unique<TempHome>();
+    }
+
+    void cleanup()
+    {
+        m_home.reset();
+        m_sim.reset();
+    }
+
+    void firstRunSignsInChoosesTerminalAndResumesAtRestart()
+    {
+        {
+            SessionHarness app(*m_sim, storeFolder());
+            app.start();
+            QTRY_VERIFY(!isFirstFrameHeld());
+            // No stored session: nothing was asked of the back office.
+            QCOMPARE(m_sim->simulator().requests().size(), 0);
+
+            signInAndChooseTerminal(app);
+            QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
+            QTRY_COMPARE(app.router().location(), AppRoutes::getData);
+            QCOMPARE(app.router().locations(), QStringList{AppRoutes::getData});
+
+            const AuthState& state = app.auth().state();
+            QCOMPARE(state.user.email, SessionHarness::kEmail);
+            QCOMPARE(state.user.id, qint64(7));
+            QVERIFY(!state.user.token.isEmpty());
+            QCOMPARE(state.prefs.restaurant.name, QStringLiteral("La Palapa Centro"));
+            QCOMPARE(state.prefs.restaurant.suggestedTip, 15);
+            QVERIFY(state.prefs.restaurant.image.has_value());
+            QCOMPARE(state.prefs.tpv.id, qint64(3));
+
+            // The terminal is now in use; the choice and the user are stored,
+            // the user without its token, which only the secure store keeps.
+            QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), true);
+            const BoxValue user = await(app.store().loadLocal(QStringLiteral("user")));
+            QVERIFY(storedEntity<SessionUserModel>(user));
+            QCOMPARE(storedEntity<SessionUserModel>(user)->email, SessionHarness::kEmail);
+            QVERIFY(storedEntity<SessionUserModel>(user)->token.isEmpty());
+            const BoxValue prefs = await(app.store().loadLocal(QStringLiteral("app_prefs")));
+            QVERIFY(storedEntity<AppPrefsModel>(prefs));
+            QCOMPARE(storedEntity<AppPrefsModel>(prefs).value(), state.prefs);
+            const auto credentials = m_sim->credentials();
+            QCOMPARE(credentials->value(CredentialStore::kUser).value_or(QString()), SessionHarness::kEmail);
+            QCOMPARE(credentials->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
+            QCOMPARE(credentials->value(CredentialStore::kToken).value_or(QString()), state.user.token);
+        }
+
+        // The next start signs in again silently and goes on to the download.
+        const QString firstToken = *m_sim->credentials()->value(CredentialStore::kToken);
+        m_sim->simulator().clearRequests();
+        SessionHarness again(*m_sim, storeFolder());
+        again.start();
+        QTRY_COMPARE(again.auth().state().status, AuthenticationStatus::authenticated);
+        QVERIFY(!isFirstFrameHeld());
+        QTRY_COMPARE(again.router().location(), AppRoutes::getData);
+        QCOMPARE(m_sim->simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in")).size(), 1);
+        QCOMPARE(again.auth().state().prefs.tpv.id, qint64(3));
+        QCOMPARE(again.auth().state().user.email, SessionHarness::kEmail);
+        QVERIFY(again.snackMessages().isEmpty());
+        const QString secondToken = *m_sim->credentials()->value(CredentialStore::kToken);
+        QVERIFY(secondToken != firstToken);
+        QCOMPARE(again.auth().state().user.token, secondToken);
+    }
+
+    void wrongPasswordShowsTheServersMessage()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("emailField")), SessionHarness::kEmail);
+        QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("passwordField")), QStringLiteral("otra-clave"));
+        auto* button = app.find<QPushButton>(QStringLiteral("signInButton"));
+        QTest::mouseClick(button, Qt::LeftButton);
+
+        QTRY_COMPARE(app.snackMessages(), QStringList{QStringLiteral("Correo electrónico o contraseña incorrectos")});
+        QCOMPARE(app.router().location(), AppRoutes::login);
+        QVERIFY(button->isVisible());
+        QCOMPARE(app.find<QLineEdit>(QStringLiteral("passwordField"))->text(), QStringLiteral("otra-clave"));
+        // A refused sign-in stores nothing.
+        QVERIFY(!m_sim->credentials()->value(CredentialStore::kUser));
+        QVERIFY(!m_sim->credentials()->value(CredentialStore::kToken));
+    }
+
+    void invalidFormSendsNothing()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("passwordField")), QStringLiteral("12345"));
+        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
+        QCOMPARE(app.find<QLabel>(QStringLiteral("emailFieldError"))->text(), QStringLiteral("El campo es requerido"));
+        QCOMPARE(app.find<QLabel>(QStringLiteral("passwordFieldError"))->text(), QStringLiteral("Mínimo 6 caracteres"));
+        QCOMPARE(m_sim->simulator().requests().size(), 0);
+    }
+
+    void eyeShowsAndHidesThePassword()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        auto* password = app.find<QLineEdit>(QStringLiteral("passwordField"));
+        auto* eye = app.find<QAction>(QStringLiteral("passwordFieldEye"));
+        QVERIFY(eye);
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+        eye->trigger();
+        QCOMPARE(password->echoMode(), QLineEdit::Normal);
+        eye->trigger();
+        QCOMPARE(password->echoMode(), QLineEdit::Password);
+    }
+
+    void unreachableServerAtStartShowsTheLoginWithTheMessage()
+    {
+        {
+            SessionHarness app(*m_sim, storeFolder());
+            app.start();
+            signInAndChooseTerminal(app);
+            QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
+        }
+        SessionHarness app(*m_sim, storeFolder(), SimulatorFixture::refusedBaseUrl());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QVERIFY(!isFirstFrameHeld());
+        QCOMPARE(app.auth().state().message, kConnectionErrorText);
+        QCOMPARE(app.router().location(), AppRoutes::login);
+        QTRY_COMPARE(app.snackMessages(), QStringList{kConnectionErrorText});
+    }
+
+    void signOutReleasesTheTerminalAndKeepsTheChoice()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        signInAndChooseTerminal(app);
+        QTRY_COMPARE(app.router().location(), AppRoutes::getData);
+        const QString token = app.auth().state().user.token;
+
+        QPointer<SignOutDialog> dialog = SignOutDialog::ask(&app.auth(), app.page());
+        QTRY_VERIFY(dialog->isVisible());
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("signOutDialogAccept")), Qt::LeftButton);
+
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        QTRY_COMPARE(app.router().location(), AppRoutes::login);
+        // Going to "/login" took the dialog away with the screens below it.
+        QTRY_VERIFY(!dialog);
+        QCOMPARE(app.auth().state().user, SessionUser::blank());
+        QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), false);
+        QVERIFY(await(app.store().loadLocal(QStringLiteral("user"))).isNull());
+        QVERIFY(storedEntity<AppPrefsModel>(await(app.store().loadLocal(QStringLiteral("app_prefs")))));
+        QCOMPARE(m_sim->credentials()->value(CredentialStore::kToken).value_or(QString()), token);
+        QCOMPARE(m_sim->credentials()->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
+    }
+
+    void refusedSignOutKeepsTheSessionAndSaysWhy()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        signInAndChooseTerminal(app);
+        QTRY_COMPARE(app.router().location(), AppRoutes::getData);
+        m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
+                                    SimFault::answer(500, {{"error", "No se pudo liberar el TPV"}}));
+
+        QPointer<SignOutDialog> dialog = SignOutDialog::ask(&app.auth(), app.page());
+        QTRY_VERIFY(dialog->isVisible());
+        auto* accept = dialog->findChild<QPushButton*>(QStringLiteral("signOutDialogAccept"));
+        QTest::mouseClick(accept, Qt::LeftButton);
+        auto* error = dialog->findChild<QLabel*>(QStringLiteral("signOutDialogError"));
+        QTRY_COMPARE(error->text(), QStringLiteral("No se pudo liberar el TPV"));
+        QVERIFY(error->isVisible());
+        QVERIFY(accept->isEnabled());
+        QCOMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
+        QCOMPARE(app.router().location(), AppRoutes::getData);
+        QVERIFY(storedEntity<SessionUserModel>(await(app.store().loadLocal(QStringLiteral("user")))));
+        QVERIFY(dialog->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSessionFlow)
+#include "test_session_flow.moc"

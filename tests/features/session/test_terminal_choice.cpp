@@ -1,0 +1,208 @@
+#include "core/api/api_client.h"
+#include "core/local_store/local_store.h"
+#include "core/result/failure.h"
+#include "core/router/app_router.h"
+#include "core/router/app_routes.h"
+#include "features/session/presentation/auth/auth_controller.h"
+#include "features/session/presentation/terminal/app_prefs_view.h"
+#include "platform/animation/lottie_widget.h"
+#include "model/records/typed_records.h"
+#include "support/session_harness.h"
+#include "support/simulator_fixture.h"
+#include "support/temp_home.h"
+
+#include <QComboBox>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTest>
+
+namespace {
+
+void chooseItem(QComboBox* combo, const QString& text)
+{
+    const int index = combo->findText(text);
+    QVERIFY2(index >= 0, qPrintable(text));
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+}
+
+SessionUser signedInUser()
+{
+    return SessionUser{7, SessionHarness::kEmail, QStringLiteral("Caja Centro"), QStringLiteral("token")};
+}
+
+} // namespace
+
+// The screen of "/app-prefs", opened as the sign-in opens it, over the simulator.
+class TestTerminalChoice : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<SimulatorFixture> m_sim;
+    std::unique_ptr<TempHome> m_home;
+
+    std::unique_ptr<SessionHarness> open(const QUrl& baseUrl = {}, int width = 1024, int height = 768)
+    {
+        // As after a sign-in: the secure store holds a token the back office accepts.
+        m_sim->signIn();
+        auto app = std::make_unique<SessionHarness>(*m_sim, m_home->filePath(QStringLiteral("localData")), baseUrl);
+        app->start(width, height);
+        [&] { QTRY_COMPARE(app->auth().state().status, AuthenticationStatus::unauthenticated); }();
+        app->router().push(AppRoutes::appPrefs, QVariant::fromValue(signedInUser()));
+        return app;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        m_sim = std::make_unique<SimulatorFixture>();
+        m_sim->simulator().loadSeed(SessionHarness::seed());
+        QVERIFY(m_sim->isReady());
+        m_home = std::make_unique<TempHome>();
+    }
+
+    void cleanup()
+    {
+        m_home.reset();
+        m_sim.reset();
+    }
+
+    void offersRestaurantsAndFreeTerminalsSideBySide()
+    {
+        const auto app = open();
+        QCOMPARE(app->router().location(), AppRoutes::appPrefs);
+        auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QTRY_COMPARE(restaurants->count(), 2);
+        QCOMPARE(restaurants->itemText(0), QStringLiteral("La Palapa Centro"));
+        // The restaurants are read one at a time, with their images.
+        for (const QString path : {QStringLiteral("/restaurants/1"), QStringLiteral("/restaurants/2")}) {
+            const auto details = m_sim->simulator().requestsTo(QStringLiteral("GET"), path);
+            QCOMPARE(details.size(), 1);
+            QCOMPARE(details.first().query.queryItemValue(QStringLiteral("images")), QStringLiteral("true"));
+        }
+
+        auto* animation = app->find<LottieWidget>(QStringLiteral("terminalAnimation"));
+        auto* form = app->find<QScrollArea>(QStringLiteral("terminalForm"));
+        QVERIFY(animation->isValid());
+        QTRY_VERIFY(animation->isPlaying());
+        QVERIFY(app->find<AppPrefsView>(QStringLiteral("appPrefsView"))->isSideBySide());
+        QVERIFY(form->mapTo(&app->window(), QPoint()).x() >= app->window().width() / 2 - 1);
+    }
+
+    void stacksBelowTheExpandedWidth()
+    {
+        const auto app = open({}, 730, 900);
+        auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QTRY_COMPARE(restaurants->count(), 2);
+        QVERIFY(!app->find<AppPrefsView>(QStringLiteral("appPrefsView"))->isSideBySide());
+        auto* form = app->find<QScrollArea>(QStringLiteral("terminalForm"));
+        auto* animation = app->find<LottieWidget>(QStringLiteral("terminalAnimation"));
+        QTRY_VERIFY(form->mapTo(&app->window(), QPoint()).y()
+                    > animation->mapTo(&app->window(), QPoint()).y() + animation->height() - 1);
+        QCOMPARE(form->mapTo(&app->window(), QPoint()).x(), 0);
+    }
+
+    void choosingAnotherRestaurantKeepsTheTerminal()
+    {
+        const auto app = open();
+        auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QTRY_COMPARE(restaurants->count(), 2);
+        chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
+        auto* tpvs = app->find<QComboBox>(QStringLiteral("tpvDropdown"));
+        chooseItem(tpvs, QStringLiteral("Barra"));
+        chooseItem(restaurants, QStringLiteral("La Palapa Norte"));
+        QCOMPARE(tpvs->currentText(), QStringLiteral("Barra"));
+        QVERIFY(app->find<QPushButton>(QStringLiteral("continueButton"))->isEnabled());
+    }
+
+    void missingRestaurantIsLeftOut()
+    {
+        m_sim->simulator().setFault(QStringLiteral("GET"), QStringLiteral("/restaurants/1"),
+                                    SimFault::answer(404, {{"message", "Restaurante no encontrado"}}));
+        const auto app = open();
+        auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QTRY_VERIFY(!app->find<QProgressBar>(QStringLiteral("terminalLoadProgress"))->isVisible());
+        QCOMPARE(restaurants->count(), 1);
+        QCOMPARE(restaurants->itemText(0), QStringLiteral("La Palapa Norte"));
+    }
+
+    void noTerminalFreeLeavesContinueDisabled()
+    {
+        for (const qint64 id : {3, 5})
+            m_sim->simulator().data().update(QStringLiteral("tpvs"), id, {{"active", true}});
+        const auto app = open();
+        auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QTRY_COMPARE(restaurants->count(), 2);
+        chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
+        QCOMPARE(app->find<QComboBox>(QStringLiteral("tpvDropdown"))->count(), 0);
+        QVERIFY(!app->find<QPushButton>(QStringLiteral("continueButton"))->isEnabled());
+    }
+
+    // A refused list shows the empty form quietly; an unreachable server says so.
+    void failedLoadEndsTheLoading_data()
+    {
+        QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QStringList>("messages");
+        QTest::newRow("refused") << true << QStringList();
+        QTest::newRow("unreachable") << false << QStringList{kConnectionErrorText};
+    }
+
+    void failedLoadEndsTheLoading()
+    {
+        QFETCH(bool, reachable);
+        QFETCH(QStringList, messages);
+        if (reachable)
+            m_sim->simulator().setFault(QStringLiteral("GET"), QStringLiteral("/restaurants"),
+                                        SimFault::answer(400, {{"error", "Sin permiso"}}));
+        const auto app = open(reachable ? QUrl() : SimulatorFixture::refusedBaseUrl());
+        auto* progress = app->find<QProgressBar>(QStringLiteral("terminalLoadProgress"));
+        QTRY_VERIFY(!progress->isVisible());
+        QCOMPARE(app->find<QComboBox>(QStringLiteral("restaurantDropdown"))->count(), 0);
+        QVERIFY(!app->find<QPushButton>(QStringLiteral("continueButton"))->isEnabled());
+        QTRY_COMPARE(app->snackMessages(), messages);
+    }
+
+    void refusedActivationStoresNothingAndKeepsSaying()
+    {
+        m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
+                                    SimFault::answer(409, {{"error", "El TPV ya está en uso"}}));
+        const auto app = open();
+        auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QTRY_COMPARE(restaurants->count(), 2);
+        chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
+        chooseItem(app->find<QComboBox>(QStringLiteral("tpvDropdown")), QStringLiteral("Caja 1"));
+        auto* proceed = app->find<QPushButton>(QStringLiteral("continueButton"));
+        QTest::mouseClick(proceed, Qt::LeftButton);
+
+        QTRY_COMPARE(app->snackMessages(), QStringList{QStringLiteral("El TPV ya está en uso")});
+        QVERIFY(proceed->isVisible());
+        QCOMPARE(app->auth().state().status, AuthenticationStatus::unauthenticated);
+        QCOMPARE(app->router().location(), AppRoutes::appPrefs);
+        QVERIFY(QCoro::waitFor(app->store().loadLocal(QStringLiteral("app_prefs"))).isNull());
+        QVERIFY(QCoro::waitFor(app->store().loadLocal(QStringLiteral("user"))).isNull());
+
+        // The failure stays the state's until the next save: a new choice shows it again.
+        chooseItem(restaurants, QStringLiteral("La Palapa Norte"));
+        QTRY_COMPARE(app->snackMessages().size(), 2);
+    }
+
+    void unreachableSaveEndsWithItsFailure()
+    {
+        const auto app = open();
+        auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
+        QTRY_COMPARE(restaurants->count(), 2);
+        chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
+        chooseItem(app->find<QComboBox>(QStringLiteral("tpvDropdown")), QStringLiteral("Caja 1"));
+        m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"), SimFault::noAnswer());
+        app->registry().get<ApiClient>()->setTimeout(std::chrono::milliseconds(300));
+        QTest::mouseClick(app->find<QPushButton>(QStringLiteral("continueButton")), Qt::LeftButton);
+        QVERIFY(app->find<QProgressBar>(QStringLiteral("terminalSaveProgress"))->isVisible());
+        QTRY_COMPARE(app->snackMessages(), QStringList{kConnectionErrorText});
+        QVERIFY(!app->find<QProgressBar>(QStringLiteral("terminalSaveProgress"))->isVisible());
+        QCOMPARE(app->auth().state().status, AuthenticationStatus::unauthenticated);
+    }
+};
+
+QTEST_MAIN(TestTerminalChoice)
+#include "test_terminal_choice.moc"
