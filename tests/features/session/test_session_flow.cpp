@@ -1,5 +1,6 @@
 #include "core/frame/first_frame.h"
 #include "core/local_store/local_store.h"
+#include "core/messages/snack_bar_host.h"
 #include "core/result/failure.h"
 #include "core/router/app_router.h"
 #include "core/router/app_routes.h"
@@ -168,6 +169,12 @@ private Q_SLOTS:
         QCOMPARE(app.router().location(), AppRoutes::login);
         QVERIFY(button->isVisible());
         QCOMPARE(app.find<QLineEdit>(QStringLiteral("passwordField"))->text(), QStringLiteral("otra-clave"));
+        // A second refusal replaces the bar on screen instead of queueing behind it.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isVisible());
+        QTRY_VERIFY(button->isVisible());
+        QCOMPARE(app.snackMessages().size(), 2);
+        QCOMPARE(app.window().findChild<SnackBarHost*>()->queuedCount(), 0);
         // A refused sign-in stores nothing.
         QVERIFY(!m_sim->credentials()->value(CredentialStore::kUser));
         QVERIFY(!m_sim->credentials()->value(CredentialStore::kToken));
