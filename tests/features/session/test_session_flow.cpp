@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
@@ -62,6 +63,9 @@ private:
         QTest::keyClicks(email, SessionHarness::kEmail);
         QTest::keyClicks(password, SessionHarness::kPassword);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
+        // The button gives way to a progress bar while the request runs.
+        QVERIFY(!app.find<QPushButton>(QStringLiteral("signInButton"))->isVisible());
+        QVERIFY(app.find<QProgressBar>(QStringLiteral("signInProgress"))->isVisible());
 
         QTRY_COMPARE(app.router().location(), AppRoutes::appPrefs);
         QCOMPARE(app.router().locations(), QStringList({AppRoutes::login, AppRoutes::appPrefs}));
