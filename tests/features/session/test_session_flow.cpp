@@ -196,6 +196,31 @@ private Q_SLOTS:
         QCOMPARE(m_sim->simulator().requests().size(), 0);
     }
 
+    void cardWidthFollowsTheBreakpoints_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<double>("share");
+        QTest::newRow("compact") << 450 << 0.8;
+        QTest::newRow("medium") << 451 << 0.7;
+        QTest::newRow("medium, upper bound") << 730 << 0.7;
+        QTest::newRow("expanded") << 731 << 0.5;
+        QTest::newRow("wide") << 1400 << 0.5;
+    }
+
+    void cardWidthFollowsTheBreakpoints()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(double, share);
+        SessionHarness app(*m_sim, storeFolder());
+        app.start(windowWidth, 800);
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        auto* card = app.find<QWidget>(QStringLiteral("loginForm"));
+        QTRY_COMPARE(card->width(), qRound(windowWidth * share));
+        // Centred over the background, which covers the whole screen.
+        QCOMPARE(card->x(), (app.page()->width() - card->width()) / 2);
+        QCOMPARE(app.find<QWidget>(QStringLiteral("waveBackground"))->size(), app.page()->size());
+    }
+
     void eyeShowsAndHidesThePassword()
     {
         SessionHarness app(*m_sim, storeFolder());
