@@ -36,3 +36,9 @@ bool showSnackBar(const QWidget* context, const SnackBar& bar)
     host->show(bar);
     return true;
 }
+
+void hideCurrentSnackBar(const QWidget* context)
+{
+    if (SnackBarHost* host = findOverlayHost<SnackBarHost>(context))
+        host->hideCurrent();
+}

@@ -30,3 +30,6 @@ SnackBar buildSuccessSnackBar(const QWidget* context, const QString& message);
 // Hands the bar to the snack-bar host of the context's window; false when
 // the context has none.
 bool showSnackBar(const QWidget* context, const SnackBar& bar);
+
+// Takes the bar on screen away at once; the bars waiting follow.
+void hideCurrentSnackBar(const QWidget* context);

@@ -29,6 +29,14 @@ void SnackBarHost::show(const SnackBar& bar)
         showNext();
 }
 
+void SnackBarHost::hideCurrent()
+{
+    if (!m_view)
+        return;
+    m_timer.stop();
+    showNext();
+}
+
 void SnackBarHost::showNext()
 {
     if (m_view) {

@@ -20,6 +20,8 @@ public:
     explicit SnackBarHost(QWidget* root);
 
     void show(const SnackBar& bar);
+    // Takes the bar on screen away at once; the next one waiting follows.
+    void hideCurrent();
 
     // The bar on screen (objectName "snackBar"), or nullptr.
     QFrame* currentBar() const { return m_view; }

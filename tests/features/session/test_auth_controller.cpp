@@ -81,9 +81,15 @@ private Q_SLOTS:
         QTest::addColumn<bool>("withChoice");
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no stored choice") << false << SessionHarness::kPassword << AuthRepositoryImpl::kNoStoredChoice;
+        QTest::addColumn<bool>("unreadableAnswer");
+        QTest::newRow("no stored choice")
+            << false << SessionHarness::kPassword << AuthRepositoryImpl::kNoStoredChoice << false;
         QTest::newRow("password changed on the server")
-            << true << QStringLiteral("anterior") << QStringLiteral("Correo electrónico o contraseña incorrectos");
+            << true << QStringLiteral("anterior") << QStringLiteral("Correo electrónico o contraseña incorrectos")
+            << false;
+        QTest::newRow("unreadable answer") << true << SessionHarness::kPassword
+                                           << QStringLiteral("La respuesta del servidor no tiene un formato válido")
+                                           << true;
     }
 
     void checkEndsUnauthenticatedWhenTheSessionCannotResume()
@@ -91,6 +97,9 @@ private Q_SLOTS:
         QFETCH(bool, withChoice);
         QFETCH(QString, password);
         QFETCH(QString, message);
+        QFETCH(bool, unreadableAnswer);
+        if (unreadableAnswer)
+            m_sim->simulator().setFault(QStringLiteral("POST"), QStringLiteral("/auth/sign-in"), SimFault::notJson());
         put(QStringLiteral("user"), storedValue<SessionUserModel>(storedUser()));
         if (withChoice)
             put(QStringLiteral("app_prefs"), storedValue<AppPrefsModel>(storedChoice()));
@@ -191,6 +200,18 @@ private Q_SLOTS:
         QCOMPARE(signIn->state().status, SendFormStatus::failure);
         QCOMPARE(signIn->state().message, kConnectionErrorText);
         QVERIFY(!m_sim->credentials()->value(CredentialStore::kUser));
+    }
+
+    void unreadableSignInAnswerEndsTheSubmit()
+    {
+        m_sim->simulator().setFault(QStringLiteral("POST"), QStringLiteral("/auth/sign-in"), SimFault::notJson());
+        const auto signIn = m_app->registry().get<SignInController>();
+        signIn->emailChanged(SessionHarness::kEmail);
+        signIn->passwordChanged(SessionHarness::kPassword);
+        QCoro::waitFor(signIn->submitSignIn());
+        QCOMPARE(signIn->state().status, SendFormStatus::failure);
+        QCOMPARE(signIn->state().message, QStringLiteral("La respuesta del servidor no tiene un formato válido"));
+        QVERIFY(!m_sim->credentials()->value(CredentialStore::kToken));
     }
 
     void togglingThePasswordReopensAFailedForm()

@@ -1,5 +1,6 @@
 #include "core/frame/first_frame.h"
 #include "core/local_store/local_store.h"
+#include "core/messages/snack_bar_host.h"
 #include "core/result/failure.h"
 #include "core/router/app_router.h"
 #include "core/router/app_routes.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
@@ -61,6 +63,9 @@ private:
         QTest::keyClicks(email, SessionHarness::kEmail);
         QTest::keyClicks(password, SessionHarness::kPassword);
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
+        // The button gives way to a progress bar while the request runs.
+        QVERIFY(!app.find<QPushButton>(QStringLiteral("signInButton"))->isVisible());
+        QVERIFY(app.find<QProgressBar>(QStringLiteral("signInProgress"))->isVisible());
 
         QTRY_COMPARE(app.router().location(), AppRoutes::appPrefs);
         QCOMPARE(app.router().locations(), QStringList({AppRoutes::login, AppRoutes::appPrefs}));
@@ -168,6 +173,12 @@ private Q_SLOTS:
         QCOMPARE(app.router().location(), AppRoutes::login);
         QVERIFY(button->isVisible());
         QCOMPARE(app.find<QLineEdit>(QStringLiteral("passwordField"))->text(), QStringLiteral("otra-clave"));
+        // A second refusal replaces the bar on screen instead of queueing behind it.
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!button->isVisible());
+        QTRY_VERIFY(button->isVisible());
+        QCOMPARE(app.snackMessages().size(), 2);
+        QCOMPARE(app.window().findChild<SnackBarHost*>()->queuedCount(), 0);
         // A refused sign-in stores nothing.
         QVERIFY(!m_sim->credentials()->value(CredentialStore::kUser));
         QVERIFY(!m_sim->credentials()->value(CredentialStore::kToken));
@@ -183,6 +194,31 @@ private Q_SLOTS:
         QCOMPARE(app.find<QLabel>(QStringLiteral("emailFieldError"))->text(), QStringLiteral("El campo es requerido"));
         QCOMPARE(app.find<QLabel>(QStringLiteral("passwordFieldError"))->text(), QStringLiteral("Mínimo 6 caracteres"));
         QCOMPARE(m_sim->simulator().requests().size(), 0);
+    }
+
+    void cardWidthFollowsTheBreakpoints_data()
+    {
+        QTest::addColumn<int>("windowWidth");
+        QTest::addColumn<double>("share");
+        QTest::newRow("compact") << 450 << 0.8;
+        QTest::newRow("medium") << 451 << 0.7;
+        QTest::newRow("medium, upper bound") << 730 << 0.7;
+        QTest::newRow("expanded") << 731 << 0.5;
+        QTest::newRow("wide") << 1400 << 0.5;
+    }
+
+    void cardWidthFollowsTheBreakpoints()
+    {
+        QFETCH(int, windowWidth);
+        QFETCH(double, share);
+        SessionHarness app(*m_sim, storeFolder());
+        app.start(windowWidth, 800);
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        auto* card = app.find<QWidget>(QStringLiteral("loginForm"));
+        QTRY_COMPARE(card->width(), qRound(windowWidth * share));
+        // Centred over the background, which covers the whole screen.
+        QCOMPARE(card->x(), (app.page()->width() - card->width()) / 2);
+        QCOMPARE(app.find<QWidget>(QStringLiteral("waveBackground"))->size(), app.page()->size());
     }
 
     void eyeShowsAndHidesThePassword()

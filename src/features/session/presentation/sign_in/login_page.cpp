@@ -74,6 +74,7 @@ void LoginPage::onStateChanged()
         }
         break;
     case SendFormStatus::failure:
+        hideCurrentSnackBar(this);
         showSnackBar(this, buildErrorSnackBar(this, state.message));
         break;
     default:
