@@ -2,36 +2,39 @@
 
 #include "core/result/catch_pattern.h"
 
+// Each guarded task is returned, never built inside a co_await expression:
+// GCC 12 destroys a temporary lambda there twice.
+
 QCoro::Task<Result<std::optional<AppSettings>>> ConfigurationRepositoryImpl::getSettings()
 {
-    co_return co_await guardedAsync<std::optional<AppSettings>>(CatchPattern::AE,
-        [this] { return m_local->readSettings(); });
+    return guardedAsync<std::optional<AppSettings>>(CatchPattern::AE, [local = m_local] { return local->readSettings(); });
 }
 
 QCoro::Task<Result<Unit>> ConfigurationRepositoryImpl::saveSettings(AppSettings settings)
 {
-    co_return co_await guardedAsync<Unit>(CatchPattern::AE, [this, settings]() -> QCoro::Task<Unit> {
-        co_await m_local->saveSettings(settings);
+    return guardedAsync<Unit>(CatchPattern::AE, [local = m_local, settings]() -> QCoro::Task<Unit> {
+        co_await local->saveSettings(settings);
         co_return Unit{};
     });
 }
 
 QCoro::Task<Result<QList<Printer>>> ConfigurationRepositoryImpl::getPrinters()
 {
-    co_return co_await guardedAsync<QList<Printer>>(CatchPattern::AE, [this] { return m_local->readPrinters(); });
+    return guardedAsync<QList<Printer>>(CatchPattern::AE, [local = m_local] { return local->readPrinters(); });
 }
 
 QCoro::Task<Result<QList<PaymentMethod>>> ConfigurationRepositoryImpl::getPaymentMethods()
 {
-    co_return co_await guardedAsync<QList<PaymentMethod>>(CatchPattern::AE,
-        [this] { return m_local->readPaymentMethods(); });
+    return guardedAsync<QList<PaymentMethod>>(CatchPattern::AE,
+                                              [local = m_local] { return local->readPaymentMethods(); });
 }
 
 QCoro::Task<Result<QList<PrintingGroup>>> ConfigurationRepositoryImpl::getPrintingGroups()
 {
-    co_return co_await guardedAsync<QList<PrintingGroup>>(CatchPattern::S, [this]() -> QCoro::Task<QList<PrintingGroup>> {
-        QList<PrintingGroup> groups = co_await m_remote->fetchPrintingGroups();
-        co_await m_local->savePrintingGroups(std::move(groups));
-        co_return co_await m_local->readPrintingGroups();
-    });
+    return guardedAsync<QList<PrintingGroup>>(
+        CatchPattern::S, [local = m_local, remote = m_remote]() -> QCoro::Task<QList<PrintingGroup>> {
+            QList<PrintingGroup> groups = co_await remote->fetchPrintingGroups();
+            co_await local->savePrintingGroups(std::move(groups));
+            co_return co_await local->readPrintingGroups();
+        });
 }
