@@ -19,8 +19,6 @@ PinCodePage::PinCodePage(std::shared_ptr<PinController> controller, PinCodeScree
       m_view(new PinCodeView(m_controller.get(), type, role))
 {
     setObjectName(QStringLiteral("pinCodePage"));
-    if (m_hooks.lightTheme)
-        m_view->setLightTheme(m_hooks.lightTheme());
     connect(m_view, &PinCodeView::employeeSignedIn, this, &PinCodePage::onSignedIn);
     connect(m_view, &PinCodeView::permissionGranted, this, &PinCodePage::onPermissionGranted);
 

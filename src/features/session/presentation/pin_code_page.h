@@ -18,8 +18,6 @@ class PinController;
 struct PinScreenHooks {
     // Makes the employee signed in by PIN the current one.
     std::function<void(const Employee&)> setCurrentEmployee;
-    // The colour scheme setting: the logo follows it.
-    std::function<bool()> lightTheme;
 };
 
 // The screen of "/pincode". For a permission it has a back control and

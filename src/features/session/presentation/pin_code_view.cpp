@@ -1,5 +1,6 @@
 #include "features/session/presentation/pin_code_view.h"
 
+#include "core/theme/theme_style.h"
 #include "features/session/presentation/pin_controller.h"
 #include "features/session/presentation/pin_dots.h"
 #include "features/session/presentation/pin_keypad.h"
@@ -46,9 +47,6 @@ PinCodeView::PinCodeView(PinController* controller, PinCodeScreenType type, std:
     m_layout->addWidget(m_logoPart);
     m_layout->addWidget(m_keypad);
 
-    const QPalette palette = this->palette();
-    m_dots->setColors(palette.color(QPalette::Highlight), palette.color(QPalette::Mid));
-
     connect(m_keypad, &PinKeypad::digitPressed, this, &PinCodeView::onDigit);
     connect(m_keypad, &PinKeypad::deletePressed, this, &PinCodeView::onDelete);
     connect(m_controller, &ControllerBase::stateChanged, this, [this] {
@@ -57,15 +55,35 @@ PinCodeView::PinCodeView(PinController* controller, PinCodeScreenType type, std:
         render(previous);
     });
 
-    setLightTheme(true);
+    applyTheme();
     render(m_shown);
     applyLayout();
 }
 
-void PinCodeView::setLightTheme(bool light)
+void PinCodeView::applyTheme()
 {
-    m_logoPath = light ? kLightLogo : kDarkLogo;
-    m_logo->setPixmap(QPixmap(m_logoPath).scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    // The root view shows the scheme that the settings' light flag chooses.
+    const ColorScheme& scheme = ThemeStyle::colorSchemeOf(this);
+    const QString logo = scheme.isDark ? kDarkLogo : kLightLogo;
+    if (logo != m_logoPath) {
+        m_logoPath = logo;
+        m_logo->setPixmap(QPixmap(m_logoPath).scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+    m_dots->setColors(scheme.primary, scheme.outlineVariant);
+    m_text->setTextColor(messageColor());
+}
+
+QColor PinCodeView::messageColor() const
+{
+    const ColorScheme& scheme = ThemeStyle::colorSchemeOf(this);
+    return m_shown.loginStatus == BlocDataStatus::failure ? scheme.error : scheme.onSurface;
+}
+
+void PinCodeView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+        applyTheme();
 }
 
 void PinCodeView::onDigit(const QString& digit)
@@ -118,6 +136,7 @@ void PinCodeView::keyPressEvent(QKeyEvent* event)
 void PinCodeView::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    applyTheme();
     setFocus(Qt::OtherFocusReason);
 }
 
@@ -142,7 +161,7 @@ void PinCodeView::render(const PinState& previous)
 
     const bool failed = state.loginStatus == BlocDataStatus::failure;
     m_text->setText(failed ? state.message : kPrompt);
-    m_text->setTextColor(failed ? QColor(0xB3261E) : palette().color(QPalette::WindowText));
+    m_text->setTextColor(messageColor());
     if (failed && previous.loginStatus != BlocDataStatus::failure)
         m_text->shake();
 

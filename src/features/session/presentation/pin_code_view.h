@@ -29,9 +29,9 @@ public:
 
     PinCodeScreenType type() const { return m_type; }
 
-    // Chooses the logo for the light or the dark colour scheme.
-    void setLightTheme(bool light);
+    // The logo of the colour scheme shown (light or dark).
     QString logoPath() const { return m_logoPath; }
+    QColor messageColor() const;
 
     void onDigit(const QString& digit);
     void onDelete();
@@ -43,6 +43,7 @@ Q_SIGNALS:
     void permissionGranted();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -51,6 +52,7 @@ private:
     void verify();
     void render(const PinState& previous);
     void applyLayout();
+    void applyTheme();
 
     PinController* m_controller;
     PinCodeScreenType m_type;

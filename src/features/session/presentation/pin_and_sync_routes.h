@@ -1,0 +1,35 @@
+#pragma once
+
+#include "model/enums/screen_enums.h"
+#include "model/staff/app_prefs.h"
+#include "model/staff/employee.h"
+
+#include <QVariant>
+
+#include <functional>
+#include <optional>
+
+class AppRouter;
+class ServiceRegistry;
+
+// What the "/pincode" route argument asks for.
+struct PinRouteArgument {
+    PinCodeScreenType type = PinCodeScreenType::initialAccess;
+    std::optional<RolePermission> role;
+
+    // None for an argument the PIN screen cannot serve: not a map, an
+    // unknown type or role name, or a permission ask without its role.
+    static std::optional<PinRouteArgument> parse(const QVariant& argument);
+};
+
+// What the routes of the download, PIN and support screens need from the
+// application-wide controllers.
+struct PinAndSyncRouteHooks {
+    // The chosen restaurant and terminal of the session.
+    std::function<AppPrefs()> prefs;
+    // Makes the employee signed in by PIN the current one.
+    std::function<void(const Employee&)> setCurrentEmployee;
+};
+
+// Attaches "/get-data", "/pincode" and "/support" to the router.
+void addPinAndSyncRoutes(AppRouter& router, ServiceRegistry& registry, PinAndSyncRouteHooks hooks);
