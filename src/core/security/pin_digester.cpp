@@ -1,0 +1,62 @@
+#include "core/security/pin_digester.h"
+
+#include "platform/credentials/credential_store.h"
+
+#include <QCoro/QCoroSignal>
+#include <QCryptographicHash>
+#include <QPasswordDigestor>
+#include <QRandomGenerator>
+
+PinDigester::PinDigester(std::shared_ptr<CredentialStore> credentials, QObject* parent)
+    : QObject(parent), m_credentials(std::move(credentials))
+{
+}
+
+QCoro::Task<QString> PinDigester::digest(QString pin)
+{
+    const QByteArray salt = co_await this->salt();
+    co_return digestWith(pin, salt);
+}
+
+QString PinDigester::digestWith(const QString& pin, const QByteArray& salt)
+{
+    const QByteArray key = QPasswordDigestor::deriveKeyPbkdf2(
+        QCryptographicHash::Sha256, pin.toUtf8(), salt, kIterations, kKeyBytes);
+    return QString::fromLatin1(key.toHex());
+}
+
+QCoro::Task<QByteArray> PinDigester::salt()
+{
+    // Two first callers must not each create a salt: the second would
+    // overwrite the first and orphan the digests made with it.
+    while (m_loading)
+        co_await qCoro(this, &PinDigester::saltSettled);
+    if (!m_salt.isEmpty())
+        co_return m_salt;
+
+    m_loading = true;
+    try {
+        m_salt = co_await readOrCreateSalt();
+    } catch (...) {
+        m_loading = false;
+        Q_EMIT saltSettled();
+        throw;
+    }
+    m_loading = false;
+    Q_EMIT saltSettled();
+    co_return m_salt;
+}
+
+QCoro::Task<QByteArray> PinDigester::readOrCreateSalt()
+{
+    const std::optional<QString> stored = co_await m_credentials->read(kSaltKey);
+    if (stored) {
+        const QByteArray decoded = QByteArray::fromBase64(stored->toLatin1());
+        if (decoded.size() == kSaltBytes)
+            co_return decoded;
+    }
+    QByteArray fresh(kSaltBytes, Qt::Uninitialized);
+    QRandomGenerator::system()->fillRange(reinterpret_cast<quint32*>(fresh.data()), kSaltBytes / 4);
+    co_await m_credentials->write(kSaltKey, QString::fromLatin1(fresh.toBase64()));
+    co_return fresh;
+}
