@@ -10,7 +10,7 @@
 #include <memory>
 #include <optional>
 
-class LockOverlay;
+#include "features/session/presentation/lock_overlay.h"
 class PinCodeView;
 class PinController;
 
