@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/session/presentation/lock_overlay.h"
 #include "model/enums/screen_enums.h"
 #include "model/staff/employee.h"
 
@@ -10,7 +11,6 @@
 #include <memory>
 #include <optional>
 
-#include "features/session/presentation/lock_overlay.h"
 class PinCodeView;
 class PinController;
 
