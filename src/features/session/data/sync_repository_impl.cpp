@@ -6,9 +6,12 @@ QCoro::Task<Result<Unit>> SyncRepositoryImpl::downloadTerminalData(qint64 restau
 {
     auto remote = m_remote;
     auto local = m_local;
-    co_return co_await guardedAsync<Unit>(CatchPattern::SC, [remote, local, restaurantId, tpvId] {
+    // Built in a statement of its own: GCC 12 destroys a lambda argument of
+    // a coroutine twice when the call sits inside a co_await expression.
+    auto run = guardedAsync<Unit>(CatchPattern::SC, [remote, local, restaurantId, tpvId] {
         return download(remote, local, restaurantId, tpvId);
     });
+    co_return co_await std::move(run);
 }
 
 QList<Employee> SyncRepositoryImpl::allowedWithRoles(const QList<Employee>& employees, qint64 restaurantId,
