@@ -5,6 +5,7 @@
 #include "core/router/app_router.h"
 #include "core/state/app_scope.h"
 #include "features/session/presentation/auth/auth_controller.h"
+#include "features/session/presentation/pin_and_sync_routes.h"
 #include "features/session/presentation/session_routes.h"
 #include "features/settings/presentation/configuration_controller.h"
 
@@ -32,6 +33,10 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
 {
     auto auth = scope.read<AuthController>();
     addSessionRoutes(*app.router(), registry, auth.get());
+    auto config = scope.read<ConfigurationController>();
+    addPinAndSyncRoutes(*app.router(), registry,
+                        {.prefs = [auth] { return auth->state().prefs; },
+                         .setCurrentEmployee = [config](const Employee& employee) { config->setEmployee(employee); }});
 }
 
 } // namespace

@@ -36,7 +36,7 @@ const QString kPinSalt = PinDigester::kSaltKey;
 struct PinScreenFixture {
     SessionStoreFixture data;
     ServiceRegistry registry;
-    PosApp app{[] { return SessionStatus::authenticated; }};
+    PosApp app{[] { return AuthenticationStatus::authenticated; }};
     std::optional<Employee> currentEmployee;
     int currentEmployeeChanges = 0;
 
@@ -94,6 +94,7 @@ private Q_SLOTS:
     void routeArguments_data();
     void routeArguments();
     void resumedAccessCannotBeBypassed();
+    void minimiseAndRestoreAskForPin();
     void pauseClosesResumedScreen();
 };
 
@@ -350,9 +351,8 @@ void TestPin::resumedAccessCannotBeBypassed()
     dialog->open();
     QVERIFY(dialog->isVisible());
 
-    f.app.setWindowState(Qt::WindowMinimized);
-    QVERIFY(guard.wasPaused());
-    f.app.setWindowState(Qt::WindowNoState);
+    guard.paused();
+    guard.resumed();
     QCOMPARE(f.router().location(), AppRoutes::pinCode);
     QVERIFY(guard.pinShown());
     PinCodePage* page = f.pinPage();
@@ -378,10 +378,25 @@ void TestPin::resumedAccessCannotBeBypassed()
 
     f.tap(QStringLiteral("5555"));
     QTRY_COMPARE(f.router().location(), AppRoutes::sale);
+    QPointer<PinCodePage> gone = page;
     QTRY_VERIFY(!overlay || !overlay->isVisible());
+    QTRY_VERIFY(!gone);
     QTRY_VERIFY(!guard.pinShown());
     QCOMPARE(f.currentEmployee->id, qint64(5));
     QVERIFY(dialog->isVisible()); // the operator's dialog is still there
+}
+
+void TestPin::minimiseAndRestoreAskForPin()
+{
+    PinScreenFixture f;
+    f.router().go(AppRoutes::sale);
+    ResumedAccessGuard guard(&f.app, &f.router());
+    f.app.setWindowState(Qt::WindowMinimized);
+    QVERIFY(guard.wasPaused());
+    QCOMPARE(f.router().location(), AppRoutes::sale);
+    f.app.setWindowState(Qt::WindowNoState);
+    QTRY_COMPARE(f.router().location(), AppRoutes::pinCode);
+    QCOMPARE(f.pinPage()->type(), PinCodeScreenType::resumedAccess);
 }
 
 void TestPin::pauseClosesResumedScreen()
