@@ -7,22 +7,26 @@
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveArticles(QList<Article> articles)
 {
-    co_await m_store->saveLocal(StoreKeys::articles, storedList<ArticleModel>(articles));
+    const BoxValue value = storedList<ArticleModel>(articles);
+    co_await m_store->saveLocal(StoreKeys::articles, value);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveCategories(QList<Category> categories)
 {
-    co_await m_store->saveLocal(StoreKeys::categories, storedList<CategoryModel>(categories));
+    const BoxValue value = storedList<CategoryModel>(categories);
+    co_await m_store->saveLocal(StoreKeys::categories, value);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveDeliveryMethods(QList<DeliveryMethod> methods)
 {
-    co_await m_store->saveLocal(StoreKeys::deliveryMethods, storedList<DeliveryMethodModel>(methods));
+    const BoxValue value = storedList<DeliveryMethodModel>(methods);
+    co_await m_store->saveLocal(StoreKeys::deliveryMethods, value);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::savePrinters(QList<Printer> printers)
 {
-    co_await m_store->saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers));
+    const BoxValue value = storedList<PrinterModel>(printers);
+    co_await m_store->saveLocal(StoreKeys::printers, value);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveEmployees(QList<Employee> employees)
@@ -33,26 +37,30 @@ QCoro::Task<void> SyncLocalDataSourceImpl::saveEmployees(QList<Employee> employe
 
 QCoro::Task<void> SyncLocalDataSourceImpl::writeEmployees(QList<Employee> employees)
 {
-    co_await m_store->saveLocal(StoreKeys::employees, storedList<EmployeeModel>(employees));
+    const BoxValue value = storedList<EmployeeModel>(employees);
+    co_await m_store->saveLocal(StoreKeys::employees, value);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveRoles(QList<Role> roles)
 {
-    co_await m_store->saveLocal(StoreKeys::roles, storedList<RoleModel>(roles));
+    const BoxValue value = storedList<RoleModel>(roles);
+    co_await m_store->saveLocal(StoreKeys::roles, value);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveRestaurantInPrefs(Restaurant restaurant)
 {
     const BoxValue stored = co_await m_store->loadLocal(StoreKeys::appPrefs);
     const std::optional<AppPrefs> prefs = storedEntity<AppPrefsModel>(stored);
-    if (prefs)
-        co_await m_store->saveLocal(StoreKeys::appPrefs,
-                                    storedValue<AppPrefsModel>(prefs->withRestaurant(restaurant)));
+    if (!prefs)
+        co_return;
+    const BoxValue value = storedValue<AppPrefsModel>(prefs->withRestaurant(restaurant));
+    co_await m_store->saveLocal(StoreKeys::appPrefs, value);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveKitchenDevices(QList<KitchenDevice> devices)
 {
-    co_await m_store->saveLocal(StoreKeys::kitchenDevices, storedList<KitchenDeviceModel>(devices));
+    const BoxValue value = storedList<KitchenDeviceModel>(devices);
+    co_await m_store->saveLocal(StoreKeys::kitchenDevices, value);
 }
 
 QList<PaymentMethod> SyncLocalDataSourceImpl::withCashMethod(QList<PaymentMethod> methods)
@@ -66,8 +74,8 @@ QList<PaymentMethod> SyncLocalDataSourceImpl::withCashMethod(QList<PaymentMethod
 
 QCoro::Task<void> SyncLocalDataSourceImpl::savePaymentMethods(QList<PaymentMethod> methods)
 {
-    co_await m_store->saveLocal(StoreKeys::paymentMethods,
-                                storedList<PaymentMethodModel>(withCashMethod(std::move(methods))));
+    const BoxValue value = storedList<PaymentMethodModel>(withCashMethod(std::move(methods)));
+    co_await m_store->saveLocal(StoreKeys::paymentMethods, value);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveCurrentShift(std::optional<Shift> shift)
@@ -83,8 +91,14 @@ QCoro::Task<void> SyncLocalDataSourceImpl::writeCurrentShift(std::optional<Shift
     if (!prefs)
         co_return; // no terminal chosen: "shift" keeps what it held
     const AppPrefs updated = prefs->withTpv(prefs->tpv.withCurrentShiftId(shift ? shift->id : 0));
-    co_await m_store->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(updated));
-    co_await m_store->saveLocal(StoreKeys::shift, shift ? storedValue<ShiftModel>(*shift) : BoxValue());
+    const BoxValue prefsValue = storedValue<AppPrefsModel>(updated);
+    co_await m_store->saveLocal(StoreKeys::appPrefs, prefsValue);
+    // Arguments are built before co_await: GCC 12 mishandles conditional
+    // and lambda temporaries inside a co_await expression.
+    BoxValue shiftValue;
+    if (shift)
+        shiftValue = storedValue<ShiftModel>(*shift);
+    co_await m_store->saveLocal(StoreKeys::shift, shiftValue);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveAll(TerminalData data)

@@ -1,0 +1,369 @@
+#include "support/run_task.h"
+#include "support/session_store_fixture.h"
+#include "support/simulator_fixture.h"
+
+#include "core/local_store/store_keys.h"
+#include "core/messages/snack_bar_host.h"
+#include "core/registry/service_registry.h"
+#include "core/root/pos_app.h"
+#include "core/router/app_router.h"
+#include "core/router/app_routes.h"
+#include "features/session/data/sync_remote_data_source_impl.h"
+#include "features/session/data/sync_repository_impl.h"
+#include "features/session/pin_and_sync_module.h"
+#include "features/session/presentation/get_data_page.h"
+#include "features/session/presentation/pin_and_sync_routes.h"
+#include "features/session/presentation/pin_code_page.h"
+#include "model/records/typed_records.h"
+
+#include <QJsonArray>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr qint64 kRestaurant = 1;
+constexpr qint64 kTpv = 1; // "Caja principal": one printer, one kitchen screen, no open shift
+
+// The terminal choice stored before the download, with a stale restaurant
+// and a stale shift id.
+AppPrefs storedChoice()
+{
+    AppPrefs prefs;
+    prefs.restaurant.id = kRestaurant;
+    prefs.restaurant.name = QStringLiteral("Nombre viejo");
+    prefs.tpv.id = kTpv;
+    prefs.tpv.name = QStringLiteral("Caja principal");
+    prefs.tpv.restaurantId = kRestaurant;
+    prefs.tpv.currentShiftId = 9;
+    return prefs;
+}
+
+Shift oldShift()
+{
+    Shift shift;
+    shift.id = 9;
+    shift.tpvId = kTpv;
+    shift.restaurantId = kRestaurant;
+    shift.employee.id = 1;
+    shift.employee.pin = QStringLiteral("digest");
+    return shift;
+}
+
+// The download over the simulator and a real store.
+struct DownloadFixture {
+    SimulatorFixture sim;
+    SessionStoreFixture data;
+    std::shared_ptr<SyncRepositoryImpl> repository;
+
+    explicit DownloadFixture(bool withChoice = true)
+    {
+        sim.signIn();
+        sim.api()->setTimeout(1s);
+        repository = std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncRemoteDataSourceImpl>(sim.api()),
+                                                          data.writer());
+        if (withChoice)
+            runTask(data.store()->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(storedChoice())));
+        runTask(data.store()->saveLocal(StoreKeys::shift, storedValue<ShiftModel>(oldShift())));
+        runTask(data.store()->saveLocal(StoreKeys::paymentMethods,
+                                        storedList<PaymentMethodModel>({PaymentMethod{9, QStringLiteral("Vales")}})));
+        sim.simulator().clearRequests();
+    }
+
+    Result<Unit> download() { return runTask(repository->downloadTerminalData(kRestaurant, kTpv)); }
+};
+
+template <typename R, typename Show>
+QString listSummary(const BoxValue& value, Show show)
+{
+    const auto entities = storedEntities<R>(value);
+    if (!entities)
+        return QStringLiteral("not a list");
+    QStringList parts;
+    for (const auto& entity : *entities)
+        parts << show(entity);
+    return parts.join(u',');
+}
+
+// A short text of what a key holds, enough to tell right from wrong.
+QString summary(const QString& key, const BoxValue& value)
+{
+    if (value.isNull())
+        return QStringLiteral("null");
+    if (key == StoreKeys::employees) {
+        return listSummary<EmployeeModel>(value, [](const Employee& e) {
+            return QStringLiteral("%1:%2:%3").arg(e.id).arg(e.rolName.value_or(QString())).arg(e.acceptPayments);
+        });
+    }
+    if (key == StoreKeys::roles)
+        return listSummary<RoleModel>(value, [](const Role& r) { return QString::number(r.id); });
+    if (key == StoreKeys::paymentMethods) {
+        return listSummary<PaymentMethodModel>(value, [](const PaymentMethod& m) {
+            return QStringLiteral("%1:%2").arg(m.id).arg(m.name);
+        });
+    }
+    if (key == StoreKeys::printers)
+        return listSummary<PrinterModel>(value, [](const Printer& p) { return QString::number(p.id); });
+    if (key == StoreKeys::kitchenDevices)
+        return listSummary<KitchenDeviceModel>(value, [](const KitchenDevice& d) { return QString::number(d.id); });
+    if (key == StoreKeys::categories)
+        return QString::number(storedEntities<CategoryModel>(value).value_or(QList<Category>()).size());
+    if (key == StoreKeys::deliveryMethods)
+        return QString::number(storedEntities<DeliveryMethodModel>(value).value_or(QList<DeliveryMethod>()).size());
+    if (key == StoreKeys::articles)
+        return QString::number(storedEntities<ArticleModel>(value).value_or(QList<Article>()).size());
+    if (key == StoreKeys::appPrefs) {
+        const auto prefs = storedEntity<AppPrefsModel>(value);
+        return prefs ? QStringLiteral("%1|%2|%3")
+                           .arg(prefs->restaurant.name)
+                           .arg(prefs->tpv.id)
+                           .arg(prefs->tpv.currentShiftId.value_or(-1))
+                     : QStringLiteral("not prefs");
+    }
+    if (key == StoreKeys::shift) {
+        const auto shift = storedEntity<ShiftModel>(value);
+        return shift ? QString::number(shift->id) : QStringLiteral("not a shift");
+    }
+    return QStringLiteral("?");
+}
+
+} // namespace
+
+class TestSyncDownload : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void requestsInOrder();
+    void storeAfterDownload_data();
+    void storeAfterDownload();
+    void failureWritesNothing_data();
+    void failureWritesNothing();
+    void saltUnavailableWritesNothing();
+    void withoutTerminalChoice();
+    void cashRule_data();
+    void cashRule();
+    void openShiftIsStoredWithDigests();
+    void screenGoesToFirstAccess();
+    void screenShowsFailure();
+
+private:
+    int m_articles = 0;
+};
+
+void TestSyncDownload::initTestCase()
+{
+    SimulatorFixture sim;
+    QVERIFY(sim.isReady());
+    m_articles = int(sim.simulator().data().rows(QStringLiteral("articles")).size());
+    QVERIFY(m_articles > 0);
+}
+
+void TestSyncDownload::requestsInOrder()
+{
+    DownloadFixture f;
+    QVERIFY(f.sim.isReady());
+    QVERIFY(f.download().isValue());
+    QStringList seen;
+    for (const SimRequest& request : f.sim.simulator().requests())
+        seen << request.method + u' ' + request.path;
+    const QStringList expected = {
+        "POST /articles/search", "GET /categories",        "GET /deliveryMethods",
+        "GET /restaurants/1",    "GET /tpv/1",             "GET /tpv/printers/1",
+        "GET /screen-devices/tpv/1", "POST /employees/search", "GET /tpv/1",
+        "GET /roles",            "GET /paymentMethods",
+    };
+    QCOMPARE(seen, expected);
+    const SimRequest& search = f.sim.simulator().requests().first();
+    QCOMPARE(*search.jsonObject(), (QJsonObject{{"search", ""}, {"restaurantId", kRestaurant}}));
+    QCOMPARE(f.sim.simulator().requests().at(3).query.queryItemValue(QStringLiteral("images")), QStringLiteral("true"));
+}
+
+void TestSyncDownload::storeAfterDownload_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("expected");
+    // Employees 5, 6 and 7 have no allowed access to restaurant 1.
+    QTest::newRow("employees") << StoreKeys::employees
+                               << "1:Administrador:1,2:Gerente:1,3:Cajero:1,4:Mesero:0";
+    QTest::newRow("roles") << StoreKeys::roles << "1,2,3,4";
+    QTest::newRow("paymentMethods") << StoreKeys::paymentMethods << "1:Efectivo,2:Tarjeta,3:Transferencia";
+    QTest::newRow("printers") << StoreKeys::printers << "1";
+    QTest::newRow("kitchenDevices") << StoreKeys::kitchenDevices << "1";
+    QTest::newRow("categories") << StoreKeys::categories << "10";
+    QTest::newRow("deliveryMethods") << StoreKeys::deliveryMethods << "3";
+    QTest::newRow("app_prefs") << StoreKeys::appPrefs << "La Cazuela de Doña Lupe|1|0";
+    QTest::newRow("shift") << StoreKeys::shift << "null";
+}
+
+void TestSyncDownload::storeAfterDownload()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, expected);
+    DownloadFixture f;
+    QVERIFY(f.download().isValue());
+    QCOMPARE(summary(key, runTask(f.data.store()->loadLocal(key))), expected);
+    QCOMPARE(summary(StoreKeys::articles, runTask(f.data.store()->loadLocal(StoreKeys::articles))),
+             QString::number(m_articles));
+    // PINs are kept only as digests.
+    const auto employees = storedEntities<EmployeeModel>(runTask(f.data.store()->loadLocal(StoreKeys::employees)));
+    QVERIFY(employees && !employees->isEmpty());
+    for (const Employee& e : *employees)
+        QCOMPARE(e.pin.size(), 2 * PinDigester::kKeyBytes);
+}
+
+void TestSyncDownload::failureWritesNothing_data()
+{
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("key"); // the error text's key in the answer
+    QTest::newRow("articles") << "POST" << "/articles/search" << "error";
+    QTest::newRow("categories") << "GET" << "/categories" << "error";
+    QTest::newRow("delivery methods") << "GET" << "/deliveryMethods" << "error";
+    QTest::newRow("restaurant") << "GET" << "/restaurants/{id}" << "message";
+    QTest::newRow("terminal") << "GET" << "/tpv/{id}" << "error";
+    QTest::newRow("printer") << "GET" << "/tpv/printers/{id}" << "error";
+    QTest::newRow("kitchen screens") << "GET" << "/screen-devices/tpv/{tpvId}" << "error";
+    QTest::newRow("employees") << "POST" << "/employees/search" << "error";
+    QTest::newRow("roles") << "GET" << "/roles" << "error";
+    QTest::newRow("payment methods") << "GET" << "/paymentMethods" << "error";
+    QTest::newRow("not json") << "GET" << "/roles" << "";
+    QTest::newRow("no answer") << "GET" << "/paymentMethods" << "-";
+}
+
+void TestSyncDownload::failureWritesNothing()
+{
+    QFETCH(QString, method);
+    QFETCH(QString, path);
+    QFETCH(QString, key);
+    DownloadFixture f;
+    const QMap<QString, BoxValue> before = f.data.snapshot();
+    const QString text = QStringLiteral("Falla en ") + path;
+    if (key.isEmpty())
+        f.sim.simulator().setFault(method, path, SimFault::notJson());
+    else if (key == QLatin1String("-"))
+        f.sim.simulator().setFault(method, path, SimFault::noAnswer());
+    else
+        f.sim.simulator().setFault(method, path, SimFault::answer(500, {{key, text}, {"otro", "no"}}));
+
+    const Result<Unit> result = f.download();
+    QVERIFY(result.isFailure());
+    QVERIFY(!result.failure().message().isEmpty());
+    if (key.size() > 1) {
+        QVERIFY(result.failure().isServer());
+        QCOMPARE(result.failure().message(), text);
+    }
+    QCOMPARE(f.data.snapshot(), before);
+}
+
+void TestSyncDownload::saltUnavailableWritesNothing()
+{
+    DownloadFixture f;
+    const QMap<QString, BoxValue> before = f.data.snapshot();
+    f.data.credentials()->setError(QStringLiteral("Almacén seguro bloqueado"));
+    const Result<Unit> result = f.download();
+    QVERIFY(result.isFailure());
+    QCOMPARE(f.data.snapshot(), before);
+}
+
+void TestSyncDownload::withoutTerminalChoice()
+{
+    DownloadFixture f(false);
+    QVERIFY(f.download().isValue());
+    QCOMPARE(summary(StoreKeys::appPrefs, runTask(f.data.store()->loadLocal(StoreKeys::appPrefs))), "null");
+    // "shift" keeps what it held.
+    QCOMPARE(summary(StoreKeys::shift, runTask(f.data.store()->loadLocal(StoreKeys::shift))), "9");
+    QCOMPARE(summary(StoreKeys::roles, runTask(f.data.store()->loadLocal(StoreKeys::roles))), "1,2,3,4");
+}
+
+void TestSyncDownload::cashRule_data()
+{
+    QTest::addColumn<QList<PaymentMethod>>("downloaded");
+    QTest::addColumn<QList<PaymentMethod>>("stored");
+    const PaymentMethod cash{1, "Efectivo"}, card{2, "Tarjeta"}, cashElsewhere{5, "Efectivo"}, lower{4, "efectivo"};
+    QTest::newRow("empty") << QList<PaymentMethod>{} << QList<PaymentMethod>{cash};
+    QTest::newRow("with cash") << QList<PaymentMethod>{card, cashElsewhere} << QList<PaymentMethod>{card, cashElsewhere};
+    QTest::newRow("without cash") << QList<PaymentMethod>{card} << QList<PaymentMethod>{cash, card};
+    QTest::newRow("name must match exactly") << QList<PaymentMethod>{lower} << QList<PaymentMethod>{cash, lower};
+}
+
+void TestSyncDownload::cashRule()
+{
+    QFETCH(QList<PaymentMethod>, downloaded);
+    QFETCH(QList<PaymentMethod>, stored);
+    SessionStoreFixture data;
+    runTask(data.writer()->savePaymentMethods(downloaded));
+    QCOMPARE(storedEntities<PaymentMethodModel>(runTask(data.store()->loadLocal(StoreKeys::paymentMethods))),
+             std::optional<QList<PaymentMethod>>(stored));
+}
+
+void TestSyncDownload::openShiftIsStoredWithDigests()
+{
+    SessionStoreFixture data;
+    runTask(data.store()->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(storedChoice())));
+    Shift shift = oldShift();
+    shift.id = 21;
+    shift.employee.pin = QStringLiteral("1234");
+    shift.employeeClosed = shift.employee;
+    runTask(data.writer()->saveCurrentShift(shift));
+    const auto stored = storedEntity<ShiftModel>(runTask(data.store()->loadLocal(StoreKeys::shift)));
+    QVERIFY(stored);
+    QCOMPARE(stored->id, qint64(21));
+    const QString digest = runTask(data.digester()->digest(QStringLiteral("1234")));
+    QCOMPARE(stored->employee.pin, digest);
+    QCOMPARE(stored->employeeClosed->pin, digest);
+    QCOMPARE(summary(StoreKeys::appPrefs, runTask(data.store()->loadLocal(StoreKeys::appPrefs))),
+             "Nombre viejo|1|21");
+}
+
+namespace {
+
+// The download screen inside the real root view.
+struct ScreenFixture {
+    DownloadFixture download;
+    ServiceRegistry registry;
+    PosApp app{[] { return AuthenticationStatus::authenticated; }};
+
+    ScreenFixture()
+    {
+        registerPinAndSyncModule(registry);
+        download.sim.registerInto(registry);
+        registry.registerLazySingleton<LocalStore>([this](ServiceRegistry&) { return download.data.store(); });
+        addPinAndSyncRoutes(*app.router(), registry, {.prefs = [] { return storedChoice(); }, .setCurrentEmployee = {}});
+        app.resize(1000, 700);
+        app.show();
+    }
+};
+
+} // namespace
+
+void TestSyncDownload::screenGoesToFirstAccess()
+{
+    ScreenFixture f;
+    f.app.router()->go(AppRoutes::getData);
+    auto* text = f.app.router()->currentPage()->findChild<QLabel*>(QStringLiteral("getDataText"));
+    QVERIFY(text);
+    QCOMPARE(text->text(), QStringLiteral("Obteniendo datos..."));
+    QTRY_COMPARE(f.app.router()->location(), AppRoutes::pinCode);
+    QCOMPARE(f.app.router()->depth(), 1);
+    auto* pin = qobject_cast<PinCodePage*>(f.app.router()->currentPage());
+    QVERIFY(pin);
+    QCOMPARE(pin->type(), PinCodeScreenType::initialAccess);
+}
+
+void TestSyncDownload::screenShowsFailure()
+{
+    ScreenFixture f;
+    f.download.sim.simulator().setFault("GET", "/roles", SimFault::answer(500, {{"error", "Sin roles"}}));
+    QSignalSpy shown(f.app.snackBars(), &SnackBarHost::barShown);
+    f.app.router()->go(AppRoutes::getData);
+    QTRY_COMPARE(shown.count(), 1);
+    QCOMPARE(shown.first().first().toString(), QStringLiteral("Sin roles"));
+    QCOMPARE(f.app.router()->location(), AppRoutes::getData);
+    QVERIFY(f.app.router()->currentPage()->findChild<QLabel*>(QStringLiteral("getDataText")));
+}
+
+QTEST_MAIN(TestSyncDownload)
+#include "test_sync_download.moc"
