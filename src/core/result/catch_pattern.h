@@ -40,6 +40,9 @@ auto guarded(CatchPattern pattern, Fn&& fn) -> Result<std::invoke_result_t<Fn>>
 
 // Runs an asynchronous step (a callable returning QCoro::Task<T>) and maps
 // whatever it throws. The callable is kept alive for the whole run.
+// Build the task in a statement of its own and then co_await it: GCC 12
+// destroys a lambda argument twice when the call sits inside a co_await
+// expression (and mishandles conditional temporaries there too).
 template <typename T, typename Fn>
 QCoro::Task<Result<T>> guardedAsync(CatchPattern pattern, Fn fn)
 {
