@@ -6,6 +6,7 @@
 #include "core/state/app_scope.h"
 #include "features/session/presentation/auth/auth_controller.h"
 #include "features/session/presentation/pin_and_sync_routes.h"
+#include "features/session/presentation/sync_controller.h"
 #include "features/session/presentation/session_routes.h"
 #include "features/settings/presentation/configuration_controller.h"
 
@@ -17,6 +18,7 @@ void provideAppControllers(AppScope& scope)
 {
     scope.provide<AuthController>([](AuthController& auth) { auth.checkSession(); });
     scope.provide<ConfigurationController>([](ConfigurationController& config) { config.loadSettings(); });
+    scope.provide<SyncController>(); // the order menu's synchronisation
 }
 
 void followColourScheme(PosApp& app, ConfigurationController& config)
