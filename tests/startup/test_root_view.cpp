@@ -61,6 +61,8 @@ private Q_SLOTS:
         AppScope* scope = appScopeOf(*app);
         QVERIFY(scope->isCreated<AuthController>());
         QVERIFY(scope->isCreated<ConfigurationController>());
+        // Let the check end before the next case holds a frame of its own.
+        QTRY_COMPARE(scope->read<AuthController>()->state().status, AuthenticationStatus::unauthenticated);
     }
 
     void firstFrameWaitsForTheSessionCheck()
@@ -71,10 +73,10 @@ private Q_SLOTS:
         QVERIFY(isFirstFrameHeld());
         QVERIFY(!app->updatesEnabled());
         // No stored session: the check ends unauthenticated, on "/login".
-        QTRY_VERIFY(!isFirstFrameHeld());
-        QVERIFY(app->updatesEnabled());
         auto auth = appScopeOf(*app)->read<AuthController>();
-        QCOMPARE(auth->state().status, AuthenticationStatus::unauthenticated);
+        QTRY_COMPARE(auth->state().status, AuthenticationStatus::unauthenticated);
+        QVERIFY(!isFirstFrameHeld());
+        QVERIFY(app->updatesEnabled());
         QCOMPARE(app->router()->location(), QStringLiteral("/login"));
     }
 
