@@ -23,7 +23,7 @@
 
 namespace {
 
-constexpr qsizetype kCopyBuffer = 64000;
+constexpr qsizetype kCopyBuffer = 1 << 20;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
@@ -176,10 +176,9 @@ void BoxFile::append(const QByteArray& bytes)
     m_writeOffset += bytes.size();
 }
 
-std::vector<BoxFile::Span> BoxFile::liveFrames()
+std::vector<BoxFile::Span> BoxFile::liveFrames(const QByteArray& bytes)
 {
     static const BoxAdapters noAdapters;
-    const QByteArray bytes = readAll();
     const char* data = bytes.constData();
     std::unordered_map<BoxKey, Span, BoxKeyHash> live;
     for (qint64 p = 0; p < bytes.size();) {
@@ -204,55 +203,42 @@ std::vector<BoxFile::Span> BoxFile::liveFrames()
 
 void BoxFile::compact()
 {
-    const std::vector<Span> frames = liveFrames();
+    {
+        // The frames are copied out of the file read once, in large writes.
+        const QByteArray bytes = readAll();
+        const std::vector<Span> frames = liveFrames(bytes);
 
-    const QByteArray target = native(m_paths.compaction);
-    const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (out < 0)
-        fail(QStringLiteral("Cannot open %1").arg(m_paths.compaction), errno);
-
-    try {
-        QByteArray chunk(kCopyBuffer, Qt::Uninitialized);
-        QByteArray pending;
-        pending.reserve(2 * kCopyBuffer);
-        qint64 copied = 0;
-        qint64 flushed = 0;
-        for (const Span& span : frames) {
-            qint64 from = span.offset;
-            qint64 left = span.length;
-            while (left > 0) {
-                const ssize_t n = ::pread(m_fd, chunk.data(), size_t(std::min<qint64>(left, kCopyBuffer)), off_t(from));
-                if (n < 0 && errno == EINTR)
-                    continue;
-                if (n < 0)
-                    fail(QStringLiteral("Cannot read %1").arg(m_paths.data), errno);
-                if (n == 0)
-                    throw BoxError(QStringLiteral("Could not compact box: Unexpected EOF."));
-                pending.append(chunk.constData(), n);
-                from += n;
-                left -= n;
-                copied += n;
-                if (pending.size() >= kCopyBuffer) {
+        const QByteArray target = native(m_paths.compaction);
+        const int out = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (out < 0)
+            fail(QStringLiteral("Cannot open %1").arg(m_paths.compaction), errno);
+        try {
+            QByteArray pending;
+            pending.reserve(kCopyBuffer);
+            qint64 flushed = 0;
+            for (const Span& span : frames) {
+                if (pending.size() + qsizetype(span.length) > kCopyBuffer && !pending.isEmpty()) {
                     writeAll(out, pending.constData(), pending.size(), flushed, m_paths.compaction);
                     flushed += pending.size();
                     pending.clear();
                 }
+                pending.append(bytes.constData() + span.offset, qsizetype(span.length));
             }
+            writeAll(out, pending.constData(), pending.size(), flushed, m_paths.compaction);
+            // The new file must be on the device before it replaces the old one.
+            syncData(out, m_paths.compaction);
+        } catch (...) {
+            ::close(out);
+            ::unlink(target.constData());
+            throw;
         }
-        writeAll(out, pending.constData(), pending.size(), flushed, m_paths.compaction);
-        // The new file must be on the device before it replaces the old one.
-        syncData(out, m_paths.compaction);
-    } catch (...) {
         ::close(out);
-        ::unlink(target.constData());
-        throw;
-    }
-    ::close(out);
 
-    if (::rename(target.constData(), native(m_paths.data).constData()) != 0) {
-        const int error = errno;
-        ::unlink(target.constData());
-        fail(QStringLiteral("Cannot rename %1").arg(m_paths.compaction), error);
+        if (::rename(target.constData(), native(m_paths.data).constData()) != 0) {
+            const int error = errno;
+            ::unlink(target.constData());
+            fail(QStringLiteral("Cannot rename %1").arg(m_paths.compaction), error);
+        }
     }
     syncFolder(m_paths.folder);
     ::close(m_fd);

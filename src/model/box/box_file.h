@@ -48,7 +48,7 @@ public:
 private:
     void openData();
     // Where the latest value frame of each key lies, in file order.
-    std::vector<Span> liveFrames();
+    std::vector<Span> liveFrames(const QByteArray& bytes);
 
     Paths m_paths;
     int m_fd = -1;

@@ -119,9 +119,13 @@ void LocalBox::runOnFileThread(std::function<std::exception_ptr()> job, std::fun
 {
     // The context outlives every job: close() waits for them first.
     QObject* context = m_context.get();
-    m_fileThread.start([job = std::move(job), done = std::move(done), context]() {
+    // `done` moves on with the result: what it holds (the box itself, for an
+    // opening) must never be released on the file thread, whose pool the
+    // box's destructor waits for.
+    m_fileThread.start([job = std::move(job), done = std::move(done), context]() mutable {
         std::exception_ptr error = job();
-        QMetaObject::invokeMethod(context, [done, error]() { done(error); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            context, [done = std::move(done), error]() { done(error); }, Qt::QueuedConnection);
     });
 }
 
