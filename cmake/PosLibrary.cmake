@@ -14,4 +14,18 @@ function(pos_add_library name)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
+
+  # AUTOMOC re-scans only when a header it already knows changes, so a newly
+  # globbed header would get no moc code: a changed source list drops the
+  # autogen stamp, which makes the next build run AUTOMOC again.
+  list(JOIN sources "\n" source_list)
+  set(source_list_file ${CMAKE_CURRENT_BINARY_DIR}/${name}_sources.txt)
+  set(previous_list "")
+  if(EXISTS ${source_list_file})
+    file(READ ${source_list_file} previous_list)
+  endif()
+  if(NOT previous_list STREQUAL "${source_list}\n")
+    file(WRITE ${source_list_file} "${source_list}\n")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/timestamp)
+  endif()
 endfunction()
