@@ -12,6 +12,8 @@
 #include "model/staff/role.h"
 #include "model/staff/session_user.h"
 #include "model/staff/tpv.h"
+#include "model/tickets/receipt.h"
+#include "model/tickets/ticket.h"
 #include "support/run_task.h"
 #include "support/simulator_fixture.h"
 
@@ -19,6 +21,7 @@
 #include <QJsonArray>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 
 using namespace std::chrono_literals;
@@ -74,6 +77,40 @@ ApiResponse send(ApiClient& api, const QString& method, const QString& path, con
     return runTask(api.put(path, body));
 }
 
+QStringList optionNames(const QJsonObject& modifier)
+{
+    QStringList names;
+    for (const QJsonValue& option : modifier.value("options").toArray())
+        names.append(option.toObject().value("name").toString());
+    return names;
+}
+
+// Each line names a seed article of its category, and each chosen option
+// belongs to a modifier group that article offers.
+void checkLinesReferToTheSeed(const BackOfficeData& data, const QJsonObject& ticket)
+{
+    for (const QJsonValue& value : ticket.value("items").toArray()) {
+        const QJsonObject line = value.toObject();
+        QCOMPARE(line.value("ticketId").toInteger(), ticket.value("id").toInteger());
+        const QJsonObject reference = line.value("article").toObject();
+        const auto article = data.find("articles", reference.value("id").toInteger(-1));
+        QVERIFY2(article, qPrintable(line.value("name").toString()));
+        const qint64 categoryId = article->value("category").toObject().value("id").toInteger();
+        QCOMPARE(reference.value("categoryId").toInteger(), categoryId);
+        QCOMPARE(line.value("name").toString(), article->value("name").toString());
+        QCOMPARE(line.value("saleFor").toString(), article->value("saleFor").toString());
+        const QJsonArray offered = article->value("articleModifiers").toArray();
+        for (const QJsonValue& chosen : line.value("modifiers").toArray()) {
+            const qint64 modifierId = chosen.toObject().value("modifierId").toInteger(-1);
+            QVERIFY(offered.contains(QJsonObject{{"modifier", QJsonObject{{"id", modifierId}}}}));
+            const auto group = data.find("modifiers", modifierId);
+            QVERIFY(group);
+            for (const QString& name : optionNames(chosen.toObject()))
+                QVERIFY2(optionNames(*group).contains(name), qPrintable(name));
+        }
+    }
+}
+
 } // namespace
 
 class TestSimulatorAnswersReadBack : public QObject {
@@ -89,6 +126,7 @@ private Q_SLOTS:
     void terminalChoiceMarksTheTerminalInUse();
     void printersAreCreatedUpdatedAndDeleted();
     void kitchenScreensAreCreatedUpdatedAndDeleted();
+    void seedTicketsReadBack();
 };
 
 void TestSimulatorAnswersReadBack::everyAnswerReadsBack_data()
@@ -310,6 +348,64 @@ void TestSimulatorAnswersReadBack::kitchenScreensAreCreatedUpdatedAndDeleted()
     QCOMPARE(devicesOfTpv2(), 0);
     QCOMPARE(runTask(api.put(path, moved)).status(), 404);
     QCOMPARE(runTask(api.post("/screen-devices", {{"name", "Sin datos"}})).status(), 400);
+}
+
+void TestSimulatorAnswersReadBack::seedTicketsReadBack()
+{
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    const BackOfficeData& data = fixture.simulator().data();
+    QList<Ticket> open;
+    QList<Receipt> closed;
+    try {
+        for (const QJsonValue& value : data.rows("tickets")) {
+            const QJsonObject json = value.toObject();
+            QCOMPARE(json.value("restaurantId").toInteger(), 1);
+            checkLinesReferToTheSeed(data, json);
+            if (QTest::currentTestFailed())
+                return;
+            const Ticket ticket = Ticket::fromJson(json);
+            if (ticket.status == TicketStatus::CLOSED)
+                closed.append(Receipt::fromJson(json));
+            else
+                open.append(ticket);
+        }
+    } catch (const PosException& e) {
+        QFAIL(qPrintable(e.message()));
+    }
+    QVERIFY(open.size() >= 2);
+    QCOMPARE(closed.size(), 1);
+
+    const Ticket& table = open.first();
+    QCOMPARE(table.folio, 1);
+    QCOMPARE(table.employee.name, QString("Lucía Hernández"));
+    QCOMPARE(table.items.size(), 3);
+    const TicketItem& tacos = table.items.first();
+    QCOMPARE(tacos.quantity, 3);
+    QCOMPARE(tacos.categoryId, 2);
+    QCOMPARE(tacos.modifiers.size(), 2);
+    QCOMPARE(tacos.modifiers.first().options.first().name, QString("Habanero"));
+    QCOMPARE(tacos.modifiers.first().options.first().price, 5.0);
+    QCOMPARE(table.items.at(1).name, QString("Agua de horchata(Litro)"));
+
+    const auto weighed = std::find_if(open.cbegin(), open.cend(), [](const Ticket& t) {
+        return std::any_of(t.items.cbegin(), t.items.cend(),
+                           [](const TicketItem& i) { return i.saleFor == "WEIGHT"; });
+    });
+    QVERIFY(weighed != open.cend());
+
+    // The receipt's folio is its closing number, and its payments settle its lines.
+    const Receipt& receipt = closed.first();
+    QCOMPARE(receipt.folio, 1);
+    QCOMPARE(receipt.tpvId.value_or(0), 1);
+    QVERIFY(receipt.closedAt);
+    double lines = 0, paid = 0;
+    for (const TicketItem& item : receipt.items)
+        lines += item.saleFor == "WEIGHT" ? item.price : item.price * item.quantity;
+    for (const ReceiptPayment& payment : receipt.payments)
+        paid += payment.amount;
+    QVERIFY(!receipt.payments.isEmpty());
+    QCOMPARE(paid, lines);
 }
 
 QTEST_MAIN(TestSimulatorAnswersReadBack)
