@@ -3,7 +3,6 @@
 #include "core/registry/service_registry.h"
 
 #include <QObject>
-#include <QWidget>
 
 #include <functional>
 #include <map>
@@ -50,16 +49,6 @@ public:
     {
         auto it = m_providers.find(typeid(T));
         return it != m_providers.end() && it->second.object != nullptr;
-    }
-
-    // The scope of the view tree that holds the widget.
-    static AppScope* of(const QObject* object)
-    {
-        for (const QObject* o = object; o; o = o->parent()) {
-            if (auto* scope = o->findChild<AppScope*>(QString(), Qt::FindDirectChildrenOnly))
-                return scope;
-        }
-        return nullptr;
     }
 
 private:
