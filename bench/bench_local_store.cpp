@@ -120,10 +120,14 @@ void BM_OpenBox(benchmark::State& state)
         if (box->length() != kEntries)
             state.SkipWithError("wrong entry count");
         benchmark::DoNotOptimize(box.get());
-        // Closing and freeing the box is not part of opening it.
+        // Closing and freeing the box is not part of opening it. A box still
+        // open would be handed back by the next opening, without any work.
         state.PauseTiming();
+        const std::weak_ptr<LocalBox> closed = box;
         box.reset();
         opening = {};
+        if (!closed.expired())
+            state.SkipWithError("the box stayed open between two openings");
         state.ResumeTiming();
     }
     state.SetBytesProcessed(state.iterations() * large.size());

@@ -13,6 +13,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <zlib.h>
+
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
@@ -132,6 +134,26 @@ private Q_SLOTS:
         QCOMPARE(errorOf(removal), QString());
         QCOMPARE(readFile(dataPath()), frame + fromHex("12000000 0108 73657474696E6773 8C371A82"));
         QVERIFY(box->get(QStringLiteral("settings")).isNull());
+    }
+
+    void checksumIsZlibsCrc32_data()
+    {
+        QTest::addColumn<int>("offset");
+        QTest::addColumn<int>("length");
+        for (int length : {0, 1, 7, 8, 15, 16, 31, 63, 64, 65, 127, 255, 256, 721, 4099, 100000})
+            for (int offset : {0, 1, 3})
+                QTest::addRow("%d bytes at %d", length, offset) << offset << length;
+    }
+    void checksumIsZlibsCrc32()
+    {
+        QFETCH(int, offset);
+        QFETCH(int, length);
+        QByteArray bytes(offset + length, Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 131 + 7) ^ (i >> 3));
+        const char* data = bytes.constData() + offset;
+        const uLong zlib = ::crc32(0L, reinterpret_cast<const Bytef*>(data), uInt(length));
+        QCOMPARE(BoxFrames::crc32Of(data, length), quint32(zlib));
     }
 
     void integerFiveIsADouble()
@@ -291,12 +313,15 @@ private Q_SLOTS:
         QFETCH(int, unknownTypeFrame);
         QFETCH(int, keptFrames);
         QFETCH(QString, error);
+        // Some megabytes, so that several threads check the frames.
+        const BoxValue padding = BoxValue::text(QString(1000, QLatin1Char('x')));
         QByteArray file;
         qsizetype keptBytes = 0;
         for (int i = 0; i < 6000; ++i) {
             const QByteArray key = keyBytes(qPrintable(QStringLiteral("k%1").arg(i)));
-            QByteArray frame = i == unknownTypeFrame ? frameAround(key + '\x0d')
-                                                     : frameOf(m_adapters, QStringLiteral("k%1").arg(i), BoxValue::integer(i));
+            QByteArray frame = i == unknownTypeFrame
+                ? frameAround(key + '\x0d')
+                : frameOf(m_adapters, QStringLiteral("k%1").arg(i), BoxValue::list({BoxValue::integer(i), padding}));
             if (i == flippedFrame)
                 frame[6] = char(frame[6] ^ 0x01);
             if (i == keptFrames)
@@ -315,8 +340,11 @@ private Q_SLOTS:
         }
         QCOMPARE(future.result()->length(), keptFrames);
         QCOMPARE(QFileInfo(dataPath()).size(), keptBytes);
-        if (keptFrames > 0)
-            QCOMPARE(future.result()->get(QStringLiteral("k%1").arg(keptFrames - 1)).toInt(), keptFrames - 1);
+        if (keptFrames > 0) {
+            const BoxValue last = future.result()->get(QStringLiteral("k%1").arg(keptFrames - 1));
+            QCOMPARE(last.toList().value(0).toInt(), keptFrames - 1);
+            QVERIFY(last.toList().value(1) == padding);
+        }
     }
 
     void largeFileReplaysRewritesAndDeletions()

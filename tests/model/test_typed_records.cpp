@@ -393,6 +393,17 @@ class TestTypedRecords : public QObject {
         }
     }
 
+    // Checks a value the way opening does; the error text lands in `error`.
+    void check(const QByteArray& bytes, QString* error) const
+    {
+        try {
+            BoxReader reader(bytes.constData(), bytes.size(), m_adapters);
+            reader.checkValue();
+        } catch (const BoxError& e) {
+            *error = e.message();
+        }
+    }
+
     // The (index, value) pairs of a record with fields.
     Pairs pairsOf(const BoxValue& record) const
     {
@@ -589,6 +600,40 @@ private Q_SLOTS:
         QTest::newRow("image with an integer beyond a byte")
             << recordBytes(2, replaced(restaurantPairs, 8, BoxValue::intList({256})))
             << QStringLiteral("Cannot read RestaurantModel: field 8 (image) holds a value of another kind.") << Check();
+
+        QTest::newRow("article without variants")
+            << recordBytes(16, replaced(articlePairs, 14, BoxValue::list({}))) << QString()
+            << Check([](const BoxValue& v) { return storedEntity<ArticleModel>(v)->variants.isEmpty(); });
+        QTest::newRow("article variants mixing record types")
+            << recordBytes(16, replaced(articlePairs, 14, BoxValue::list({storedValue<VariantModel>(Variant{}),
+                storedValue<CategoryRefModel>(category(1))})))
+            << QStringLiteral("Cannot read ArticleModel: field 14 (variants) holds a value of another kind.") << Check();
+        QTest::newRow("article variants holding a null")
+            << recordBytes(16, replaced(articlePairs, 14, BoxValue::list({storedValue<VariantModel>(Variant{}), BoxValue()})))
+            << QStringLiteral("Cannot read ArticleModel: field 14 (variants) holds a value of another kind.") << Check();
+        QTest::newRow("ticket folio as a ticket status")
+            << recordBytes(34, replaced(ticketPairs, 1, BoxValue::of(TicketStatus::OPEN)))
+            << QStringLiteral("Cannot read TicketModel: field 1 (folio) holds a value of another kind.") << Check();
+        QTest::newRow("ticket status of another enumeration")
+            << recordBytes(34, replaced(ticketPairs, 7, BoxValue::of(CashFlowType::none)))
+            << QStringLiteral("Cannot read TicketModel: field 7 (status) holds a value of another kind.") << Check();
+
+        const auto text = [](const char* hexBytes) {
+            const QByteArray bytes = fromHex(hexBytes);
+            QByteArray out = fromHex("04 00000000") + bytes;
+            qToLittleEndian(quint32(bytes.size()), out.data() + 1);
+            return out;
+        };
+        QTest::newRow("text with an accent") << text("C3 A9") << QString()
+            << Check([](const BoxValue& v) { return v.toText() == QStringLiteral("\u00e9"); });
+        QTest::newRow("overlong UTF-8") << text("C0 AF") << QStringLiteral("Invalid UTF-8 text.") << Check();
+        QTest::newRow("UTF-8 surrogate") << text("ED A0 80") << QStringLiteral("Invalid UTF-8 text.") << Check();
+        QTest::newRow("UTF-8 cut short") << text("41 E2 82") << QStringLiteral("Invalid UTF-8 text.") << Check();
+        QTest::newRow("UTF-8 beyond U+10FFFF") << text("F4 90 80 80") << QStringLiteral("Invalid UTF-8 text.") << Check();
+
+        const auto nestedLists = [](int depth) { return fromHex("0A 01000000").repeated(depth) + fromHex("00"); };
+        QTest::newRow("64 levels") << nestedLists(63) << QString() << Check();
+        QTest::newRow("65 levels") << nestedLists(64) << QStringLiteral("Value nested too deeply.") << Check();
     }
     void readingRules()
     {
@@ -600,6 +645,11 @@ private Q_SLOTS:
         QCOMPARE(actual, error);
         if (check)
             QVERIFY(check(value));
+        // Opening only checks values and builds them when first read: the
+        // check must fail exactly where reading fails.
+        QString checked;
+        this->check(bytes, &checked);
+        QCOMPARE(checked, error);
     }
 
     void indexesFollowTheRecordNotTheEntity_data()

@@ -20,6 +20,10 @@ public:
     virtual QString typeName() const = 0;
     virtual void write(BoxWriter& writer, const BoxRecord& record) const = 0;
     virtual BoxRecord read(BoxReader& reader) const = 0;
+    // Reads past one record, failing exactly where read would. This one
+    // reads the record and drops it; adapters override it to check without
+    // building anything.
+    virtual void check(BoxReader& reader) const { read(reader); }
 
     bool operator==(const BoxAdapter& other) const { return recordType() == other.recordType(); }
 };

@@ -7,12 +7,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +27,7 @@
 namespace {
 
 constexpr qsizetype kCopyBuffer = 1 << 20;
+constexpr qint64 kReadSlice = 4 << 20;
 
 QByteArray native(const QString& path) { return QFile::encodeName(path); }
 
@@ -136,18 +140,51 @@ void BoxFile::openData()
 QByteArray BoxFile::readAll()
 {
     QByteArray bytes(qsizetype(m_writeOffset), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::pread(m_fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(QStringLiteral("Cannot read %1").arg(m_paths.data), errno);
-        if (n == 0)
-            break;
-        done += n;
+    // Reading is copying out of the page cache: a large file is read in
+    // slices on several threads at once.
+    const qint64 size = bytes.size();
+    const qint64 slices = std::clamp<qint64>(size / kReadSlice, 1, std::max(1, QThread::idealThreadCount()));
+    const qint64 sliceSize = (size + slices - 1) / std::max<qint64>(slices, 1);
+    struct Slice {
+        qint64 begin = 0, end = 0, read = 0;
+        int error = 0;
+    };
+    std::vector<Slice> parts(static_cast<std::size_t>(slices));
+    const auto readSlice = [&](Slice& slice) {
+        while (slice.begin + slice.read < slice.end) {
+            const ssize_t n = ::pread(m_fd, bytes.data() + slice.begin + slice.read,
+                size_t(slice.end - slice.begin - slice.read), off_t(slice.begin + slice.read));
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0)
+                slice.error = errno;
+            if (n <= 0)
+                return;
+            slice.read += n;
+        }
+    };
+    std::vector<std::thread> pool;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        parts[i].begin = qint64(i) * sliceSize;
+        parts[i].end = std::min(size, parts[i].begin + sliceSize);
+        if (i > 0)
+            pool.emplace_back(readSlice, std::ref(parts[i]));
     }
-    bytes.truncate(done);
+    if (!parts.empty())
+        readSlice(parts[0]);
+    for (std::thread& thread : pool)
+        thread.join();
+
+    // What was read without a gap from the start.
+    qint64 done = 0;
+    for (const Slice& slice : parts) {
+        if (slice.error)
+            fail(QStringLiteral("Cannot read %1").arg(m_paths.data), slice.error);
+        done += slice.read;
+        if (slice.begin + slice.read < slice.end)
+            break;
+    }
+    bytes.truncate(qsizetype(done));
     return bytes;
 }
 

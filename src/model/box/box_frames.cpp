@@ -8,25 +8,23 @@
 #include <QThread>
 
 #include <algorithm>
+#include <array>
+#include <deque>
+#include <iterator>
 #include <atomic>
 #include <limits>
 #include <thread>
 #include <vector>
 
-#include <zlib.h>
+#include <isa-l/crc.h>
 
 namespace BoxFrames {
 
 quint32 crc32Of(const char* data, qsizetype size)
 {
-    uLong crc = ::crc32(0L, Z_NULL, 0);
-    while (size > 0) {
-        const uInt chunk = uInt(std::min<qsizetype>(size, 1 << 30));
-        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(data), chunk);
-        data += chunk;
-        size -= chunk;
-    }
-    return quint32(crc);
+    // zlib's CRC-32; ISA-L computes it with carry-less multiplication, which
+    // keeps its speed on short frames where zlib's does not.
+    return ::crc32_gzip_refl(0, reinterpret_cast<const unsigned char*>(data), quint64(std::max<qsizetype>(size, 0)));
 }
 
 quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value)
@@ -42,36 +40,52 @@ quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value)
     return length;
 }
 
+BoxValue decodeValue(const char* data, qsizetype size, const BoxAdapters& adapters)
+{
+    BoxReader reader(data, size, adapters);
+    return reader.readValue();
+}
+
 namespace {
 
-// What stopped the decoding of a run of frames: a checksum mismatch or a
-// decoding error, at the index of the frame.
-struct Stop {
-    std::size_t index = std::numeric_limits<std::size_t>::max();
-    bool checksum = false;
+constexpr std::size_t kFramesPerRun = 512;
+constexpr std::size_t kNoStop = std::numeric_limits<std::size_t>::max();
+// Smaller files are checked on the calling thread alone.
+constexpr qint64 kBytesPerThread = 1 << 20;
+
+// Consecutive frames, checked together by one thread.
+struct Run {
+    std::size_t count = 0;
+    std::array<std::pair<qint64, quint32>, kFramesPerRun> spans;
+    std::array<Frame, kFramesPerRun> frames;
+    // The first frame that failed: its checksum, or its content.
+    std::size_t stop = kNoStop;
     std::exception_ptr error;
 };
 
-void decodeRun(const char* data, const std::vector<std::pair<qint64, quint32>>& spans, std::size_t begin,
-    std::size_t end, const BoxAdapters& adapters, std::vector<Frame>& frames, Stop& stop)
+void checkRun(const char* data, Run& run, const BoxAdapters& adapters)
 {
-    for (std::size_t i = begin; i < end; ++i) {
-        const auto [p, length] = spans[i];
+    for (std::size_t i = 0; i < run.count; ++i) {
+        const auto [p, length] = run.spans[i];
         const quint32 stored = qFromLittleEndian<quint32>(data + p + length - 4);
         if (crc32Of(data + p, length - 4) != stored) {
-            stop = {i, true, {}};
+            run.stop = i;
             return;
         }
         try {
             BoxReader reader(data + p + 4, length - kMinFrameLength, adapters);
-            Frame& frame = frames[i];
+            Frame& frame = run.frames[i];
             frame.key = reader.readKey();
+            frame.keyHash = BoxKeyHash()(frame.key);
             frame.offset = p;
             frame.length = length;
-            if (reader.remaining() > 0)
-                frame.value = reader.readValue();
+            if (reader.remaining() > 0) {
+                frame.valueStart = quint32(4 + reader.position());
+                reader.checkValue();
+            }
         } catch (...) {
-            stop = {i, false, std::current_exception()};
+            run.stop = i;
+            run.error = std::current_exception();
             return;
         }
     }
@@ -84,10 +98,41 @@ Scan scan(const QByteArray& file, const BoxAdapters& adapters)
     const char* data = file.constData();
     const qint64 size = file.size();
 
-    // The frame boundaries come from the length fields alone; a frame that
-    // does not fit ends the log.
-    std::vector<std::pair<qint64, quint32>> spans;
+    // The frame boundaries come from the length fields alone, one frame after
+    // the other; a frame that does not fit ends the log. Checksums and values
+    // of separate frames do not depend on each other, so the runs of frames
+    // found are checked on other threads meanwhile. Only the walk adds runs;
+    // a run is handed over once full.
+    std::deque<Run> runs;
+    std::vector<Run*> handedOver(std::size_t(size / qint64(kMinFrameLength * kFramesPerRun)) + 1);
+    std::atomic<std::size_t> handedOverCount{0};
+    std::atomic<bool> walked{false};
+    std::atomic<std::size_t> nextRun{0};
+
+    const auto checkRuns = [&]() {
+        for (;;) {
+            const std::size_t r = nextRun++;
+            while (r >= handedOverCount.load(std::memory_order_acquire)) {
+                if (walked.load(std::memory_order_acquire) && r >= handedOverCount.load(std::memory_order_acquire))
+                    return;
+                std::this_thread::yield();
+            }
+            checkRun(data, *handedOver[r], adapters);
+        }
+    };
+
+    const std::size_t threads = std::size_t(
+        std::clamp<qint64>(size / kBytesPerThread, 1, std::max(1, QThread::idealThreadCount())));
+    std::vector<std::thread> pool;
+    for (std::size_t t = 1; t < threads; ++t)
+        pool.emplace_back(checkRuns);
+
     qint64 bad = -1;
+    std::size_t count = 0;
+    const auto handOver = [&]() {
+        handedOver[count] = &runs.back();
+        handedOverCount.store(++count, std::memory_order_release);
+    };
     for (qint64 p = 0; p < size;) {
         if (size - p < 4) {
             bad = p;
@@ -98,46 +143,39 @@ Scan scan(const QByteArray& file, const BoxAdapters& adapters)
             bad = p;
             break;
         }
-        spans.emplace_back(p, length);
+        if (runs.empty() || runs.back().count == kFramesPerRun) {
+            if (!runs.empty())
+                handOver();
+            runs.emplace_back();
+        }
+        Run& run = runs.back();
+        run.spans[run.count++] = {p, length};
         p += length;
     }
+    if (!runs.empty())
+        handOver();
+    walked.store(true, std::memory_order_release);
 
-    // Checksums and values of separate frames do not depend on each other:
-    // large files are decoded in runs, taken in turn by several threads. The
-    // earliest frame that fails decides, exactly as a decoding in order would.
-    std::vector<Frame> frames(spans.size());
-    constexpr std::size_t kFramesPerRun = 512;
-    const std::size_t runs = std::max<std::size_t>(1, (spans.size() + kFramesPerRun - 1) / kFramesPerRun);
-    const std::size_t threads = std::clamp<std::size_t>(runs / 4, 1, std::size_t(std::max(1, QThread::idealThreadCount())));
-    std::vector<Stop> stops(runs);
-    std::atomic<std::size_t> nextRun{0};
-    auto work = [&]() {
-        for (std::size_t r = nextRun++; r < runs; r = nextRun++) {
-            decodeRun(data, spans, r * kFramesPerRun, std::min(spans.size(), (r + 1) * kFramesPerRun), adapters,
-                frames, stops[r]);
-        }
-    };
-    {
-        std::vector<std::thread> pool;
-        for (std::size_t t = 1; t < threads; ++t)
-            pool.emplace_back(work);
-        work();
-        for (std::thread& t : pool)
-            t.join();
-    }
+    checkRuns();
+    for (std::thread& thread : pool)
+        thread.join();
 
-    std::size_t good = spans.size();
-    for (const Stop& stop : stops) {
-        if (stop.index == std::numeric_limits<std::size_t>::max())
+    // The earliest frame that failed decides, exactly as checking in order
+    // would.
+    Scan result;
+    result.frames.reserve(count * kFramesPerRun);
+    for (Run& run : runs) {
+        const std::size_t good = std::min(run.stop, run.count);
+        std::move(run.frames.begin(), run.frames.begin() + good, std::back_inserter(result.frames));
+        if (run.stop == kNoStop)
             continue;
-        if (stop.error)
-            std::rethrow_exception(stop.error);
-        good = stop.index;
-        bad = spans[stop.index].first;
-        break;
+        if (run.error)
+            std::rethrow_exception(run.error);
+        result.badOffset = run.spans[run.stop].first;
+        return result;
     }
-    frames.resize(good);
-    return {std::move(frames), bad};
+    result.badOffset = bad;
+    return result;
 }
 
 } // namespace BoxFrames

@@ -2,8 +2,14 @@
 
 #include "model/box/box_key.h"
 #include "model/box/box_value.h"
+#include "model/box/box_value_shape.h"
 
 #include <QStringDecoder>
+#include <QtEndian>
+
+#include <cstring>
+#include <type_traits>
+#include <utility>
 
 class BoxAdapters;
 
@@ -17,21 +23,63 @@ public:
     qsizetype remaining() const { return m_end - m_pos; }
     qsizetype position() const { return m_pos - m_begin; }
 
-    quint8 readByte();
-    quint32 readUint32();
-    double readDouble();
+    quint8 readByte()
+    {
+        require(1);
+        return quint8(*m_pos++);
+    }
+    quint32 readUint32()
+    {
+        require(4);
+        const quint32 v = qFromLittleEndian<quint32>(m_pos);
+        m_pos += 4;
+        return v;
+    }
+    double readDouble()
+    {
+        require(8);
+        const quint64 bits = qFromLittleEndian<quint64>(m_pos);
+        m_pos += 8;
+        double v = 0;
+        std::memcpy(&v, &bits, 8);
+        return v;
+    }
     // A length, then that many UTF-8 bytes; invalid UTF-8 is an error.
     QString readTextBody();
     BoxKey readKey();
     BoxValue readValue();
+    // Runs every check of readValue, failing alike, without building the
+    // value: what opening does to prove a value readable.
+    BoxValueShape checkValue();
 
 private:
-    void require(qsizetype bytes) const;
+    template <bool Build>
+    using Result = std::conditional_t<Build, BoxValue, BoxValueShape>;
+
+    template <bool Build>
+    Result<Build> read();
+    // Lists, maps, references and records, one nesting level down.
+    template <bool Build>
+    Result<Build> readNested(quint8 type);
+    template <bool Build>
+    Result<Build> readRecord(quint8 typeByte);
+    // The text's length and bytes; checked, built only when asked.
+    template <bool Build>
+    QString readText();
+    void skipKey();
+    void require(qsizetype bytes) const
+    {
+        if (bytes < 0 || remaining() < bytes)
+            notEnoughBytes();
+    }
+    [[noreturn]] static void notEnoughBytes();
     // A count of elements each at least elementSize bytes long.
     quint32 readCount(qsizetype elementSize);
     QString readUtf8(qsizetype bytes);
-    QDateTime readDateTime(bool withUtcFlag);
-    BoxValue readRecord(quint8 typeByte);
+    void checkUtf8(qsizetype bytes);
+    qint64 readInteger();
+    // A date-time's milliseconds and UTC flag, checked.
+    std::pair<qint64, bool> readDateTimeParts(bool withUtcFlag);
 
     const char* m_begin;
     const char* m_pos;

@@ -30,6 +30,15 @@ void forEachPart(std::size_t count, std::size_t work, Fn fn)
 
 } // namespace
 
+const BoxValue& KeyTable::Entry::value(const BoxAdapters& adapters) const
+{
+    if (m_encoded) {
+        m_value = BoxFrames::decodeValue(m_encoded, m_size, adapters);
+        m_encoded = nullptr;
+    }
+    return m_value;
+}
+
 const KeyTable::Entry* KeyTable::find(const BoxKey& key) const
 {
     const HashedKey hashed(key);
@@ -59,15 +68,10 @@ std::size_t KeyTable::size() const
     return total;
 }
 
-int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
+int KeyTable::replay(std::vector<BoxFrames::Frame>& frames, const QByteArray& file)
 {
-    std::vector<std::size_t> hashes(frames.size());
-    constexpr std::size_t kHashRun = 4096;
-    forEachPart((frames.size() + kHashRun - 1) / kHashRun, frames.size(), [&](std::size_t part) {
-        for (std::size_t i = part * kHashRun; i < std::min(frames.size(), (part + 1) * kHashRun); ++i)
-            hashes[i] = BoxKeyHash()(frames[i].key);
-    });
-
+    m_opened = file;
+    const char* data = m_opened.constData();
     // Each shard sees its own keys' frames in file order, so the outcome is
     // that of one replay in order.
     std::array<int, kShards> superseded{};
@@ -75,19 +79,19 @@ int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
         Shard& shard = m_shards[s];
         shard.reserve(qsizetype(frames.size() / kShards + 16));
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            if (shardOf(hashes[i]) != s)
+            if (shardOf(frames[i].keyHash) != s)
                 continue;
             BoxFrames::Frame& frame = frames[i];
-            HashedKey key(std::move(frame.key), hashes[i]);
+            HashedKey key(std::move(frame.key), frame.keyHash);
             auto it = shard.find(key);
             if (it != shard.end()) {
                 ++superseded[s];
-                if (frame.value)
-                    it.value() = Entry{std::move(*frame.value), frame.length};
-                else
+                if (frame.isDeletion())
                     shard.erase(it);
-            } else if (frame.value) {
-                shard.emplace(std::move(key), Entry{std::move(*frame.value), frame.length});
+                else
+                    it.value() = Entry(data + frame.valueOffset(), frame.valueSize(), frame.length);
+            } else if (!frame.isDeletion()) {
+                shard.emplace(std::move(key), Entry(data + frame.valueOffset(), frame.valueSize(), frame.length));
             }
         }
     });

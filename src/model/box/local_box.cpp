@@ -94,11 +94,7 @@ QFuture<std::shared_ptr<LocalBox>> LocalBox::open(const QString& folder, const Q
 }
 
 LocalBox::LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters)
-    : m_paths(paths), m_name(name), m_adapters(adapters), m_context(std::make_unique<QObject>())
-{
-    m_fileThread.setMaxThreadCount(1);
-    m_fileThread.setExpiryTimeout(-1);
-}
+    : m_paths(paths), m_name(name), m_adapters(adapters), m_context(std::make_unique<QObject>()) {}
 
 LocalBox::~LocalBox()
 {
@@ -109,24 +105,34 @@ LocalBox::~LocalBox()
 void LocalBox::openFiles()
 {
     m_file.open(m_paths);
-    BoxFrames::Scan scan = BoxFrames::scan(m_file.readAll(), m_adapters);
-    m_superseded = m_table.replay(scan.frames);
+    const QByteArray bytes = m_file.readAll();
+    BoxFrames::Scan scan = BoxFrames::scan(bytes, m_adapters);
+    m_superseded = m_table.replay(scan.frames, bytes);
     if (scan.badOffset >= 0)
         m_file.truncate(scan.badOffset);
 }
 
 void LocalBox::runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done)
 {
-    // The context outlives every job: close() waits for them first.
+    // `done` stays on this thread: what it holds (the box itself, for an
+    // opening) must never be released on the file thread, which the box's
+    // destructor waits for. The file thread runs one job at a time in order,
+    // so the completions come back in the order they were queued.
+    m_completions.push_back(std::move(done));
+    // The context outlives every job: close() waits for them first. Events
+    // still queued for it are dropped with it.
     QObject* context = m_context.get();
-    // `done` moves on with the result: what it holds (the box itself, for an
-    // opening) must never be released on the file thread, whose pool the
-    // box's destructor waits for.
-    m_fileThread.start([job = std::move(job), done = std::move(done), context]() mutable {
-        std::exception_ptr error = job();
-        QMetaObject::invokeMethod(
-            context, [done = std::move(done), error]() { done(error); }, Qt::QueuedConnection);
+    m_fileThread.start([this, job = std::move(job), context]() {
+        const std::exception_ptr error = job();
+        QMetaObject::invokeMethod(context, [this, error]() { completeFileJob(error); }, Qt::QueuedConnection);
     });
+}
+
+void LocalBox::completeFileJob(std::exception_ptr error)
+{
+    std::function<void(std::exception_ptr)> done = std::move(m_completions.front());
+    m_completions.pop_front();
+    done(error);
 }
 
 BoxValue LocalBox::get(const BoxKey& key) const
@@ -134,7 +140,7 @@ BoxValue LocalBox::get(const BoxKey& key) const
     if (m_closed)
         throw BoxError(kClosed);
     const Entry* entry = m_table.find(key);
-    return entry ? entry->value : BoxValue();
+    return entry ? entry->value(m_adapters) : BoxValue();
 }
 
 bool LocalBox::containsKey(const BoxKey& key) const
@@ -173,7 +179,7 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value)
 
     Batch batch{m_nextBatch++, {}, std::make_shared<QPromise<void>>()};
     batch.promise->start();
-    applyToTable(key, value ? std::optional<Entry>(Entry{*value, length}) : std::nullopt, batch);
+    applyToTable(key, value ? std::optional<Entry>(Entry(*value, length)) : std::nullopt, batch);
     QFuture<void> future = batch.promise->future();
     const quint64 id = batch.id;
     m_pending.push_back(std::move(batch));

@@ -4,21 +4,24 @@
 #include "model/box/box_file.h"
 #include "model/box/box_key.h"
 #include "model/box/box_value.h"
+#include "model/box/file_thread.h"
 #include "model/box/key_table.h"
 
 #include <QFuture>
 #include <QObject>
 #include <QPromise>
-#include <QThreadPool>
 
 #include <deque>
+#include <functional>
 #include <unordered_map>
 #include <memory>
 #include <optional>
 #include <vector>
 
 // A key-value box kept in one append-only file of checksummed frames.
-// All values live in memory; reads never touch the file. A write changes
+// All values live in memory; reads never touch the file. Opening checks
+// every value and keeps the file's bytes; a value is built from them when
+// first read. A write changes
 // the key table at once and is appended afterwards, one write at a time in
 // call order, on the box's own file thread; its future finishes once the
 // frame is on the storage device (or has failed and been undone). Every
@@ -75,6 +78,7 @@ private:
     void finishCompaction(std::exception_ptr error);
     // Runs `job` on the file thread and `done` back on the box's thread.
     void runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done);
+    void completeFileJob(std::exception_ptr error);
 
     const BoxFile::Paths m_paths;
     const QString m_name;
@@ -88,6 +92,7 @@ private:
     quint64 m_nextBatch = 1;
     std::deque<Batch> m_pending;
     std::vector<std::shared_ptr<QPromise<void>>> m_waitingForCompaction;
+    std::deque<std::function<void(std::exception_ptr)>> m_completions;
     std::unique_ptr<QObject> m_context;
-    QThreadPool m_fileThread;
+    FileThread m_fileThread;
 };

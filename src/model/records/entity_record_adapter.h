@@ -26,8 +26,7 @@ public:
     {
         // Which stored field each entity field is, by its place in the
         // entity's field list; looked up once instead of by name per record.
-        Entity blank{};
-        Entity::fields(blank, [this](const char* name, auto&) { m_byPosition.push_back(find(name)); });
+        Entity::fields(m_blank, [this](const char* name, const auto&) { m_byPosition.push_back(find(name)); });
         for (const RecordField& field : m_schema.fields)
             m_maxIndex = std::max(m_maxIndex, field.index);
     }
@@ -85,34 +84,77 @@ public:
         std::size_t position = 0;
         Entity::fields(entity, [&](const char*, auto& member) {
             const RecordField* field = m_byPosition[position++];
-            if (!field || field->rule == RecordField::Rule::WrittenBlank)
-                return;
             using M = std::decay_t<decltype(member)>;
-            const BoxValue& value = values[field->index];
-            if (value.isNull()) {
-                if (field->rule == RecordField::Rule::NullGivesDefault)
-                    return;
-                if constexpr (RecordValues::IsOptional<M>::value) {
-                    if (field->rule != RecordField::Rule::Required) {
-                        member = std::nullopt;
-                        return;
-                    }
-                }
-                throw BoxError(QStringLiteral("Cannot read %1: field %2 (%3) is missing.")
-                                   .arg(m_schema.name)
-                                   .arg(field->index)
-                                   .arg(QLatin1String(field->name)));
+            const BoxValue& value = field ? values[field->index] : values[0];
+            switch (useOf<M>(field, value.isNull())) {
+            case Use::Skip:
+                return;
+            case Use::Clear:
+                if constexpr (RecordValues::IsOptional<M>::value)
+                    member = std::nullopt;
+                return;
+            case Use::Read:
+                if (!RecordValues::decode(value, member, *field))
+                    throw otherKind(*field);
             }
-            if (!RecordValues::decode(value, member, *field))
-                throw BoxError(QStringLiteral("Cannot read %1: field %2 (%3) holds a value of another kind.")
-                                   .arg(m_schema.name)
-                                   .arg(field->index)
-                                   .arg(QLatin1String(field->name)));
         });
         return BoxRecord::of(R{std::move(entity)});
     }
 
+    // The same walk as read, over the values' shapes.
+    void check(BoxReader& reader) const override
+    {
+        QVarLengthArray<BoxValueShape, 24> shapes(m_maxIndex + 1);
+        const int count = reader.readByte();
+        for (int i = 0; i < count; ++i) {
+            const int index = reader.readByte();
+            const BoxValueShape shape = reader.checkValue();
+            if (index <= m_maxIndex)
+                shapes[index] = shape;
+        }
+        std::size_t position = 0;
+        Entity::fields(m_blank, [&](const char*, const auto& member) {
+            const RecordField* field = m_byPosition[position++];
+            using M = std::decay_t<decltype(member)>;
+            const BoxValueShape& shape = field ? shapes[field->index] : shapes[0];
+            if (useOf<M>(field, shape.isNull()) == Use::Read && !RecordValues::accepts<M>(shape, *field))
+                throw otherKind(*field);
+        });
+    }
+
 private:
+    enum class Use { Read, Skip, Clear };
+
+    // What a stored value (or its absence) means for a member: read it,
+    // leave the member blank, or set an optional member empty. A missing
+    // value that the field needs fails the record.
+    template <class M>
+    Use useOf(const RecordField* field, bool isNull) const
+    {
+        if (!field || field->rule == RecordField::Rule::WrittenBlank)
+            return Use::Skip;
+        if (!isNull)
+            return Use::Read;
+        if (field->rule == RecordField::Rule::NullGivesDefault)
+            return Use::Skip;
+        if constexpr (RecordValues::IsOptional<M>::value) {
+            if (field->rule != RecordField::Rule::Required)
+                return Use::Clear;
+        }
+        throw BoxError(QStringLiteral("Cannot read %1: field %2 (%3) is missing.")
+                           .arg(m_schema.name)
+                           .arg(field->index)
+                           .arg(QLatin1String(field->name)));
+    }
+
+    BoxError otherKind(const RecordField& field) const
+    {
+        return BoxError(QStringLiteral("Cannot read %1: field %2 (%3) holds a value of another kind.")
+                            .arg(m_schema.name)
+                            .arg(field.index)
+                            .arg(QLatin1String(field.name)));
+    }
+
     const RecordField* find(const char* name) const
     {
         for (const RecordField& field : m_schema.fields) {
@@ -123,6 +165,8 @@ private:
     }
 
     RecordSchema m_schema;
+    // Only walked for its members' types.
+    const Entity m_blank{};
     std::vector<const RecordField*> m_byPosition;
     int m_maxIndex = 0;
 };

@@ -27,6 +27,7 @@ public:
     {
         return BoxRecord::of(enumAt<E>(reader.readByte()).value_or(E(0)));
     }
+    void check(BoxReader& reader) const override { reader.readByte(); }
 
 private:
     int m_typeId;

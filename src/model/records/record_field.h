@@ -6,12 +6,14 @@
 #include <QString>
 
 #include <memory>
+#include <typeindex>
 
 // The record type that an entity-valued field (or each element of a list
 // field) is stored as.
 class NestedRecordBase {
 public:
     virtual ~NestedRecordBase() = default;
+    virtual std::type_index recordType() const = 0;
 };
 
 template <class Entity>
@@ -31,6 +33,7 @@ public:
         const R* record = value.as<R>();
         return record ? &record->entity : nullptr;
     }
+    std::type_index recordType() const override { return typeid(R); }
 };
 
 template <class R>

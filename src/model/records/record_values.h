@@ -1,7 +1,9 @@
 #pragma once
 
 #include "model/box/box_error.h"
+#include "model/box/box_adapter.h"
 #include "model/box/box_value.h"
+#include "model/box/box_value_shape.h"
 #include "model/enums/enum_info.h"
 #include "model/fields/described.h"
 #include "model/records/record_field.h"
@@ -42,6 +44,13 @@ const NestedRecord<Entity>& nestedFor(const RecordField& field)
     if (!nested)
         throw std::logic_error(std::string("no nested record type for field ") + field.name);
     return *nested;
+}
+
+inline std::type_index nestedTypeOf(const RecordField& field)
+{
+    if (!field.nested)
+        throw std::logic_error(std::string("no nested record type for field ") + field.name);
+    return field.nested->recordType();
 }
 
 template <class M>
@@ -151,6 +160,38 @@ bool decode(const BoxValue& value, M& member, const RecordField& field)
         throw std::logic_error(std::string("field of a type the box cannot store: ") + field.name);
     }
     return true;
+}
+
+// Whether decode would accept a non-null value of this shape, as checked
+// without building it.
+template <class M>
+bool accepts(const BoxValueShape& shape, const RecordField& field)
+{
+    using K = BoxValue::Kind;
+    if constexpr (std::is_same_v<M, qint64>) {
+        return shape.kind == K::Int;
+    } else if constexpr (std::is_same_v<M, double>) {
+        return shape.kind == K::Double;
+    } else if constexpr (std::is_same_v<M, bool>) {
+        return shape.kind == K::Bool;
+    } else if constexpr (std::is_same_v<M, QString>) {
+        return shape.kind == K::Text;
+    } else if constexpr (std::is_same_v<M, QDateTime>) {
+        return shape.kind == K::DateTime;
+    } else if constexpr (std::is_same_v<M, QByteArray>) {
+        return shape.kind == K::Bytes || (shape.kind == K::IntList && shape.byteRange);
+    } else if constexpr (NamedEnum<M>) {
+        return shape.kind == K::Record && shape.record->recordType() == typeid(M);
+    } else if constexpr (IsOptional<M>::value) {
+        return accepts<typename IsOptional<M>::Inner>(shape, field);
+    } else if constexpr (IsList<M>::value) {
+        return shape.kind == K::List && shape.uniformRecords
+            && (!shape.record || shape.record->recordType() == nestedTypeOf(field));
+    } else if constexpr (Described<M>) {
+        return shape.kind == K::Record && shape.record->recordType() == nestedTypeOf(field);
+    } else {
+        throw std::logic_error(std::string("field of a type the box cannot store: ") + field.name);
+    }
 }
 
 } // namespace RecordValues

@@ -76,7 +76,7 @@ private Q_SLOTS:
         QTRY_COMPARE(restaurants->count(), 2);
         QCOMPARE(restaurants->itemText(0), QStringLiteral("La Palapa Centro"));
         // The restaurants are read one at a time, with their images.
-        for (const QString path : {QStringLiteral("/restaurants/1"), QStringLiteral("/restaurants/2")}) {
+        for (const QString& path : {QStringLiteral("/restaurants/1"), QStringLiteral("/restaurants/2")}) {
             const auto details = m_sim->simulator().requestsTo(QStringLiteral("GET"), path);
             QCOMPARE(details.size(), 1);
             QCOMPARE(details.first().query.queryItemValue(QStringLiteral("images")), QStringLiteral("true"));
