@@ -49,73 +49,49 @@ quint32 BoxReader::readCount(qsizetype elementSize)
     return count;
 }
 
+template <bool Build>
 QString BoxReader::readUtf8(qsizetype bytes)
 {
     require(bytes);
     const QByteArrayView view(m_pos, bytes);
     QString text;
-    if (isAscii(view)) {
-        text = QString::fromLatin1(view);
-    } else {
-        text = m_utf8(view);
-        if (m_utf8.hasError())
-            throw BoxError(QStringLiteral("Invalid UTF-8 text."));
-    }
+    const bool ascii = isAscii(view);
+    if constexpr (Build)
+        text = ascii ? QString::fromLatin1(view) : m_utf8(view);
+    // Qt's decoder and its validity check share one set of rules.
+    if (!ascii && (Build ? m_utf8.hasError() : !view.isValidUtf8()))
+        throw BoxError(QStringLiteral("Invalid UTF-8 text."));
     m_pos += bytes;
     return text;
 }
 
-void BoxReader::checkUtf8(qsizetype bytes)
-{
-    require(bytes);
-    const QByteArrayView view(m_pos, bytes);
-    // Qt's decoder and its validity check share one set of rules.
-    if (!isAscii(view) && !view.isValidUtf8())
-        throw BoxError(QStringLiteral("Invalid UTF-8 text."));
-    m_pos += bytes;
-}
-
 QString BoxReader::readTextBody()
 {
-    return readText<true>();
-}
-
-template <bool Build>
-QString BoxReader::readText()
-{
-    const quint32 length = readUint32();
-    if constexpr (Build) {
-        return readUtf8(qsizetype(length));
-    } else {
-        checkUtf8(qsizetype(length));
-        return QString();
-    }
+    return readUtf8<true>(readUint32());
 }
 
 BoxKey BoxReader::readKey()
 {
+    return readKeyAs<true>();
+}
+
+template <bool Build>
+BoxKey BoxReader::readKeyAs()
+{
     const quint8 type = readByte();
     if (type == 0)
         return BoxKey(readUint32());
-    if (type == 1) {
-        const quint8 length = readByte();
-        return BoxKey(readUtf8(length));
-    }
+    if (type == 1)
+        return BoxKey(readUtf8<Build>(readByte()));
     throw BoxError(QStringLiteral("Unsupported key type. Frame might be corrupted."));
 }
 
-void BoxReader::skipKey()
+QByteArrayView BoxReader::readBytes(qsizetype n)
 {
-    const quint8 type = readByte();
-    if (type == 0) {
-        readUint32();
-        return;
-    }
-    if (type == 1) {
-        checkUtf8(readByte());
-        return;
-    }
-    throw BoxError(QStringLiteral("Unsupported key type. Frame might be corrupted."));
+    require(n);
+    const QByteArrayView bytes(m_pos, n);
+    m_pos += n;
+    return bytes;
 }
 
 qint64 BoxReader::readInteger()
@@ -135,23 +111,6 @@ std::pair<qint64, bool> BoxReader::readDateTimeParts(bool withUtcFlag)
     return {qint64(millis), utc};
 }
 
-template <bool Build>
-BoxReader::Result<Build> BoxReader::readRecord(quint8 typeByte)
-{
-    const BoxAdapter* adapter = typeByte >= BoxAdapters::kRecordTypeByteBase
-        ? m_adapters.forTypeId(typeByte - BoxAdapters::kRecordTypeByteBase)
-        : nullptr;
-    if (!adapter)
-        throw BoxError(QStringLiteral("Cannot read, unknown typeId: %1. Did you forget to register an adapter?")
-                           .arg(typeByte));
-    if constexpr (Build) {
-        return BoxValue::record(adapter->read(*this));
-    } else {
-        adapter->check(*this);
-        return BoxValueShape{BoxValue::Kind::Record, adapter};
-    }
-}
-
 BoxValue BoxReader::readValue()
 {
     return read<true>();
@@ -164,12 +123,38 @@ BoxValueShape BoxReader::checkValue()
 
 namespace {
 
-BoxValueShape shape(BoxValue::Kind kind)
+// The value `make` builds from what was read, or only its kind when
+// checking (a generic `make` is then never even instantiated).
+template <bool Build, class T, class Make>
+std::conditional_t<Build, BoxValue, BoxValueShape> made(BoxValue::Kind kind, T&& read, Make make)
 {
-    return BoxValueShape{kind};
+    if constexpr (Build)
+        return make(std::forward<T>(read));
+    else
+        return BoxValueShape{kind};
 }
 
+// Nothing to keep: what reading elements gives when checking.
+struct Skipped {};
+
 } // namespace
+
+// n elements, each read by readOne; kept in a list only when building.
+template <bool Build, class ReadOne>
+auto BoxReader::readElements(quint32 n, ReadOne readOne)
+{
+    if constexpr (Build) {
+        QList<decltype(readOne())> out;
+        out.reserve(n);
+        for (quint32 i = 0; i < n; ++i)
+            out.append(readOne());
+        return out;
+    } else {
+        for (quint32 i = 0; i < n; ++i)
+            readOne();
+        return Skipped{};
+    }
+}
 
 // One reading of every value kind: Build gives the value, otherwise only its
 // shape, after exactly the same checks. Values that hold no others are read
@@ -184,62 +169,26 @@ BoxReader::Result<Build> BoxReader::read()
     switch (type) {
     case TypeByte::Null:
         return {};
-    case TypeByte::Int: {
-        const qint64 v = readInteger();
-        if constexpr (Build)
-            return BoxValue::integer(v);
-        else
-            return shape(Kind::Int);
-    }
-    case TypeByte::Double: {
-        const double v = readDouble();
-        if constexpr (Build)
-            return BoxValue::real(v);
-        else
-            return shape(Kind::Double);
-    }
-    case TypeByte::Bool: {
-        const bool v = readByte() != 0;
-        if constexpr (Build)
-            return BoxValue::boolean(v);
-        else
-            return shape(Kind::Bool);
-    }
+    case TypeByte::Int:
+        return made<Build>(Kind::Int, readInteger(), &BoxValue::integer);
+    case TypeByte::Double:
+        return made<Build>(Kind::Double, readDouble(), &BoxValue::real);
+    case TypeByte::Bool:
+        return made<Build>(Kind::Bool, readByte() != 0, &BoxValue::boolean);
     case TypeByte::Text:
-        if constexpr (Build) {
-            return BoxValue::text(readText<true>());
-        } else {
-            readText<false>();
-            return shape(Kind::Text);
-        }
-    case TypeByte::Bytes: {
-        const quint32 n = readCount(1);
-        const char* bytes = m_pos;
-        m_pos += n;
-        if constexpr (Build)
-            return BoxValue::bytes(QByteArray(bytes, qsizetype(n)));
-        else
-            return shape(Kind::Bytes);
-    }
+        return made<Build>(Kind::Text, readUtf8<Build>(readUint32()), &BoxValue::text);
+    case TypeByte::Bytes:
+        return made<Build>(Kind::Bytes, readBytes(readCount(1)),
+            [](QByteArrayView bytes) { return BoxValue::bytes(bytes.toByteArray()); });
     case TypeByte::LocalDateTime:
-    case TypeByte::DateTime: {
-        const auto [millis, utc] = readDateTimeParts(type == TypeByte::DateTime);
+    case TypeByte::DateTime:
         // Only a built value pays for the local time's time-zone look-up.
-        if constexpr (Build)
-            return BoxValue::dateTime(QDateTime::fromMSecsSinceEpoch(millis, utc ? Qt::UTC : Qt::LocalTime));
-        else
-            return shape(Kind::DateTime);
-    }
-    case TypeByte::BigInt: {
-        const quint8 n = readByte();
-        require(n);
-        const char* digits = m_pos;
-        m_pos += n;
-        if constexpr (Build)
-            return BoxValue::bigInt(QString::fromLatin1(digits, n));
-        else
-            return shape(Kind::BigInt);
-    }
+        return made<Build>(Kind::DateTime, readDateTimeParts(type == TypeByte::DateTime), [](auto parts) {
+            return BoxValue::dateTime(QDateTime::fromMSecsSinceEpoch(parts.first, parts.second ? Qt::UTC : Qt::LocalTime));
+        });
+    case TypeByte::BigInt:
+        return made<Build>(Kind::BigInt, readBytes(readByte()),
+            [](QByteArrayView digits) { return BoxValue::bigInt(QString::fromLatin1(digits)); });
     default:
         return readNested<Build>(type);
     }
@@ -257,127 +206,89 @@ BoxReader::Result<Build> BoxReader::readNested(quint8 type)
     using Kind = BoxValue::Kind;
     switch (type) {
     case TypeByte::IntList: {
-        const quint32 n = readCount(8);
+        // A list of integers can stand for bytes; checking notes whether it can.
+        bool byteRange = true;
+        auto values = readElements<Build>(readCount(8), [&] {
+            const qint64 v = readInteger();
+            byteRange = byteRange && v >= 0 && v <= 255;
+            return v;
+        });
         if constexpr (Build) {
-            QList<qint64> out;
-            out.reserve(n);
-            for (quint32 i = 0; i < n; ++i)
-                out.append(readInteger());
-            return BoxValue::intList(std::move(out));
+            return BoxValue::intList(std::move(values));
         } else {
-            BoxValueShape result = shape(Kind::IntList);
-            result.byteRange = true;
-            for (quint32 i = 0; i < n; ++i) {
-                const qint64 v = readInteger();
-                result.byteRange = result.byteRange && v >= 0 && v <= 255;
-            }
+            BoxValueShape result{Kind::IntList};
+            result.byteRange = byteRange;
             return result;
         }
     }
-    case TypeByte::DoubleList: {
-        const quint32 n = readCount(8);
-        if constexpr (Build) {
-            QList<double> out;
-            out.reserve(n);
-            for (quint32 i = 0; i < n; ++i)
-                out.append(readDouble());
-            return BoxValue::doubleList(std::move(out));
-        } else {
-            m_pos += qsizetype(n) * 8;
-            return shape(Kind::DoubleList);
-        }
-    }
-    case TypeByte::BoolList: {
-        const quint32 n = readCount(1);
-        if constexpr (Build) {
-            QList<bool> out;
-            out.reserve(n);
-            for (quint32 i = 0; i < n; ++i)
-                out.append(readByte() != 0);
-            return BoxValue::boolList(std::move(out));
-        } else {
-            m_pos += n;
-            return shape(Kind::BoolList);
-        }
-    }
-    case TypeByte::TextList: {
-        const quint32 n = readCount(4);
-        if constexpr (Build) {
-            QStringList out;
-            out.reserve(n);
-            for (quint32 i = 0; i < n; ++i)
-                out.append(readText<true>());
-            return BoxValue::textList(std::move(out));
-        } else {
-            for (quint32 i = 0; i < n; ++i)
-                readText<false>();
-            return shape(Kind::TextList);
-        }
-    }
+    case TypeByte::DoubleList:
+        return made<Build>(Kind::DoubleList, readElements<Build>(readCount(8), [&] { return readDouble(); }),
+            [](auto values) { return BoxValue::doubleList(std::move(values)); });
+    case TypeByte::BoolList:
+        return made<Build>(Kind::BoolList, readElements<Build>(readCount(1), [&] { return readByte() != 0; }),
+            [](auto values) { return BoxValue::boolList(std::move(values)); });
+    case TypeByte::TextList:
+        return made<Build>(Kind::TextList,
+            readElements<Build>(readCount(4), [&] { return readUtf8<Build>(readUint32()); }),
+            [](auto values) { return BoxValue::textList(std::move(values)); });
     case TypeByte::List: {
-        const quint32 n = readCount(1);
-        if constexpr (Build) {
-            BoxValue::List out;
-            out.reserve(n);
-            for (quint32 i = 0; i < n; ++i)
-                out.append(read<true>());
-            return BoxValue::list(std::move(out));
-        } else {
-            BoxValueShape result = shape(Kind::List);
-            result.uniformRecords = true;
-            for (quint32 i = 0; i < n; ++i) {
-                const BoxValueShape element = read<false>();
-                if (element.kind != Kind::Record || (i > 0 && element.record != result.record))
+        // Checking notes whether every element is a record of one type.
+        BoxValueShape result{Kind::List};
+        result.uniformRecords = true;
+        quint32 index = 0;
+        auto values = readElements<Build>(readCount(1), [&] {
+            auto element = read<Build>();
+            if constexpr (!Build) {
+                if (element.kind != Kind::Record || (index > 0 && element.record != result.record))
                     result.uniformRecords = false;
-                if (i == 0)
+                if (index++ == 0)
                     result.record = element.record;
             }
+            return element;
+        });
+        if constexpr (Build) {
+            return BoxValue::list(std::move(values));
+        } else {
             if (!result.uniformRecords)
                 result.record = nullptr;
             return result;
         }
     }
     case TypeByte::Map: {
-        const quint32 n = readCount(2);
-        if constexpr (Build) {
-            BoxValue::Map out;
-            out.reserve(n);
-            for (quint32 i = 0; i < n; ++i) {
-                BoxValue k = read<true>();
-                BoxValue v = read<true>();
-                out.append({std::move(k), std::move(v)});
-            }
-            return BoxValue::map(std::move(out));
-        } else {
-            for (quint32 i = 0; i < n; ++i) {
-                read<false>();
-                read<false>();
-            }
-            return shape(Kind::Map);
-        }
+        auto pairs = readElements<Build>(readCount(2), [&] {
+            auto key = read<Build>();
+            auto value = read<Build>();
+            return std::pair{std::move(key), std::move(value)};
+        });
+        return made<Build>(Kind::Map, std::move(pairs), [](auto map) { return BoxValue::map(std::move(map)); });
     }
     case TypeByte::References: {
         const quint32 n = readUint32();
-        const quint8 nameLength = readByte();
-        require(nameLength);
-        const char* name = m_pos;
-        m_pos += nameLength;
+        const QByteArrayView name = readBytes(readByte());
         // Each key takes at least two bytes.
         if (qsizetype(n) * 2 > remaining())
             notEnoughBytes();
-        if constexpr (Build) {
-            QList<BoxKey> keys;
-            keys.reserve(n);
-            for (quint32 i = 0; i < n; ++i)
-                keys.append(readKey());
-            return BoxValue::references({QString::fromLatin1(name, nameLength), std::move(keys)});
-        } else {
-            for (quint32 i = 0; i < n; ++i)
-                skipKey();
-            return shape(Kind::References);
-        }
+        return made<Build>(Kind::References, readElements<Build>(n, [&] { return readKeyAs<Build>(); }),
+            [name](auto keys) { return BoxValue::references({QString::fromLatin1(name), std::move(keys)}); });
     }
     default:
         return readRecord<Build>(type);
+    }
+}
+
+template <bool Build>
+BoxReader::Result<Build> BoxReader::readRecord(quint8 typeByte)
+{
+    const BoxAdapter* adapter = typeByte >= BoxAdapters::kRecordTypeByteBase
+        ? m_adapters.forTypeId(typeByte - BoxAdapters::kRecordTypeByteBase)
+        : nullptr;
+    if (!adapter)
+        throw BoxError(QStringLiteral("Cannot read, unknown typeId: %1. Did you forget to register an adapter?")
+                           .arg(typeByte));
+    if constexpr (Build) {
+        return BoxValue::record(adapter->read(*this));
+    } else {
+        adapter->check(*this);
+        return BoxValueShape{BoxValue::Kind::Record, adapter};
     }
 }

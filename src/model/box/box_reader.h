@@ -63,10 +63,13 @@ private:
     Result<Build> readNested(quint8 type);
     template <bool Build>
     Result<Build> readRecord(quint8 typeByte);
-    // The text's length and bytes; checked, built only when asked.
+    template <bool Build, class ReadOne>
+    auto readElements(quint32 n, ReadOne readOne);
+    // Keys and texts are checked alike; a checked one comes back empty.
     template <bool Build>
-    QString readText();
-    void skipKey();
+    BoxKey readKeyAs();
+    template <bool Build>
+    QString readUtf8(qsizetype bytes);
     void require(qsizetype bytes) const
     {
         if (bytes < 0 || remaining() < bytes)
@@ -75,8 +78,8 @@ private:
     [[noreturn]] static void notEnoughBytes();
     // A count of elements each at least elementSize bytes long.
     quint32 readCount(qsizetype elementSize);
-    QString readUtf8(qsizetype bytes);
-    void checkUtf8(qsizetype bytes);
+    // The next n bytes, in place.
+    QByteArrayView readBytes(qsizetype n);
     qint64 readInteger();
     // A date-time's milliseconds and UTC flag, checked.
     std::pair<qint64, bool> readDateTimeParts(bool withUtcFlag);

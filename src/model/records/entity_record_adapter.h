@@ -40,9 +40,7 @@ public:
     {
         const Entity& entity = record.as<R>()->entity;
         std::map<int, BoxValue> values;
-        std::size_t position = 0;
-        Entity::fields(entity, [&](const char*, const auto& member) {
-            const RecordField* field = m_byPosition[position++];
+        forEachStored(entity, [&](const RecordField* field, const auto& member) {
             if (!field)
                 return;
             using M = std::decay_t<decltype(member)>;
@@ -70,20 +68,9 @@ public:
 
     BoxRecord read(BoxReader& reader) const override
     {
-        // By index; a later pair with the same index replaces an earlier one,
-        // and indexes this record does not know are read and dropped.
-        QVarLengthArray<BoxValue, 24> values(m_maxIndex + 1);
-        const int count = reader.readByte();
-        for (int i = 0; i < count; ++i) {
-            const int index = reader.readByte();
-            BoxValue value = reader.readValue();
-            if (index <= m_maxIndex)
-                values[index] = std::move(value);
-        }
+        const auto values = readFields<BoxValue>(reader, [&] { return reader.readValue(); });
         Entity entity{};
-        std::size_t position = 0;
-        Entity::fields(entity, [&](const char*, auto& member) {
-            const RecordField* field = m_byPosition[position++];
+        forEachStored(entity, [&](const RecordField* field, auto& member) {
             using M = std::decay_t<decltype(member)>;
             const BoxValue& value = field ? values[field->index] : values[0];
             switch (useOf<M>(field, value.isNull())) {
@@ -104,17 +91,8 @@ public:
     // The same walk as read, over the values' shapes.
     void check(BoxReader& reader) const override
     {
-        QVarLengthArray<BoxValueShape, 24> shapes(m_maxIndex + 1);
-        const int count = reader.readByte();
-        for (int i = 0; i < count; ++i) {
-            const int index = reader.readByte();
-            const BoxValueShape shape = reader.checkValue();
-            if (index <= m_maxIndex)
-                shapes[index] = shape;
-        }
-        std::size_t position = 0;
-        Entity::fields(m_blank, [&](const char*, const auto& member) {
-            const RecordField* field = m_byPosition[position++];
+        const auto shapes = readFields<BoxValueShape>(reader, [&] { return reader.checkValue(); });
+        forEachStored(m_blank, [&](const RecordField* field, const auto& member) {
             using M = std::decay_t<decltype(member)>;
             const BoxValueShape& shape = field ? shapes[field->index] : shapes[0];
             if (useOf<M>(field, shape.isNull()) == Use::Read && !RecordValues::accepts<M>(shape, *field))
@@ -124,6 +102,32 @@ public:
 
 private:
     enum class Use { Read, Skip, Clear };
+
+    // The stored (index, value) pairs by index; a later pair with the same
+    // index replaces an earlier one, and indexes this record does not know
+    // are read and dropped.
+    template <class V, class ReadOne>
+    QVarLengthArray<V, 24> readFields(BoxReader& reader, ReadOne readOne) const
+    {
+        QVarLengthArray<V, 24> values(m_maxIndex + 1);
+        const int count = reader.readByte();
+        for (int i = 0; i < count; ++i) {
+            const int index = reader.readByte();
+            V value = readOne();
+            if (index <= m_maxIndex)
+                values[index] = std::move(value);
+        }
+        return values;
+    }
+
+    // Each member of the entity with the stored field it is kept in (null
+    // for members the record leaves out).
+    template <class E, class Fn>
+    void forEachStored(E& entity, Fn fn) const
+    {
+        std::size_t position = 0;
+        Entity::fields(entity, [&](const char*, auto& member) { fn(m_byPosition[position++], member); });
+    }
 
     // What a stored value (or its absence) means for a member: read it,
     // leave the member blank, or set an optional member empty. A missing
