@@ -9,6 +9,20 @@ QColor hex(const char* text)
     return QColor(QLatin1String(text));
 }
 
+// The fixed roles, shadow and scrim are the same in both schemes.
+ColorScheme withFixedRoles()
+{
+    ColorScheme s;
+    s.primaryFixed = hex("#F4D9FF"); s.primaryFixedDim = hex("#E0B8F5");
+    s.onPrimaryFixed = hex("#2B0B3F"); s.onPrimaryFixedVariant = hex("#5A396E");
+    s.secondaryFixed = hex("#EFDCF5"); s.secondaryFixedDim = hex("#D3C0D8");
+    s.onSecondaryFixed = hex("#221728"); s.onSecondaryFixedVariant = hex("#4F4255");
+    s.tertiaryFixed = hex("#FFDADA"); s.tertiaryFixedDim = hex("#F4B7B8");
+    s.onTertiaryFixed = hex("#331013"); s.onTertiaryFixedVariant = hex("#663B3C");
+    s.shadow = hex("#000000"); s.scrim = hex("#000000");
+    return s;
+}
+
 // The roles in one list, so that mixing walks them all.
 const std::vector<QColor ColorScheme::*>& roles()
 {
@@ -32,20 +46,14 @@ const std::vector<QColor ColorScheme::*>& roles()
 const ColorScheme& ColorScheme::light()
 {
     static const ColorScheme scheme = [] {
-        ColorScheme s;
+        ColorScheme s = withFixedRoles();
         s.isDark = false;
         s.primary = hex("#7D469F"); s.onPrimary = hex("#FFFFFF");
         s.primaryContainer = hex("#F4D9FF"); s.onPrimaryContainer = hex("#5A396E");
-        s.primaryFixed = hex("#F4D9FF"); s.primaryFixedDim = hex("#E0B8F5");
-        s.onPrimaryFixed = hex("#2B0B3F"); s.onPrimaryFixedVariant = hex("#5A396E");
         s.secondary = hex("#68596E"); s.onSecondary = hex("#FFFFFF");
         s.secondaryContainer = hex("#EFDCF5"); s.onSecondaryContainer = hex("#4F4255");
-        s.secondaryFixed = hex("#EFDCF5"); s.secondaryFixedDim = hex("#D3C0D8");
-        s.onSecondaryFixed = hex("#221728"); s.onSecondaryFixedVariant = hex("#4F4255");
         s.tertiary = hex("#815153"); s.onTertiary = hex("#FFFFFF");
         s.tertiaryContainer = hex("#FFDADA"); s.onTertiaryContainer = hex("#663B3C");
-        s.tertiaryFixed = hex("#FFDADA"); s.tertiaryFixedDim = hex("#F4B7B8");
-        s.onTertiaryFixed = hex("#331013"); s.onTertiaryFixedVariant = hex("#663B3C");
         s.error = hex("#BA1A1A"); s.onError = hex("#FFFFFF");
         s.errorContainer = hex("#FFDAD6"); s.onErrorContainer = hex("#93000A");
         s.surface = hex("#FFF7FC"); s.onSurface = hex("#1E1A20");
@@ -53,7 +61,6 @@ const ColorScheme& ColorScheme::light()
         s.surfaceContainerLow = hex("#F9F1F9"); s.surfaceContainer = hex("#F3EBF3");
         s.surfaceContainerHigh = hex("#EDE5ED");
         s.outline = hex("#7D747E"); s.outlineVariant = hex("#CFC3CD");
-        s.shadow = hex("#000000"); s.scrim = hex("#000000");
         s.inverseSurface = hex("#332F35"); s.onInverseSurface = hex("#F7EEF6");
         s.inversePrimary = hex("#E0B8F5");
         return s;
@@ -64,20 +71,14 @@ const ColorScheme& ColorScheme::light()
 const ColorScheme& ColorScheme::dark()
 {
     static const ColorScheme scheme = [] {
-        ColorScheme s;
+        ColorScheme s = withFixedRoles();
         s.isDark = true;
         s.primary = hex("#E0B8F5"); s.onPrimary = hex("#422255");
         s.primaryContainer = hex("#5A396E"); s.onPrimaryContainer = hex("#F4D9FF");
-        s.primaryFixed = hex("#F4D9FF"); s.primaryFixedDim = hex("#E0B8F5");
-        s.onPrimaryFixed = hex("#2B0B3F"); s.onPrimaryFixedVariant = hex("#5A396E");
         s.secondary = hex("#D3C0D8"); s.onSecondary = hex("#382C3E");
         s.secondaryContainer = hex("#4F4255"); s.onSecondaryContainer = hex("#EFDCF5");
-        s.secondaryFixed = hex("#EFDCF5"); s.secondaryFixedDim = hex("#D3C0D8");
-        s.onSecondaryFixed = hex("#221728"); s.onSecondaryFixedVariant = hex("#4F4255");
         s.tertiary = hex("#F4B7B8"); s.onTertiary = hex("#4C2527");
         s.tertiaryContainer = hex("#663B3C"); s.onTertiaryContainer = hex("#FFDADA");
-        s.tertiaryFixed = hex("#FFDADA"); s.tertiaryFixedDim = hex("#F4B7B8");
-        s.onTertiaryFixed = hex("#331013"); s.onTertiaryFixedVariant = hex("#663B3C");
         s.error = hex("#FFB4AB"); s.onError = hex("#690005");
         s.errorContainer = hex("#93000A"); s.onErrorContainer = hex("#FFDAD6");
         s.surface = hex("#161217"); s.onSurface = hex("#E9E0E8");
@@ -85,7 +86,6 @@ const ColorScheme& ColorScheme::dark()
         s.surfaceContainerLow = hex("#1E1A20"); s.surfaceContainer = hex("#231E24");
         s.surfaceContainerHigh = hex("#2D282E");
         s.outline = hex("#988E97"); s.outlineVariant = hex("#4C444D");
-        s.shadow = hex("#000000"); s.scrim = hex("#000000");
         s.inverseSurface = hex("#E9E0E8"); s.onInverseSurface = hex("#332F35");
         s.inversePrimary = hex("#7D469F");
         return s;
