@@ -1,5 +1,7 @@
 #include "core/theme/theme_style.h"
 
+#include "core/messages/message_colors.h"
+
 #include <QStyle>
 #include <QWidget>
 
@@ -7,7 +9,6 @@ namespace ThemeStyle {
 
 namespace {
 const char* const kLightThemeProperty = "posLightTheme";
-const QColor kMessageRed(0xF4, 0x43, 0x36);
 const QColor kFieldFill(0x42, 0x42, 0x42);
 } // namespace
 
@@ -64,12 +65,12 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QPushButton[posRole=\"textButton\"] { color: %1; background: transparent; border: none;"
                             " min-height: 48px; min-width: 64px; padding: 0 12px; }\n")
                  .arg(css(s.primary));
-    sheet += QStringLiteral("QPushButton[posRole=\"textButton\"][posTone=\"red\"] { color: %1; }\n").arg(css(kMessageRed));
+    sheet += QStringLiteral("QPushButton[posRole=\"textButton\"][posTone=\"red\"] { color: %1; }\n").arg(css(MessageColors::red));
     sheet += QStringLiteral("QPushButton[posRole=\"textButton\"][posTone=\"error\"] { color: %1; }\n").arg(css(s.error));
     sheet += QStringLiteral("CancelButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 24px;"
                             " min-height: 48px; padding: 0 24px; }\n"
                             "CancelButton:disabled { color: %2; border-color: %3; }\n")
-                 .arg(css(kMessageRed), faded, faint);
+                 .arg(css(MessageColors::red), faded, faint);
     sheet += QStringLiteral("SaveButton, QPushButton[posRole=\"filledButton\"] { color: %1; background: %2; border: none;"
                             " border-radius: 24px; min-height: 48px; padding: 0 24px; }\n"
                             "SaveButton:disabled, QPushButton[posRole=\"filledButton\"]:disabled"
