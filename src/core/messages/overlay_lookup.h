@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-// The overlay host of type T that serves a widget: a direct child of the
-// widget or of one of its ancestors (the root view holds one of each).
+// The host of type T that serves a widget: a direct child of the widget or
+// of one of its ancestors (the root view holds one of each overlay host, the
+// screen stack its router).
 template <typename T>
 T* findOverlayHost(const QObject* context)
 {

@@ -1,5 +1,6 @@
 #include "core/router/app_router.h"
 
+#include "core/messages/overlay_lookup.h"
 #include "core/router/app_routes.h"
 #include "core/router/not_found_page.h"
 #include "core/router/redirect_by_auth_status.h"
@@ -23,11 +24,7 @@ AppRouter::~AppRouter() = default;
 
 AppRouter* AppRouter::of(const QWidget* widget)
 {
-    for (const QObject* w = widget; w; w = w->parent()) {
-        if (auto* router = w->findChild<AppRouter*>(QString(), Qt::FindDirectChildrenOnly))
-            return router;
-    }
-    return nullptr;
+    return findOverlayHost<AppRouter>(widget);
 }
 
 bool AppRouter::addRoute(const QString& pattern, RouteBuilder builder)
