@@ -1,6 +1,6 @@
 #include "core/widgets/dropdown_box.h"
 
-#include "core/theme/theme_style.h"
+#include "core/widgets/field_decoration.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -12,12 +12,7 @@ DropdownBox::DropdownBox(const QString& objectName, const QString& label, const 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    if (!label.isEmpty()) {
-        auto* caption = new QLabel(label, this);
-        caption->setObjectName(objectName + QStringLiteral("Label"));
-        caption->setProperty("posRole", QStringLiteral("fieldLabel"));
-        layout->addWidget(caption);
-    }
+    addFieldLabel(layout, objectName, label);
     m_combo = new QComboBox(this);
     m_combo->setObjectName(objectName);
     m_combo->setProperty("posField", true);
@@ -34,8 +29,5 @@ DropdownBox::DropdownBox(const QString& objectName, const QString& label, const 
 
 void DropdownBox::setErrorText(const std::optional<QString>& errorText)
 {
-    m_error->setText(errorText.value_or(QString()));
-    m_error->setVisible(errorText.has_value());
-    m_combo->setProperty("posHasError", errorText.has_value());
-    ThemeStyle::repolish(m_combo);
+    showFieldError(m_error, m_combo, errorText);
 }

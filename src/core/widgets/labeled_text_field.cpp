@@ -1,7 +1,7 @@
 #include "core/widgets/labeled_text_field.h"
 
-#include "core/theme/theme_style.h"
 #include "core/widgets/character_filter.h"
+#include "core/widgets/field_decoration.h"
 
 #include <QAction>
 #include <QEvent>
@@ -35,21 +35,15 @@ LabeledTextField::LabeledTextField(LabeledTextFieldOptions options, QWidget* par
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(4);
-    if (!m_options.label.isEmpty()) {
-        auto* label = new QLabel(m_options.label, this);
-        label->setObjectName(m_options.objectName + QStringLiteral("Label"));
-        label->setProperty("posRole", QStringLiteral("fieldLabel"));
-        layout->addWidget(label);
-    }
+    addFieldLabel(layout, m_options.objectName, m_options.label);
     if (m_options.maxLines > 1)
         buildMultiLine();
     else
         buildSingleLine();
-    QWidget* editor = m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_multi);
-    editor->setObjectName(m_options.objectName);
-    editor->setProperty("posField", true);
-    editor->setInputMethodHints(hintsFor(m_options.keyboardType));
-    layout->addWidget(editor);
+    editor()->setObjectName(m_options.objectName);
+    editor()->setProperty("posField", true);
+    editor()->setInputMethodHints(hintsFor(m_options.keyboardType));
+    layout->addWidget(editor());
 
     m_error = new QLabel(this);
     m_error->setObjectName(m_options.objectName + QStringLiteral("Error"));
@@ -116,6 +110,11 @@ void LabeledTextField::multiLineEdited()
         m_options.onChanged(current);
 }
 
+QWidget* LabeledTextField::editor() const
+{
+    return m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_multi);
+}
+
 QString LabeledTextField::text() const
 {
     return m_line ? m_line->text() : m_multi->toPlainText();
@@ -124,11 +123,7 @@ QString LabeledTextField::text() const
 void LabeledTextField::setErrorText(const std::optional<QString>& errorText)
 {
     m_options.errorText = errorText;
-    m_error->setText(errorText.value_or(QString()));
-    m_error->setVisible(errorText.has_value());
-    QWidget* editor = m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_multi);
-    editor->setProperty("posHasError", errorText.has_value());
-    ThemeStyle::repolish(editor);
+    showFieldError(m_error, editor(), errorText);
 }
 
 std::optional<QString> LabeledTextField::errorText() const
@@ -170,7 +165,7 @@ void LabeledTextField::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
     if (m_options.autofocus && !m_focusedOnce) {
         m_focusedOnce = true;
-        QWidget* editor = m_line ? static_cast<QWidget*>(m_line) : static_cast<QWidget*>(m_multi);
-        QTimer::singleShot(0, editor, [editor] { editor->setFocus(Qt::OtherFocusReason); });
+        QWidget* field = editor();
+        QTimer::singleShot(0, field, [field] { field->setFocus(Qt::OtherFocusReason); });
     }
 }

@@ -60,6 +60,8 @@ private:
     void buildMultiLine();
     void multiLineEdited();
     void paintIcons();
+    // The single-line or the multi-line editor, whichever was built.
+    QWidget* editor() const;
 
     LabeledTextFieldOptions m_options;
     QLineEdit* m_line = nullptr;
