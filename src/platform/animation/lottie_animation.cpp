@@ -6,9 +6,9 @@
 
 LottieAnimation::LottieAnimation(const QByteArray& json, const QString& cacheKey)
 {
-    // An empty key would make rlottie share one cache slot between different files.
-    const std::string key = cacheKey.isEmpty() ? std::string() : cacheKey.toStdString();
-    m_animation = rlottie::Animation::loadFromData(json.toStdString(), key, "", !key.empty());
+    // Only a keyed animation is cached: an empty key would make rlottie share
+    // one cache slot between different files.
+    m_animation = rlottie::Animation::loadFromData(json.toStdString(), cacheKey.toStdString(), "", !cacheKey.isEmpty());
 }
 
 LottieAnimation::~LottieAnimation() = default;
