@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/api_client.h"
 #include "core/api/api_response.h"
 
 #include <QCoro/QCoroTask>
@@ -16,7 +17,7 @@ class SignInClient {
 public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
-    explicit SignInClient(QUrl baseUrl, std::chrono::milliseconds timeout = std::chrono::milliseconds{30000});
+    explicit SignInClient(QUrl baseUrl, std::chrono::milliseconds timeout = ApiClient::kDefaultTimeout);
     SignInClient();
 
     // "authorization": Basic base64(user:password), and "Content-type":
