@@ -4,9 +4,9 @@
 
 #include <QCoro/QCoroFuture>
 
-LocalStore::LocalStore(QString folder, const BoxAdapters& adapters) : m_adapters(adapters)
+LocalStore::LocalStore(QString folder, const BoxAdapters& adapters)
+    : m_opening(LocalBox::open(folder, kBoxName, adapters))
 {
-    m_opening = LocalBox::open(folder, kBoxName, m_adapters);
     QObject::connect(&m_watcher, &QFutureWatcherBase::finished, &m_watcher, [this]() { openingEnded(); });
     m_watcher.setFuture(m_opening);
 }

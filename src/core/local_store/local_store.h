@@ -51,7 +51,6 @@ private:
 
     void openingEnded();
 
-    const BoxAdapters& m_adapters;
     QFuture<std::shared_ptr<LocalBox>> m_opening;
     QFutureWatcher<std::shared_ptr<LocalBox>> m_watcher;
     bool m_openingDone = false;
