@@ -7,6 +7,8 @@
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
 
+#include <exception>
+
 PinDigester::PinDigester(std::shared_ptr<CredentialStore> credentials, QObject* parent)
     : QObject(parent), m_credentials(std::move(credentials))
 {
@@ -35,15 +37,16 @@ QCoro::Task<QByteArray> PinDigester::salt()
         co_return m_salt;
 
     m_loading = true;
+    std::exception_ptr error;
     try {
         m_salt = co_await readOrCreateSalt();
     } catch (...) {
-        m_loading = false;
-        Q_EMIT saltSettled();
-        throw;
+        error = std::current_exception();
     }
     m_loading = false;
     Q_EMIT saltSettled();
+    if (error)
+        std::rethrow_exception(error);
     co_return m_salt;
 }
 
