@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 // The host of type T that serves a widget: a direct child of the widget or
 // of one of its ancestors (the root view holds one of each overlay host, the
@@ -13,4 +14,16 @@ T* findOverlayHost(const QObject* context)
             return host;
     }
     return nullptr;
+}
+
+// Takes a host's view off the screen at once and deletes it later: the view
+// may be the sender of the signal being handled.
+template <typename T>
+void discardOverlay(QPointer<T>& view)
+{
+    if (!view)
+        return;
+    view->hide();
+    view->deleteLater();
+    view = nullptr;
 }

@@ -1,6 +1,7 @@
 #include "core/messages/snack_bar_host.h"
 
 #include "core/messages/message_timings.h"
+#include "core/messages/overlay_lookup.h"
 #include "core/theme/theme_style.h"
 
 #include <QEvent>
@@ -39,11 +40,7 @@ void SnackBarHost::hideCurrent()
 
 void SnackBarHost::showNext()
 {
-    if (m_view) {
-        m_view->hide();
-        m_view->deleteLater();
-        m_view = nullptr;
-    }
+    discardOverlay(m_view);
     if (m_queue.empty())
         return;
     const SnackBar bar = m_queue.front();

@@ -52,11 +52,7 @@ void ToastHost::show(const QString& message, ToastLength length, std::optional<Q
 void ToastHost::dismiss()
 {
     m_timer.stop();
-    if (m_view) {
-        m_view->hide();
-        m_view->deleteLater();
-        m_view = nullptr;
-    }
+    discardOverlay(m_view);
 }
 
 void ToastHost::place()

@@ -74,11 +74,7 @@ void TopBannerHost::removeNow()
     m_slide.stop();
     m_stay.stop();
     m_slide.setTargetObject(nullptr);
-    if (m_view) {
-        m_view->hide();
-        m_view->deleteLater();
-        m_view = nullptr;
-    }
+    discardOverlay(m_view);
 }
 
 bool TopBannerHost::eventFilter(QObject* watched, QEvent* event)
