@@ -1,5 +1,6 @@
 #include "model/cash/cash_flow.h"
 
+#include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
 
@@ -14,9 +15,7 @@ CashFlowType typeNamed(const JsonReader& r, const QString& name)
 
 CashFlow CashFlow::disabledCopy() const
 {
-    CashFlow copy = *this;
-    copy.disabled = true;
-    return copy;
+    return copyWith(*this, &CashFlow::disabled, true);
 }
 
 CashFlow CashFlow::fromJson(const QJsonObject& json)

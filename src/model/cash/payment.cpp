@@ -1,20 +1,9 @@
 #include "model/cash/payment.h"
 
+#include "model/fields/copy_with.h"
 #include "model/json/json_value.h"
 
 #include <tuple>
-
-namespace {
-
-template <class Member, class Value>
-Payment copyWith(const Payment& payment, Member member, const Value& value)
-{
-    Payment copy = payment;
-    copy.*member = value;
-    return copy;
-}
-
-} // namespace
 
 Payment Payment::withTicketId(qint64 v) const { return copyWith(*this, &Payment::ticketId, v); }
 Payment Payment::withAmount(double v) const { return copyWith(*this, &Payment::amount, v); }

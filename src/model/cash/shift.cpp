@@ -40,12 +40,9 @@ Shift Shift::fromJson(const QJsonObject& json)
     s.createdAt = shiftDate(r, QStringLiteral("createdAt"));
     if (const auto closedBy = r.optionalObject(QStringLiteral("employeeClosed")))
         s.employeeClosed = Employee::fromShiftJson(*closedBy);
-    const QString cashFlows = QStringLiteral("cashFlows");
-    s.cashFlows = r.readList(cashFlows, r.arrayOr(cashFlows), &CashFlow::fromShiftJson);
-    const QString amounts = QStringLiteral("amounts");
-    s.amounts = r.readList(amounts, r.arrayOr(amounts), &ShiftClosingAmount::fromJson);
-    const QString payments = QStringLiteral("payments");
-    s.payments = r.readList(payments, r.arrayOr(payments), &ShiftPaymentTotal::fromJson);
+    s.cashFlows = r.listOr(QStringLiteral("cashFlows"), &CashFlow::fromShiftJson);
+    s.amounts = r.listOr(QStringLiteral("amounts"), &ShiftClosingAmount::fromJson);
+    s.payments = r.listOr(QStringLiteral("payments"), &ShiftPaymentTotal::fromJson);
     return s;
 }
 

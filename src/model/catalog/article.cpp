@@ -1,5 +1,6 @@
 #include "model/catalog/article.h"
 
+#include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
 
@@ -9,12 +10,12 @@ namespace {
 
 QList<Variant> availableVariants(const JsonReader& r, qint64 restaurantId)
 {
-    const QString key = QStringLiteral("availableItems");
     const QJsonValue hasVariants = r.object().value(QStringLiteral("hasVariants"));
     if (hasVariants == QJsonValue(false))
         return {};
     QList<Variant> out;
-    for (const QJsonObject& item : r.readList(key, r.arrayOr(key), [](const QJsonObject& o) { return o; })) {
+    const auto items = r.listOr(QStringLiteral("availableItems"), [](const QJsonObject& item) { return item; });
+    for (const QJsonObject& item : items) {
         if (item.value(QStringLiteral("available")) == QJsonValue(true)
             && item.value(QStringLiteral("restaurantId")) == QJsonValue(restaurantId))
             out.append(Variant::fromAvailableItem(item));
@@ -24,8 +25,7 @@ QList<Variant> availableVariants(const JsonReader& r, qint64 restaurantId)
 
 QList<Modifier> readArticleModifiers(const JsonReader& r)
 {
-    const QString key = QStringLiteral("articleModifiers");
-    return r.readList(key, r.arrayOr(key), [](const QJsonObject& element) {
+    return r.listOr(QStringLiteral("articleModifiers"), [](const QJsonObject& element) {
         return Modifier::fromJson(JsonReader(element).requiredObject(QStringLiteral("modifier")));
     });
 }
@@ -34,23 +34,17 @@ QList<Modifier> readArticleModifiers(const JsonReader& r)
 
 Article Article::withPrice(double newPrice) const
 {
-    Article copy = *this;
-    copy.price = newPrice;
-    return copy;
+    return copyWith(*this, &Article::price, newPrice);
 }
 
 Article Article::withWeight(double newWeight) const
 {
-    Article copy = *this;
-    copy.weight = newWeight;
-    return copy;
+    return copyWith(*this, &Article::weight, newWeight);
 }
 
 Article Article::withQuantityToDispatch(double newQuantity) const
 {
-    Article copy = *this;
-    copy.quantityToDispatch = newQuantity;
-    return copy;
+    return copyWith(*this, &Article::quantityToDispatch, newQuantity);
 }
 
 Article Article::fromJson(const QJsonObject& json, qint64 restaurantId)

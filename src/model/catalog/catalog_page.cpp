@@ -1,22 +1,18 @@
 #include "model/catalog/catalog_page.h"
 
+#include "model/fields/copy_with.h"
+
 CatalogPage CatalogPage::withId(qint64 newId) const
 {
-    CatalogPage copy = *this;
-    copy.id = newId;
-    return copy;
+    return copyWith(*this, &CatalogPage::id, newId);
 }
 
 CatalogPage CatalogPage::withName(const QString& newName) const
 {
-    CatalogPage copy = *this;
-    copy.name = newName;
-    return copy;
+    return copyWith(*this, &CatalogPage::name, newName);
 }
 
 CatalogPage CatalogPage::withCells(const QList<CatalogPageCell>& newCells) const
 {
-    CatalogPage copy = *this;
-    copy.cells = newCells;
-    return copy;
+    return copyWith(*this, &CatalogPage::cells, newCells);
 }

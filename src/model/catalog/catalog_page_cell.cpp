@@ -1,36 +1,28 @@
 #include "model/catalog/catalog_page_cell.h"
 
+#include "model/fields/copy_with.h"
+
 CatalogPageCell CatalogPageCell::withId(qint64 newId) const
 {
-    CatalogPageCell copy = *this;
-    copy.id = newId;
-    return copy;
+    return copyWith(*this, &CatalogPageCell::id, newId);
 }
 
 CatalogPageCell CatalogPageCell::withIsCategory(bool newIsCategory) const
 {
-    CatalogPageCell copy = *this;
-    copy.isCategory = newIsCategory;
-    return copy;
+    return copyWith(*this, &CatalogPageCell::isCategory, newIsCategory);
 }
 
 CatalogPageCell CatalogPageCell::withCategory(const Category& newCategory) const
 {
-    CatalogPageCell copy = *this;
-    copy.category = newCategory;
-    return copy;
+    return copyWith(*this, &CatalogPageCell::category, newCategory);
 }
 
 CatalogPageCell CatalogPageCell::withArticle(const Article& newArticle) const
 {
-    CatalogPageCell copy = *this;
-    copy.article = newArticle;
-    return copy;
+    return copyWith(*this, &CatalogPageCell::article, newArticle);
 }
 
 CatalogPageCell CatalogPageCell::withPosition(qint64 newPosition) const
 {
-    CatalogPageCell copy = *this;
-    copy.position = newPosition;
-    return copy;
+    return copyWith(*this, &CatalogPageCell::position, newPosition);
 }

@@ -1,13 +1,12 @@
 #include "model/catalog/modifier.h"
 
+#include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
 
 Modifier Modifier::withOptions(const QList<ModifierOption>& newOptions) const
 {
-    Modifier copy = *this;
-    copy.options = newOptions;
-    return copy;
+    return copyWith(*this, &Modifier::options, newOptions);
 }
 
 Modifier Modifier::fromJson(const QJsonObject& json)
@@ -17,8 +16,7 @@ Modifier Modifier::fromJson(const QJsonObject& json)
     m.id = r.requiredInt(QStringLiteral("id"));
     m.categoryId = r.requiredInt(QStringLiteral("categoryId"));
     m.name = r.requiredText(QStringLiteral("name"));
-    const QString options = QStringLiteral("options");
-    m.options = r.readList(options, r.requiredArray(options), &ModifierOption::fromJson);
+    m.options = r.requiredList(QStringLiteral("options"), &ModifierOption::fromJson);
     return m;
 }
 

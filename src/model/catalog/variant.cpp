@@ -1,13 +1,12 @@
 #include "model/catalog/variant.h"
 
+#include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
 
 Variant Variant::withPrice(std::optional<double> newPrice) const
 {
-    Variant copy = *this;
-    copy.price = newPrice;
-    return copy;
+    return copyWith(*this, &Variant::price, newPrice);
 }
 
 Variant Variant::fromAvailableItem(const QJsonObject& json)

@@ -75,9 +75,7 @@ qint64 JsonReader::requiredInt(const QString& key) const
 
 std::optional<qint64> JsonReader::optionalInt(const QString& key) const
 {
-    if (!has(key))
-        return std::nullopt;
-    return requiredInt(key);
+    return ifPresent(key, &JsonReader::requiredInt);
 }
 
 qint64 JsonReader::intOr(const QString& key, qint64 fallback) const
@@ -95,9 +93,7 @@ QString JsonReader::requiredText(const QString& key) const
 
 std::optional<QString> JsonReader::optionalText(const QString& key) const
 {
-    if (!has(key))
-        return std::nullopt;
-    return requiredText(key);
+    return ifPresent(key, &JsonReader::requiredText);
 }
 
 QString JsonReader::textOr(const QString& key, const QString& fallback) const
@@ -128,9 +124,7 @@ QJsonObject JsonReader::requiredObject(const QString& key) const
 
 std::optional<QJsonObject> JsonReader::optionalObject(const QString& key) const
 {
-    if (!has(key))
-        return std::nullopt;
-    return requiredObject(key);
+    return ifPresent(key, &JsonReader::requiredObject);
 }
 
 QJsonArray JsonReader::requiredArray(const QString& key) const
@@ -165,9 +159,7 @@ double JsonReader::requiredNumber(const QString& key) const
 
 std::optional<double> JsonReader::optionalNumber(const QString& key) const
 {
-    if (!has(key))
-        return std::nullopt;
-    return requiredNumber(key);
+    return ifPresent(key, &JsonReader::requiredNumber);
 }
 
 double JsonReader::numberOr(const QString& key, double fallback) const
@@ -182,9 +174,7 @@ double JsonReader::requiredAmount(const QString& key) const
 
 std::optional<double> JsonReader::optionalAmount(const QString& key) const
 {
-    if (!has(key))
-        return std::nullopt;
-    return requiredAmount(key);
+    return ifPresent(key, &JsonReader::requiredAmount);
 }
 
 double JsonReader::amountOr(const QString& key, double fallback) const
@@ -228,9 +218,7 @@ QDateTime JsonReader::requiredIsoDate(const QString& key) const
 
 std::optional<QDateTime> JsonReader::optionalIsoDate(const QString& key) const
 {
-    if (!has(key))
-        return std::nullopt;
-    return requiredIsoDate(key);
+    return ifPresent(key, &JsonReader::requiredIsoDate);
 }
 
 QDateTime JsonReader::parsedShiftDate(const QString& key, const QJsonValue& value) const
@@ -252,7 +240,5 @@ QDateTime JsonReader::requiredShiftDate(const QString& key) const
 
 std::optional<QDateTime> JsonReader::optionalShiftDate(const QString& key) const
 {
-    if (!has(key))
-        return std::nullopt;
-    return requiredShiftDate(key);
+    return ifPresent(key, &JsonReader::requiredShiftDate);
 }

@@ -79,7 +79,27 @@ public:
         throw DecodeException(unknownValueMessage(key, name));
     }
 
-    // Reads every element of an array with `read`; each element must be an object.
+    // Reads every element of the array under `key` with `read`; each element
+    // must be an object. The list is required, or empty when absent or null.
+    template <class Read>
+    auto requiredList(const QString& key, Read read) const
+    {
+        return readList(key, requiredArray(key), read);
+    }
+
+    template <class Read>
+    auto listOr(const QString& key, Read read) const
+    {
+        return readList(key, arrayOr(key), read);
+    }
+
+    static QString missingMessage(const QString& key);
+    static QString wrongTypeMessage(const QString& key);
+    static QString notNumberMessage(const QString& key);
+    static QString notDateMessage(const QString& key);
+    static QString unknownValueMessage(const QString& key, const QString& value);
+
+private:
     template <class Read>
     auto readList(const QString& key, const QJsonArray& array, Read read) const
         -> QList<decltype(read(QJsonObject{}))>
@@ -94,13 +114,15 @@ public:
         return out;
     }
 
-    static QString missingMessage(const QString& key);
-    static QString wrongTypeMessage(const QString& key);
-    static QString notNumberMessage(const QString& key);
-    static QString notDateMessage(const QString& key);
-    static QString unknownValueMessage(const QString& key, const QString& value);
+    // The required reading of a key that is present and not null.
+    template <class T>
+    std::optional<T> ifPresent(const QString& key, T (JsonReader::*read)(const QString&) const) const
+    {
+        if (!has(key))
+            return std::nullopt;
+        return (this->*read)(key);
+    }
 
-private:
     QJsonValue required(const QString& key) const;
     double parsedNumber(const QString& key, const QJsonValue& value, bool textOnly) const;
     QDateTime parsedIsoDate(const QString& key, const QJsonValue& value) const;

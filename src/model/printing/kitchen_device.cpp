@@ -11,8 +11,7 @@ KitchenDevice KitchenDevice::fromJson(const QJsonObject& json)
     d.name = r.requiredText(QStringLiteral("name"));
     d.idDevice = r.requiredText(QStringLiteral("idDevice"));
     d.tpvId = r.requiredInt(QStringLiteral("tpvId"));
-    const QString groups = QStringLiteral("printingGroups");
-    d.printingGroups = r.readList(groups, r.arrayOr(groups), &PrintingGroup::fromJson);
+    d.printingGroups = r.listOr(QStringLiteral("printingGroups"), &PrintingGroup::fromJson);
     return d;
 }
 

@@ -1,5 +1,6 @@
 #include "model/printing/printer.h"
 
+#include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
 
@@ -31,9 +32,7 @@ PrinterPaperSize paperSize(const JsonReader& r)
 
 Printer Printer::withPrintingGroups(const QList<PrintingGroup>& groups) const
 {
-    Printer copy = *this;
-    copy.printingGroups = groups;
-    return copy;
+    return copyWith(*this, &Printer::printingGroups, groups);
 }
 
 Printer Printer::fromJson(const QJsonObject& json)
@@ -54,8 +53,7 @@ Printer Printer::fromJson(const QJsonObject& json)
     p.canPrintOrders = r.requiredBool(QStringLiteral("canPrintOrders"));
     p.canPrintGraphics = r.requiredBool(QStringLiteral("canPrintGraphics"));
     p.canPrintReceiptsAutomatic = r.requiredBool(QStringLiteral("printReceiptsAutomatically"));
-    const QString groups = QStringLiteral("printingGroups");
-    p.printingGroups = r.readList(groups, r.arrayOr(groups), &PrintingGroup::fromJson);
+    p.printingGroups = r.listOr(QStringLiteral("printingGroups"), &PrintingGroup::fromJson);
     return p;
 }
 

@@ -9,8 +9,7 @@ PrintingGroup PrintingGroup::fromJson(const QJsonObject& json)
     PrintingGroup g;
     g.id = r.requiredInt(QStringLiteral("id"));
     g.name = r.requiredText(QStringLiteral("name"));
-    const QString categories = QStringLiteral("categories");
-    g.categories = r.readList(categories, r.arrayOr(categories), &Category::fromJson);
+    g.categories = r.listOr(QStringLiteral("categories"), &Category::fromJson);
     return g;
 }
 

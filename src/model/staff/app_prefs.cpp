@@ -1,17 +1,15 @@
 #include "model/staff/app_prefs.h"
 
+#include "model/fields/copy_with.h"
+
 AppPrefs AppPrefs::withRestaurant(const Restaurant& newRestaurant) const
 {
-    AppPrefs copy = *this;
-    copy.restaurant = newRestaurant;
-    return copy;
+    return copyWith(*this, &AppPrefs::restaurant, newRestaurant);
 }
 
 AppPrefs AppPrefs::withTpv(const Tpv& newTpv) const
 {
-    AppPrefs copy = *this;
-    copy.tpv = newTpv;
-    return copy;
+    return copyWith(*this, &AppPrefs::tpv, newTpv);
 }
 
 QJsonObject AppPrefs::toJson() const

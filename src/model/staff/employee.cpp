@@ -37,8 +37,7 @@ Employee Employee::fromJson(const QJsonObject& json)
     e.phone = r.textOr(QStringLiteral("phoneNumber"));
     e.roleId = r.requiredInt(QStringLiteral("roleId"));
     e.pin = r.requiredText(QStringLiteral("pin"));
-    const QString accesses = QStringLiteral("accesses");
-    e.accesses = r.readList(accesses, r.requiredArray(accesses), &EmployeeAccess::fromJson);
+    e.accesses = r.requiredList(QStringLiteral("accesses"), &EmployeeAccess::fromJson);
     return e;
 }
 
@@ -65,9 +64,8 @@ QJsonObject Employee::toShiftJson() const
     QJsonObject out = toJson();
     out.remove(QStringLiteral("accesses"));
     out.remove(QStringLiteral("rolName"));
-    Employee::fields(*this, [&out](const char* name, const auto&) {
-        if (enumByName<RolePermission>(QString::fromLatin1(name)))
-            out.remove(QString::fromLatin1(name));
-    });
+    // The permission flags carry the names of their permissions.
+    for (const RolePermission permission : enumValues<RolePermission>())
+        out.remove(enumName(permission));
     return out;
 }

@@ -1,13 +1,12 @@
 #include "model/staff/tpv.h"
 
+#include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
 
 Tpv Tpv::withCurrentShiftId(std::optional<qint64> shiftId) const
 {
-    Tpv copy = *this;
-    copy.currentShiftId = shiftId;
-    return copy;
+    return copyWith(*this, &Tpv::currentShiftId, shiftId);
 }
 
 Tpv Tpv::fromJson(const QJsonObject& json)
@@ -18,8 +17,7 @@ Tpv Tpv::fromJson(const QJsonObject& json)
     t.name = r.requiredText(QStringLiteral("name"));
     t.restaurantId = r.intOr(QStringLiteral("restaurantId"), 0);
     t.active = r.requiredBool(QStringLiteral("active"));
-    const QString shiftsKey = QStringLiteral("shifts");
-    const auto shifts = r.readList(shiftsKey, r.requiredArray(shiftsKey), [](const QJsonObject& o) { return o; });
+    const auto shifts = r.requiredList(QStringLiteral("shifts"), [](const QJsonObject& o) { return o; });
     if (!shifts.isEmpty())
         t.currentShiftId = JsonReader(shifts.first()).optionalInt(QStringLiteral("id"));
     return t;

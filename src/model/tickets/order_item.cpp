@@ -1,18 +1,11 @@
 #include "model/tickets/order_item.h"
 
+#include "model/fields/copy_with.h"
 #include "model/json/json_value.h"
 
 #include <tuple>
 
 namespace {
-
-template <class Member, class Value>
-OrderItem copyWith(const OrderItem& item, Member member, const Value& value)
-{
-    OrderItem copy = item;
-    copy.*member = value;
-    return copy;
-}
 
 Modifier modifierOf(const TicketItemModifier& group)
 {

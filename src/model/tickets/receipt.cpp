@@ -12,7 +12,8 @@ const QByteArray kReceiptZone = QByteArrayLiteral("America/Mexico_City");
 
 Receipt Receipt::fromJson(const QJsonObject& json)
 {
-    const QTimeZone zone(kReceiptZone);
+    // Looked up once: a receipts page reads many receipts.
+    static const QTimeZone zone(kReceiptZone);
     if (!zone.isValid())
         throw DecodeException(QStringLiteral("No se encontró la zona horaria \"%1\"").arg(QString::fromLatin1(kReceiptZone)));
     const JsonReader r(json);
@@ -31,10 +32,8 @@ Receipt Receipt::fromJson(const QJsonObject& json)
     // the sale on another day of the receipts list and of the printed ticket.
     if (const auto closedAt = r.optionalIsoDate(QStringLiteral("closedAt")))
         t.closedAt = closedAt->toTimeZone(zone);
-    const QString payments = QStringLiteral("payments");
-    t.payments = r.readList(payments, r.requiredArray(payments), &ReceiptPayment::fromJson);
-    const QString items = QStringLiteral("items");
-    t.items = r.readList(items, r.requiredArray(items), &TicketItem::fromJson);
+    t.payments = r.requiredList(QStringLiteral("payments"), &ReceiptPayment::fromJson);
+    t.items = r.requiredList(QStringLiteral("items"), &TicketItem::fromJson);
     t.tpvId = r.optionalInt(QStringLiteral("tpvId"));
     t.folio3 = r.intOr(QStringLiteral("folio3"), 0);
     return t;

@@ -39,8 +39,7 @@ Ticket Ticket::fromJson(const QJsonObject& json)
     t.closedAt = r.optionalIsoDate(QStringLiteral("closedAt"));
     if (const auto customer = r.optionalObject(QStringLiteral("customer")))
         t.customer = Customer::fromJson(*customer);
-    const QString items = QStringLiteral("items");
-    t.items = r.readList(items, r.requiredArray(items), &TicketItem::fromJson);
+    t.items = r.requiredList(QStringLiteral("items"), &TicketItem::fromJson);
     t.createdAt = localTime(r.optionalIsoDate(QStringLiteral("createdAt")));
     const QString updatedAt = QStringLiteral("updatedAt");
     t.updatedAt = r.has(updatedAt) ? localTime(r.optionalIsoDate(updatedAt)) : t.createdAt;

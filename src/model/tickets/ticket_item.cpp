@@ -11,8 +11,7 @@ TicketItem TicketItem::fromJson(const QJsonObject& json)
     TicketItem t;
     t.id = r.requiredInt(QStringLiteral("id"));
     t.ticketId = r.requiredInt(QStringLiteral("ticketId"));
-    const QString modifiers = QStringLiteral("modifiers");
-    t.modifiers = r.readList(modifiers, r.arrayOr(modifiers), &TicketItemModifier::fromJson);
+    t.modifiers = r.listOr(QStringLiteral("modifiers"), &TicketItemModifier::fromJson);
     if (const auto name = r.optionalText(QStringLiteral("name"))) {
         const QString variant = r.textOr(QStringLiteral("variantName"));
         t.name = variant.isEmpty() ? *name : *name + u'(' + variant + u')';

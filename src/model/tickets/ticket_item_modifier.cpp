@@ -10,8 +10,7 @@ TicketItemModifier TicketItemModifier::fromJson(const QJsonObject& json)
     m.id = r.requiredInt(QStringLiteral("id"));
     m.modifierId = r.requiredInt(QStringLiteral("modifierId"));
     m.name = r.textOr(QStringLiteral("name"));
-    const QString options = QStringLiteral("options");
-    m.options = r.readList(options, r.arrayOr(options), &TicketItemModifierOption::fromJson);
+    m.options = r.listOr(QStringLiteral("options"), &TicketItemModifierOption::fromJson);
     return m;
 }
 
