@@ -3,7 +3,6 @@
 #include "core/messages/snack_bar.h"
 #include "core/result/failure.h"
 #include "features/session/presentation/auth/auth_controller.h"
-#include "features/session/presentation/terminal/platform_controller.h"
 #include "features/session/presentation/terminal/terminal_setup_controller.h"
 #include "platform/animation/lottie_widget.h"
 
@@ -28,9 +27,9 @@ QProgressBar* busyIndicator(const QString& name, QWidget* parent)
 
 } // namespace
 
-AppPrefsView::AppPrefsView(TerminalSetupController* controller, PlatformController* platform, AuthController* auth,
-                           SessionUser user, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_platform(platform), m_auth(auth), m_user(std::move(user))
+AppPrefsView::AppPrefsView(TerminalSetupController* controller, AuthController* auth, SessionUser user,
+                           QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_auth(auth), m_user(std::move(user))
 {
     setObjectName(QStringLiteral("appPrefsView"));
     m_pages = new QStackedLayout(this);
@@ -64,8 +63,6 @@ AppPrefsView::AppPrefsView(TerminalSetupController* controller, PlatformControll
     m_pages->addWidget(m_content);
 
     connect(m_controller, &TerminalSetupController::stateChanged, this, &AppPrefsView::onStateChanged);
-    // The platform is only watched; neither of its states changes the screen.
-    connect(m_platform, &PlatformController::stateChanged, this, [] {});
     updateLayout();
     render();
 }
