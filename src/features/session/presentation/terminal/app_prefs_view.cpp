@@ -25,6 +25,16 @@ QProgressBar* busyIndicator(const QString& name, QWidget* parent)
     return bar;
 }
 
+// Offers the entities by name, keeping the selected one.
+template <typename T>
+void fillDropdown(DropdownField<T>* field, const QList<T>& entities, const T& selected)
+{
+    std::vector<typename DropdownField<T>::Item> items;
+    for (const T& entity : entities)
+        items.push_back({entity, entity.name});
+    field->setItems(std::move(items), selected);
+}
+
 } // namespace
 
 AppPrefsView::AppPrefsView(TerminalSetupController* controller, AuthController* auth, SessionUser user,
@@ -149,30 +159,12 @@ void AppPrefsView::render()
 {
     const TerminalSetupState& state = m_controller->state();
     m_pages->setCurrentWidget(state.loadStatus == BlocDataStatus::loading ? m_loading : m_content);
-    fillRestaurants();
-    fillTpvs();
+    fillDropdown(m_restaurants, state.restaurants, state.selectedRestaurant);
+    fillDropdown(m_tpvs, state.tpvs, state.selectedTpv);
     const bool tpvOffered = !state.selectedRestaurant.isEmpty();
     m_tpvs->setVisible(tpvOffered);
     const bool saving = state.saveStatus == BlocDataStatus::loading;
     m_continue->setVisible(!saving);
     m_continue->setEnabled(!state.selectedRestaurant.isEmpty() && !state.selectedTpv.isEmpty());
     m_saving->setVisible(saving);
-}
-
-void AppPrefsView::fillRestaurants()
-{
-    const TerminalSetupState& state = m_controller->state();
-    std::vector<DropdownField<Restaurant>::Item> items;
-    for (const Restaurant& restaurant : state.restaurants)
-        items.push_back({restaurant, restaurant.name});
-    m_restaurants->setItems(std::move(items), state.selectedRestaurant);
-}
-
-void AppPrefsView::fillTpvs()
-{
-    const TerminalSetupState& state = m_controller->state();
-    std::vector<DropdownField<Tpv>::Item> items;
-    for (const Tpv& tpv : state.tpvs)
-        items.push_back({tpv, tpv.name});
-    m_tpvs->setItems(std::move(items), state.selectedTpv);
 }

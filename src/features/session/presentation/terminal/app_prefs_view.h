@@ -34,8 +34,6 @@ private:
     QWidget* buildForm();
     void onStateChanged();
     void render();
-    void fillRestaurants();
-    void fillTpvs();
     void updateLayout();
 
     TerminalSetupController* m_controller;
