@@ -10,8 +10,7 @@
 #include "features/session/auth_module.h"
 #include "features/session/presentation/auth/auth_controller.h"
 #include "features/session/presentation/session_routes.h"
-#include "model/box/box_adapters.h"
-#include "model/records/typed_records.h"
+#include "support/shared_records.h"
 #include "support/simulator_fixture.h"
 
 #include <QJsonArray>
@@ -56,8 +55,7 @@ QJsonObject SessionHarness::seed()
 
 SessionHarness::SessionHarness(SimulatorFixture& sim, const QString& storeFolder, const QUrl& baseUrl)
 {
-    if (!BoxAdapters::shared().isRegistered(SessionUserModel::typeId))
-        registerTypedRecords(BoxAdapters::shared());
+    ensureSharedRecordsRegistered();
     registerAuthModule(m_registry);
     auto http = sim.http();
     auto credentials = sim.credentials();
@@ -70,7 +68,6 @@ SessionHarness::SessionHarness(SimulatorFixture& sim, const QString& storeFolder
     });
     m_registry.registerLazySingleton<LocalStore>(
         [storeFolder](ServiceRegistry&) { return std::make_shared<LocalStore>(storeFolder); });
-
 }
 
 SessionHarness::~SessionHarness()

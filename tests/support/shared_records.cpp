@@ -5,9 +5,7 @@
 
 void ensureSharedRecordsRegistered()
 {
-    static const bool registered = [] {
+    // Whoever came first (start-up or another fixture) may have done it.
+    if (!BoxAdapters::shared().isRegistered(SessionUserModel::typeId))
         registerTypedRecords(BoxAdapters::shared());
-        return true;
-    }();
-    (void)registered;
 }

@@ -8,11 +8,13 @@
 
 namespace {
 
-template <typename UseCase>
-void registerUseCase(ServiceRegistry& registry)
+// Every use case of the module forwards to the one configuration repository.
+template <typename... UseCases>
+void registerUseCases(ServiceRegistry& registry)
 {
-    registry.registerLazySingleton<UseCase>(
-        [](ServiceRegistry& r) { return std::make_shared<UseCase>(r.get<ConfigurationRepository>()); });
+    (registry.registerLazySingleton<UseCases>(
+         [](ServiceRegistry& r) { return std::make_shared<UseCases>(r.get<ConfigurationRepository>()); }),
+     ...);
 }
 
 } // namespace
@@ -25,11 +27,7 @@ void registerSettingsModule(ServiceRegistry& registry)
                                                          *r.get<GetPaymentMethods>());
     });
 
-    registerUseCase<GetSettings>(registry);
-    registerUseCase<SaveSettings>(registry);
-    registerUseCase<GetPrinters>(registry);
-    registerUseCase<GetPrintingGroups>(registry);
-    registerUseCase<GetPaymentMethods>(registry);
+    registerUseCases<GetSettings, SaveSettings, GetPrinters, GetPrintingGroups, GetPaymentMethods>(registry);
 
     registry.registerLazySingleton<ConfigurationRepository>([](ServiceRegistry& r) {
         return std::make_shared<ConfigurationRepositoryImpl>(r.get<ConfigurationLocalDataSource>(),

@@ -9,6 +9,8 @@
 #include "platform/animation/lottie_widget.h"
 #include "platform/credentials/in_memory_credential_store.h"
 #include "model/records/typed_records.h"
+#include "support/combo_choice.h"
+#include "support/run_task.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -21,27 +23,6 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
-
-#include <coroutine>
-
-namespace {
-
-// Runs a store operation to its end on the event loop.
-template <typename T>
-T await(QCoro::Task<T> task)
-{
-    return QCoro::waitFor(std::move(task));
-}
-
-void chooseItem(QComboBox* combo, const QString& text)
-{
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
-
-} // namespace
 
 class TestSessionFlow : public QObject {
     Q_OBJECT
@@ -129,11 +110,11 @@ private Q_SLOTS:
             // The terminal is now in use; the choice and the user are stored,
             // the user without its token, which only the secure store keeps.
             QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), true);
-            const BoxValue user = await(app.store().loadLocal(QStringLiteral("user")));
+            const BoxValue user = runTask(app.store().loadLocal(QStringLiteral("user")));
             QVERIFY(storedEntity<SessionUserModel>(user));
             QCOMPARE(storedEntity<SessionUserModel>(user)->email, SessionHarness::kEmail);
             QVERIFY(storedEntity<SessionUserModel>(user)->token.isEmpty());
-            const BoxValue prefs = await(app.store().loadLocal(QStringLiteral("app_prefs")));
+            const BoxValue prefs = runTask(app.store().loadLocal(QStringLiteral("app_prefs")));
             QVERIFY(storedEntity<AppPrefsModel>(prefs));
             QCOMPARE(storedEntity<AppPrefsModel>(prefs).value(), state.prefs);
             const auto credentials = m_sim->credentials();
@@ -271,8 +252,8 @@ private Q_SLOTS:
         QTRY_VERIFY(!dialog);
         QCOMPARE(app.auth().state().user, SessionUser::blank());
         QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), false);
-        QVERIFY(await(app.store().loadLocal(QStringLiteral("user"))).isNull());
-        QVERIFY(storedEntity<AppPrefsModel>(await(app.store().loadLocal(QStringLiteral("app_prefs")))));
+        QVERIFY(runTask(app.store().loadLocal(QStringLiteral("user"))).isNull());
+        QVERIFY(storedEntity<AppPrefsModel>(runTask(app.store().loadLocal(QStringLiteral("app_prefs")))));
         QCOMPARE(m_sim->credentials()->value(CredentialStore::kToken).value_or(QString()), token);
         QCOMPARE(m_sim->credentials()->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
     }
@@ -296,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(accept->isEnabled());
         QCOMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
         QCOMPARE(app.router().location(), AppRoutes::getData);
-        QVERIFY(storedEntity<SessionUserModel>(await(app.store().loadLocal(QStringLiteral("user")))));
+        QVERIFY(storedEntity<SessionUserModel>(runTask(app.store().loadLocal(QStringLiteral("user")))));
         QVERIFY(dialog->isVisible());
     }
 };

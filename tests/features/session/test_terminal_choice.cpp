@@ -7,6 +7,7 @@
 #include "features/session/presentation/terminal/app_prefs_view.h"
 #include "platform/animation/lottie_widget.h"
 #include "model/records/typed_records.h"
+#include "support/combo_choice.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -18,14 +19,6 @@
 #include <QTest>
 
 namespace {
-
-void chooseItem(QComboBox* combo, const QString& text)
-{
-    const int index = combo->findText(text);
-    QVERIFY2(index >= 0, qPrintable(text));
-    combo->setCurrentIndex(index);
-    Q_EMIT combo->activated(index);
-}
 
 SessionUser signedInUser()
 {

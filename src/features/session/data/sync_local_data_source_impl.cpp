@@ -5,28 +5,31 @@
 #include "core/security/pin_digester.h"
 #include "model/records/typed_records.h"
 
+template <typename R>
+QCoro::Task<void> SyncLocalDataSourceImpl::writeList(QString key, QList<typename R::Entity> entities)
+{
+    const BoxValue value = storedList<R>(entities);
+    co_await m_store->saveLocal(key, value);
+}
+
 QCoro::Task<void> SyncLocalDataSourceImpl::saveArticles(QList<Article> articles)
 {
-    const BoxValue value = storedList<ArticleModel>(articles);
-    co_await m_store->saveLocal(StoreKeys::articles, value);
+    return writeList<ArticleModel>(StoreKeys::articles, std::move(articles));
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveCategories(QList<Category> categories)
 {
-    const BoxValue value = storedList<CategoryModel>(categories);
-    co_await m_store->saveLocal(StoreKeys::categories, value);
+    return writeList<CategoryModel>(StoreKeys::categories, std::move(categories));
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveDeliveryMethods(QList<DeliveryMethod> methods)
 {
-    const BoxValue value = storedList<DeliveryMethodModel>(methods);
-    co_await m_store->saveLocal(StoreKeys::deliveryMethods, value);
+    return writeList<DeliveryMethodModel>(StoreKeys::deliveryMethods, std::move(methods));
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::savePrinters(QList<Printer> printers)
 {
-    const BoxValue value = storedList<PrinterModel>(printers);
-    co_await m_store->saveLocal(StoreKeys::printers, value);
+    return writeList<PrinterModel>(StoreKeys::printers, std::move(printers));
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveEmployees(QList<Employee> employees)
@@ -37,20 +40,23 @@ QCoro::Task<void> SyncLocalDataSourceImpl::saveEmployees(QList<Employee> employe
 
 QCoro::Task<void> SyncLocalDataSourceImpl::writeEmployees(QList<Employee> employees)
 {
-    const BoxValue value = storedList<EmployeeModel>(employees);
-    co_await m_store->saveLocal(StoreKeys::employees, value);
+    return writeList<EmployeeModel>(StoreKeys::employees, std::move(employees));
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveRoles(QList<Role> roles)
 {
-    const BoxValue value = storedList<RoleModel>(roles);
-    co_await m_store->saveLocal(StoreKeys::roles, value);
+    return writeList<RoleModel>(StoreKeys::roles, std::move(roles));
+}
+
+QCoro::Task<std::optional<AppPrefs>> SyncLocalDataSourceImpl::readPrefs()
+{
+    const BoxValue stored = co_await m_store->loadLocal(StoreKeys::appPrefs);
+    co_return storedEntity<AppPrefsModel>(stored);
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveRestaurantInPrefs(Restaurant restaurant)
 {
-    const BoxValue stored = co_await m_store->loadLocal(StoreKeys::appPrefs);
-    const std::optional<AppPrefs> prefs = storedEntity<AppPrefsModel>(stored);
+    const std::optional<AppPrefs> prefs = co_await readPrefs();
     if (!prefs)
         co_return;
     const BoxValue value = storedValue<AppPrefsModel>(prefs->withRestaurant(restaurant));
@@ -59,8 +65,7 @@ QCoro::Task<void> SyncLocalDataSourceImpl::saveRestaurantInPrefs(Restaurant rest
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveKitchenDevices(QList<KitchenDevice> devices)
 {
-    const BoxValue value = storedList<KitchenDeviceModel>(devices);
-    co_await m_store->saveLocal(StoreKeys::kitchenDevices, value);
+    return writeList<KitchenDeviceModel>(StoreKeys::kitchenDevices, std::move(devices));
 }
 
 QList<PaymentMethod> SyncLocalDataSourceImpl::withCashMethod(QList<PaymentMethod> methods)
@@ -74,8 +79,7 @@ QList<PaymentMethod> SyncLocalDataSourceImpl::withCashMethod(QList<PaymentMethod
 
 QCoro::Task<void> SyncLocalDataSourceImpl::savePaymentMethods(QList<PaymentMethod> methods)
 {
-    const BoxValue value = storedList<PaymentMethodModel>(withCashMethod(std::move(methods)));
-    co_await m_store->saveLocal(StoreKeys::paymentMethods, value);
+    return writeList<PaymentMethodModel>(StoreKeys::paymentMethods, withCashMethod(std::move(methods)));
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveCurrentShift(std::optional<Shift> shift)
@@ -86,8 +90,7 @@ QCoro::Task<void> SyncLocalDataSourceImpl::saveCurrentShift(std::optional<Shift>
 
 QCoro::Task<void> SyncLocalDataSourceImpl::writeCurrentShift(std::optional<Shift> shift)
 {
-    const BoxValue stored = co_await m_store->loadLocal(StoreKeys::appPrefs);
-    const std::optional<AppPrefs> prefs = storedEntity<AppPrefsModel>(stored);
+    const std::optional<AppPrefs> prefs = co_await readPrefs();
     if (!prefs)
         co_return; // no terminal chosen: "shift" keeps what it held
     const AppPrefs updated = prefs->withTpv(prefs->tpv.withCurrentShiftId(shift ? shift->id : 0));

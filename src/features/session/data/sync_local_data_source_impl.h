@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/session/data/sync_local_data_source.h"
+#include "model/staff/app_prefs.h"
 
 #include <memory>
 
@@ -36,6 +37,11 @@ private:
     // The same values with every PIN replaced by its digest.
     QCoro::Task<QList<Employee>> withPinDigests(QList<Employee> employees);
     QCoro::Task<std::optional<Shift>> withPinDigests(std::optional<Shift> shift);
+
+    template <typename R>
+    QCoro::Task<void> writeList(QString key, QList<typename R::Entity> entities);
+    // The stored terminal choice; none when there is none.
+    QCoro::Task<std::optional<AppPrefs>> readPrefs();
 
     // Writers of values whose PINs are already digests.
     QCoro::Task<void> writeEmployees(QList<Employee> employees);

@@ -3,13 +3,12 @@
 #include "core/messages/snack_bar.h"
 #include "core/router/app_router.h"
 #include "core/router/app_routes.h"
+#include "features/session/presentation/pin_and_sync_routes.h"
 #include "features/session/presentation/sync_controller.h"
-#include "model/enums/screen_enums.h"
 
 #include <QLabel>
 #include <QProgressBar>
 #include <QVBoxLayout>
-#include <QVariantMap>
 
 GetDataPage::GetDataPage(std::shared_ptr<SyncController> controller, qint64 restaurantId, qint64 tpvId,
                          QWidget* parent)
@@ -41,8 +40,7 @@ void GetDataPage::onState()
     const SyncState& state = m_controller->state();
     if (state.status == BlocDataStatus::success) {
         if (AppRouter* router = AppRouter::of(this))
-            router->go(AppRoutes::pinCode,
-                       QVariantMap{{QStringLiteral("type"), enumName(PinCodeScreenType::initialAccess)}});
+            router->go(AppRoutes::pinCode, PinRouteArgument{PinCodeScreenType::initialAccess}.toVariant());
     } else if (state.status == BlocDataStatus::failure) {
         showSnackBar(this, buildErrorSnackBar(this, state.message));
     }

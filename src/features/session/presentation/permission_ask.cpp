@@ -2,15 +2,13 @@
 
 #include "core/router/app_router.h"
 #include "core/router/app_routes.h"
+#include "features/session/presentation/pin_and_sync_routes.h"
 
 #include <QWidget>
 
 QVariantMap permissionPinArgument(RolePermission permission)
 {
-    return {
-        {QStringLiteral("type"), enumName(PinCodeScreenType::permission)},
-        {QStringLiteral("role"), enumName(permission)},
-    };
+    return PinRouteArgument{PinCodeScreenType::permission, permission}.toVariant();
 }
 
 void askPermission(QWidget* from, const Employee& current, RolePermission permission, std::function<void()> action)

@@ -11,7 +11,12 @@
 #include "features/session/presentation/sync_controller.h"
 #include "platform/url/url_launcher.h"
 
-#include <QVariantMap>
+namespace {
+
+const QString kTypeKey = QStringLiteral("type");
+const QString kRoleKey = QStringLiteral("role");
+
+} // namespace
 
 std::optional<PinRouteArgument> PinRouteArgument::parse(const QVariant& argument)
 {
@@ -21,14 +26,14 @@ std::optional<PinRouteArgument> PinRouteArgument::parse(const QVariant& argument
     if (argument.metaType() != QMetaType::fromType<QVariantMap>())
         return std::nullopt;
     const QVariantMap map = argument.toMap();
-    if (map.contains(QStringLiteral("type"))) {
-        const auto type = enumByName<PinCodeScreenType>(map.value(QStringLiteral("type")).toString());
+    if (map.contains(kTypeKey)) {
+        const auto type = enumByName<PinCodeScreenType>(map.value(kTypeKey).toString());
         if (!type)
             return std::nullopt;
         parsed.type = *type;
     }
-    if (map.contains(QStringLiteral("role"))) {
-        const auto role = enumByName<RolePermission>(map.value(QStringLiteral("role")).toString());
+    if (map.contains(kRoleKey)) {
+        const auto role = enumByName<RolePermission>(map.value(kRoleKey).toString());
         if (!role)
             return std::nullopt;
         parsed.role = *role;
@@ -37,6 +42,14 @@ std::optional<PinRouteArgument> PinRouteArgument::parse(const QVariant& argument
     if (parsed.type == PinCodeScreenType::permission && !parsed.role)
         return std::nullopt;
     return parsed;
+}
+
+QVariantMap PinRouteArgument::toVariant() const
+{
+    QVariantMap map{{kTypeKey, enumName(type)}};
+    if (role)
+        map.insert(kRoleKey, enumName(*role));
+    return map;
 }
 
 void addPinAndSyncRoutes(AppRouter& router, ServiceRegistry& registry, PinAndSyncRouteHooks hooks)

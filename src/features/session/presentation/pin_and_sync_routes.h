@@ -5,6 +5,7 @@
 #include "model/staff/employee.h"
 
 #include <QVariant>
+#include <QVariantMap>
 
 #include <functional>
 #include <optional>
@@ -20,6 +21,8 @@ struct PinRouteArgument {
     // None for an argument the PIN screen cannot serve: not a map, an
     // unknown type or role name, or a permission ask without its role.
     static std::optional<PinRouteArgument> parse(const QVariant& argument);
+    // The route argument that parse() reads back as this one.
+    QVariantMap toVariant() const;
 };
 
 // What the routes of the download, PIN and support screens need from the

@@ -2,10 +2,9 @@
 
 #include "core/router/app_router.h"
 #include "core/router/app_routes.h"
-#include "model/enums/screen_enums.h"
+#include "features/session/presentation/pin_and_sync_routes.h"
 
 #include <QEvent>
-#include <QVariantMap>
 #include <QWidget>
 #include <QWindowStateChangeEvent>
 
@@ -33,7 +32,7 @@ bool ResumedAccessGuard::eventFilter(QObject* watched, QEvent* event)
 void ResumedAccessGuard::paused()
 {
     m_wasPaused = true;
-    if (m_pinShown && m_router && m_pinPage && m_router->currentPage() == m_pinPage)
+    if (m_router && m_pinPage && m_router->currentPage() == m_pinPage)
         m_router->pop();
 }
 
@@ -42,19 +41,8 @@ void ResumedAccessGuard::resumed()
     if (!m_wasPaused || !m_router)
         return;
     m_wasPaused = false;
-    m_pinShown = true;
-    const int generation = ++m_generation;
-    m_router->push(AppRoutes::pinCode,
-                   QVariantMap{{QStringLiteral("type"), enumName(PinCodeScreenType::resumedAccess)}});
+    m_router->push(AppRoutes::pinCode, PinRouteArgument{PinCodeScreenType::resumedAccess}.toVariant());
+    // The route is complete when its page is gone; the pointer then clears
+    // itself, and a page closed by an earlier pause no longer counts.
     m_pinPage = m_router->currentPage();
-    if (!m_pinPage) {
-        m_pinShown = false;
-        return;
-    }
-    // The route is complete when its page is gone; a page closed by an
-    // earlier pause must not clear the flag of the one shown now.
-    connect(m_pinPage, &QObject::destroyed, this, [this, generation] {
-        if (generation == m_generation)
-            m_pinShown = false;
-    });
 }

@@ -19,7 +19,8 @@ public:
     void resumed();
 
     bool wasPaused() const { return m_wasPaused; }
-    bool pinShown() const { return m_pinShown; }
+    // Whether the PIN screen opened by the last return is still there.
+    bool pinShown() const { return !m_pinPage.isNull(); }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +30,4 @@ private:
     QPointer<AppRouter> m_router;
     QPointer<QWidget> m_pinPage;
     bool m_wasPaused = false;
-    bool m_pinShown = false;
-    int m_generation = 0;
 };

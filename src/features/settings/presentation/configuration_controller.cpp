@@ -75,19 +75,20 @@ QCoro::Task<void> ConfigurationController::loadPaymentMethods()
 QCoro::Task<void> ConfigurationController::loadPrinters()
 {
     QPointer<ConfigurationController> self(this);
+    const auto failed = [](auto& s) { s.printersStatus = BlocDataStatus::failure; };
     update([](auto& s) { s.printersStatus = BlocDataStatus::loading; });
     const auto printers = co_await m_getPrinters();
     if (!self)
         co_return;
     if (printers.isFailure()) {
-        update([](auto& s) { s.printersStatus = BlocDataStatus::failure; });
+        update(failed);
         co_return;
     }
     const auto groups = co_await m_getPrintingGroups();
     if (!self)
         co_return;
     if (groups.isFailure()) {
-        update([](auto& s) { s.printersStatus = BlocDataStatus::failure; });
+        update(failed);
         co_return;
     }
     update([&](auto& s) {

@@ -93,7 +93,7 @@ void LoginPage::placeForm()
 {
     const int windowWidth = window() ? window()->width() : width();
     const int formWidth = qMin(width(), qRound(windowWidth * formWidthFactor(windowWidth)));
-    const int formHeight = qMin(height(), m_form->heightForWidth(formWidth) > 0 ? m_form->heightForWidth(formWidth)
-                                                                                : m_form->sizeHint().height());
+    const int heightForWidth = m_form->heightForWidth(formWidth);
+    const int formHeight = qMin(height(), heightForWidth > 0 ? heightForWidth : m_form->sizeHint().height());
     m_form->setGeometry((width() - formWidth) / 2, (height() - formHeight) / 2, formWidth, formHeight);
 }

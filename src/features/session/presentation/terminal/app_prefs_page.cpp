@@ -31,7 +31,7 @@ AppPrefsPage::AppPrefsPage(std::shared_ptr<TerminalSetupController> controller, 
     barLayout->addWidget(back);
     barLayout->addWidget(title, 1);
 
-    m_view = new AppPrefsView(m_controller.get(), m_platform, auth, std::move(user), this);
+    m_view = new AppPrefsView(m_controller.get(), auth, std::move(user), this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(appBar);

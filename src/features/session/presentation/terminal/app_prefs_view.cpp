@@ -3,7 +3,6 @@
 #include "core/messages/snack_bar.h"
 #include "core/result/failure.h"
 #include "features/session/presentation/auth/auth_controller.h"
-#include "features/session/presentation/terminal/platform_controller.h"
 #include "features/session/presentation/terminal/terminal_setup_controller.h"
 #include "platform/animation/lottie_widget.h"
 
@@ -26,11 +25,21 @@ QProgressBar* busyIndicator(const QString& name, QWidget* parent)
     return bar;
 }
 
+// Offers the entities by name, keeping the selected one.
+template <typename T>
+void fillDropdown(DropdownField<T>* field, const QList<T>& entities, const T& selected)
+{
+    std::vector<typename DropdownField<T>::Item> items;
+    for (const T& entity : entities)
+        items.push_back({entity, entity.name});
+    field->setItems(std::move(items), selected);
+}
+
 } // namespace
 
-AppPrefsView::AppPrefsView(TerminalSetupController* controller, PlatformController* platform, AuthController* auth,
-                           SessionUser user, QWidget* parent)
-    : QWidget(parent), m_controller(controller), m_platform(platform), m_auth(auth), m_user(std::move(user))
+AppPrefsView::AppPrefsView(TerminalSetupController* controller, AuthController* auth, SessionUser user,
+                           QWidget* parent)
+    : QWidget(parent), m_controller(controller), m_auth(auth), m_user(std::move(user))
 {
     setObjectName(QStringLiteral("appPrefsView"));
     m_pages = new QStackedLayout(this);
@@ -64,8 +73,6 @@ AppPrefsView::AppPrefsView(TerminalSetupController* controller, PlatformControll
     m_pages->addWidget(m_content);
 
     connect(m_controller, &TerminalSetupController::stateChanged, this, &AppPrefsView::onStateChanged);
-    // The platform is only watched; neither of its states changes the screen.
-    connect(m_platform, &PlatformController::stateChanged, this, [] {});
     updateLayout();
     render();
 }
@@ -152,30 +159,12 @@ void AppPrefsView::render()
 {
     const TerminalSetupState& state = m_controller->state();
     m_pages->setCurrentWidget(state.loadStatus == BlocDataStatus::loading ? m_loading : m_content);
-    fillRestaurants();
-    fillTpvs();
+    fillDropdown(m_restaurants, state.restaurants, state.selectedRestaurant);
+    fillDropdown(m_tpvs, state.tpvs, state.selectedTpv);
     const bool tpvOffered = !state.selectedRestaurant.isEmpty();
     m_tpvs->setVisible(tpvOffered);
     const bool saving = state.saveStatus == BlocDataStatus::loading;
     m_continue->setVisible(!saving);
     m_continue->setEnabled(!state.selectedRestaurant.isEmpty() && !state.selectedTpv.isEmpty());
     m_saving->setVisible(saving);
-}
-
-void AppPrefsView::fillRestaurants()
-{
-    const TerminalSetupState& state = m_controller->state();
-    std::vector<DropdownField<Restaurant>::Item> items;
-    for (const Restaurant& restaurant : state.restaurants)
-        items.push_back({restaurant, restaurant.name});
-    m_restaurants->setItems(std::move(items), state.selectedRestaurant);
-}
-
-void AppPrefsView::fillTpvs()
-{
-    const TerminalSetupState& state = m_controller->state();
-    std::vector<DropdownField<Tpv>::Item> items;
-    for (const Tpv& tpv : state.tpvs)
-        items.push_back({tpv, tpv.name});
-    m_tpvs->setItems(std::move(items), state.selectedTpv);
 }

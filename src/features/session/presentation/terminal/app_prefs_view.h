@@ -8,7 +8,6 @@
 
 class AuthController;
 class LottieWidget;
-class PlatformController;
 class QBoxLayout;
 class QProgressBar;
 class QPushButton;
@@ -23,8 +22,8 @@ class AppPrefsView : public QWidget {
 public:
     static constexpr int kSideBySideWidth = 731;
 
-    AppPrefsView(TerminalSetupController* controller, PlatformController* platform, AuthController* auth,
-                 SessionUser user, QWidget* parent = nullptr);
+    AppPrefsView(TerminalSetupController* controller, AuthController* auth, SessionUser user,
+                 QWidget* parent = nullptr);
 
     bool isSideBySide() const;
 
@@ -35,12 +34,9 @@ private:
     QWidget* buildForm();
     void onStateChanged();
     void render();
-    void fillRestaurants();
-    void fillTpvs();
     void updateLayout();
 
     TerminalSetupController* m_controller;
-    PlatformController* m_platform;
     QPointer<AuthController> m_auth;
     SessionUser m_user;
 
