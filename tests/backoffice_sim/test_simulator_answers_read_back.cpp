@@ -1,4 +1,3 @@
-#include "core/api/sign_in_client.h"
 #include "core/result/exceptions.h"
 #include "model/catalog/article.h"
 #include "model/catalog/category.h"
@@ -23,8 +22,6 @@
 
 #include <algorithm>
 #include <functional>
-
-using namespace std::chrono_literals;
 
 namespace {
 
@@ -192,7 +189,7 @@ void TestSimulatorAnswersReadBack::signInAnswerReadsAsSessionUser()
 {
     SimulatorFixture fixture;
     QVERIFY(fixture.isReady());
-    const ApiResponse response = runTask(SignInClient(fixture.baseUrl(), 1000ms).send("demo@cazuela.mx", "demo1234"));
+    const ApiResponse response = runTask(fixture.signInClient().send("demo@cazuela.mx", "demo1234"));
     QCOMPARE(response.status(), 200);
     const SessionUser user = SessionUser::fromJson(response.json().object());
     QCOMPARE(user.id, 1);

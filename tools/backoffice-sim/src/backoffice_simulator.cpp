@@ -125,16 +125,14 @@ void BackOfficeSimulator::dispatch(const QHttpServerRequest& httpRequest, QTcpSo
         return;
     }
     if (!match) {
-        const QString text = QStringLiteral("Ruta no encontrada");
-        reply(SimResponse::json({{QStringLiteral("error"), text}, {QStringLiteral("message"), text}}, 404));
+        reply(SimResponse::refusal(404, QStringLiteral("Ruta no encontrada")));
         return;
     }
     if (match->route->access == SimRouter::Access::Token) {
         const QByteArray authorization = request.header("authorization");
         const bool bearer = authorization.startsWith("Bearer ");
         if (!bearer || !m_data.acceptsToken(QString::fromUtf8(authorization.mid(7)))) {
-            const QString text = QStringLiteral("No autorizado");
-            reply(SimResponse::json({{QStringLiteral("error"), text}, {QStringLiteral("message"), text}}, 401));
+            reply(SimResponse::refusal(401, QStringLiteral("No autorizado")));
             return;
         }
     }

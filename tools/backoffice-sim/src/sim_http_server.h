@@ -29,6 +29,7 @@ public:
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;
+    // Required by the base class; not reached, since handleRequest takes every request.
     void missingHandler(const QHttpServerRequest& request, QTcpSocket* socket) override;
 
 private:

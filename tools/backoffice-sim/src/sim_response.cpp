@@ -25,6 +25,11 @@ SimResponse SimResponse::message(int status, const QString& text)
     return json(QJsonObject{{QStringLiteral("message"), text}}, status);
 }
 
+SimResponse SimResponse::refusal(int status, const QString& text)
+{
+    return json(QJsonObject{{QStringLiteral("error"), text}, {QStringLiteral("message"), text}}, status);
+}
+
 SimResponse SimResponse::ok()
 {
     return json(QJsonObject{{QStringLiteral("ok"), true}});

@@ -19,6 +19,8 @@ struct SimResponse {
     static SimResponse error(int status, const QString& text);
     // A refusal whose text lies under "message".
     static SimResponse message(int status, const QString& text);
+    // A refusal whose text lies under both keys, for callers that read either.
+    static SimResponse refusal(int status, const QString& text);
     // A success whose body no caller reads.
     static SimResponse ok();
 };

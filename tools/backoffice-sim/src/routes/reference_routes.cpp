@@ -49,14 +49,12 @@ SimResponse devicesOfTpv(const BackOfficeData& data, const SimRequest& request)
 // The device body as the terminal sends it, or the text of what is wrong.
 QString invalidDevice(const BackOfficeData& data, const std::optional<QJsonObject>& body)
 {
-    if (!body)
-        return QStringLiteral("Cuerpo inválido");
-    const QString missing = views::missingKey(*body, {{QStringLiteral("name"), QJsonValue::String},
+    const QString invalid = views::invalidBody(body, {{QStringLiteral("name"), QJsonValue::String},
                                                       {QStringLiteral("idDevice"), QJsonValue::String},
                                                       {QStringLiteral("tpvId"), QJsonValue::Double},
                                                       {QStringLiteral("printingGroups"), QJsonValue::Array}});
-    if (!missing.isEmpty())
-        return QStringLiteral("El campo %1 es requerido").arg(missing);
+    if (!invalid.isEmpty())
+        return invalid;
     if (!data.find(kTpvs, body->value(QStringLiteral("tpvId")).toInteger(-1)))
         return QStringLiteral("TPV no encontrado");
     return {};

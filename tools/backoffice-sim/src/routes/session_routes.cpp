@@ -67,11 +67,9 @@ SimResponse tpvList(const BackOfficeData& data)
 SimResponse tpvDetail(const BackOfficeData& data, const SimRequest& request)
 {
     const auto row = data.find(kTpvs, request.idParam().value_or(-1));
-    if (!row) {
-        // Read both for its printers ("error") and for its shift ("message").
-        const QString text = QStringLiteral("TPV no encontrado");
-        return SimResponse::json({{QStringLiteral("error"), text}, {QStringLiteral("message"), text}}, 404);
-    }
+    // Read both for its printers ("error") and for its shift ("message").
+    if (!row)
+        return SimResponse::refusal(404, QStringLiteral("TPV no encontrado"));
     QJsonObject view = views::tpv(data, *row);
     QJsonArray printers;
     for (const QJsonValue& printer : data.rows(kPrinters)) {
@@ -93,16 +91,16 @@ SimResponse tpvSetActive(BackOfficeData& data, const SimRequest& request)
     return SimResponse::data(views::tpv(data, *data.find(kTpvs, id)));
 }
 
-// The keys a printer needs, as the terminal sends them.
-QString invalidPrinter(const QJsonObject& body)
+// The printer body as the terminal sends it, or the text of what is wrong.
+QString invalidPrinter(const std::optional<QJsonObject>& body)
 {
-    return views::missingKey(body, {{QStringLiteral("name"), QJsonValue::String},
-                                    {QStringLiteral("connectionType"), QJsonValue::String},
-                                    {QStringLiteral("connectionData"), QJsonValue::String},
-                                    {QStringLiteral("canPrintReceipts"), QJsonValue::Bool},
-                                    {QStringLiteral("canPrintOrders"), QJsonValue::Bool},
-                                    {QStringLiteral("canPrintGraphics"), QJsonValue::Bool},
-                                    {QStringLiteral("printReceiptsAutomatically"), QJsonValue::Bool}});
+    return views::invalidBody(body, {{QStringLiteral("name"), QJsonValue::String},
+                                     {QStringLiteral("connectionType"), QJsonValue::String},
+                                     {QStringLiteral("connectionData"), QJsonValue::String},
+                                     {QStringLiteral("canPrintReceipts"), QJsonValue::Bool},
+                                     {QStringLiteral("canPrintOrders"), QJsonValue::Bool},
+                                     {QStringLiteral("canPrintGraphics"), QJsonValue::Bool},
+                                     {QStringLiteral("printReceiptsAutomatically"), QJsonValue::Bool}});
 }
 
 SimResponse printerDetail(const BackOfficeData& data, const SimRequest& request)
@@ -119,10 +117,8 @@ SimResponse printerCreate(BackOfficeData& data, const SimRequest& request)
     if (!data.find(kTpvs, tpvId))
         return SimResponse::error(404, QStringLiteral("TPV no encontrado"));
     const auto body = request.jsonObject();
-    if (!body)
-        return SimResponse::error(400, QStringLiteral("Cuerpo inválido"));
-    if (const QString missing = invalidPrinter(*body); !missing.isEmpty())
-        return SimResponse::error(400, QStringLiteral("El campo %1 es requerido").arg(missing));
+    if (const QString invalid = invalidPrinter(body); !invalid.isEmpty())
+        return SimResponse::error(400, invalid);
     QJsonObject row = *body;
     row.insert(QStringLiteral("tpvId"), tpvId);
     return SimResponse::data(views::withPrintingGroups(data, data.insert(kPrinters, row)), 201);
@@ -131,10 +127,8 @@ SimResponse printerCreate(BackOfficeData& data, const SimRequest& request)
 SimResponse printerUpdate(BackOfficeData& data, const SimRequest& request)
 {
     const auto body = request.jsonObject();
-    if (!body)
-        return SimResponse::error(400, QStringLiteral("Cuerpo inválido"));
-    if (const QString missing = invalidPrinter(*body); !missing.isEmpty())
-        return SimResponse::error(400, QStringLiteral("El campo %1 es requerido").arg(missing));
+    if (const QString invalid = invalidPrinter(body); !invalid.isEmpty())
+        return SimResponse::error(400, invalid);
     const qint64 id = request.idParam().value_or(-1);
     if (!data.update(kPrinters, id, *body))
         return SimResponse::error(404, QStringLiteral("Impresora no encontrada"));

@@ -4,15 +4,7 @@
 
 namespace views {
 
-QJsonObject restaurant(const QJsonObject& row, bool withImages)
-{
-    QJsonObject view = row;
-    if (!withImages) {
-        view.remove(QStringLiteral("image"));
-        view.remove(QStringLiteral("imageBlack"));
-    }
-    return view;
-}
+namespace {
 
 QJsonArray openShiftRefs(const BackOfficeData& data, qint64 tpvId)
 {
@@ -24,6 +16,18 @@ QJsonArray openShiftRefs(const BackOfficeData& data, qint64 tpvId)
             refs.append(QJsonObject{{QStringLiteral("id"), shift.value(QStringLiteral("id"))}});
     }
     return refs;
+}
+
+} // namespace
+
+QJsonObject restaurant(const QJsonObject& row, bool withImages)
+{
+    QJsonObject view = row;
+    if (!withImages) {
+        view.remove(QStringLiteral("image"));
+        view.remove(QStringLiteral("imageBlack"));
+    }
+    return view;
 }
 
 QJsonObject tpv(const BackOfficeData& data, const QJsonObject& row)
@@ -74,11 +78,14 @@ QJsonObject article(const BackOfficeData& data, const QJsonObject& row)
     return view;
 }
 
-QString missingKey(const QJsonObject& object, std::initializer_list<std::pair<QString, QJsonValue::Type>> keys)
+QString invalidBody(const std::optional<QJsonObject>& body,
+                    std::initializer_list<std::pair<QString, QJsonValue::Type>> keys)
 {
+    if (!body)
+        return QStringLiteral("Cuerpo inválido");
     for (const auto& [key, type] : keys) {
-        if (object.value(key).type() != type)
-            return key;
+        if (body->value(key).type() != type)
+            return QStringLiteral("El campo %1 es requerido").arg(key);
     }
     return {};
 }

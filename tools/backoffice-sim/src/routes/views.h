@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <initializer_list>
+#include <optional>
 #include <utility>
 
 class BackOfficeData;
@@ -15,14 +16,15 @@ namespace views {
 
 QJsonObject restaurant(const QJsonObject& row, bool withImages);
 QJsonObject tpv(const BackOfficeData& data, const QJsonObject& row);
-QJsonArray openShiftRefs(const BackOfficeData& data, qint64 tpvId);
 QJsonObject printingGroup(const BackOfficeData& data, const QJsonObject& row);
 QJsonArray printingGroups(const BackOfficeData& data, const QJsonArray& references);
 // A printer or a kitchen screen, its printing groups shown whole.
 QJsonObject withPrintingGroups(const BackOfficeData& data, const QJsonObject& row);
 QJsonObject article(const BackOfficeData& data, const QJsonObject& row);
 
-// The first key that is absent or not of its type, or empty when all fit.
-QString missingKey(const QJsonObject& object, std::initializer_list<std::pair<QString, QJsonValue::Type>> keys);
+// What is wrong with a request body, as the refusal's text: it is not a
+// JSON object, or a key is absent or not of its type. Empty when it fits.
+QString invalidBody(const std::optional<QJsonObject>& body,
+                    std::initializer_list<std::pair<QString, QJsonValue::Type>> keys);
 
 } // namespace views
