@@ -87,6 +87,7 @@ private Q_SLOTS:
     void storesOnlySaltedDigests();
     void firstAccessLeadsToSaleScreen();
     void hardwareKeys();
+    void severalDigitsInOneKeyEventStopAtAFullPin();
     void failureShowsMessageUntilNextDigit();
     void permissionAsk_data();
     void permissionAsk();
@@ -234,6 +235,21 @@ void TestPin::hardwareKeys()
     QTest::keyClick(view, Qt::Key_Backspace);
     QTest::keyClick(view, Qt::Key_2);
     QTest::keyClick(view, Qt::Key_1, Qt::KeypadModifier); // the numeric pad counts too
+    QTRY_COMPARE(f.router().location(), AppRoutes::sale);
+    QCOMPARE(f.currentEmployee->id, qint64(7));
+}
+
+void TestPin::severalDigitsInOneKeyEventStopAtAFullPin()
+{
+    PinScreenFixture f;
+    f.data.storeEmployees({employeeWithPin(7, "Ana", "4321")});
+    f.router().go(AppRoutes::pinCode, QVariantMap{{"type", "initialAccess"}});
+    PinCodeView* view = f.pinPage()->view();
+    QTRY_VERIFY(view->hasFocus());
+
+    // An input method can hand over more than one digit at once.
+    QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QStringLiteral("432199"));
+    QCoreApplication::sendEvent(view, &press);
     QTRY_COMPARE(f.router().location(), AppRoutes::sale);
     QCOMPARE(f.currentEmployee->id, qint64(7));
 }

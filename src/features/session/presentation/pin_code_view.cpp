@@ -86,14 +86,18 @@ void PinCodeView::changeEvent(QEvent* event)
         applyTheme();
 }
 
-void PinCodeView::onDigit(const QString& digit)
+void PinCodeView::onDigit(const QString& digits)
 {
-    const QString pin = m_controller->state().pin;
-    if (pin.size() >= PinState::kPinLength)
-        return;
-    m_controller->setPin(pin + digit);
-    if (m_controller->state().pin.size() == PinState::kPinLength)
-        verify();
+    // One key event can carry several digits (an input method, a paste):
+    // they are typed one by one and stop at a full PIN.
+    for (const QChar digit : digits) {
+        const QString pin = m_controller->state().pin;
+        if (pin.size() >= PinState::kPinLength)
+            return;
+        m_controller->setPin(pin + digit);
+        if (m_controller->state().pin.size() == PinState::kPinLength)
+            verify();
+    }
 }
 
 void PinCodeView::onDelete()

@@ -33,7 +33,7 @@ public:
     QString logoPath() const { return m_logoPath; }
     QColor messageColor() const;
 
-    void onDigit(const QString& digit);
+    void onDigit(const QString& digits);
     void onDelete();
 
 Q_SIGNALS:
