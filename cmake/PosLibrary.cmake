@@ -1,7 +1,13 @@
 # A static library made of every source below the given folders (excluding
 # any folder listed after EXCLUDE). New files are picked up on the next build.
+#
+# ROOTS names the folders below src/ that the library owns. Its users see
+# only those folders (and what the libraries it links own), through an
+# include folder of links made for it: a header of a library that is not
+# linked cannot be found, so a layer that reaches past its dependencies, or a
+# feature that includes another feature, fails to build.
 function(pos_add_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINK" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINK;ROOTS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -9,11 +15,23 @@ function(pos_add_library name)
     list(APPEND sources ${found})
   endforeach()
   foreach(ex IN LISTS ARG_EXCLUDE)
-    list(FILTER sources EXCLUDE REGEX "^${ex}/")
+    list(FILTER sources EXCLUDE REGEX "^${ex}(/|$)")
   endforeach()
   add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
+
+  if(ARG_ROOTS)
+    set(include_dir ${PROJECT_BINARY_DIR}/include/${name})
+    foreach(root IN LISTS ARG_ROOTS)
+      set(link ${include_dir}/${root})
+      if(NOT IS_SYMLINK ${link})
+        get_filename_component(parent ${link} DIRECTORY)
+        file(MAKE_DIRECTORY ${parent})
+        file(CREATE_LINK ${PROJECT_SOURCE_DIR}/src/${root} ${link} SYMBOLIC)
+      endif()
+    endforeach()
+    target_include_directories(${name} PUBLIC ${include_dir})
+  endif()
 
   # AUTOMOC re-scans only when a header it already knows changes, so a newly
   # globbed header would get no moc code: a changed source list drops the

@@ -4,7 +4,7 @@
 
 #include "core/local_store/local_store.h"
 #include "core/security/pin_digester.h"
-#include "features/session/data/sync_local_data_source_impl.h"
+#include "features/session/sync/data/sync_local_data_source_impl.h"
 #include "model/box/box_adapters.h"
 #include "platform/credentials/in_memory_credential_store.h"
 

@@ -1,6 +1,6 @@
-#include "features/session/presentation/pin_dots.h"
-#include "features/session/presentation/pin_keypad.h"
-#include "features/session/presentation/shake_text.h"
+#include "features/session/pin/presentation/pin_dots.h"
+#include "features/session/pin/presentation/pin_keypad.h"
+#include "features/session/pin/presentation/shake_text.h"
 
 #include <QLabel>
 #include <QPushButton>

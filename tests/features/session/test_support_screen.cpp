@@ -1,6 +1,6 @@
-#include "features/session/domain/contact_link.h"
-#include "features/session/presentation/contact_tile.h"
-#include "features/session/presentation/support_page.h"
+#include "features/session/support/domain/contact_link.h"
+#include "features/session/support/presentation/contact_tile.h"
+#include "features/session/support/presentation/support_page.h"
 #include "platform/url/desktop_url_launcher.h"
 
 #include <QDesktopServices>

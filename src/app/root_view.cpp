@@ -1,0 +1,71 @@
+#include "app/root_view.h"
+
+#include "ui/frame/first_frame.h"
+#include "ui/root/pos_app.h"
+#include "ui/router/app_router.h"
+#include "core/state/app_scope.h"
+#include "features/session/sign_in/presentation/auth/auth_controller.h"
+#include "features/session/pin_and_sync_routes.h"
+#include "features/session/sync/presentation/sync_controller.h"
+#include "features/session/session_routes.h"
+#include "features/settings/presentation/configuration_controller.h"
+
+#include <QPointer>
+
+namespace {
+
+void provideAppControllers(AppScope& scope)
+{
+    scope.provide<AuthController>([](AuthController& auth) { auth.checkSession(); });
+    scope.provide<ConfigurationController>([](ConfigurationController& config) { config.loadSettings(); });
+    scope.provide<SyncController>(); // the order menu's synchronisation
+}
+
+void followColourScheme(PosApp& app, ConfigurationController& config)
+{
+    auto apply = [app = QPointer<PosApp>(&app), &config] {
+        if (app)
+            app->setLightTheme(config.state().settings.lightTheme);
+    };
+    QObject::connect(&config, &ControllerBase::stateChanged, &app, apply);
+    apply();
+}
+
+void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
+{
+    auto auth = scope.read<AuthController>();
+    addSessionRoutes(*app.router(), registry, auth.get());
+    auto config = scope.read<ConfigurationController>();
+    addPinAndSyncRoutes(*app.router(), registry,
+                        {.prefs = [auth] { return auth->state().prefs; },
+                         .setCurrentEmployee = [config](const Employee& employee) { config->setEmployee(employee); }});
+}
+
+} // namespace
+
+std::unique_ptr<PosApp> buildRootView(ServiceRegistry& registry)
+{
+    // The router asks for the status before the controller exists only
+    // while the root view is being built; until then the session is verifying.
+    auto auth = std::make_shared<std::shared_ptr<AuthController>>();
+    auto app = std::make_unique<PosApp>([auth]() {
+        return *auth ? (*auth)->state().status : AuthenticationStatus::verifying;
+    });
+    // Nothing is drawn until the session check has ended.
+    holdFirstFrame(app.get());
+    auto* scope = new AppScope(registry, app.get());
+    provideAppControllers(*scope);
+
+    *auth = scope->read<AuthController>();
+    app->router()->refreshOn(auth->get());
+
+    followColourScheme(*app, *scope->read<ConfigurationController>());
+    attachRoutes(*app, registry, *scope);
+    app->start();
+    return app;
+}
+
+AppScope* appScopeOf(const PosApp& app)
+{
+    return app.findChild<AppScope*>(QString(), Qt::FindDirectChildrenOnly);
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "features/session/sign_in/domain/session_entities.h"
+#include "model/enums/status_enums.h"
+
+#include <QString>
+
+// Who is signed in and to which restaurant and terminal this installation
+// is bound. message holds the text of the last failure met.
+struct AuthState {
+    SessionUser user = SessionUser::blank();
+    AuthenticationStatus status = AuthenticationStatus::verifying;
+    QString message;
+    AppPrefs prefs;
+
+    bool operator==(const AuthState&) const = default;
+};

@@ -1,0 +1,23 @@
+#include "features/session/sign_in/presentation/form/wave_background.h"
+
+#include <QPainter>
+
+WaveBackground::WaveBackground(QWidget* parent) : QWidget(parent), m_renderer(kImage)
+{
+    setObjectName(QStringLiteral("waveBackground"));
+}
+
+QRectF WaveBackground::coverRect(const QSizeF& area) const
+{
+    const QSizeF image = m_renderer.defaultSize();
+    if (image.isEmpty() || area.isEmpty())
+        return {};
+    const QSizeF scaled = image.scaled(area, Qt::KeepAspectRatioByExpanding);
+    return QRectF(QPointF((area.width() - scaled.width()) / 2, area.height() - scaled.height()), scaled);
+}
+
+void WaveBackground::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    m_renderer.render(&painter, coverRect(size()));
+}

@@ -1,0 +1,24 @@
+#include "features/session/sync/presentation/sync_controller.h"
+
+#include "features/session/sync/domain/usecases/sync_terminal_data.h"
+
+#include <QPointer>
+
+SyncController::SyncController(std::shared_ptr<SyncTerminalData> syncTerminalData, QObject* parent)
+    : Controller<SyncState>({}, parent), m_syncTerminalData(std::move(syncTerminalData))
+{
+}
+
+QCoro::Task<void> SyncController::syncTerminalData(qint64 restaurantId, qint64 tpvId)
+{
+    QPointer<SyncController> self(this);
+    auto useCase = m_syncTerminalData;
+    emitState(state().copyWith(BlocDataStatus::loading));
+    const Result<Unit> result = co_await (*useCase)(restaurantId, tpvId);
+    if (!self)
+        co_return;
+    if (result.isValue())
+        emitState(state().copyWith(BlocDataStatus::success));
+    else
+        emitState(state().copyWith(BlocDataStatus::failure, result.failure().message()));
+}

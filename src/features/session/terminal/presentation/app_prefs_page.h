@@ -1,0 +1,29 @@
+#pragma once
+
+#include "features/session/sign_in/domain/session_entities.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class AppPrefsView;
+class AuthController;
+class PlatformController;
+class TerminalSetupController;
+
+// The screen of "/app-prefs", reached after the sign-in with the signed-in
+// user: an app bar "Preferencias" with a way back, over AppPrefsView.
+class AppPrefsPage : public QWidget {
+    Q_OBJECT
+public:
+    AppPrefsPage(std::shared_ptr<TerminalSetupController> controller, AuthController* auth, SessionUser user,
+                 QWidget* parent = nullptr);
+    ~AppPrefsPage() override;
+
+    TerminalSetupController* controller() const { return m_controller.get(); }
+
+private:
+    std::shared_ptr<TerminalSetupController> m_controller;
+    PlatformController* m_platform;
+    AppPrefsView* m_view;
+};

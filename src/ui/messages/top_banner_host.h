@@ -1,0 +1,37 @@
+#pragma once
+
+#include "ui/messages/top_banner.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QPropertyAnimation>
+#include <QTimer>
+
+#include "ui/messages/top_banner_view.h"
+class QWidget;
+
+// Shows at most one banner at the top of its root: it slides in, stays,
+// and slides out; a new banner removes the one still shown first.
+class TopBannerHost : public QObject {
+    Q_OBJECT
+public:
+    explicit TopBannerHost(QWidget* root);
+
+    void show(const QString& message, CustomSnackBarType kind);
+
+    // The banner on screen (objectName "topBanner"), or nullptr.
+    TopBannerView* currentBanner() const { return m_view; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void slideOut();
+    void removeNow();
+    QRect shownGeometry() const;
+
+    QWidget* m_root;
+    QPointer<TopBannerView> m_view;
+    QPropertyAnimation m_slide;
+    QTimer m_stay;
+};

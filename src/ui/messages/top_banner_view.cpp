@@ -1,0 +1,79 @@
+#include "ui/messages/top_banner_view.h"
+
+#include "ui/theme/message_colors.h"
+#include "ui/theme/theme_style.h"
+
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kIconSize = 120;
+constexpr double kIconOpacity = 0.3;
+constexpr double kIconAngle = 32;
+constexpr int kMaxLines = 2;
+} // namespace
+
+TopBannerView::TopBannerView(const QString& message, CustomSnackBarType kind, QWidget* parent)
+    : QWidget(parent), m_kind(kind)
+{
+    setObjectName(QStringLiteral("topBanner"));
+    const ColorScheme& scheme = ThemeStyle::colorSchemeOf(parent);
+    switch (kind) {
+    case CustomSnackBarType::success:
+        m_background = MessageColors::green;
+        m_foreground = scheme.onPrimary;
+        m_icon = glyphText(AppIcon::checkCircle, kIconSize);
+        break;
+    case CustomSnackBarType::failure:
+        m_background = scheme.error;
+        m_foreground = scheme.onError;
+        m_icon = glyphText(AppIcon::error, kIconSize);
+        break;
+    case CustomSnackBarType::info:
+        m_background = MessageColors::infoBanner;
+        m_foreground = scheme.onPrimary;
+        m_icon = glyphText(AppIcon::infoSign, kIconSize);
+        break;
+    }
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 20, 24, 20);
+    auto* label = new QLabel(message, this);
+    label->setObjectName(QStringLiteral("topBannerMessage"));
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignCenter);
+    QFont font = label->font();
+    font.setPixelSize(16);
+    font.setWeight(QFont::Medium);
+    label->setFont(font);
+    label->setMaximumHeight(QFontMetrics(font).lineSpacing() * kMaxLines);
+    label->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ThemeStyle::css(m_foreground)));
+    layout->addWidget(label);
+}
+
+void TopBannerView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(m_background);
+    painter.drawRoundedRect(rect(), 12, 12);
+    painter.setClipRect(rect());
+    // The icon's box starts 10 above and 8 left of the top left corner.
+    painter.save();
+    painter.setOpacity(kIconOpacity);
+    painter.translate(-8 + kIconSize / 2.0, -10 + kIconSize / 2.0);
+    painter.rotate(kIconAngle);
+    painter.setFont(m_icon.font);
+    painter.setPen(m_foreground);
+    painter.drawText(QRectF(-kIconSize / 2.0, -kIconSize / 2.0, kIconSize, kIconSize), Qt::AlignCenter, m_icon.text);
+    painter.restore();
+}
+
+void TopBannerView::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    Q_EMIT dismissRequested();
+}

@@ -1,0 +1,115 @@
+#include "ui/theme/theme_style.h"
+
+#include "ui/theme/message_colors.h"
+
+#include <QStyle>
+#include <QWidget>
+
+namespace ThemeStyle {
+
+namespace {
+const char* const kLightThemeProperty = "posLightTheme";
+const QColor kFieldFill(0x42, 0x42, 0x42);
+} // namespace
+
+QString css(const QColor& color, double opacity)
+{
+    return QStringLiteral("rgba(%1, %2, %3, %4)")
+        .arg(color.red())
+        .arg(color.green())
+        .arg(color.blue())
+        .arg(QString::number(color.alphaF() * opacity, 'f', 3));
+}
+
+QPalette paletteFor(const ColorScheme& s)
+{
+    QPalette p;
+    auto set = [&p](QPalette::ColorRole role, const QColor& active, const QColor& disabled) {
+        p.setColor(QPalette::Active, role, active);
+        p.setColor(QPalette::Inactive, role, active);
+        p.setColor(QPalette::Disabled, role, disabled);
+    };
+    QColor faded = s.onSurface;
+    faded.setAlphaF(0.38f);
+    set(QPalette::Window, s.surface, s.surface);
+    set(QPalette::WindowText, s.onSurface, faded);
+    set(QPalette::Base, s.surfaceContainerLow, s.surfaceContainerLow);
+    set(QPalette::AlternateBase, s.surfaceContainer, s.surfaceContainer);
+    set(QPalette::Text, s.onSurface, faded);
+    set(QPalette::PlaceholderText, s.onSurfaceVariant, faded);
+    set(QPalette::Button, s.surfaceContainerHigh, s.surfaceContainer);
+    set(QPalette::ButtonText, s.primary, faded);
+    set(QPalette::BrightText, s.error, s.error);
+    set(QPalette::Highlight, s.primary, s.outline);
+    set(QPalette::HighlightedText, s.onPrimary, s.onPrimary);
+    set(QPalette::Link, s.primary, faded);
+    set(QPalette::ToolTipBase, s.inverseSurface, s.inverseSurface);
+    set(QPalette::ToolTipText, s.onInverseSurface, s.onInverseSurface);
+    set(QPalette::Light, s.surfaceContainerHigh, s.surfaceContainerHigh);
+    set(QPalette::Midlight, s.surfaceContainer, s.surfaceContainer);
+    set(QPalette::Mid, s.outlineVariant, s.outlineVariant);
+    set(QPalette::Dark, s.outline, s.outline);
+    set(QPalette::Shadow, s.shadow, s.shadow);
+    return p;
+}
+
+QString styleSheetFor(const ColorScheme& s)
+{
+    const QString faded = css(s.onSurface, 0.38);
+    const QString faint = css(s.onSurface, 0.12);
+    QString sheet;
+    sheet += QStringLiteral("QDialog { background: %1; border-radius: 28px; }\n").arg(css(s.surfaceContainerHigh));
+    sheet += QStringLiteral("QLabel[posRole=\"title\"] { color: %1; font-size: 22pt; }\n").arg(css(s.onSurface));
+    sheet += QStringLiteral("QLabel[posRole=\"fieldLabel\"] { color: %1; }\n").arg(css(s.onSurfaceVariant));
+    sheet += QStringLiteral("QLabel[posRole=\"fieldError\"] { color: %1; }\n").arg(css(s.error));
+    sheet += QStringLiteral("QPushButton[posRole=\"textButton\"] { color: %1; background: transparent; border: none;"
+                            " min-height: 48px; min-width: 64px; padding: 0 12px; }\n")
+                 .arg(css(s.primary));
+    sheet += QStringLiteral("QPushButton[posRole=\"textButton\"][posTone=\"red\"] { color: %1; }\n").arg(css(MessageColors::red));
+    sheet += QStringLiteral("QPushButton[posRole=\"textButton\"][posTone=\"error\"] { color: %1; }\n").arg(css(s.error));
+    sheet += QStringLiteral("CancelButton { color: %1; background: transparent; border: 1px solid %1; border-radius: 24px;"
+                            " min-height: 48px; padding: 0 24px; }\n"
+                            "CancelButton:disabled { color: %2; border-color: %3; }\n")
+                 .arg(css(MessageColors::red), faded, faint);
+    sheet += QStringLiteral("SaveButton, QPushButton[posRole=\"filledButton\"] { color: %1; background: %2; border: none;"
+                            " border-radius: 24px; min-height: 48px; padding: 0 24px; }\n"
+                            "SaveButton:disabled, QPushButton[posRole=\"filledButton\"]:disabled"
+                            " { color: %3; background: %4; }\n")
+                 .arg(css(s.onPrimary), css(s.primary), faded, faint);
+    const QString field = QStringLiteral("QLineEdit[posField=\"true\"], QPlainTextEdit[posField=\"true\"], QComboBox[posField=\"true\"]");
+    sheet += field + QStringLiteral(" { background: %1; color: %2; border: 2px solid transparent; border-radius: 8px;"
+                                    " min-height: 44px; padding: 0 12px; }\n")
+                         .arg(css(kFieldFill, 0.3), css(s.onSurface));
+    sheet += QStringLiteral("QLineEdit[posField=\"true\"]:focus, QPlainTextEdit[posField=\"true\"]:focus,"
+                            " QComboBox[posField=\"true\"]:focus { border-color: %1; }\n")
+                 .arg(css(s.primary));
+    sheet += QStringLiteral("QLineEdit[posHasError=\"true\"], QPlainTextEdit[posHasError=\"true\"],"
+                            " QComboBox[posHasError=\"true\"] { border-color: %1; }\n")
+                 .arg(css(s.error));
+    sheet += QStringLiteral("QLineEdit[posFilled=\"true\"] { background: %1; }\n").arg(css(s.surface));
+    return sheet;
+}
+
+const ColorScheme& colorSchemeOf(const QWidget* widget)
+{
+    for (const QObject* o = widget; o; o = o->parent()) {
+        const QVariant light = o->property(kLightThemeProperty);
+        if (light.isValid())
+            return ColorScheme::forLightTheme(light.toBool());
+    }
+    return ColorScheme::light();
+}
+
+void markRoot(QWidget* root, bool lightTheme)
+{
+    root->setProperty(kLightThemeProperty, lightTheme);
+}
+
+void repolish(QWidget* widget)
+{
+    widget->style()->unpolish(widget);
+    widget->style()->polish(widget);
+    widget->update();
+}
+
+} // namespace ThemeStyle

@@ -1,0 +1,63 @@
+#include "ui/widgets/dialog_frame.h"
+
+#include "ui/widgets/dialog_answer_seam.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+DialogFrame::DialogFrame(QWidget* parent, const QString& objectName, const QString& title) : QDialog(parent)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setMinimumWidth(320);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(24, 24, 24, 16);
+    layout->setSpacing(16);
+    auto* titleLabel = new QLabel(title, this);
+    titleLabel->setObjectName(objectName + QStringLiteral("Title"));
+    titleLabel->setProperty("posRole", QStringLiteral("title"));
+    titleLabel->setWordWrap(true);
+    titleLabel->setTextFormat(Qt::PlainText);
+    layout->addWidget(titleLabel);
+    m_content = new QVBoxLayout;
+    layout->addLayout(m_content);
+    m_actions = new QHBoxLayout;
+    m_actions->addStretch();
+    layout->addLayout(m_actions);
+}
+
+QPushButton* DialogFrame::addAction(const QString& text, const QString& name, const char* tone)
+{
+    auto* button = new QPushButton(text, this);
+    button->setObjectName(name);
+    button->setProperty("posRole", QStringLiteral("textButton"));
+    button->setProperty("posTone", QString::fromLatin1(tone));
+    button->setAutoDefault(false);
+    m_actions->addWidget(button);
+    return button;
+}
+
+void DialogFrame::present()
+{
+    const std::optional<DialogAnswer> answer = cannedDialogAnswer();
+    if (!answer) {
+        open();
+        return;
+    }
+    const QString accept = objectName() + QStringLiteral("Accept");
+    QTimer::singleShot(0, this, [this, answer, accept] {
+        if (*answer == DialogAnswer::accept) {
+            if (auto* button = findChild<QPushButton*>(accept))
+                button->click();
+        } else {
+            reject();
+        }
+        // A dialog that was never shown does not close itself.
+        if (!isVisible())
+            deleteLater();
+    });
+}

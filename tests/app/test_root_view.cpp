@@ -1,0 +1,98 @@
+#include "ui/frame/first_frame.h"
+#include "core/local_store/local_store.h"
+#include "ui/root/pos_app.h"
+#include "ui/router/app_router.h"
+#include "core/state/app_scope.h"
+#include "app/root_view.h"
+#include "features/cash_desk/payment_module.h"
+#include "features/cash_desk/receipts_module.h"
+#include "features/cash_desk/shift_module.h"
+#include "features/customers/customers_module.h"
+#include "features/sales/sale_module.h"
+#include "features/session/auth_module.h"
+#include "features/session/pin_and_sync_module.h"
+#include "features/session/sign_in/presentation/auth/auth_controller.h"
+#include "features/settings/presentation/configuration_controller.h"
+#include "features/settings/settings_module.h"
+#include "features/tickets/open_tickets_module.h"
+#include "support/run_task.h"
+#include "support/shared_records.h"
+#include "support/simulator_fixture.h"
+#include "support/temp_home.h"
+
+#include <QTest>
+
+// The root view as start-up builds it, over the simulator and a private store.
+class TestRootView : public QObject {
+    Q_OBJECT
+
+    struct Fixture {
+        TempHome home;
+        SimulatorFixture sim;
+        ServiceRegistry registry;
+
+        Fixture()
+        {
+            registerSettingsModule(registry);
+            registerAuthModule(registry);
+            registerSaleModule(registry);
+            registerOpenTicketsModule(registry);
+            registerCustomersModule(registry);
+            registerPaymentModule(registry);
+            registerReceiptsModule(registry);
+            registerPinAndSyncModule(registry);
+            registerShiftModule(registry);
+            sim.registerInto(registry);
+            registry.registerLazySingleton<LocalStore>(
+                [folder = home.path()](ServiceRegistry&) { return std::make_shared<LocalStore>(folder); });
+        }
+    };
+
+private Q_SLOTS:
+    void initTestCase() { ensureSharedRecordsRegistered(); }
+
+    void buildingRegistersNothingUntilTheRootViewReadsTheSession()
+    {
+        Fixture f;
+        QVERIFY(!f.registry.isBuilt<LocalStore>());
+        auto app = buildRootView(f.registry);
+        // The session controller's first read built the store it needs.
+        QVERIFY(f.registry.isBuilt<LocalStore>());
+        AppScope* scope = appScopeOf(*app);
+        QVERIFY(scope->isCreated<AuthController>());
+        QVERIFY(scope->isCreated<ConfigurationController>());
+        // Let the check end before the next case holds a frame of its own.
+        QTRY_COMPARE(scope->read<AuthController>()->state().status, AuthenticationStatus::unauthenticated);
+    }
+
+    void firstFrameWaitsForTheSessionCheck()
+    {
+        Fixture f;
+        auto app = buildRootView(f.registry);
+        app->show();
+        QVERIFY(isFirstFrameHeld());
+        QVERIFY(!app->updatesEnabled());
+        // No stored session: the check ends unauthenticated, on "/login".
+        auto auth = appScopeOf(*app)->read<AuthController>();
+        QTRY_COMPARE(auth->state().status, AuthenticationStatus::unauthenticated);
+        QVERIFY(!isFirstFrameHeld());
+        QVERIFY(app->updatesEnabled());
+        QCOMPARE(app->router()->location(), QStringLiteral("/login"));
+    }
+
+    void colourSchemeFollowsTheSettings()
+    {
+        Fixture f;
+        auto app = buildRootView(f.registry);
+        QVERIFY(app->isLightTheme());
+        const QWidget* page = app->router()->currentPage();
+        auto config = appScopeOf(*app)->read<ConfigurationController>();
+        runTask(config->toggleTheme());
+        QTRY_VERIFY(!app->isLightTheme());
+        // The screen stack survives the change of scheme.
+        QCOMPARE(app->router()->currentPage(), page);
+    }
+};
+
+QTEST_MAIN(TestRootView)
+#include "test_root_view.moc"

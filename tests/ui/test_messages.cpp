@@ -1,0 +1,133 @@
+#include "ui/theme/message_colors.h"
+#include "ui/messages/snack_bar.h"
+#include "ui/messages/snack_bar_host.h"
+#include "ui/messages/toast.h"
+#include "ui/messages/toast_host.h"
+#include "ui/messages/top_banner.h"
+#include "ui/messages/top_banner_host.h"
+#include "ui/root/pos_app.h"
+
+#include <QLabel>
+#include <QStackedWidget>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+int visibleNamed(const QWidget* root, const QString& name)
+{
+    int count = 0;
+    for (const QWidget* w : root->findChildren<QWidget*>(name))
+        count += w->isVisible() ? 1 : 0;
+    return count;
+}
+
+QString shownSnackText(const PosApp& app)
+{
+    QFrame* bar = app.snackBars()->currentBar();
+    if (!bar)
+        return QStringLiteral("<none>");
+    return bar->findChild<QLabel*>(QStringLiteral("snackBarMessage"))->text();
+}
+
+} // namespace
+
+class TestMessages : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PosApp> app;
+    QWidget* page = nullptr;
+
+private Q_SLOTS:
+    void init()
+    {
+        app = std::make_unique<PosApp>([] { return AuthenticationStatus::verifying; });
+        app->resize(800, 600);
+        page = new QWidget(app->stack());
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    }
+    void cleanup() { app.reset(); }
+
+    void snackBarsQueue()
+    {
+        QSignalSpy shown(app->snackBars(), &SnackBarHost::barShown);
+        QVERIFY(showSnackBar(page, buildErrorSnackBar(page, QStringLiteral("Primero"))));
+        QVERIFY(showSnackBar(page, buildErrorSnackBar(page, QStringLiteral("Segundo"))));
+        QCOMPARE(shownSnackText(*app), QStringLiteral("Primero"));
+        QCOMPARE(app->snackBars()->queuedCount(), 1);
+        QCOMPARE(visibleNamed(app.get(), QStringLiteral("snackBar")), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(shownSnackText(*app), QStringLiteral("Segundo"), 10000);
+        QCOMPARE(visibleNamed(app.get(), QStringLiteral("snackBar")), 1);
+        QCOMPARE(app->snackBars()->queuedCount(), 0);
+        QTRY_COMPARE_WITH_TIMEOUT(shownSnackText(*app), QStringLiteral("<none>"), 10000);
+        QCOMPARE(shown.size(), 2);
+    }
+
+    void snackBarKinds()
+    {
+        const SnackBar error = buildErrorSnackBar(page, QString());
+        QCOMPARE(error.background, std::optional<QColor>(MessageColors::red));
+        QCOMPARE(error.textColor, QColor(Qt::white));
+        QCOMPARE(error.icon, std::optional<AppIcon>(AppIcon::error));
+        const SnackBar success = buildSuccessSnackBar(page, QStringLiteral("Guardado"));
+        QCOMPARE(success.background, std::optional<QColor>(MessageColors::green));
+        QCOMPARE(success.textColor, app->colorScheme().onPrimary);
+        QVERIFY(!success.icon);
+        const SnackBar info = buildInfoSnackBar(page, QStringLiteral("No hay impresora"));
+        QVERIFY(!info.background);
+
+        // An empty message still shows the red bar with its icon.
+        QVERIFY(showSnackBar(page, error));
+        QFrame* bar = app->snackBars()->currentBar();
+        QVERIFY(bar && bar->isVisible());
+        QVERIFY(bar->findChild<QLabel*>(QStringLiteral("snackBarIcon")));
+        QVERIFY(bar->geometry().bottom() < app->height());
+    }
+
+    void noHostMeansNoMessage()
+    {
+        QWidget orphan;
+        QVERIFY(!showSnackBar(&orphan, buildInfoSnackBar(&orphan, QStringLiteral("x"))));
+        QVERIFY(!showToast(&orphan, QStringLiteral("x")));
+        QVERIFY(!showTopBanner(&orphan, QStringLiteral("x"), CustomSnackBarType::success));
+    }
+
+    void newBannerReplacesTheShownOne()
+    {
+        QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), CustomSnackBarType::success));
+        QPointer<TopBannerView> first = app->banners()->currentBanner();
+        QVERIFY(first);
+        QVERIFY(showTopBanner(page, QStringLiteral("No se pudo cerrar"), CustomSnackBarType::failure));
+        QVERIFY(!first || !first->isVisible());
+        QCOMPARE(visibleNamed(app.get(), QStringLiteral("topBanner")), 1);
+        TopBannerView* second = app->banners()->currentBanner();
+        QCOMPARE(second->kind(), CustomSnackBarType::failure);
+        QCOMPARE(second->findChild<QLabel*>(QStringLiteral("topBannerMessage"))->text(), QStringLiteral("No se pudo cerrar"));
+        // It slides in to the top edge and leaves by itself.
+        QTRY_COMPARE(second->y(), 8);
+        QTRY_COMPARE_WITH_TIMEOUT(app->banners()->currentBanner(), nullptr, 10000);
+    }
+
+    void tapDismissesBanner()
+    {
+        QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), CustomSnackBarType::success));
+        TopBannerView* banner = app->banners()->currentBanner();
+        QTRY_VERIFY(banner->geometry().bottom() > 0);
+        QTest::mouseClick(banner, Qt::LeftButton, {}, QPoint(20, banner->height() - 5));
+        QCOMPARE(app->banners()->currentBanner(), nullptr);
+    }
+
+    void toastReplacesAndEnds()
+    {
+        QVERIFY(showToast(page, QStringLiteral("Debes seleccionar un tipo de orden"), ToastLength::shortTime,
+                          MessageColors::amber));
+        QVERIFY(showToast(page, QStringLiteral("Debes seleccionar una variante"), ToastLength::longTime));
+        QCOMPARE(visibleNamed(app.get(), QStringLiteral("toast")), 1);
+        QCOMPARE(app->toasts()->currentToast()->text(), QStringLiteral("Debes seleccionar una variante"));
+        QTRY_COMPARE_WITH_TIMEOUT(app->toasts()->currentToast(), nullptr, 10000);
+    }
+};
+
+QTEST_MAIN(TestMessages)
+#include "test_messages.moc"
