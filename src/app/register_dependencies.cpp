@@ -12,7 +12,7 @@
 #include "features/settings/settings_module.h"
 #include "features/tickets/open_tickets_module.h"
 
-void registerDependencies(ServiceRegistry& registry, const QString& storeFolder)
+void registerFeatureModules(ServiceRegistry& registry)
 {
     registerSettingsModule(registry);
     registerAuthModule(registry);
@@ -23,5 +23,10 @@ void registerDependencies(ServiceRegistry& registry, const QString& storeFolder)
     registerReceiptsModule(registry);
     registerPinAndSyncModule(registry);
     registerShiftModule(registry);
+}
+
+void registerDependencies(ServiceRegistry& registry, const QString& storeFolder)
+{
+    registerFeatureModules(registry);
     registerCoreSingletons(registry, storeFolder);
 }

@@ -3,6 +3,9 @@
 class QString;
 class ServiceRegistry;
 
-// Fills the registry: the nine feature modules, then the core singletons.
+// Every feature module, in start-up order. Builds nothing.
+void registerFeatureModules(ServiceRegistry& registry);
+
+// Fills the registry: the feature modules, then the core singletons.
 // Builds nothing.
 void registerDependencies(ServiceRegistry& registry, const QString& storeFolder);

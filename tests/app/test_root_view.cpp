@@ -3,18 +3,10 @@
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
+#include "app/register_dependencies.h"
 #include "app/root_view.h"
-#include "features/cash_desk/payment_module.h"
-#include "features/cash_desk/receipts_module.h"
-#include "features/cash_desk/shift_module.h"
-#include "features/customers/customers_module.h"
-#include "features/sales/sale_module.h"
-#include "features/session/auth_module.h"
-#include "features/session/pin_and_sync_module.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
 #include "features/settings/presentation/configuration_controller.h"
-#include "features/settings/settings_module.h"
-#include "features/tickets/open_tickets_module.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
@@ -33,15 +25,7 @@ class TestRootView : public QObject {
 
         Fixture()
         {
-            registerSettingsModule(registry);
-            registerAuthModule(registry);
-            registerSaleModule(registry);
-            registerOpenTicketsModule(registry);
-            registerCustomersModule(registry);
-            registerPaymentModule(registry);
-            registerReceiptsModule(registry);
-            registerPinAndSyncModule(registry);
-            registerShiftModule(registry);
+            registerFeatureModules(registry);
             sim.registerInto(registry);
             registry.registerLazySingleton<LocalStore>(
                 [folder = home.path()](ServiceRegistry&) { return std::make_shared<LocalStore>(folder); });

@@ -1,15 +1,14 @@
 #include "support/session_harness.h"
 
+#include "app/register_dependencies.h"
+#include "app/root_view.h"
 #include "core/api/api_client.h"
-#include "ui/frame/first_frame.h"
+#include "core/state/app_scope.h"
 #include "core/local_store/local_store.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
-#include "ui/router/app_routes.h"
-#include "features/session/auth_module.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
-#include "features/session/session_routes.h"
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
 
@@ -56,7 +55,7 @@ QJsonObject SessionHarness::seed()
 SessionHarness::SessionHarness(SimulatorFixture& sim, const QString& storeFolder, const QUrl& baseUrl)
 {
     ensureSharedRecordsRegistered();
-    registerAuthModule(m_registry);
+    registerFeatureModules(m_registry);
     auto http = sim.http();
     auto credentials = sim.credentials();
     const QUrl apiBase = baseUrl.isEmpty() ? sim.baseUrl() : baseUrl;
@@ -78,28 +77,15 @@ SessionHarness::~SessionHarness()
 
 void SessionHarness::start(int width, int height)
 {
-    // As the root view does: the first read of the session controller starts
-    // its check, which publishes verifying before it first waits; the router
-    // then starts on "/login".
-    m_auth = m_registry.get<AuthController>();
-    AuthController* auth = m_auth.get();
-    auth->checkSession();
-    auto app = std::make_unique<PosApp>([auth] { return auth->state().status; });
-    holdFirstFrame(app.get());
+    // The root view exactly as start-up builds it: its first read of the
+    // session controller starts the check, and the router starts on "/login".
+    std::unique_ptr<PosApp> app = buildRootView(m_registry);
+    m_auth = appScopeOf(*app)->read<AuthController>();
     m_router = app->router();
-    addSessionRoutes(*m_router, m_registry, auth);
-    // The download screen is not part of these screens: a blank page stands in.
-    m_router->addRoute(AppRoutes::getData, [](const RouteRequest&) {
-        auto* page = new QWidget;
-        page->setObjectName(QStringLiteral("getDataStandIn"));
-        return page;
-    });
-    m_router->refreshOn(auth);
     QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
                      [this](const QString& message) { m_snacks << message; });
     app->resize(width, height);
     app->show();
-    app->start();
     m_window = std::move(app);
 }
 

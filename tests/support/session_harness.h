@@ -14,10 +14,9 @@ class LocalStore;
 class QWidget;
 class SimulatorFixture;
 
-// The session screens in a window of their own, as the root view wires
-// them: a registry holding the session module over the simulator and a
-// local store in the given folder, the router with the sign-in and
-// terminal-choice routes, and a snack-bar host that records what it shows.
+// The terminal's root view as start-up builds it, over the simulator and a
+// local store in the given folder: every feature module, every route, and a
+// snack-bar host that records what it shows.
 class SessionHarness {
 public:
     // A back office with one account, two restaurants and three terminals
@@ -30,8 +29,8 @@ public:
     SessionHarness(SimulatorFixture& sim, const QString& storeFolder, const QUrl& baseUrl = {});
     ~SessionHarness();
 
-    // Holds the first frame, shows the window at "/login" and starts the
-    // session check, as start-up does.
+    // Builds the root view (which holds the first frame, starts the session
+    // check and starts at "/login") and shows it.
     void start(int width = 1024, int height = 768);
 
     ServiceRegistry& registry() { return m_registry; }

@@ -200,7 +200,7 @@ private Q_SLOTS:
         f.router->addRoute(AppRoutes::assignTicket, [](const RouteRequest& r) -> QWidget* {
             const auto ids = r.hasArgument() ? RouteRequest::integerList(r.argument) : QList<qint64>();
             if (!ids)
-                return nullptr;
+                throw RouteArgumentError("a list of ticket ids is required");
             return new QLabel(QString::number(ids->size()));
         });
         f.router->addRoute(AppRoutes::shiftClosed, [](const RouteRequest&) -> QWidget* {
@@ -214,6 +214,29 @@ private Q_SLOTS:
         QCOMPARE(qobject_cast<QLabel*>(f.router->currentPage())->text(), QStringLiteral("2"));
         f.router->push(AppRoutes::shiftClosed);
         QCOMPARE(f.router->currentPage()->objectName(), QStringLiteral("notFoundPage"));
+    }
+
+    // Only the refusal above becomes the not-found page: a fault in a page
+    // builder reaches the caller (and from an event, the error hook).
+    void builderFaultIsNotHiddenAsNotFound_data()
+    {
+        QTest::addColumn<bool>("returnsNoPage");
+        QTest::newRow("throws another error") << false;
+        QTest::newRow("returns no page") << true;
+    }
+
+    void builderFaultIsNotHiddenAsNotFound()
+    {
+        QFETCH(bool, returnsNoPage);
+        Fixture f(AuthenticationStatus::authenticated);
+        f.router->addRoute(AppRoutes::tickets, [returnsNoPage](const RouteRequest&) -> QWidget* {
+            if (returnsNoPage)
+                return nullptr;
+            throw std::runtime_error("broken page");
+        });
+        f.router->go(AppRoutes::sale);
+        QVERIFY_THROWS_EXCEPTION(std::exception, f.router->push(AppRoutes::tickets));
+        QCOMPARE(f.router->locations(), QStringList({"/"}));
     }
 
     void unbuiltRouteShowsNotFoundLeadingHome()

@@ -5,7 +5,9 @@
 #include "ui/messages/toast_host.h"
 #include "ui/messages/top_banner.h"
 #include "ui/messages/top_banner_host.h"
+#include "ui/messages/message_timings.h"
 #include "ui/root/pos_app.h"
+#include "support/manual_clock.h"
 
 #include <QLabel>
 #include <QStackedWidget>
@@ -35,19 +37,25 @@ QString shownSnackText(const PosApp& app)
 class TestMessages : public QObject {
     Q_OBJECT
 private:
+    std::unique_ptr<ManualClock> clock;
     std::unique_ptr<PosApp> app;
     QWidget* page = nullptr;
 
 private Q_SLOTS:
     void init()
     {
+        clock = std::make_unique<ManualClock>();
         app = std::make_unique<PosApp>([] { return AuthenticationStatus::verifying; });
         app->resize(800, 600);
         page = new QWidget(app->stack());
         app->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.get()));
     }
-    void cleanup() { app.reset(); }
+    void cleanup()
+    {
+        app.reset();
+        clock.reset();
+    }
 
     void snackBarsQueue()
     {
@@ -57,10 +65,15 @@ private Q_SLOTS:
         QCOMPARE(shownSnackText(*app), QStringLiteral("Primero"));
         QCOMPARE(app->snackBars()->queuedCount(), 1);
         QCOMPARE(visibleNamed(app.get(), QStringLiteral("snackBar")), 1);
-        QTRY_COMPARE_WITH_TIMEOUT(shownSnackText(*app), QStringLiteral("Segundo"), 10000);
+        using namespace std::chrono_literals;
+        clock->advance(MessageTimings::snackBar - 1ms);
+        QCOMPARE(shownSnackText(*app), QStringLiteral("Primero"));
+        clock->advance(1ms);
+        QCOMPARE(shownSnackText(*app), QStringLiteral("Segundo"));
         QCOMPARE(visibleNamed(app.get(), QStringLiteral("snackBar")), 1);
         QCOMPARE(app->snackBars()->queuedCount(), 0);
-        QTRY_COMPARE_WITH_TIMEOUT(shownSnackText(*app), QStringLiteral("<none>"), 10000);
+        clock->advance(MessageTimings::snackBar);
+        QTRY_COMPARE(shownSnackText(*app), QStringLiteral("<none>"));
         QCOMPARE(shown.size(), 2);
     }
 
@@ -106,7 +119,13 @@ private Q_SLOTS:
         QCOMPARE(second->findChild<QLabel*>(QStringLiteral("topBannerMessage"))->text(), QStringLiteral("No se pudo cerrar"));
         // It slides in to the top edge and leaves by itself.
         QTRY_COMPARE(second->y(), 8);
-        QTRY_COMPARE_WITH_TIMEOUT(app->banners()->currentBanner(), nullptr, 10000);
+        // Once in, it stays for its time on the clock, then slides out.
+        QTRY_COMPARE(clock->pendingTimers(), 1);
+        using namespace std::chrono_literals;
+        clock->advance(MessageTimings::bannerStay - 1ms);
+        QCOMPARE(app->banners()->currentBanner(), second);
+        clock->advance(1ms);
+        QTRY_COMPARE(app->banners()->currentBanner(), nullptr);
     }
 
     void tapDismissesBanner()
@@ -125,7 +144,11 @@ private Q_SLOTS:
         QVERIFY(showToast(page, QStringLiteral("Debes seleccionar una variante"), ToastLength::longTime));
         QCOMPARE(visibleNamed(app.get(), QStringLiteral("toast")), 1);
         QCOMPARE(app->toasts()->currentToast()->text(), QStringLiteral("Debes seleccionar una variante"));
-        QTRY_COMPARE_WITH_TIMEOUT(app->toasts()->currentToast(), nullptr, 10000);
+        using namespace std::chrono_literals;
+        clock->advance(MessageTimings::toastLong - 1ms);
+        QVERIFY(app->toasts()->currentToast());
+        clock->advance(1ms);
+        QTRY_COMPARE(app->toasts()->currentToast(), nullptr);
     }
 };
 

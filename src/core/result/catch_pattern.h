@@ -52,3 +52,15 @@ QCoro::Task<Result<T>> guardedAsync(CatchPattern pattern, Fn fn)
         co_return Result<T>(failureFor(pattern, std::current_exception()));
     }
 }
+
+// The same for steps already written as a coroutine of their own, whose
+// parameters live in its frame.
+template <typename T>
+QCoro::Task<Result<T>> guardedAsync(CatchPattern pattern, QCoro::Task<T> steps)
+{
+    try {
+        co_return Result<T>(co_await std::move(steps));
+    } catch (...) {
+        co_return Result<T>(failureFor(pattern, std::current_exception()));
+    }
+}

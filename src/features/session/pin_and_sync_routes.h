@@ -1,29 +1,12 @@
 #pragma once
 
-#include "model/enums/screen_enums.h"
 #include "model/staff/app_prefs.h"
 #include "model/staff/employee.h"
 
-#include <QVariant>
-#include <QVariantMap>
-
 #include <functional>
-#include <optional>
 
 class AppRouter;
 class ServiceRegistry;
-
-// What the "/pincode" route argument asks for.
-struct PinRouteArgument {
-    PinCodeScreenType type = PinCodeScreenType::initialAccess;
-    std::optional<RolePermission> role;
-
-    // None for an argument the PIN screen cannot serve: not a map, an
-    // unknown type or role name, or a permission ask without its role.
-    static std::optional<PinRouteArgument> parse(const QVariant& argument);
-    // The route argument that parse() reads back as this one.
-    QVariantMap toVariant() const;
-};
 
 // What the routes of the download, PIN and support screens need from the
 // application-wide controllers.

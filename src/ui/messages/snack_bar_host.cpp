@@ -17,9 +17,8 @@ constexpr int kIconSize = 35;
 SnackBarHost::SnackBarHost(QWidget* root) : QObject(root), m_root(root)
 {
     setObjectName(QStringLiteral("snackBarHost"));
-    m_timer.setSingleShot(true);
     m_timer.setInterval(MessageTimings::snackBar);
-    connect(&m_timer, &QTimer::timeout, this, &SnackBarHost::showNext);
+    connect(&m_timer, &ClockTimer::timeout, this, &SnackBarHost::showNext);
     root->installEventFilter(this);
 }
 

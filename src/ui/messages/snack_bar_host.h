@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+#include "core/clock/clock_timer.h"
 
 #include <chrono>
 #include <deque>
@@ -40,5 +40,5 @@ private:
     QWidget* m_root;
     std::deque<SnackBar> m_queue;
     QPointer<QFrame> m_view;
-    QTimer m_timer;
+    ClockTimer m_timer;
 };

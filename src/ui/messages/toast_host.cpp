@@ -25,8 +25,7 @@ bool showToast(const QWidget* context, const QString& message, ToastLength lengt
 ToastHost::ToastHost(QWidget* root) : QObject(root), m_root(root)
 {
     setObjectName(QStringLiteral("toastHost"));
-    m_timer.setSingleShot(true);
-    connect(&m_timer, &QTimer::timeout, this, &ToastHost::dismiss);
+    connect(&m_timer, &ClockTimer::timeout, this, &ToastHost::dismiss);
     root->installEventFilter(this);
 }
 

@@ -4,7 +4,7 @@
 
 #include <QObject>
 #include <QPointer>
-#include <QTimer>
+#include "core/clock/clock_timer.h"
 
 #include <QLabel>
 
@@ -28,5 +28,5 @@ private:
 
     QWidget* m_root;
     QPointer<QLabel> m_view;
-    QTimer m_timer;
+    ClockTimer m_timer;
 };

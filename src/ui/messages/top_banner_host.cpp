@@ -26,9 +26,8 @@ TopBannerHost::TopBannerHost(QWidget* root) : QObject(root), m_root(root)
     setObjectName(QStringLiteral("topBannerHost"));
     m_slide.setPropertyName("pos");
     m_slide.setEasingCurve(QEasingCurve::OutCubic);
-    m_stay.setSingleShot(true);
     m_stay.setInterval(MessageTimings::bannerStay);
-    connect(&m_stay, &QTimer::timeout, this, &TopBannerHost::slideOut);
+    connect(&m_stay, &ClockTimer::timeout, this, &TopBannerHost::slideOut);
     root->installEventFilter(this);
 }
 
@@ -52,7 +51,7 @@ void TopBannerHost::show(const QString& message, CustomSnackBarType kind)
     m_slide.setStartValue(view->pos());
     m_slide.setEndValue(shown.topLeft());
     disconnect(&m_slide, &QPropertyAnimation::finished, nullptr, nullptr);
-    connect(&m_slide, &QPropertyAnimation::finished, &m_stay, qOverload<>(&QTimer::start));
+    connect(&m_slide, &QPropertyAnimation::finished, &m_stay, qOverload<>(&ClockTimer::start));
     m_slide.start();
 }
 

@@ -5,7 +5,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QPropertyAnimation>
-#include <QTimer>
+#include "core/clock/clock_timer.h"
 
 #include "ui/messages/top_banner_view.h"
 class QWidget;
@@ -33,5 +33,5 @@ private:
     QWidget* m_root;
     QPointer<TopBannerView> m_view;
     QPropertyAnimation m_slide;
-    QTimer m_stay;
+    ClockTimer m_stay;
 };

@@ -145,11 +145,13 @@ QWidget* AppRouter::buildPage(const QString& location, const QVariant& argument)
         QWidget* page = nullptr;
         try {
             page = route.builder(RouteRequest{location, route.pattern.text(), *params, argument});
-        } catch (...) {
-            page = nullptr;
+        } catch (const RouteArgumentError&) {
+            // The one refusal a route makes; any other error is a fault for
+            // the application's error hook, not a missing page.
+            break;
         }
         if (!page)
-            break;
+            throw std::logic_error("The route of " + location.toStdString() + " built no page");
         m_stack->addWidget(page);
         return page;
     }

@@ -15,8 +15,9 @@ class ControllerBase;
 class QStackedWidget;
 class QWidget;
 
-// Builds the page of a route; returns nullptr (or throws RouteArgumentError)
-// when the request does not fit it, and the router shows its not-found page.
+// Builds the page of a route. A request that does not fit the route is
+// refused by throwing RouteArgumentError, and the router shows its not-found
+// page; anything else thrown goes on to the caller (the error hook).
 using RouteBuilder = std::function<QWidget*(const RouteRequest&)>;
 using RouteResultHandler = std::function<void(const QVariant&)>;
 

@@ -11,6 +11,7 @@
 #include "features/session/pin/presentation/lock_overlay.h"
 #include "features/session/pin/presentation/permission_ask.h"
 #include "features/session/pin_and_sync_routes.h"
+#include "features/session/pin/presentation/pin_route_argument.h"
 #include "features/session/pin/presentation/pin_code_page.h"
 #include "features/session/pin/presentation/pin_code_view.h"
 #include "features/session/pin/presentation/pin_controller.h"

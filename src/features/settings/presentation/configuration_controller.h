@@ -1,7 +1,11 @@
 #pragma once
 
 #include "core/state/controller.h"
-#include "features/settings/domain/configuration_use_cases.h"
+#include "features/settings/domain/usecases/get_settings.h"
+#include "features/settings/domain/usecases/save_settings.h"
+#include "features/settings/domain/usecases/get_printers.h"
+#include "features/settings/domain/usecases/get_payment_methods.h"
+#include "features/settings/domain/usecases/get_printing_groups.h"
 #include "features/settings/presentation/configuration_state.h"
 
 #include <QCoro/QCoroTask>

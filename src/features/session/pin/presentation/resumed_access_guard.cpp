@@ -2,7 +2,7 @@
 
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
-#include "features/session/pin_and_sync_routes.h"
+#include "features/session/pin/presentation/pin_route_argument.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -10,19 +10,6 @@ namespace {
 using Remote = std::shared_ptr<AuthRemoteDataSource>;
 using Local = std::shared_ptr<AuthLocalDataSource>;
 
-// Runs the steps of an operation and maps the error that stopped them. The
-// steps are a coroutine of their own whose parameters live in its frame, so
-// nothing they use depends on a caller's lifetime.
-template <typename T>
-QCoro::Task<Result<T>> mapErrors(CatchPattern pattern, QCoro::Task<T> steps)
-{
-    try {
-        co_return Result<T>(co_await std::move(steps));
-    } catch (...) {
-        co_return Result<T>(failureFor(pattern, std::current_exception()));
-    }
-}
-
 QCoro::Task<SessionUser> signInSteps(Remote remote, Local local, QString email, QString password)
 {
     SessionUser user = co_await remote->signInRequest(email, password);
@@ -75,40 +62,40 @@ AuthRepositoryImpl::AuthRepositoryImpl(Remote remote, Local local) : m_remote(st
 
 QCoro::Task<Result<SessionUser>> AuthRepositoryImpl::signIn(QString email, QString password)
 {
-    return mapErrors(CatchPattern::SN, signInSteps(m_remote, m_local, std::move(email), std::move(password)));
+    return guardedAsync(CatchPattern::SN, signInSteps(m_remote, m_local, std::move(email), std::move(password)));
 }
 
 QCoro::Task<Result<std::optional<SessionUser>>> AuthRepositoryImpl::getStoredUser()
 {
-    return mapErrors(CatchPattern::AC, m_local->readStoredUser());
+    return guardedAsync(CatchPattern::AC, m_local->readStoredUser());
 }
 
 QCoro::Task<Result<SessionUser>> AuthRepositoryImpl::restoreSession()
 {
-    return mapErrors(CatchPattern::SN, restoreSteps(m_remote, m_local));
+    return guardedAsync(CatchPattern::SN, restoreSteps(m_remote, m_local));
 }
 
 QCoro::Task<Result<AppPrefs>> AuthRepositoryImpl::getAppPrefs()
 {
-    return mapErrors(CatchPattern::AC, storedChoiceSteps(m_local));
+    return guardedAsync(CatchPattern::AC, storedChoiceSteps(m_local));
 }
 
 QCoro::Task<Result<Unit>> AuthRepositoryImpl::signOutTerminal(qint64 tpvId)
 {
-    return mapErrors(CatchPattern::AC, signOutSteps(m_remote, m_local, tpvId));
+    return guardedAsync(CatchPattern::AC, signOutSteps(m_remote, m_local, tpvId));
 }
 
 QCoro::Task<Result<QList<Restaurant>>> AuthRepositoryImpl::getRestaurants()
 {
-    return mapErrors(CatchPattern::S, m_remote->fetchRestaurants());
+    return guardedAsync(CatchPattern::S, m_remote->fetchRestaurants());
 }
 
 QCoro::Task<Result<QList<Tpv>>> AuthRepositoryImpl::getAvailableTpvs()
 {
-    return mapErrors(CatchPattern::S, m_remote->fetchAvailableTpvs());
+    return guardedAsync(CatchPattern::S, m_remote->fetchAvailableTpvs());
 }
 
 QCoro::Task<Result<AppPrefs>> AuthRepositoryImpl::selectTerminal(AppPrefs prefs, SessionUser user)
 {
-    return mapErrors(CatchPattern::SA, selectTerminalSteps(m_remote, m_local, std::move(prefs), std::move(user)));
+    return guardedAsync(CatchPattern::SA, selectTerminalSteps(m_remote, m_local, std::move(prefs), std::move(user)));
 }
