@@ -43,6 +43,11 @@ QCoro::Task<ApiResponse> ApiClient::post(QString path, QJsonObject body)
     return sendAuthorized(Verb::Post, std::move(path), QJsonDocument(body).toJson(QJsonDocument::Compact));
 }
 
+QCoro::Task<ApiResponse> ApiClient::put(QString path)
+{
+    return sendAuthorized(Verb::Put, std::move(path), std::nullopt);
+}
+
 QCoro::Task<ApiResponse> ApiClient::put(QString path, QJsonObject body)
 {
     return sendAuthorized(Verb::Put, std::move(path), QJsonDocument(body).toJson(QJsonDocument::Compact));

@@ -34,6 +34,7 @@ public:
     QCoro::Task<ApiResponse> get(QString path);
     QCoro::Task<ApiResponse> post(QString path);
     QCoro::Task<ApiResponse> post(QString path, QJsonObject body);
+    QCoro::Task<ApiResponse> put(QString path);
     QCoro::Task<ApiResponse> put(QString path, QJsonObject body);
     QCoro::Task<ApiResponse> del(QString path);
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/tickets/ticket.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+// The back office's open tickets. Every operation throws ServerException
+// for a refusal.
+class OpenTicketsRemoteDataSource {
+public:
+    virtual ~OpenTicketsRemoteDataSource() = default;
+
+    // The open tickets of the restaurant, in the back office's order.
+    virtual QCoro::Task<QList<Ticket>> fetchOpenTickets(qint64 restaurantId) = 0;
+    virtual QCoro::Task<void> cancelOpenTicket(qint64 ticketId) = 0;
+    virtual QCoro::Task<void> removeTicketItem(qint64 itemId) = 0;
+};

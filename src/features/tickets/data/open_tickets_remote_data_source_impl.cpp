@@ -1,0 +1,31 @@
+#include "features/tickets/data/open_tickets_remote_data_source_impl.h"
+
+#include "core/api/api_client.h"
+#include "core/result/exceptions.h"
+
+QCoro::Task<QList<Ticket>> OpenTicketsRemoteDataSourceImpl::fetchOpenTickets(qint64 restaurantId)
+{
+    const ApiResponse response =
+        co_await m_api->get(QStringLiteral("/tickets/open?restaurantId=%1").arg(restaurantId));
+    response.ensureSuccess(ApiResponse::kErrorKey);
+    QList<Ticket> tickets;
+    for (const QJsonValue& element : response.dataArray()) {
+        if (!element.isObject())
+            throw DecodeException(QStringLiteral("Se esperaba un ticket en \"data\""));
+        tickets.append(Ticket::fromJson(element.toObject()));
+    }
+    co_return tickets;
+}
+
+QCoro::Task<void> OpenTicketsRemoteDataSourceImpl::cancelOpenTicket(qint64 ticketId)
+{
+    const ApiResponse response = co_await m_api->put(QStringLiteral("/tickets/%1/cancel").arg(ticketId));
+    if (response.status() < 200 || response.status() > 299)
+        throw ServerException(kCancelError);
+}
+
+QCoro::Task<void> OpenTicketsRemoteDataSourceImpl::removeTicketItem(qint64 itemId)
+{
+    const ApiResponse response = co_await m_api->del(QStringLiteral("/tickets/items/%1").arg(itemId));
+    response.ensureSuccess(ApiResponse::kErrorKey);
+}

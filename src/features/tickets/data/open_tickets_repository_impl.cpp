@@ -1,0 +1,32 @@
+#include "features/tickets/data/open_tickets_repository_impl.h"
+
+#include "core/result/catch_pattern.h"
+
+// Each guarded task is returned, never built inside a co_await expression:
+// GCC 12 destroys a temporary lambda there twice.
+
+QCoro::Task<Result<QList<Ticket>>> OpenTicketsRepositoryImpl::refreshOpenTickets(qint64 restaurantId)
+{
+    return guardedAsync<QList<Ticket>>(
+        CatchPattern::SA, [remote = m_remote, local = m_local, restaurantId]() -> QCoro::Task<QList<Ticket>> {
+            QList<Ticket> downloaded = co_await remote->fetchOpenTickets(restaurantId);
+            co_await local->replaceStoredTickets(std::move(downloaded));
+            co_return co_await local->getStoredTickets();
+        });
+}
+
+QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::deleteOpenTicket(qint64 ticketId)
+{
+    return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, ticketId]() -> QCoro::Task<Unit> {
+        co_await remote->cancelOpenTicket(ticketId);
+        co_return Unit{};
+    });
+}
+
+QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::removeTicketItem(qint64 itemId)
+{
+    return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, itemId]() -> QCoro::Task<Unit> {
+        co_await remote->removeTicketItem(itemId);
+        co_return Unit{};
+    });
+}
