@@ -4,4 +4,5 @@ void addAllRoutes(SimRouter& router, BackOfficeData& data)
 {
     addSessionRoutes(router, data);
     addReferenceRoutes(router, data);
+    addTicketRoutes(router, data);
 }

@@ -9,5 +9,6 @@ class SimRouter;
 // BackOfficeData tables (named as in the seed).
 void addSessionRoutes(SimRouter& router, BackOfficeData& data);
 void addReferenceRoutes(SimRouter& router, BackOfficeData& data);
+void addTicketRoutes(SimRouter& router, BackOfficeData& data);
 
 void addAllRoutes(SimRouter& router, BackOfficeData& data);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QString>
+
+class BackOfficeData;
+
+// What the back office makes of the lines a terminal posts, and the sums it
+// shows of a ticket.
+namespace ticket_lines {
+
+// A request the back office refuses; the route answers with it.
+struct Refusal {
+    int status;
+    QString text;
+};
+
+// The lines to store for the posted "items" of a ticket of that restaurant:
+// named after their article and variant, priced as posted, with their
+// options spelled out, numbered after every line the back office holds.
+// Throws Refusal for anything that names no article, variant or option.
+QJsonArray fromPosted(const BackOfficeData& data, const QJsonValue& posted, qint64 ticketId, qint64 restaurantId);
+
+// A stored line's amount in cents, rounded half away from zero once: (price
+// + options) x quantity for a line sold by the unit, else price x quantity
+// (the weight) + options.
+qint64 lineCents(const QJsonObject& line);
+
+// The ticket as the back office shows it: each line with its "total", and
+// the ticket's "total", both as "123.45".
+QJsonObject withTotals(const QJsonObject& ticket);
+
+} // namespace ticket_lines
