@@ -1,0 +1,21 @@
+#pragma once
+
+#include "model/catalog/article.h"
+#include "model/catalog/category.h"
+#include "model/catalog/delivery_method.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+// The catalogue as the data download stored it. Throws CacheException when
+// a key was never written or holds something else than its list.
+class SaleLocalDataSource {
+public:
+    virtual ~SaleLocalDataSource() = default;
+
+    // The stored articles in stored order: all of them for category 0,
+    // else those of that category.
+    virtual QCoro::Task<QList<Article>> getArticles(qint64 categoryId) = 0;
+    virtual QCoro::Task<QList<Category>> getCategories() = 0;
+    virtual QCoro::Task<QList<DeliveryMethod>> getDeliveryMethods() = 0;
+};

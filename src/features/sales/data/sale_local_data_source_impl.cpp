@@ -1,0 +1,38 @@
+#include "features/sales/data/sale_local_data_source_impl.h"
+
+#include "core/local_store/local_store.h"
+#include "core/local_store/store_keys.h"
+#include "core/result/exceptions.h"
+#include "model/records/typed_records.h"
+
+template <typename R>
+QCoro::Task<QList<typename R::Entity>> SaleLocalDataSourceImpl::readList(QString key)
+{
+    const BoxValue value = co_await m_store->loadLocal(key);
+    // The download writes every key before the sale screen opens: an absent
+    // one means the terminal's data was never downloaded.
+    if (value.isNull())
+        throw CacheException(QStringLiteral("No hay datos descargados para \"%1\"").arg(key));
+    std::optional<QList<typename R::Entity>> list = storedEntities<R>(value);
+    if (!list)
+        throw CacheException(QStringLiteral("Los datos guardados para \"%1\" no son válidos").arg(key));
+    co_return *list;
+}
+
+QCoro::Task<QList<Article>> SaleLocalDataSourceImpl::getArticles(qint64 categoryId)
+{
+    QList<Article> articles = co_await readList<ArticleModel>(StoreKeys::articles);
+    if (categoryId != 0)
+        articles.removeIf([categoryId](const Article& article) { return article.category.id != categoryId; });
+    co_return articles;
+}
+
+QCoro::Task<QList<Category>> SaleLocalDataSourceImpl::getCategories()
+{
+    co_return co_await readList<CategoryModel>(StoreKeys::categories);
+}
+
+QCoro::Task<QList<DeliveryMethod>> SaleLocalDataSourceImpl::getDeliveryMethods()
+{
+    co_return co_await readList<DeliveryMethodModel>(StoreKeys::deliveryMethods);
+}

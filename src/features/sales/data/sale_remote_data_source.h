@@ -1,0 +1,23 @@
+#pragma once
+
+#include "features/sales/domain/ticket_draft.h"
+#include "model/tickets/ticket.h"
+
+#include <QCoro/QCoroTask>
+
+// The ticket requests of the sale screen. Every operation throws
+// ServerException for a refusal.
+class SaleRemoteDataSource {
+public:
+    virtual ~SaleRemoteDataSource() = default;
+
+    // Creates the ticket with all the draft's lines; the new ticket's id.
+    virtual QCoro::Task<qint64> postTicket(TicketDraft draft) = 0;
+    // Updates the ticket's header.
+    virtual QCoro::Task<void> putTicket(TicketDraft draft, qint64 ticketId) = 0;
+    // Adds the lines to the ticket (an empty list too).
+    virtual QCoro::Task<void> postTicketItems(qint64 ticketId, QList<OrderItem> lines) = 0;
+    virtual QCoro::Task<Ticket> getTicket(qint64 ticketId) = 0;
+    // Any 2xx answer is a cancellation.
+    virtual QCoro::Task<void> cancelSaleTicket(qint64 ticketId) = 0;
+};

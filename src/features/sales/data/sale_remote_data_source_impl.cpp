@@ -1,0 +1,61 @@
+#include "features/sales/data/sale_remote_data_source_impl.h"
+
+#include "core/api/api_client.h"
+#include "core/result/exceptions.h"
+#include "features/sales/data/ticket_request_json.h"
+
+namespace {
+
+QString ticketPath(qint64 ticketId)
+{
+    return QStringLiteral("/tickets/%1").arg(ticketId);
+}
+
+// The integer under "data" -> "id" of a successful answer.
+qint64 answeredId(const ApiResponse& response)
+{
+    response.ensureSuccess(ApiResponse::kErrorKey);
+    const QJsonValue id = response.dataObject().value(QStringLiteral("id"));
+    const double number = id.toDouble(-1);
+    if (!id.isDouble() || number != double(qint64(number)))
+        throw DecodeException(QStringLiteral("La respuesta del servidor no trae el \"id\" del ticket"));
+    return qint64(number);
+}
+
+} // namespace
+
+QCoro::Task<qint64> SaleRemoteDataSourceImpl::postTicket(TicketDraft draft)
+{
+    const QJsonObject body = ticket_request_json::header(draft, ticket_request_json::Use::creation);
+    const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets"), body);
+    co_return answeredId(response);
+}
+
+QCoro::Task<void> SaleRemoteDataSourceImpl::putTicket(TicketDraft draft, qint64 ticketId)
+{
+    // The answer's id is the ticket's own: nothing in it is needed.
+    const QJsonObject body = ticket_request_json::header(draft, ticket_request_json::Use::addition);
+    const ApiResponse response = co_await m_api->put(ticketPath(ticketId), body);
+    response.ensureSuccess(ApiResponse::kErrorKey);
+}
+
+QCoro::Task<void> SaleRemoteDataSourceImpl::postTicketItems(qint64 ticketId, QList<OrderItem> lines)
+{
+    const QJsonObject body = ticket_request_json::addedItems(lines);
+    const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets/items/%1").arg(ticketId), body);
+    response.ensureSuccess(ApiResponse::kErrorKey);
+}
+
+QCoro::Task<Ticket> SaleRemoteDataSourceImpl::getTicket(qint64 ticketId)
+{
+    const ApiResponse response = co_await m_api->get(ticketPath(ticketId));
+    response.ensureSuccess(ApiResponse::kMessageKey);
+    co_return Ticket::fromJson(response.dataObject());
+}
+
+QCoro::Task<void> SaleRemoteDataSourceImpl::cancelSaleTicket(qint64 ticketId)
+{
+    const QJsonObject body{{QStringLiteral("ticketId"), ticketId}};
+    const ApiResponse response = co_await m_api->put(ticketPath(ticketId) + QStringLiteral("/cancel"), body);
+    response.ensure(response.status() >= 200 && response.status() <= 299, ApiResponse::kErrorKey);
+}

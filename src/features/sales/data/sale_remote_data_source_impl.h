@@ -1,0 +1,21 @@
+#pragma once
+
+#include "features/sales/data/sale_remote_data_source.h"
+
+#include <memory>
+
+class ApiClient;
+
+class SaleRemoteDataSourceImpl : public SaleRemoteDataSource {
+public:
+    explicit SaleRemoteDataSourceImpl(std::shared_ptr<ApiClient> api) : m_api(std::move(api)) {}
+
+    QCoro::Task<qint64> postTicket(TicketDraft draft) override;
+    QCoro::Task<void> putTicket(TicketDraft draft, qint64 ticketId) override;
+    QCoro::Task<void> postTicketItems(qint64 ticketId, QList<OrderItem> lines) override;
+    QCoro::Task<Ticket> getTicket(qint64 ticketId) override;
+    QCoro::Task<void> cancelSaleTicket(qint64 ticketId) override;
+
+private:
+    std::shared_ptr<ApiClient> m_api;
+};

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "features/sales/data/sale_local_data_source.h"
+#include "features/sales/data/sale_remote_data_source.h"
+#include "features/sales/domain/sale_repository.h"
+
+#include <memory>
+
+class SaleRepositoryImpl : public SaleRepository {
+public:
+    SaleRepositoryImpl(std::shared_ptr<SaleRemoteDataSource> remote, std::shared_ptr<SaleLocalDataSource> local)
+        : m_remote(std::move(remote)), m_local(std::move(local))
+    {
+    }
+
+    QCoro::Task<Result<Ticket>> createTicket(TicketDraft draft) override;
+    QCoro::Task<Result<Ticket>> updateTicket(TicketDraft draft, qint64 ticketId) override;
+    QCoro::Task<Result<Unit>> cancelSaleTicket(qint64 ticketId) override;
+
+    QCoro::Task<Result<QList<Article>>> getArticles() override;
+    QCoro::Task<Result<QList<Article>>> getArticlesByCategory(qint64 categoryId) override;
+    QCoro::Task<Result<QList<Category>>> getCategories() override;
+    QCoro::Task<Result<QList<DeliveryMethod>>> getDeliveryMethods() override;
+
+    // The saved ticket as far as the draft tells it, for a write the back
+    // office took whose read-back failed: its id and header, no lines.
+    static Ticket knownTicket(const TicketDraft& draft, qint64 ticketId);
+
+private:
+    // The ticket read back, or the known ticket when that fails: the write
+    // is done and must not be sent again.
+    static QCoro::Task<Result<Ticket>> readBack(std::shared_ptr<SaleRemoteDataSource> remote, TicketDraft draft,
+                                                qint64 ticketId);
+
+    std::shared_ptr<SaleRemoteDataSource> m_remote;
+    std::shared_ptr<SaleLocalDataSource> m_local;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "model/tickets/order_item.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+// What a save of the order sends: the ticket's header values and its lines.
+struct TicketDraft {
+    QString name;
+    QString comments;
+    QString orderType; // the chosen delivery method's name
+    std::optional<qint64> customerId; // none: the order has no customer
+    qint64 employeeId = 0;
+    qint64 restaurantId = 0;
+    QList<OrderItem> lines;
+};

@@ -1,0 +1,150 @@
+#include "features/sales/presentation/sale_data/sale_data_controller.h"
+
+#include <QPointer>
+
+#include <algorithm>
+
+SaleDataController::SaleDataController(GetCategories getCategories, GetArticles getArticles,
+                                       GetArticlesByCategory getArticlesByCategory,
+                                       GetDeliveryMethods getDeliveryMethods, GetOpenTickets getOpenTickets,
+                                       QObject* parent)
+    : Controller<SaleDataState>({}, parent)
+    , m_getCategories(std::move(getCategories))
+    , m_getArticles(std::move(getArticles))
+    , m_getArticlesByCategory(std::move(getArticlesByCategory))
+    , m_getDeliveryMethods(std::move(getDeliveryMethods))
+    , m_getOpenTickets(std::move(getOpenTickets))
+{
+}
+
+void SaleDataController::sortByName(QList<Article>& articles)
+{
+    std::stable_sort(articles.begin(), articles.end(),
+                     [](const Article& a, const Article& b) { return a.name.toLower() < b.name.toLower(); });
+}
+
+QCoro::Task<void> SaleDataController::loadCategories()
+{
+    QPointer<SaleDataController> self(this);
+    const auto failed = [&](const Failure& failure) {
+        update([&](auto& s) {
+            s.categoriesStatus = BlocDataStatus::failure;
+            s.message = failure.message();
+        });
+    };
+    update([](auto& s) { s.categoriesStatus = BlocDataStatus::loading; });
+    const Result<QList<Category>> categories = co_await m_getCategories();
+    if (!self)
+        co_return;
+    if (categories.isFailure()) {
+        failed(categories.failure());
+        co_return;
+    }
+    const Result<QList<DeliveryMethod>> methods = co_await m_getDeliveryMethods();
+    if (!self)
+        co_return;
+    if (methods.isFailure()) {
+        failed(methods.failure());
+        co_return;
+    }
+    update([&](auto& s) {
+        s.categories = QList<Category>{SaleDataState::allCategories()} + categories.value();
+        s.deliveryMethods = methods.value();
+        s.categoriesStatus = BlocDataStatus::success;
+    });
+}
+
+void SaleDataController::articlesLoaded(const Result<QList<Article>>& result)
+{
+    if (result.isFailure()) {
+        update([&](auto& s) {
+            s.articlesStatus = BlocDataStatus::failure;
+            s.message = result.failure().message();
+        });
+        return;
+    }
+    QList<Article> articles = result.value();
+    sortByName(articles);
+    update([&](auto& s) {
+        s.articles = articles;
+        s.allArticles = articles;
+        s.articlesStatus = BlocDataStatus::success;
+    });
+}
+
+QCoro::Task<void> SaleDataController::loadArticles()
+{
+    QPointer<SaleDataController> self(this);
+    update([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
+    const Result<QList<Article>> result = co_await m_getArticles();
+    if (self)
+        articlesLoaded(result);
+}
+
+QCoro::Task<void> SaleDataController::loadArticlesByCategory(qint64 categoryId)
+{
+    QPointer<SaleDataController> self(this);
+    update([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
+    const Result<QList<Article>> result = co_await m_getArticlesByCategory(categoryId);
+    if (self)
+        articlesLoaded(result);
+}
+
+void SaleDataController::searchArticles(const QString& text)
+{
+    const QString wanted = text.toLower();
+    update([&](auto& s) {
+        s.articles.clear();
+        for (const Article& article : s.allArticles) {
+            if (article.name.toLower().contains(wanted))
+                s.articles.append(article);
+        }
+    });
+}
+
+void SaleDataController::toggleSearch()
+{
+    update([](auto& s) {
+        s.searchOpen = !s.searchOpen;
+        s.articles = s.allArticles;
+    });
+}
+
+void SaleDataController::toggleTileStyle()
+{
+    update([](auto& s) { s.tileStyle = !s.tileStyle; });
+}
+
+QCoro::Task<void> SaleDataController::loadOpenTickets(qint64 restaurantId)
+{
+    QPointer<SaleDataController> self(this);
+    update([](auto& s) { s.openTicketsStatus = BlocDataStatus::loading; });
+    const Result<QList<Ticket>> result = co_await m_getOpenTickets(restaurantId);
+    if (!self)
+        co_return;
+    result.fold(
+        [&](const Failure& failure) {
+            update([&](auto& s) {
+                s.openTicketsStatus = BlocDataStatus::failure;
+                s.message = failure.message();
+            });
+        },
+        [&](const QList<Ticket>& tickets) {
+            update([&](auto& s) {
+                s.openTickets = tickets;
+                s.openTicketsStatus = BlocDataStatus::success;
+            });
+        });
+}
+
+QCoro::Task<void> SaleDataController::reloadAll(qint64 restaurantId)
+{
+    QPointer<SaleDataController> self(this);
+    co_await loadCategories();
+    if (!self)
+        co_return;
+    co_await loadArticles();
+    if (!self)
+        co_return;
+    co_await loadOpenTickets(restaurantId);
+}

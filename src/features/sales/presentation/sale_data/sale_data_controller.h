@@ -1,0 +1,55 @@
+#pragma once
+
+#include "core/state/controller.h"
+#include "core/tickets/usecases/get_open_tickets.h"
+#include "features/sales/domain/usecases/get_articles.h"
+#include "features/sales/domain/usecases/get_articles_by_category.h"
+#include "features/sales/domain/usecases/get_categories.h"
+#include "features/sales/domain/usecases/get_delivery_methods.h"
+#include "features/sales/presentation/sale_data/sale_data_state.h"
+
+#include <QCoro/QCoroTask>
+
+// The catalogue, order types and open tickets of the sale screen. The
+// catalogue comes from the local store; the open tickets from the back
+// office, through the open-tickets service.
+class SaleDataController : public Controller<SaleDataState> {
+    Q_OBJECT
+public:
+    SaleDataController(GetCategories getCategories, GetArticles getArticles,
+                       GetArticlesByCategory getArticlesByCategory, GetDeliveryMethods getDeliveryMethods,
+                       GetOpenTickets getOpenTickets, QObject* parent = nullptr);
+
+    // Categories and delivery methods.
+    QCoro::Task<void> loadCategories();
+    QCoro::Task<void> loadArticles();
+    // Id 0 for every article.
+    QCoro::Task<void> loadArticlesByCategory(qint64 categoryId);
+    void searchArticles(const QString& text);
+    void toggleSearch();
+    void toggleTileStyle();
+    QCoro::Task<void> loadOpenTickets(qint64 restaurantId);
+    // Categories, articles and open tickets, one after the other.
+    QCoro::Task<void> reloadAll(qint64 restaurantId);
+
+    // Ascending by lower-case name, code unit by code unit.
+    static void sortByName(QList<Article>& articles);
+
+private:
+    template <typename Change>
+    void update(Change&& change)
+    {
+        SaleDataState next = state();
+        change(next);
+        emitState(std::move(next));
+    }
+
+    // Publishes a loaded article list, or the failure.
+    void articlesLoaded(const Result<QList<Article>>& result);
+
+    GetCategories m_getCategories;
+    GetArticles m_getArticles;
+    GetArticlesByCategory m_getArticlesByCategory;
+    GetDeliveryMethods m_getDeliveryMethods;
+    GetOpenTickets m_getOpenTickets;
+};

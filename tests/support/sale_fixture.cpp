@@ -1,0 +1,109 @@
+#include "support/sale_fixture.h"
+
+#include "support/run_task.h"
+#include "support/shared_records.h"
+
+#include "core/local_store/store_keys.h"
+#include "core/tickets/usecases/delete_ticket_item.h"
+#include "core/tickets/usecases/get_open_tickets.h"
+#include "features/sales/data/sale_local_data_source_impl.h"
+#include "features/sales/data/sale_remote_data_source_impl.h"
+#include "features/session/sync/data/sync_remote_data_source_impl.h"
+#include "features/tickets/data/open_tickets_local_data_source_impl.h"
+#include "features/tickets/data/open_tickets_remote_data_source_impl.h"
+#include "model/records/typed_records.h"
+
+#include <chrono>
+
+SaleFixture::SaleFixture()
+{
+    ensureSharedRecordsRegistered();
+    sim.signIn();
+    sim.api()->setTimeout(std::chrono::seconds(2));
+    store = std::make_shared<LocalStore>(home.path());
+    saleRepository = std::make_shared<SaleRepositoryImpl>(std::make_shared<SaleRemoteDataSourceImpl>(sim.api()),
+                                                          std::make_shared<SaleLocalDataSourceImpl>(store));
+    ticketsRepository = std::make_shared<OpenTicketsRepositoryImpl>(
+        std::make_shared<OpenTicketsRemoteDataSourceImpl>(sim.api()),
+        std::make_shared<OpenTicketsLocalDataSourceImpl>(store));
+}
+
+std::unique_ptr<CurrentOrderController> SaleFixture::orderController() const
+{
+    return std::make_unique<CurrentOrderController>(CreateTicket(saleRepository), UpdateTicket(saleRepository),
+                                                    DeleteTicketItem(ticketsRepository), CancelTicket(saleRepository));
+}
+
+std::unique_ptr<SaleDataController> SaleFixture::saleDataController() const
+{
+    return std::make_unique<SaleDataController>(GetCategories(saleRepository), GetArticles(saleRepository),
+                                                GetArticlesByCategory(saleRepository),
+                                                GetDeliveryMethods(saleRepository), GetOpenTickets(ticketsRepository));
+}
+
+QList<Article> SaleFixture::seedArticles() const
+{
+    SyncRemoteDataSourceImpl remote(sim.api());
+    return runTask(remote.fetchArticles(kRestaurant));
+}
+
+Article SaleFixture::seedArticle(qint64 id) const
+{
+    for (const Article& article : seedArticles()) {
+        if (article.id == id)
+            return article;
+    }
+    qFatal("no seed article %lld", id);
+}
+
+void SaleFixture::storeCatalogue()
+{
+    SyncRemoteDataSourceImpl remote(sim.api());
+    const QList<Article> articles = runTask(remote.fetchArticles(kRestaurant));
+    const QList<Category> categories = runTask(remote.fetchCategories());
+    const QList<DeliveryMethod> methods = runTask(remote.fetchDeliveryMethods());
+    runTask(store->saveLocal(StoreKeys::articles, storedList<ArticleModel>(articles)));
+    runTask(store->saveLocal(StoreKeys::categories, storedList<CategoryModel>(categories)));
+    runTask(store->saveLocal(StoreKeys::deliveryMethods, storedList<DeliveryMethodModel>(methods)));
+}
+
+OrderItem orderLine(const Article& article)
+{
+    OrderItem line;
+    line.id = article.id;
+    line.articleId = article.id;
+    line.name = article.name;
+    line.color = article.color;
+    line.price = article.price.value_or(0);
+    line.basePrice = article.basePrice.value_or(line.price);
+    line.cost = article.cost.value_or(0);
+    line.quantity = 1;
+    line.hasVariant = article.hasVariant;
+    line.category = article.category;
+    line.variants = article.variants;
+    line.articleModifiers = article.articleModifiers;
+    line.saleFor = article.saleFor;
+    line.weight = article.weight;
+    line.hasVariablePrice = article.hasVariablePrice;
+    line.quantityToDispatch = article.quantityToDispatch;
+    return line;
+}
+
+OrderItem orderLineWithOptions(const Article& article)
+{
+    QList<Modifier> chosen;
+    for (const Modifier& group : article.articleModifiers)
+        chosen.append(group.withOptions({group.options.first()}));
+    return orderLine(article).withModifiersSelected(chosen);
+}
+
+OrderItem orderLineWithVariant(const Article& article, qsizetype variant)
+{
+    const Variant& chosen = article.variants.at(variant);
+    return orderLine(article).withVariantSelected(chosen).withPrice(chosen.price.value_or(0));
+}
+
+OrderItem weighedLine(const Article& article, double weight)
+{
+    return orderLine(article).withWeight(weight).withQuantityToDispatch(weight);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "support/simulator_fixture.h"
+#include "support/temp_home.h"
+
+#include "core/local_store/local_store.h"
+#include "features/sales/data/sale_repository_impl.h"
+#include "features/sales/presentation/order/current_order_controller.h"
+#include "features/sales/presentation/sale_data/sale_data_controller.h"
+#include "features/tickets/data/open_tickets_repository_impl.h"
+#include "model/catalog/article.h"
+
+#include <memory>
+
+// The sale screen's data layer over the simulator (demo seed, signed in)
+// and a real local store in a private folder, and controllers built over
+// it as the registry builds them.
+class SaleFixture {
+public:
+    static constexpr qint64 kRestaurant = 1; // La Cazuela
+    static constexpr qint64 kEmployee = 4; // Diego Ramírez, a waiter
+
+    SaleFixture();
+
+    SimulatorFixture sim;
+    TempHome home;
+    std::shared_ptr<LocalStore> store;
+    std::shared_ptr<SaleRepository> saleRepository;
+    std::shared_ptr<OpenTicketsRepository> ticketsRepository;
+
+    std::unique_ptr<CurrentOrderController> orderController() const;
+    std::unique_ptr<SaleDataController> saleDataController() const;
+
+    // The demo restaurant's articles, as the download reads them.
+    QList<Article> seedArticles() const;
+    Article seedArticle(qint64 id) const;
+    // Writes the restaurant's articles, categories and delivery methods into
+    // the store, as the download does.
+    void storeCatalogue();
+
+    // Requests the simulator received since the fixture was built.
+    QList<SimRequest> requestsTo(const QString& method, const QString& path)
+    {
+        return sim.simulator().requestsTo(method, path);
+    }
+};
+
+// The order line that adding the article builds: one unit, no options.
+OrderItem orderLine(const Article& article);
+// The same with the first option of each of the article's modifier groups.
+OrderItem orderLineWithOptions(const Article& article);
+// The same with the article's variant at that place.
+OrderItem orderLineWithVariant(const Article& article, qsizetype variant);
+// A weighed line of the article.
+OrderItem weighedLine(const Article& article, double weight);
