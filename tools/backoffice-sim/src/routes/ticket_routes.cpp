@@ -84,8 +84,10 @@ QJsonObject headerChanges(const BackOfficeData& data, const QJsonObject& body)
     }
     if (body.contains(QStringLiteral("employeeId")))
         changes.insert(QStringLiteral("employee"), employeeRef(data, body.value(QStringLiteral("employeeId"))));
-    if (body.contains(QStringLiteral("customerId")))
-        changes.insert(QStringLiteral("customer"), customer(data, body.value(QStringLiteral("customerId"))));
+    // A customer id of 0 names no customer.
+    const QJsonValue customerId = body.value(QStringLiteral("customerId"));
+    if (customerId.toInteger(0) != 0)
+        changes.insert(QStringLiteral("customer"), customer(data, customerId));
     return changes;
 }
 
