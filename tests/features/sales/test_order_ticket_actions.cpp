@@ -33,7 +33,8 @@ void load(CurrentOrderController& order, const Ticket& ticket)
 QList<qint64> openIds(SaleFixture& f)
 {
     QList<qint64> ids;
-    for (const Ticket& ticket : runTask(f.ticketsRepository->refreshOpenTickets(kRestaurant)).value())
+    const Result<QList<Ticket>> open = runTask(f.ticketsRepository->refreshOpenTickets(kRestaurant));
+    for (const Ticket& ticket : open.value())
         ids.append(ticket.id);
     return ids;
 }
