@@ -6,6 +6,8 @@
 
 #include <QPointer>
 
+#include <utility>
+
 namespace {
 
 // Name and comment as the save dialog edits them.
