@@ -1,5 +1,7 @@
 #include "core/formats/money_format.h"
 
+#include "core/money/cents.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -56,14 +58,5 @@ QString formatMoney(double amount)
 {
     if (!std::isfinite(amount) || std::fabs(amount) >= kLargestExact / 100)
         return QStringLiteral("$") + QString::number(amount, 'f', 2);
-    // Round on the decimal text so that binary noise (1.005 stored as
-    // 1.00499...) does not move the cent.
-    const QString text = shortestDecimalText(std::fabs(amount));
-    const qsizetype point = text.indexOf(QLatin1Char('.'));
-    std::int64_t cents = text.left(point).toLongLong() * 100;
-    const QString fraction = text.mid(point + 1) + QStringLiteral("000");
-    cents += fraction.left(2).toLongLong();
-    if (fraction[2] >= QLatin1Char('5'))
-        cents += 1;
-    return formatMoneyCents(amount < 0 && cents != 0 ? -cents : cents);
+    return formatMoneyCents(Cents::fromAmount(amount));
 }
