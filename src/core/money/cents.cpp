@@ -63,4 +63,15 @@ Cents microsToCents(Micros value)
     return roundedQuotient(value, kMicrosPerCent);
 }
 
+Cents fraction(Cents cents, std::int64_t numerator, std::int64_t denominator)
+{
+    if (denominator == 0)
+        return 0;
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    return roundedQuotient(Wide(cents) * numerator, denominator);
+}
+
 } // namespace money

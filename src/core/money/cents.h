@@ -36,4 +36,8 @@ Cents timesDecimal(Micros a, Micros b, Micros plus = 0);
 // The micros rounded to the cent.
 Cents microsToCents(Micros value);
 
+// cents x numerator / denominator, rounded half away from zero (a share or
+// a percentage of an amount); 0 for a denominator of 0.
+Cents fraction(Cents cents, std::int64_t numerator, std::int64_t denominator);
+
 } // namespace money

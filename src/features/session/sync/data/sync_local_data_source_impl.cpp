@@ -71,9 +71,9 @@ QCoro::Task<void> SyncLocalDataSourceImpl::saveKitchenDevices(QList<KitchenDevic
 QList<PaymentMethod> SyncLocalDataSourceImpl::withCashMethod(QList<PaymentMethod> methods)
 {
     const bool hasCash = std::any_of(methods.cbegin(), methods.cend(),
-                                     [](const PaymentMethod& method) { return method.name == kCashName; });
+                                     [](const PaymentMethod& method) { return PaymentMethod::isCashName(method.name); });
     if (!hasCash)
-        methods.prepend(PaymentMethod{1, kCashName});
+        methods.prepend(PaymentMethod::cash());
     return methods;
 }
 

@@ -10,8 +10,6 @@ class PinDigester;
 
 class SyncLocalDataSourceImpl : public SyncLocalDataSource {
 public:
-    static inline const QString kCashName = QStringLiteral("Efectivo");
-
     SyncLocalDataSourceImpl(std::shared_ptr<LocalStore> store, std::shared_ptr<PinDigester> digester)
         : m_store(std::move(store)), m_digester(std::move(digester))
     {
@@ -30,7 +28,7 @@ public:
     QCoro::Task<void> saveAll(TerminalData data) override;
 
     // An empty list becomes the cash method alone; a list without a method
-    // named exactly "Efectivo" gets it in front.
+    // named as the cash method gets it in front.
     static QList<PaymentMethod> withCashMethod(QList<PaymentMethod> methods);
 
 private:
