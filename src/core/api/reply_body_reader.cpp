@@ -39,7 +39,7 @@ void ReplyBodyReader::step()
     if (available > 0) {
         if (m_body.isEmpty()) {
             const qint64 announced = m_reply->header(QNetworkRequest::ContentLengthHeader).toLongLong();
-            m_body.reserve(qsizetype(std::max(announced, available)));
+            m_body.reserve(qsizetype(std::max(std::min(announced, kMaxReserve), available)));
         }
         const qint64 wanted = std::min(available, kStep);
         const qsizetype at = m_body.size();

@@ -13,6 +13,9 @@ class QNetworkReply;
 class ReplyBodyReader : public QObject {
 public:
     static constexpr qint64 kStep = 1 << 20;
+    // Room made at once for an announced length, at most: the length is the
+    // peer's word.
+    static constexpr qint64 kMaxReserve = qint64(128) << 20;
 
     explicit ReplyBodyReader(QNetworkReply* reply);
 

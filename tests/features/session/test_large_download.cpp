@@ -72,6 +72,7 @@ public:
     Result<Unit> download() { return runTask(m_repository->downloadTerminalData(kRestaurant, kTpv)); }
     SyncLocalDataSourceImpl& writer() { return *m_writer; }
     BoxValue stored(const QString& key) { return runTask(m_store->loadLocal(key)); }
+    void remove(const QString& key) { runTask(m_store->deleteLocal(key)); }
     qint64 fileSize() const { return QFileInfo(m_file).size(); }
 
     // Closes the box and opens it again from its file, as after a power cut.
@@ -154,6 +155,7 @@ private Q_SLOTS:
     void changesAreWrittenAgain();
     void aListSavedOnItsOwnIsNotHidden_data();
     void aListSavedOnItsOwnIsNotHidden();
+    void aRemovedListIsWrittenAgain();
     void aFailedDownloadLeavesNoStaleDigest_data();
     void aFailedDownloadLeavesNoStaleDigest();
     void theResultAfterThePageIsGoneTouchesNothing();
@@ -179,8 +181,9 @@ void TestLargeDownload::storesWhatWasServed()
     const auto articles = storedEntities<ArticleModel>(terminal.stored(StoreKeys::articles));
     QVERIFY(articles);
     QCOMPARE(articles->size(), kLargeCatalogue);
-    QCOMPARE(storedEntities<CategoryModel>(terminal.stored(StoreKeys::categories))->size(),
-             CatalogueGenerator::kCategories);
+    const auto categories = storedEntities<CategoryModel>(terminal.stored(StoreKeys::categories));
+    QVERIFY(categories);
+    QCOMPARE(categories->size(), CatalogueGenerator::kCategories);
 
     // A sample compared with the search's answer, read the usual way.
     SimRequest search;
@@ -289,6 +292,19 @@ void TestLargeDownload::aListSavedOnItsOwnIsNotHidden()
     QCOMPARE(DownloadDigests::of(terminal.stored(key)), downloaded);
 }
 
+void TestLargeDownload::aRemovedListIsWrittenAgain()
+{
+    LargeBackOffice office(m_seed);
+    Terminal terminal(office.sim, office.salt);
+    QVERIFY(terminal.download().isValue());
+    terminal.remove(StoreKeys::articles);
+    QVERIFY(terminal.stored(StoreKeys::articles).isNull());
+    QVERIFY(terminal.download().isValue());
+    const auto articles = storedEntities<ArticleModel>(terminal.stored(StoreKeys::articles));
+    QVERIFY(articles);
+    QCOMPARE(articles->size(), kCatalogue);
+}
+
 void TestLargeDownload::aFailedDownloadLeavesNoStaleDigest_data()
 {
     QTest::addColumn<double>("share"); // of the bytes a full second download appends
@@ -377,7 +393,9 @@ void TestLargeDownload::theResultAfterThePageIsGoneTouchesNothing()
     release.release(workers);
     // The download goes on without them and ends in the store.
     QTRY_VERIFY_WITH_TIMEOUT(!runTask(store->loadLocal(DownloadDigests::kKey)).isNull(), 20000);
-    QCOMPARE(storedEntities<ArticleModel>(runTask(store->loadLocal(StoreKeys::articles)))->size(), kCatalogue);
+    const auto articles = storedEntities<ArticleModel>(runTask(store->loadLocal(StoreKeys::articles)));
+    QVERIFY(articles);
+    QCOMPARE(articles->size(), kCatalogue);
     QCOMPARE(published.count(), 0);
     QCOMPARE(next->state(), SyncState{});
 }

@@ -11,7 +11,8 @@
 // writes none of them again. A digest is that of the value as the box
 // encodes it, every field included. The download drops a key's digest
 // before it writes the key's value and adds the new one once the value is
-// on disk: a digest that is present always belongs to the value stored.
+// on disk: a digest that is present always belongs to the value stored. A
+// digest whose key is no longer in the store counts for nothing.
 class DownloadDigests {
 public:
     static inline const QString kKey = QStringLiteral("downloadDigests");

@@ -205,7 +205,16 @@ QCoro::Task<void> SyncLocalDataSourceImpl::saveAll(TerminalData data)
 QCoro::Task<DownloadDigests::Map> SyncLocalDataSourceImpl::readDigests()
 {
     const BoxValue stored = co_await m_store->loadLocal(DownloadDigests::kKey);
-    co_return DownloadDigests::fromValue(stored);
+    DownloadDigests::Map digests = DownloadDigests::fromValue(stored);
+    // A digest vouches only for a value that is there; the box is open now.
+    const std::shared_ptr<LocalBox> box = m_store->openLocalBox().result();
+    for (auto it = digests.begin(); it != digests.end();) {
+        if (box->containsKey(it.key()))
+            ++it;
+        else
+            it = digests.erase(it);
+    }
+    co_return digests;
 }
 
 QCoro::Task<DownloadDigests::Map> SyncLocalDataSourceImpl::forgetChanged(QList<const ListWrite*> writes,
