@@ -49,6 +49,8 @@ private Q_SLOTS:
     void anUnreadableCredentialStoreSendsNothing();
     void bodyTextFollowsTheCharset_data();
     void bodyTextFollowsTheCharset();
+    void jsonReadsTheBodyAsItsText_data();
+    void jsonReadsTheBodyAsItsText();
 };
 
 void TestApiClient::answersMapToOutcomes_data()
@@ -220,6 +222,44 @@ void TestApiClient::bodyTextFollowsTheCharset()
     const ApiResponse response = runTask(fixture.api()->get("/categories"));
     QCOMPARE(response.text(), text);
     QCOMPARE(response.data().toString(), QStringLiteral("Café con leche ñ"));
+}
+
+void TestApiClient::jsonReadsTheBodyAsItsText_data()
+{
+    QTest::addColumn<QByteArray>("contentType");
+    QTest::addColumn<QByteArray>("body");
+    QTest::addColumn<QString>("data"); // empty: refused as not the JSON it should be
+
+    const QByteArray json("application/json");
+    QTest::newRow("UTF-8") << json << QByteArray("{\"data\":\"Caf\xC3\xA9\"}") << QStringLiteral("Café");
+    QTest::newRow("byte order mark") << json << QByteArray("\xEF\xBB\xBF{\"data\":\"Caf\xC3\xA9\"}")
+                                     << QStringLiteral("Café");
+    QTest::newRow("named UTF-8 with byte order mark")
+        << QByteArray("application/json; charset=UTF-8") << QByteArray("\xEF\xBB\xBF{\"data\":\"x\"}")
+        << QStringLiteral("x");
+    // Without a charset an ill-formed byte reads as the replacement
+    // character; a body that names UTF-8 must be well formed.
+    QTest::newRow("ill-formed byte") << json << QByteArray("{\"data\":\"Caf\xE9\"}")
+                                     << QStringLiteral("Caf\uFFFD");
+    QTest::newRow("ill-formed byte, named UTF-8")
+        << QByteArray("application/json; charset=utf-8") << QByteArray("{\"data\":\"Caf\xE9\"}") << QString();
+    QTest::newRow("Latin-1") << QByteArray("application/json; charset=ISO-8859-1")
+                             << QByteArray("{\"data\":\"Caf\xE9\"}") << QStringLiteral("Café");
+    QTest::newRow("not JSON") << json << QByteArray("{\"data\":") << QString();
+}
+
+void TestApiClient::jsonReadsTheBodyAsItsText()
+{
+    QFETCH(QByteArray, contentType);
+    QFETCH(QByteArray, body);
+    QFETCH(QString, data);
+
+    const ApiResponse response(200, contentType, body);
+    if (data.isEmpty()) {
+        QVERIFY_THROWS_EXCEPTION(DecodeException, response.data());
+        return;
+    }
+    QCOMPARE(response.data().toString(), data);
 }
 
 QTEST_GUILESS_MAIN(TestApiClient)

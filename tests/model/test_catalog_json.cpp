@@ -1,6 +1,8 @@
 #include "model/catalog/article.h"
 #include "model/catalog/delivery_method.h"
 #include "model/catalog/payment_method.h"
+#include "model/json/simd_json_document.h"
+#include "model/json/simd_json_object.h"
 #include "support/entity_to_string.h"
 
 #include <QtTest>
@@ -39,6 +41,16 @@ QJsonObject availableItem(qint64 variantId, bool available, qint64 restaurantId,
     if (!price.isNull())
         item.insert("price", price);
     return item;
+}
+
+// The article read from the same JSON text through simdjson's DOM, as the
+// download reads a large catalogue.
+Article readInBulk(const QJsonObject& json)
+{
+    const auto document = SimdJsonDocument::parse(QJsonDocument(json).toJson(QJsonDocument::Compact));
+    if (!document)
+        qFatal("simdjson refused the test JSON");
+    return Article::fromJson(document->root().toObject(), kRestaurant);
 }
 
 } // namespace
@@ -150,6 +162,9 @@ private Q_SLOTS:
         QCOMPARE(actual, expected);
         // quantity is not compared, so check it on its own
         QCOMPARE(actual.quantity, expected.quantity);
+        const Article bulk = readInBulk(json);
+        QCOMPARE(bulk, expected);
+        QCOMPARE(bulk.quantity, expected.quantity);
     }
 
     void refusesBadArticles_data()
@@ -200,6 +215,7 @@ private Q_SLOTS:
         QFETCH(QString, key);
         const QString message = decodeError([&] { Article::fromJson(json, kRestaurant); });
         QVERIFY2(message.contains(u'"' + key + u'"'), qPrintable(message));
+        QCOMPARE(decodeError([&] { readInBulk(json); }), message);
     }
 
     void writesArticlesWithTheirOwnKeys()

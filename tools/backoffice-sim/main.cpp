@@ -1,4 +1,5 @@
 #include "backoffice_simulator.h"
+#include "catalogue_generator.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -16,8 +17,13 @@ int main(int argc, char* argv[])
                                         QStringLiteral("port"), QStringLiteral("4001"));
     const QCommandLineOption seedOption(QStringLiteral("seed"), QStringLiteral("Seed JSON file."),
                                         QStringLiteral("file"), BackOfficeSimulator::defaultSeedPath());
+    const QCommandLineOption articlesOption(
+        QStringLiteral("articles"),
+        QStringLiteral("Grows the seed's catalogue to this many articles, the same ones on every run."),
+        QStringLiteral("count"));
     parser.addOption(portOption);
     parser.addOption(seedOption);
+    parser.addOption(articlesOption);
     parser.process(app);
 
     QTextStream err(stderr);
@@ -28,12 +34,26 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    BackOfficeSimulator simulator;
+    int articles = 0;
+    if (parser.isSet(articlesOption)) {
+        bool articlesOk = false;
+        articles = parser.value(articlesOption).toInt(&articlesOk);
+        if (!articlesOk || articles < 0) {
+            err << "backoffice-sim: invalid article count " << parser.value(articlesOption) << Qt::endl;
+            return 2;
+        }
+    }
+
     QString error;
-    if (!simulator.loadSeed(parser.value(seedOption), &error)) {
+    std::optional<QJsonObject> seed = BackOfficeSimulator::readSeed(parser.value(seedOption), &error);
+    if (!seed) {
         err << "backoffice-sim: cannot load seed " << parser.value(seedOption) << ": " << error << Qt::endl;
         return 1;
     }
+    if (articles > 0)
+        seed = CatalogueGenerator(*seed).grown(articles);
+    BackOfficeSimulator simulator;
+    simulator.loadSeed(*seed);
     if (simulator.start(static_cast<quint16>(port)) == 0) {
         err << "backoffice-sim: cannot listen on 127.0.0.1:" << port << Qt::endl;
         return 1;

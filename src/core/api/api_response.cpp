@@ -30,6 +30,15 @@ MediaType parseContentType(const QByteArray& header)
     return type;
 }
 
+// A body whose text is its bytes as they are: JSON without a charset, or
+// one that names UTF-8.
+bool isUtf8(const MediaType& type)
+{
+    if (type.charset.isEmpty())
+        return type.mime == "application/json";
+    return type.charset.compare("utf-8", Qt::CaseInsensitive) == 0;
+}
+
 } // namespace
 
 ApiResponse::ApiResponse(int status, QByteArray contentType, QByteArray body)
@@ -54,8 +63,22 @@ QString ApiResponse::text() const
     return decoded;
 }
 
+bool ApiResponse::isUtf8() const
+{
+    return ::isUtf8(parseContentType(m_contentType));
+}
+
 QJsonDocument ApiResponse::json() const
 {
+    // A UTF-8 body is parsed straight from its bytes, without a copy as
+    // text and another one back. Whatever that parse refuses takes the path
+    // through the decoded text, which keeps its rules for ill-formed bytes.
+    if (isUtf8()) {
+        QJsonParseError error;
+        QJsonDocument document = QJsonDocument::fromJson(m_body, &error);
+        if (error.error == QJsonParseError::NoError)
+            return document;
+    }
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(text().toUtf8(), &error);
     if (error.error != QJsonParseError::NoError)

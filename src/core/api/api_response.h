@@ -30,6 +30,10 @@ public:
     // else without one is Latin-1.
     QString text() const;
 
+    // Whether the body's text is its bytes as they are: JSON without a
+    // charset, or a charset that names UTF-8.
+    bool isUtf8() const;
+
     // The body as a JSON document.
     QJsonDocument json() const;
 

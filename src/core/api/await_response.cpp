@@ -1,9 +1,10 @@
 #include "core/api/await_response.h"
 
+#include "core/api/reply_body_reader.h"
 #include "core/result/exceptions.h"
 #include "core/result/failure.h"
 
-#include <QCoro/QCoroNetworkReply>
+#include <QCoro/QCoroFuture>
 #include <QNetworkReply>
 
 #include <memory>
@@ -26,10 +27,14 @@ void DeleteLater::operator()(QObject* object) const
 QCoro::Task<ApiResponse> awaitResponse(QNetworkReply* rawReply)
 {
     std::unique_ptr<QNetworkReply, DeleteLater> reply(rawReply);
-    co_await qCoro(reply.get()).waitForFinished();
+    // The body is taken as it arrives, in steps between other events,
+    // rather than all at once at its end.
+    const auto reader = std::make_unique<ReplyBodyReader>(reply.get());
+    const QFuture<void> read = reader->done();
+    co_await read;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !status.isValid())
         throw ConnectionException(kConnectionErrorText);
-    co_return ApiResponse(status.toInt(), reply->rawHeader("Content-Type"), reply->readAll());
+    co_return ApiResponse(status.toInt(), reply->rawHeader("Content-Type"), reader->takeBody());
 }

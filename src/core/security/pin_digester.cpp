@@ -2,10 +2,12 @@
 
 #include "platform/credentials/credential_store.h"
 
+#include <QCoro/QCoroFuture>
 #include <QCoro/QCoroSignal>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
+#include <QtConcurrent/QtConcurrentMap>
 
 #include <exception>
 
@@ -18,6 +20,15 @@ QCoro::Task<QString> PinDigester::digest(QString pin)
 {
     const QByteArray salt = co_await this->salt();
     co_return digestWith(pin, salt);
+}
+
+QCoro::Task<QStringList> PinDigester::digestAll(QStringList pins)
+{
+    const QByteArray salt = co_await this->salt();
+    QFuture<QString> digests = QtConcurrent::mapped(pins, [salt](const QString& pin) { return digestWith(pin, salt); });
+    const QFuture<void> done(digests);
+    co_await done;
+    co_return digests.results();
 }
 
 QString PinDigester::digestWith(const QString& pin, const QByteArray& salt)

@@ -4,6 +4,7 @@
 #include <QCoro/QCoroTask>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -26,6 +27,9 @@ public:
     // The digest of the PIN as text. Throws when the salt can be neither
     // read nor created.
     QCoro::Task<QString> digest(QString pin);
+    // The digests of the PINs, in their order, computed on the worker pool:
+    // each takes tens of milliseconds, too long for the event loop.
+    QCoro::Task<QStringList> digestAll(QStringList pins);
 
     // PBKDF2-HMAC-SHA256 of the PIN under the salt, as lower-case hex.
     static QString digestWith(const QString& pin, const QByteArray& salt);

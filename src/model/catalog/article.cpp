@@ -2,32 +2,62 @@
 
 #include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
+#include "model/json/simd_json_object.h"
 #include "model/json/json_value.h"
 
 #include <tuple>
 
 namespace {
 
-QList<Variant> availableVariants(const JsonReader& r, qint64 restaurantId)
+template <class Object>
+QList<Variant> availableVariants(const BasicJsonReader<Object>& r, qint64 restaurantId)
 {
-    const QJsonValue hasVariants = r.object().value(QStringLiteral("hasVariants"));
-    if (hasVariants == QJsonValue(false))
+    if (r.holdsBool(QStringLiteral("hasVariants"), false))
         return {};
     QList<Variant> out;
-    const auto items = r.listOr(QStringLiteral("availableItems"), [](const QJsonObject& item) { return item; });
-    for (const QJsonObject& item : items) {
-        if (item.value(QStringLiteral("available")) == QJsonValue(true)
-            && item.value(QStringLiteral("restaurantId")) == QJsonValue(restaurantId))
+    const auto items = r.listOr(QStringLiteral("availableItems"), [](const Object& item) { return item; });
+    for (const Object& item : items) {
+        const BasicJsonReader<Object> entry(item);
+        if (entry.holdsBool(QStringLiteral("available"), true)
+            && entry.holdsInteger(QStringLiteral("restaurantId"), restaurantId))
             out.append(Variant::fromAvailableItem(item));
     }
     return out;
 }
 
-QList<Modifier> readArticleModifiers(const JsonReader& r)
+template <class Object>
+QList<Modifier> readArticleModifiers(const BasicJsonReader<Object>& r)
 {
-    return r.listOr(QStringLiteral("articleModifiers"), [](const QJsonObject& element) {
-        return Modifier::fromJson(JsonReader(element).requiredObject(QStringLiteral("modifier")));
+    return r.listOr(QStringLiteral("articleModifiers"), [](const Object& element) {
+        return Modifier::fromJson(BasicJsonReader<Object>(element).requiredObject(QStringLiteral("modifier")));
     });
+}
+
+template <class Object>
+Article read(const BasicJsonReader<Object>& r, qint64 restaurantId)
+{
+    Article a;
+    a.id = r.requiredInt(QStringLiteral("id"));
+    a.name = r.textOr(QStringLiteral("name"));
+    a.description = r.textOr(QStringLiteral("description"));
+    a.price = r.optionalNumber(QStringLiteral("price"));
+    a.basePrice = r.optionalNumber(QStringLiteral("basePrice"));
+    if (!a.basePrice)
+        a.basePrice = a.price;
+    a.cost = r.optionalNumber(QStringLiteral("cost"));
+    a.reference = r.textOr(QStringLiteral("reference"));
+    a.barcode = r.textOr(QStringLiteral("barCode"));
+    a.quantity = r.numberOr(QStringLiteral("quantity"), 0);
+    a.color = r.requiredText(QStringLiteral("color"));
+    a.hasVariant = r.boolOr(QStringLiteral("hasVariants"), false);
+    a.hasModifiers = r.boolOr(QStringLiteral("hasModifiers"), false);
+    a.saleFor = r.textOr(QStringLiteral("saleFor"), QStringLiteral("UNIT"));
+    a.category = Category::fromJson(r.requiredObject(QStringLiteral("category")));
+    a.variants = availableVariants(r, restaurantId);
+    a.articleModifiers = readArticleModifiers(r);
+    a.quantityToDispatch = r.numberOr(QStringLiteral("quantityToDispatch"), a.quantity);
+    a.hasVariablePrice = !a.price.has_value();
+    return a;
 }
 
 } // namespace
@@ -49,29 +79,12 @@ Article Article::withQuantityToDispatch(double newQuantity) const
 
 Article Article::fromJson(const QJsonObject& json, qint64 restaurantId)
 {
-    const JsonReader r(json);
-    Article a;
-    a.id = r.requiredInt(QStringLiteral("id"));
-    a.name = r.textOr(QStringLiteral("name"));
-    a.description = r.textOr(QStringLiteral("description"));
-    a.price = r.optionalNumber(QStringLiteral("price"));
-    a.basePrice = r.has(QStringLiteral("basePrice")) ? r.optionalNumber(QStringLiteral("basePrice")) : a.price;
-    a.cost = r.optionalNumber(QStringLiteral("cost"));
-    a.reference = r.textOr(QStringLiteral("reference"));
-    a.barcode = r.textOr(QStringLiteral("barCode"));
-    a.quantity = r.numberOr(QStringLiteral("quantity"), 0);
-    a.color = r.requiredText(QStringLiteral("color"));
-    a.hasVariant = r.boolOr(QStringLiteral("hasVariants"), false);
-    a.hasModifiers = r.boolOr(QStringLiteral("hasModifiers"), false);
-    a.saleFor = r.textOr(QStringLiteral("saleFor"), QStringLiteral("UNIT"));
-    a.category = Category::fromJson(r.requiredObject(QStringLiteral("category")));
-    a.variants = availableVariants(r, restaurantId);
-    a.articleModifiers = readArticleModifiers(r);
-    a.quantityToDispatch = r.has(QStringLiteral("quantityToDispatch"))
-        ? r.requiredNumber(QStringLiteral("quantityToDispatch"))
-        : a.quantity;
-    a.hasVariablePrice = !a.price.has_value();
-    return a;
+    return read(JsonReader(json), restaurantId);
+}
+
+Article Article::fromJson(const SimdJsonObject& json, qint64 restaurantId)
+{
+    return read(BasicJsonReader<SimdJsonObject>(json), restaurantId);
 }
 
 QJsonObject Article::toJson() const

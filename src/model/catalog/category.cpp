@@ -1,16 +1,31 @@
 #include "model/catalog/category.h"
 
 #include "model/json/json_reader.h"
+#include "model/json/simd_json_object.h"
 #include "model/json/json_value.h"
 
-Category Category::fromJson(const QJsonObject& json)
+namespace {
+
+template <class Object>
+Category read(const BasicJsonReader<Object>& r)
 {
-    const JsonReader r(json);
     Category c;
     c.id = r.requiredInt(QStringLiteral("id"));
     c.name = r.requiredText(QStringLiteral("name"));
     c.color = r.textOr(QStringLiteral("color"));
     return c;
+}
+
+} // namespace
+
+Category Category::fromJson(const QJsonObject& json)
+{
+    return read(JsonReader(json));
+}
+
+Category Category::fromJson(const SimdJsonObject& json)
+{
+    return read(BasicJsonReader<SimdJsonObject>(json));
 }
 
 QJsonObject Category::toJson() const

@@ -2,6 +2,7 @@
 
 #include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
+#include "model/json/simd_json_object.h"
 #include "model/json/json_value.h"
 
 Modifier Modifier::withOptions(const QList<ModifierOption>& newOptions) const
@@ -9,15 +10,30 @@ Modifier Modifier::withOptions(const QList<ModifierOption>& newOptions) const
     return copyWith(*this, &Modifier::options, newOptions);
 }
 
-Modifier Modifier::fromJson(const QJsonObject& json)
+namespace {
+
+template <class Object>
+Modifier read(const BasicJsonReader<Object>& r)
 {
-    const JsonReader r(json);
     Modifier m;
     m.id = r.requiredInt(QStringLiteral("id"));
     m.categoryId = r.requiredInt(QStringLiteral("categoryId"));
     m.name = r.requiredText(QStringLiteral("name"));
-    m.options = r.requiredList(QStringLiteral("options"), &ModifierOption::fromJson);
+    m.options = r.requiredList(QStringLiteral("options"),
+                               [](const Object& option) { return ModifierOption::fromJson(option); });
     return m;
+}
+
+} // namespace
+
+Modifier Modifier::fromJson(const QJsonObject& json)
+{
+    return read(JsonReader(json));
+}
+
+Modifier Modifier::fromJson(const SimdJsonObject& json)
+{
+    return read(BasicJsonReader<SimdJsonObject>(json));
 }
 
 QJsonObject Modifier::toJson() const

@@ -1,17 +1,32 @@
 #include "model/catalog/modifier_option.h"
 
 #include "model/json/json_reader.h"
+#include "model/json/simd_json_object.h"
 #include "model/json/json_value.h"
 
-ModifierOption ModifierOption::fromJson(const QJsonObject& json)
+namespace {
+
+template <class Object>
+ModifierOption read(const BasicJsonReader<Object>& r)
 {
-    const JsonReader r(json);
     ModifierOption o;
     o.id = r.requiredInt(QStringLiteral("id"));
     o.name = r.requiredText(QStringLiteral("name"));
     o.price = r.numberOr(QStringLiteral("price"), 0);
     o.cost = r.numberOr(QStringLiteral("cost"), 0);
     return o;
+}
+
+} // namespace
+
+ModifierOption ModifierOption::fromJson(const QJsonObject& json)
+{
+    return read(JsonReader(json));
+}
+
+ModifierOption ModifierOption::fromJson(const SimdJsonObject& json)
+{
+    return read(BasicJsonReader<SimdJsonObject>(json));
 }
 
 QJsonObject ModifierOption::toJson() const

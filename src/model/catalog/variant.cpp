@@ -2,6 +2,7 @@
 
 #include "model/fields/copy_with.h"
 #include "model/json/json_reader.h"
+#include "model/json/simd_json_object.h"
 #include "model/json/json_value.h"
 
 Variant Variant::withPrice(std::optional<double> newPrice) const
@@ -9,18 +10,32 @@ Variant Variant::withPrice(std::optional<double> newPrice) const
     return copyWith(*this, &Variant::price, newPrice);
 }
 
-Variant Variant::fromAvailableItem(const QJsonObject& json)
+namespace {
+
+template <class Object>
+Variant read(const BasicJsonReader<Object>& r)
 {
-    const JsonReader r(json);
     Variant v;
     v.id = r.requiredInt(QStringLiteral("variantId"));
     if (const auto variant = r.optionalObject(QStringLiteral("variant"))) {
-        const JsonReader inner(*variant);
+        const BasicJsonReader<Object> inner(*variant);
         v.name = inner.requiredText(QStringLiteral("name"));
     }
     v.price = r.optionalAmount(QStringLiteral("price"));
     v.hasVariablePrice = !v.price.has_value();
     return v;
+}
+
+} // namespace
+
+Variant Variant::fromAvailableItem(const QJsonObject& json)
+{
+    return read(JsonReader(json));
+}
+
+Variant Variant::fromAvailableItem(const SimdJsonObject& json)
+{
+    return read(BasicJsonReader<SimdJsonObject>(json));
 }
 
 QJsonObject Variant::toJson() const

@@ -1,11 +1,14 @@
 #include "model/json/json_reader.h"
 
+#include "model/json/simd_json_object.h"
+
 
 #include <cmath>
 
 namespace {
 
-std::optional<qint64> integralValue(const QJsonValue& value)
+template <class Value>
+std::optional<qint64> integralValue(const Value& value)
 {
     if (!value.isDouble())
         return std::nullopt;
@@ -16,131 +19,177 @@ std::optional<qint64> integralValue(const QJsonValue& value)
     return qint64(number);
 }
 
+bool sameNumber(const QJsonValue& value, qint64 expected)
+{
+    return value == QJsonValue(expected);
+}
+
 } // namespace
 
 std::optional<double> parseDecimal(const QString& text)
 {
     bool ok = false;
-    const double value = text.trimmed().toDouble(&ok);
+    const double value = QStringView(text).trimmed().toDouble(&ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
 }
 
-QString JsonReader::missingMessage(const QString& key)
+QString JsonReaderTexts::missingMessage(const QString& key)
 {
     return QStringLiteral("Falta el campo requerido \"%1\"").arg(key);
 }
 
-QString JsonReader::wrongTypeMessage(const QString& key)
+QString JsonReaderTexts::wrongTypeMessage(const QString& key)
 {
     return QStringLiteral("El campo \"%1\" no tiene el tipo esperado").arg(key);
 }
 
-QString JsonReader::notNumberMessage(const QString& key)
+QString JsonReaderTexts::notNumberMessage(const QString& key)
 {
     return QStringLiteral("El campo \"%1\" no contiene un número válido").arg(key);
 }
 
-QString JsonReader::notDateMessage(const QString& key)
+QString JsonReaderTexts::notDateMessage(const QString& key)
 {
     return QStringLiteral("El campo \"%1\" no contiene una fecha válida").arg(key);
 }
 
-QString JsonReader::unknownValueMessage(const QString& key, const QString& value)
+QString JsonReaderTexts::unknownValueMessage(const QString& key, const QString& value)
 {
     return QStringLiteral("El campo \"%1\" tiene un valor desconocido: \"%2\"").arg(key, value);
 }
 
-bool JsonReader::has(const QString& key) const
+template <class Object>
+bool BasicJsonReader<Object>::has(const QString& key) const
 {
-    const QJsonValue value = m_object.value(key);
+    const Value value = m_object.value(key);
     return !value.isUndefined() && !value.isNull();
 }
 
-QJsonValue JsonReader::required(const QString& key) const
+template <class Object>
+typename BasicJsonReader<Object>::Value BasicJsonReader<Object>::required(const QString& key) const
 {
-    const QJsonValue value = m_object.value(key);
+    Value value = m_object.value(key);
     if (value.isUndefined())
         throw DecodeException(missingMessage(key));
     return value;
 }
 
-qint64 JsonReader::requiredInt(const QString& key) const
+template <class Object>
+qint64 BasicJsonReader<Object>::intOf(const QString& key, const Value& value)
 {
-    if (const auto number = integralValue(required(key)))
+    if (const auto number = integralValue(value))
         return *number;
     throw DecodeException(wrongTypeMessage(key));
 }
 
-std::optional<qint64> JsonReader::optionalInt(const QString& key) const
+template <class Object>
+qint64 BasicJsonReader<Object>::requiredInt(const QString& key) const
 {
-    return ifPresent(key, &JsonReader::requiredInt);
+    return ifRequired(key, &intOf);
 }
 
-qint64 JsonReader::intOr(const QString& key, qint64 fallback) const
+template <class Object>
+std::optional<qint64> BasicJsonReader<Object>::optionalInt(const QString& key) const
+{
+    return ifPresent(key, &intOf);
+}
+
+template <class Object>
+qint64 BasicJsonReader<Object>::intOr(const QString& key, qint64 fallback) const
 {
     return optionalInt(key).value_or(fallback);
 }
 
-QString JsonReader::requiredText(const QString& key) const
+template <class Object>
+QString BasicJsonReader<Object>::textOf(const QString& key, const Value& value)
 {
-    const QJsonValue value = required(key);
     if (!value.isString())
         throw DecodeException(wrongTypeMessage(key));
     return value.toString();
 }
 
-std::optional<QString> JsonReader::optionalText(const QString& key) const
+template <class Object>
+QString BasicJsonReader<Object>::requiredText(const QString& key) const
 {
-    return ifPresent(key, &JsonReader::requiredText);
+    return ifRequired(key, &textOf);
 }
 
-QString JsonReader::textOr(const QString& key, const QString& fallback) const
+template <class Object>
+std::optional<QString> BasicJsonReader<Object>::optionalText(const QString& key) const
+{
+    return ifPresent(key, &textOf);
+}
+
+template <class Object>
+QString BasicJsonReader<Object>::textOr(const QString& key, const QString& fallback) const
 {
     return optionalText(key).value_or(fallback);
 }
 
-bool JsonReader::requiredBool(const QString& key) const
+template <class Object>
+bool BasicJsonReader<Object>::boolOf(const QString& key, const Value& value)
 {
-    const QJsonValue value = required(key);
     if (!value.isBool())
         throw DecodeException(wrongTypeMessage(key));
     return value.toBool();
 }
 
-bool JsonReader::boolOr(const QString& key, bool fallback) const
+template <class Object>
+bool BasicJsonReader<Object>::requiredBool(const QString& key) const
 {
-    return has(key) ? requiredBool(key) : fallback;
+    return ifRequired(key, &boolOf);
 }
 
-QJsonObject JsonReader::requiredObject(const QString& key) const
+template <class Object>
+bool BasicJsonReader<Object>::boolOr(const QString& key, bool fallback) const
 {
-    const QJsonValue value = required(key);
+    return ifPresent(key, &boolOf).value_or(fallback);
+}
+
+template <class Object>
+Object BasicJsonReader<Object>::objectOf(const QString& key, const Value& value)
+{
     if (!value.isObject())
         throw DecodeException(wrongTypeMessage(key));
     return value.toObject();
 }
 
-std::optional<QJsonObject> JsonReader::optionalObject(const QString& key) const
+template <class Object>
+Object BasicJsonReader<Object>::requiredObject(const QString& key) const
 {
-    return ifPresent(key, &JsonReader::requiredObject);
+    return ifRequired(key, &objectOf);
 }
 
-QJsonArray JsonReader::requiredArray(const QString& key) const
+template <class Object>
+std::optional<Object> BasicJsonReader<Object>::optionalObject(const QString& key) const
 {
-    const QJsonValue value = required(key);
+    return ifPresent(key, &objectOf);
+}
+
+template <class Object>
+typename BasicJsonReader<Object>::Array BasicJsonReader<Object>::arrayOf(const QString& key, const Value& value)
+{
     if (!value.isArray())
         throw DecodeException(wrongTypeMessage(key));
     return value.toArray();
 }
 
-QJsonArray JsonReader::arrayOr(const QString& key) const
+template <class Object>
+typename BasicJsonReader<Object>::Array BasicJsonReader<Object>::requiredArray(const QString& key) const
 {
-    return has(key) ? requiredArray(key) : QJsonArray();
+    return ifRequired(key, &arrayOf);
 }
 
-double JsonReader::parsedNumber(const QString& key, const QJsonValue& value, bool textOnly) const
+template <class Object>
+typename BasicJsonReader<Object>::Array BasicJsonReader<Object>::arrayOr(const QString& key) const
+{
+    return ifPresent(key, &arrayOf).value_or(Array());
+}
+
+template <class Object>
+double BasicJsonReader<Object>::parsedNumber(const QString& key, const Value& value, bool textOnly)
 {
     if (value.isString()) {
         if (const auto number = parseDecimal(value.toString()))
@@ -152,39 +201,58 @@ double JsonReader::parsedNumber(const QString& key, const QJsonValue& value, boo
     throw DecodeException(wrongTypeMessage(key));
 }
 
-double JsonReader::requiredNumber(const QString& key) const
+template <class Object>
+double BasicJsonReader<Object>::numberOf(const QString& key, const Value& value)
 {
-    return parsedNumber(key, required(key), false);
+    return parsedNumber(key, value, false);
 }
 
-std::optional<double> JsonReader::optionalNumber(const QString& key) const
+template <class Object>
+double BasicJsonReader<Object>::amountOf(const QString& key, const Value& value)
 {
-    return ifPresent(key, &JsonReader::requiredNumber);
+    return parsedNumber(key, value, true);
 }
 
-double JsonReader::numberOr(const QString& key, double fallback) const
+template <class Object>
+double BasicJsonReader<Object>::requiredNumber(const QString& key) const
+{
+    return ifRequired(key, &numberOf);
+}
+
+template <class Object>
+std::optional<double> BasicJsonReader<Object>::optionalNumber(const QString& key) const
+{
+    return ifPresent(key, &numberOf);
+}
+
+template <class Object>
+double BasicJsonReader<Object>::numberOr(const QString& key, double fallback) const
 {
     return optionalNumber(key).value_or(fallback);
 }
 
-double JsonReader::requiredAmount(const QString& key) const
+template <class Object>
+double BasicJsonReader<Object>::requiredAmount(const QString& key) const
 {
-    return parsedNumber(key, required(key), true);
+    return ifRequired(key, &amountOf);
 }
 
-std::optional<double> JsonReader::optionalAmount(const QString& key) const
+template <class Object>
+std::optional<double> BasicJsonReader<Object>::optionalAmount(const QString& key) const
 {
-    return ifPresent(key, &JsonReader::requiredAmount);
+    return ifPresent(key, &amountOf);
 }
 
-double JsonReader::amountOr(const QString& key, double fallback) const
+template <class Object>
+double BasicJsonReader<Object>::amountOr(const QString& key, double fallback) const
 {
     return optionalAmount(key).value_or(fallback);
 }
 
-qint64 JsonReader::requiredIntFromText(const QString& key) const
+template <class Object>
+qint64 BasicJsonReader<Object>::requiredIntFromText(const QString& key) const
 {
-    const QJsonValue value = required(key);
+    const Value value = required(key);
     if (const auto number = integralValue(value))
         return *number;
     if (value.isString()) {
@@ -197,7 +265,8 @@ qint64 JsonReader::requiredIntFromText(const QString& key) const
     throw DecodeException(wrongTypeMessage(key));
 }
 
-QDateTime JsonReader::parsedIsoDate(const QString& key, const QJsonValue& value) const
+template <class Object>
+QDateTime BasicJsonReader<Object>::parsedIsoDate(const QString& key, const Value& value)
 {
     if (!value.isString())
         throw DecodeException(wrongTypeMessage(key));
@@ -211,17 +280,20 @@ QDateTime JsonReader::parsedIsoDate(const QString& key, const QJsonValue& value)
     return parsed;
 }
 
-QDateTime JsonReader::requiredIsoDate(const QString& key) const
+template <class Object>
+QDateTime BasicJsonReader<Object>::requiredIsoDate(const QString& key) const
 {
-    return parsedIsoDate(key, required(key));
+    return ifRequired(key, &parsedIsoDate);
 }
 
-std::optional<QDateTime> JsonReader::optionalIsoDate(const QString& key) const
+template <class Object>
+std::optional<QDateTime> BasicJsonReader<Object>::optionalIsoDate(const QString& key) const
 {
-    return ifPresent(key, &JsonReader::requiredIsoDate);
+    return ifPresent(key, &parsedIsoDate);
 }
 
-QDateTime JsonReader::parsedShiftDate(const QString& key, const QJsonValue& value) const
+template <class Object>
+QDateTime BasicJsonReader<Object>::parsedShiftDate(const QString& key, const Value& value)
 {
     if (!value.isString())
         throw DecodeException(wrongTypeMessage(key));
@@ -233,12 +305,36 @@ QDateTime JsonReader::parsedShiftDate(const QString& key, const QJsonValue& valu
     return QDateTime(date, time, Qt::UTC);
 }
 
-QDateTime JsonReader::requiredShiftDate(const QString& key) const
+template <class Object>
+QDateTime BasicJsonReader<Object>::requiredShiftDate(const QString& key) const
 {
-    return parsedShiftDate(key, required(key));
+    return ifRequired(key, &parsedShiftDate);
 }
 
-std::optional<QDateTime> JsonReader::optionalShiftDate(const QString& key) const
+template <class Object>
+std::optional<QDateTime> BasicJsonReader<Object>::optionalShiftDate(const QString& key) const
 {
-    return ifPresent(key, &JsonReader::requiredShiftDate);
+    return ifPresent(key, &parsedShiftDate);
 }
+
+template <class Object>
+bool BasicJsonReader<Object>::holdsBool(const QString& key, bool expected) const
+{
+    const Value value = m_object.value(key);
+    return value.isBool() && value.toBool() == expected;
+}
+
+template <class Object>
+bool BasicJsonReader<Object>::holdsInteger(const QString& key, qint64 expected) const
+{
+    return sameNumber(m_object.value(key), expected);
+}
+
+template <class Object>
+std::optional<bool> BasicJsonReader<Object>::optionalBool(const QString& key) const
+{
+    return ifPresent(key, &boolOf);
+}
+
+template class BasicJsonReader<QJsonObject>;
+template class BasicJsonReader<SimdJsonObject>;

@@ -10,6 +10,17 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+
+// The error texts of the JSON readers; each names the key.
+class JsonReaderTexts {
+public:
+    static QString missingMessage(const QString& key);
+    static QString wrongTypeMessage(const QString& key);
+    static QString notNumberMessage(const QString& key);
+    static QString notDateMessage(const QString& key);
+    static QString unknownValueMessage(const QString& key, const QString& value);
+};
 
 // Typed access to the keys of one JSON object, with the reading rules every
 // entity reader shares: a required key must be present with the stated JSON
@@ -18,13 +29,25 @@
 //
 // Numbers come in two forms: "number" accepts a JSON number or a text holding
 // one; "amount" insists on a JSON text, as the server sends money.
-class JsonReader {
+//
+// The object is a QJsonObject (JsonReader), or a view into simdjson's DOM
+// for the catalogue of the download (SimdJsonObject); both read through
+// this one set of rules, so both give the same values.
+template <class Object>
+class BasicJsonReader : public JsonReaderTexts {
 public:
-    explicit JsonReader(const QJsonObject& object) : m_object(object) {}
+    using Value = decltype(std::declval<const Object&>().value(QString()));
+    using Array = decltype(std::declval<const Value&>().toArray());
 
-    const QJsonObject& object() const { return m_object; }
+    explicit BasicJsonReader(const Object& object) : m_object(object) {}
+
+    const Object& object() const { return m_object; }
     // Present and not null.
     bool has(const QString& key) const;
+    // Present and exactly this boolean.
+    bool holdsBool(const QString& key, bool expected) const;
+    // Present and a number equal to this integer.
+    bool holdsInteger(const QString& key, qint64 expected) const;
 
     qint64 requiredInt(const QString& key) const;
     std::optional<qint64> optionalInt(const QString& key) const;
@@ -35,13 +58,14 @@ public:
     QString textOr(const QString& key, const QString& fallback = {}) const;
 
     bool requiredBool(const QString& key) const;
+    std::optional<bool> optionalBool(const QString& key) const;
     bool boolOr(const QString& key, bool fallback) const;
 
-    QJsonObject requiredObject(const QString& key) const;
-    std::optional<QJsonObject> optionalObject(const QString& key) const;
+    Object requiredObject(const QString& key) const;
+    std::optional<Object> optionalObject(const QString& key) const;
 
-    QJsonArray requiredArray(const QString& key) const;
-    QJsonArray arrayOr(const QString& key) const;
+    Array requiredArray(const QString& key) const;
+    Array arrayOr(const QString& key) const;
 
     // A JSON number, or a text holding a decimal number.
     double requiredNumber(const QString& key) const;
@@ -93,20 +117,14 @@ public:
         return readList(key, arrayOr(key), read);
     }
 
-    static QString missingMessage(const QString& key);
-    static QString wrongTypeMessage(const QString& key);
-    static QString notNumberMessage(const QString& key);
-    static QString notDateMessage(const QString& key);
-    static QString unknownValueMessage(const QString& key, const QString& value);
-
 private:
     template <class Read>
-    auto readList(const QString& key, const QJsonArray& array, Read read) const
-        -> QList<decltype(read(QJsonObject{}))>
+    auto readList(const QString& key, const Array& array, Read read) const
+        -> QList<decltype(read(std::declval<const Object&>()))>
     {
-        QList<decltype(read(QJsonObject{}))> out;
+        QList<decltype(read(std::declval<const Object&>()))> out;
         out.reserve(array.size());
-        for (const QJsonValue& element : array) {
+        for (const Value& element : array) {
             if (!element.isObject())
                 throw DecodeException(wrongTypeMessage(key));
             out.append(read(element.toObject()));
@@ -114,22 +132,45 @@ private:
         return out;
     }
 
-    // The required reading of a key that is present and not null.
+    // How a present value of the key becomes T; throws DecodeException.
     template <class T>
-    std::optional<T> ifPresent(const QString& key, T (JsonReader::*read)(const QString&) const) const
+    using Convert = T (*)(const QString& key, const Value& value);
+
+    // Each key is looked up once: a catalogue holds tens of thousands of
+    // objects.
+    template <class T>
+    T ifRequired(const QString& key, Convert<T> convert) const
     {
-        if (!has(key))
-            return std::nullopt;
-        return (this->*read)(key);
+        return convert(key, required(key));
     }
 
-    QJsonValue required(const QString& key) const;
-    double parsedNumber(const QString& key, const QJsonValue& value, bool textOnly) const;
-    QDateTime parsedIsoDate(const QString& key, const QJsonValue& value) const;
-    QDateTime parsedShiftDate(const QString& key, const QJsonValue& value) const;
+    // The conversion of a key that is present and not null.
+    template <class T>
+    std::optional<T> ifPresent(const QString& key, Convert<T> convert) const
+    {
+        const Value value = m_object.value(key);
+        if (value.isUndefined() || value.isNull())
+            return std::nullopt;
+        return convert(key, value);
+    }
 
-    QJsonObject m_object;
+    Value required(const QString& key) const;
+
+    static qint64 intOf(const QString& key, const Value& value);
+    static QString textOf(const QString& key, const Value& value);
+    static bool boolOf(const QString& key, const Value& value);
+    static Object objectOf(const QString& key, const Value& value);
+    static Array arrayOf(const QString& key, const Value& value);
+    static double numberOf(const QString& key, const Value& value);
+    static double amountOf(const QString& key, const Value& value);
+    static double parsedNumber(const QString& key, const Value& value, bool textOnly);
+    static QDateTime parsedIsoDate(const QString& key, const Value& value);
+    static QDateTime parsedShiftDate(const QString& key, const Value& value);
+
+    Object m_object;
 };
+
+using JsonReader = BasicJsonReader<QJsonObject>;
 
 // Strict parsing of a decimal text: finite numbers only.
 std::optional<double> parseDecimal(const QString& text);

@@ -9,7 +9,7 @@ PrintingGroup PrintingGroup::fromJson(const QJsonObject& json)
     PrintingGroup g;
     g.id = r.requiredInt(QStringLiteral("id"));
     g.name = r.requiredText(QStringLiteral("name"));
-    g.categories = r.listOr(QStringLiteral("categories"), &Category::fromJson);
+    g.categories = r.listOr(QStringLiteral("categories"), [](const QJsonObject& json) { return Category::fromJson(json); });
     return g;
 }
 

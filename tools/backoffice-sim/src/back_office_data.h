@@ -17,6 +17,9 @@ public:
     void load(const QJsonObject& seed);
 
     QJsonArray rows(const QString& table) const { return m_tables.value(table); }
+    // Changes whenever the table's rows change, and never comes back.
+    quint64 version(const QString& table) const { return m_versions.value(table); }
+    // The first row with that id.
     std::optional<QJsonObject> find(const QString& table, qint64 id) const;
 
     // Appends the row with the next free id and returns it.
@@ -34,6 +37,16 @@ public:
     bool acceptsToken(const QString& token) const { return m_tokens.contains(token); }
 
 private:
+    // Where each id first appears in a table, so that expanding the
+    // references of a large catalogue does not search it again and again.
+    using Index = QHash<qint64, qsizetype>;
+    static Index indexOf(const QJsonArray& rows);
+    std::optional<qsizetype> positionOf(const QString& table, qint64 id) const;
+    void changed(const QString& table) { m_versions.insert(table, ++m_lastVersion); }
+
     QHash<QString, QJsonArray> m_tables;
+    QHash<QString, Index> m_indexes;
+    QHash<QString, quint64> m_versions;
+    quint64 m_lastVersion = 0;
     QSet<QString> m_tokens;
 };

@@ -34,28 +34,41 @@ BackOfficeSimulator::BackOfficeSimulator(QObject* parent)
     : QObject(parent),
       m_server(new SimHttpServer([this](const QHttpServerRequest& r, QTcpSocket* s) { dispatch(r, s); }, this))
 {
-    addAllRoutes(m_router, m_data);
+    addAllRoutes(m_router, m_data, m_articleViews);
 }
 
 BackOfficeSimulator::~BackOfficeSimulator() = default;
 
-bool BackOfficeSimulator::loadSeed(const QString& path, QString* error)
+std::optional<QJsonObject> BackOfficeSimulator::readSeed(const QString& path, QString* error)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (error)
             *error = file.errorString();
-        return false;
+        return std::nullopt;
     }
     QJsonParseError parseError;
     const QJsonDocument document = QJsonDocument::fromJson(file.readAll(), &parseError);
     if (!document.isObject()) {
         if (error)
             *error = parseError.errorString();
-        return false;
+        return std::nullopt;
     }
-    m_data.load(document.object());
-    return true;
+    return document.object();
+}
+
+bool BackOfficeSimulator::loadSeed(const QString& path, QString* error)
+{
+    const std::optional<QJsonObject> seed = readSeed(path, error);
+    if (seed)
+        loadSeed(*seed);
+    return seed.has_value();
+}
+
+void BackOfficeSimulator::loadSeed(const QJsonObject& seed)
+{
+    m_data.load(seed);
+    m_articleViews.refresh();
 }
 
 quint16 BackOfficeSimulator::start(quint16 port, const QHostAddress& address)

@@ -1,15 +1,19 @@
 #pragma once
 
 #include "back_office_data.h"
+#include "routes/article_views.h"
 #include "sim_fault.h"
 #include "sim_request.h"
 #include "sim_router.h"
 
 #include <QHash>
 #include <QHostAddress>
+#include <QJsonObject>
 #include <QList>
 #include <QObject>
 #include <QUrl>
+
+#include <optional>
 
 class QHttpServerRequest;
 class QTcpSocket;
@@ -28,10 +32,14 @@ public:
     explicit BackOfficeSimulator(QObject* parent = nullptr);
     ~BackOfficeSimulator() override;
 
+    // The seed file's object; none (and the reason in error) when it
+    // cannot be read.
+    static std::optional<QJsonObject> readSeed(const QString& path, QString* error = nullptr);
+
     // Replaces the data by the seed file's; false (and the reason in
     // error) when it cannot be read.
     bool loadSeed(const QString& path, QString* error = nullptr);
-    void loadSeed(const QJsonObject& seed) { m_data.load(seed); }
+    void loadSeed(const QJsonObject& seed);
 
     // Listens on the address and port (0: a free port); the port, or 0
     // when it cannot listen.
@@ -63,6 +71,9 @@ private:
     const SimFault* faultFor(const SimRequest& request, const SimRouter::Route* route) const;
 
     BackOfficeData m_data;
+    // Built with the seed, so that even the first search of a large
+    // catalogue is answered at once.
+    ArticleViews m_articleViews{m_data};
     SimRouter m_router;
     SimHttpServer* m_server;
     quint16 m_port = 0;

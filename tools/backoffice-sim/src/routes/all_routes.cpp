@@ -1,8 +1,8 @@
 #include "routes/route_groups.h"
 
-void addAllRoutes(SimRouter& router, BackOfficeData& data)
+void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles)
 {
     addSessionRoutes(router, data);
-    addReferenceRoutes(router, data);
+    addReferenceRoutes(router, data, articles);
     addTicketRoutes(router, data);
 }

@@ -1,4 +1,5 @@
 #include "back_office_data.h"
+#include "routes/article_views.h"
 #include "routes/route_groups.h"
 #include "routes/views.h"
 #include "sim_router.h"
@@ -7,24 +8,18 @@
 
 namespace {
 
-const QString kArticles = QStringLiteral("articles");
 const QString kGroups = QStringLiteral("printingGroups");
 const QString kDevices = QStringLiteral("screenDevices");
 const QString kTpvs = QStringLiteral("tpvs");
 
-SimResponse articleSearch(const BackOfficeData& data, const SimRequest& request)
+SimResponse articleSearch(ArticleViews& articles, const SimRequest& request)
 {
     const auto body = request.jsonObject();
     if (!body)
         return SimResponse::error(400, QStringLiteral("Cuerpo inválido"));
-    const QString search = body->value(QStringLiteral("search")).toString();
-    QJsonArray list;
-    for (const QJsonValue& row : data.rows(kArticles)) {
-        const QJsonObject article = row.toObject();
-        if (article.value(QStringLiteral("name")).toString().contains(search, Qt::CaseInsensitive))
-            list.append(views::article(data, article));
-    }
-    return SimResponse::data(list);
+    SimResponse response;
+    response.body = articles.searchBody(body->value(QStringLiteral("search")).toString());
+    return response;
 }
 
 SimResponse groupDetail(const BackOfficeData& data, const SimRequest& request)
@@ -88,7 +83,7 @@ SimResponse deviceDelete(BackOfficeData& data, const SimRequest& request)
 
 } // namespace
 
-void addReferenceRoutes(SimRouter& router, BackOfficeData& data)
+void addReferenceRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles)
 {
     BackOfficeData* d = &data;
     // Lists served as the seed holds them.
@@ -105,7 +100,7 @@ void addReferenceRoutes(SimRouter& router, BackOfficeData& data)
     router.add(QStringLiteral("POST"), QStringLiteral("/employees/search"),
                [d](const SimRequest&) { return SimResponse::data(d->rows(QStringLiteral("employees"))); });
     router.add(QStringLiteral("POST"), QStringLiteral("/articles/search"),
-               [d](const SimRequest& r) { return articleSearch(*d, r); });
+               [views = &articles](const SimRequest& r) { return articleSearch(*views, r); });
     router.add(QStringLiteral("GET"), QStringLiteral("/printing-groups"),
                [d](const SimRequest&) { return SimResponse::data(views::printingGroups(*d, d->rows(kGroups))); });
     router.add(QStringLiteral("GET"), QStringLiteral("/printing-groups/{id}"),

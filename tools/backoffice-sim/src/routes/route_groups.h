@@ -1,5 +1,6 @@
 #pragma once
 
+class ArticleViews;
 class BackOfficeData;
 class SimRouter;
 
@@ -8,7 +9,7 @@ class SimRouter;
 // more line in addAllRoutes. Routes answer from, and write to, the
 // BackOfficeData tables (named as in the seed).
 void addSessionRoutes(SimRouter& router, BackOfficeData& data);
-void addReferenceRoutes(SimRouter& router, BackOfficeData& data);
+void addReferenceRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles);
 void addTicketRoutes(SimRouter& router, BackOfficeData& data);
 
-void addAllRoutes(SimRouter& router, BackOfficeData& data);
+void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/concurrency/turn_queue.h"
+#include "features/session/sync/data/download_digests.h"
 #include "features/session/sync/data/sync_local_data_source.h"
 #include "model/staff/app_prefs.h"
 
@@ -31,20 +33,50 @@ public:
     // named as the cash method gets it in front.
     static QList<PaymentMethod> withCashMethod(QList<PaymentMethod> methods);
 
+    // One list key with its stored value, built off the event loop.
+    struct ListWrite {
+        QString key;
+        BoxValue value;
+        // The digest of the value when only the download writes the key;
+        // empty for a key that other parts of the program write too.
+        QByteArray digest;
+        // The store holds this value already: nothing to write.
+        bool unchanged = false;
+    };
+
 private:
+    // Everything saveAll writes, in the order of its writes.
+    struct Prepared {
+        QList<ListWrite> beforePrefs;
+        Restaurant restaurant;
+        QList<ListWrite> afterPrefs;
+        std::optional<Shift> shift;
+    };
+
+    static Prepared prepare(TerminalData data, const DownloadDigests::Map& stored);
+    template <typename R>
+    QCoro::Task<void> saveList(QString key, QList<typename R::Entity> entities, bool downloadOnly);
+
     // The same values with every PIN replaced by its digest.
     QCoro::Task<QList<Employee>> withPinDigests(QList<Employee> employees);
     QCoro::Task<std::optional<Shift>> withPinDigests(std::optional<Shift> shift);
 
-    template <typename R>
-    QCoro::Task<void> writeList(QString key, QList<typename R::Entity> entities);
     // The stored terminal choice; none when there is none.
     QCoro::Task<std::optional<AppPrefs>> readPrefs();
+    QCoro::Task<DownloadDigests::Map> readDigests();
+    // Around the writes of the lists: the digests of the keys about to
+    // change are dropped first, and the new ones added once all are on disk.
+    QCoro::Task<DownloadDigests::Map> forgetChanged(QList<const ListWrite*> writes, DownloadDigests::Map digests);
+    QCoro::Task<void> rememberChanged(QList<const ListWrite*> writes, DownloadDigests::Map digests);
+    QCoro::Task<void> write(const ListWrite& list);
 
     // Writers of values whose PINs are already digests.
-    QCoro::Task<void> writeEmployees(QList<Employee> employees);
+    QCoro::Task<void> writeRestaurantInPrefs(Restaurant restaurant);
     QCoro::Task<void> writeCurrentShift(std::optional<Shift> shift);
 
     std::shared_ptr<LocalStore> m_store;
     std::shared_ptr<PinDigester> m_digester;
+    // One writer of these keys at a time: a value and its digest are two
+    // writes, and another writer between them would leave the digest stale.
+    TurnQueue m_turns;
 };

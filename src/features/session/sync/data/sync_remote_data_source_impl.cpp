@@ -2,6 +2,8 @@
 
 #include "core/api/api_client.h"
 #include "core/api/api_response.h"
+#include "core/api/bulk_data_list.h"
+#include "core/concurrency/run_off_thread.h"
 #include "core/result/exceptions.h"
 
 #include <QJsonArray>
@@ -21,8 +23,10 @@ template <typename T, typename Read>
 QList<T> readList(const ApiResponse& response, const QString& errorKey, Read read)
 {
     response.ensureSuccess(errorKey);
+    const QJsonArray data = response.dataArray();
     QList<T> items;
-    for (const QJsonValue& element : response.dataArray()) {
+    items.reserve(data.size());
+    for (const QJsonValue& element : data) {
         if (!element.isObject())
             throw DecodeException(QStringLiteral("Se esperaba un objeto en \"data\""));
         items.append(read(element.toObject()));
@@ -52,38 +56,74 @@ QList<qint64> idsOf(const QJsonObject& terminal, const QString& key)
     return ids;
 }
 
+// The answer read by `read` on the worker pool: a large catalogue is parsed
+// and mapped there, and the event loop keeps turning meanwhile.
+template <typename Read>
+auto decoded(ApiResponse response, Read read)
+{
+    return runOffThread([response = std::move(response), read] { return read(response); });
+}
+
+template <typename T>
+QCoro::Task<QList<T>> decodedList(ApiResponse response)
+{
+    return decoded(std::move(response), [](const ApiResponse& answer) { return readList<T>(answer); });
+}
+
 } // namespace
+
+QList<Article> SyncRemoteDataSourceImpl::readArticles(const ApiResponse& response, qint64 restaurantId)
+{
+    response.ensureSuccess(kError);
+    const auto read = [restaurantId](const auto& json) { return Article::fromJson(json, restaurantId); };
+    // A catalogue of tens of thousands of articles is read without a tree
+    // of QJsonValues; what that path does not take is read the usual way.
+    if (std::optional<QList<Article>> articles = readBulkDataList<Article>(response, read))
+        return std::move(*articles);
+    return readList<Article>(response, kError, read);
+}
 
 QCoro::Task<QList<Article>> SyncRemoteDataSourceImpl::fetchArticles(qint64 restaurantId)
 {
     const QJsonObject body{{QStringLiteral("search"), QString()}, {QStringLiteral("restaurantId"), restaurantId}};
-    const ApiResponse response = co_await m_api->post(QStringLiteral("/articles/search"), body);
-    co_return readList<Article>(response, kError,
-                                [restaurantId](const QJsonObject& json) { return Article::fromJson(json, restaurantId); });
+    ApiResponse response = co_await m_api->post(QStringLiteral("/articles/search"), body);
+    // Built in a statement of its own (GCC 12, see guardedAsync).
+    auto articles = decoded(std::move(response),
+                            [restaurantId](const ApiResponse& answer) { return readArticles(answer, restaurantId); });
+    co_return co_await std::move(articles);
 }
 
 QCoro::Task<QList<Category>> SyncRemoteDataSourceImpl::fetchCategories()
 {
-    co_return readList<Category>(co_await m_api->get(QStringLiteral("/categories")));
+    ApiResponse response = co_await m_api->get(QStringLiteral("/categories"));
+    co_return co_await decodedList<Category>(std::move(response));
 }
 
 QCoro::Task<QList<DeliveryMethod>> SyncRemoteDataSourceImpl::fetchDeliveryMethods()
 {
-    co_return readList<DeliveryMethod>(co_await m_api->get(QStringLiteral("/deliveryMethods")));
+    ApiResponse response = co_await m_api->get(QStringLiteral("/deliveryMethods"));
+    co_return co_await decodedList<DeliveryMethod>(std::move(response));
 }
 
 QCoro::Task<Restaurant> SyncRemoteDataSourceImpl::fetchTerminalRestaurant(qint64 restaurantId)
 {
-    const ApiResponse response = co_await m_api->get(idPath("/restaurants/", restaurantId) + QStringLiteral("?images=true"));
-    response.ensureSuccess(kMessage);
-    co_return Restaurant::fromJson(response.dataObject());
+    ApiResponse response = co_await m_api->get(idPath("/restaurants/", restaurantId) + QStringLiteral("?images=true"));
+    // The logos travel inside this answer as Base64.
+    auto restaurant = decoded(std::move(response), [](const ApiResponse& answer) {
+        answer.ensureSuccess(kMessage);
+        return Restaurant::fromJson(answer.dataObject());
+    });
+    co_return co_await std::move(restaurant);
 }
 
 QCoro::Task<QList<Printer>> SyncRemoteDataSourceImpl::fetchTerminalPrinters(qint64 tpvId)
 {
-    const ApiResponse response = co_await m_api->get(idPath("/tpv/", tpvId));
-    response.ensureSuccess(kError);
-    const QList<qint64> ids = idsOf(response.dataObject(), QStringLiteral("printers"));
+    ApiResponse response = co_await m_api->get(idPath("/tpv/", tpvId));
+    auto readIds = decoded(std::move(response), [](const ApiResponse& answer) {
+        answer.ensureSuccess(kError);
+        return idsOf(answer.dataObject(), QStringLiteral("printers"));
+    });
+    const QList<qint64> ids = co_await std::move(readIds);
     QList<Printer> printers;
     for (qint64 id : ids)
         printers.append(co_await fetchPrinter(id));
@@ -92,26 +132,34 @@ QCoro::Task<QList<Printer>> SyncRemoteDataSourceImpl::fetchTerminalPrinters(qint
 
 QCoro::Task<Printer> SyncRemoteDataSourceImpl::fetchPrinter(qint64 id)
 {
-    const ApiResponse response = co_await m_api->get(idPath("/tpv/printers/", id));
-    response.ensureSuccess(kError);
-    co_return Printer::fromJson(response.dataObject());
+    ApiResponse response = co_await m_api->get(idPath("/tpv/printers/", id));
+    auto printer = decoded(std::move(response), [](const ApiResponse& answer) {
+        answer.ensureSuccess(kError);
+        return Printer::fromJson(answer.dataObject());
+    });
+    co_return co_await std::move(printer);
 }
 
 QCoro::Task<QList<KitchenDevice>> SyncRemoteDataSourceImpl::fetchKitchenDevices(qint64 tpvId)
 {
-    co_return readList<KitchenDevice>(co_await m_api->get(idPath("/screen-devices/tpv/", tpvId)));
+    ApiResponse response = co_await m_api->get(idPath("/screen-devices/tpv/", tpvId));
+    co_return co_await decodedList<KitchenDevice>(std::move(response));
 }
 
 QCoro::Task<QList<Employee>> SyncRemoteDataSourceImpl::fetchEmployees()
 {
-    co_return readList<Employee>(co_await m_api->post(QStringLiteral("/employees/search")));
+    ApiResponse response = co_await m_api->post(QStringLiteral("/employees/search"));
+    co_return co_await decodedList<Employee>(std::move(response));
 }
 
 QCoro::Task<std::optional<Shift>> SyncRemoteDataSourceImpl::fetchOpenShift(qint64 tpvId)
 {
-    const ApiResponse response = co_await m_api->get(idPath("/tpv/", tpvId));
-    response.ensureSuccess(kMessage);
-    const QList<qint64> ids = idsOf(response.dataObject(), QStringLiteral("shifts"));
+    ApiResponse response = co_await m_api->get(idPath("/tpv/", tpvId));
+    auto readIds = decoded(std::move(response), [](const ApiResponse& answer) {
+        answer.ensureSuccess(kMessage);
+        return idsOf(answer.dataObject(), QStringLiteral("shifts"));
+    });
+    const QList<qint64> ids = co_await std::move(readIds);
     if (ids.isEmpty())
         co_return std::nullopt;
     co_return co_await fetchShiftById(ids.first());
@@ -119,17 +167,22 @@ QCoro::Task<std::optional<Shift>> SyncRemoteDataSourceImpl::fetchOpenShift(qint6
 
 QCoro::Task<Shift> SyncRemoteDataSourceImpl::fetchShiftById(qint64 id)
 {
-    const ApiResponse response = co_await m_api->get(idPath("/shifts/", id));
-    response.ensureSuccess(kMessage);
-    co_return Shift::fromJson(response.dataObject());
+    ApiResponse response = co_await m_api->get(idPath("/shifts/", id));
+    auto shift = decoded(std::move(response), [](const ApiResponse& answer) {
+        answer.ensureSuccess(kMessage);
+        return Shift::fromJson(answer.dataObject());
+    });
+    co_return co_await std::move(shift);
 }
 
 QCoro::Task<QList<Role>> SyncRemoteDataSourceImpl::fetchRoles()
 {
-    co_return readList<Role>(co_await m_api->get(QStringLiteral("/roles")));
+    ApiResponse response = co_await m_api->get(QStringLiteral("/roles"));
+    co_return co_await decodedList<Role>(std::move(response));
 }
 
 QCoro::Task<QList<PaymentMethod>> SyncRemoteDataSourceImpl::fetchPaymentMethods()
 {
-    co_return readList<PaymentMethod>(co_await m_api->get(QStringLiteral("/paymentMethods")));
+    ApiResponse response = co_await m_api->get(QStringLiteral("/paymentMethods"));
+    co_return co_await decodedList<PaymentMethod>(std::move(response));
 }

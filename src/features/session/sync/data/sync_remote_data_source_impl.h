@@ -5,6 +5,7 @@
 #include <memory>
 
 class ApiClient;
+class ApiResponse;
 
 class SyncRemoteDataSourceImpl : public SyncRemoteDataSource {
 public:
@@ -22,6 +23,10 @@ public:
     QCoro::Task<Shift> fetchShiftById(qint64 id) override;
     QCoro::Task<QList<Role>> fetchRoles() override;
     QCoro::Task<QList<PaymentMethod>> fetchPaymentMethods() override;
+
+    // The article search's answer as the download reads it: each element
+    // of "data" as an article of the restaurant. Throws like the fetches.
+    static QList<Article> readArticles(const ApiResponse& response, qint64 restaurantId);
 
 private:
     std::shared_ptr<ApiClient> m_api;

@@ -1,0 +1,386 @@
+// The download of a large catalogue, over a generated seed of 20,000 and
+// 50,000 articles: the simulator's answer, the parse of its body (the
+// floor) against the download's own decoding, a durable write of the
+// articles to a box against the same rows in one SQLite transaction, and
+// the whole download against the simulator (on a thread of its own, as a
+// back office elsewhere), with the longest time the event loop did not
+// turn. Files go to temporary folders under the current folder, so run it
+// from a folder on the disk you want to measure.
+
+#include "backoffice_simulator.h"
+#include "catalogue_generator.h"
+#include "core/api/api_client.h"
+#include "core/api/api_response.h"
+#include "core/local_store/local_store.h"
+#include "core/local_store/store_keys.h"
+#include "core/security/pin_digester.h"
+#include "features/session/sync/data/sync_local_data_source_impl.h"
+#include "features/session/sync/data/sync_remote_data_source_impl.h"
+#include "features/session/sync/data/sync_repository_impl.h"
+#include "model/box/box_adapters.h"
+#include "model/box/box_writer.h"
+#include "model/box/local_box.h"
+#include "model/records/typed_records.h"
+#include "platform/credentials/in_memory_credential_store.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QJsonDocument>
+#include <QNetworkAccessManager>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <type_traits>
+
+namespace {
+
+constexpr qint64 kRestaurant = 1;
+constexpr qint64 kTpv = 1;
+const QString kBoxName = QStringLiteral("AppLocalData");
+const QString kFolderPattern = QStringLiteral("bench_download-XXXXXX");
+
+BoxAdapters& adapters()
+{
+    static BoxAdapters table = [] {
+        BoxAdapters t;
+        registerTypedRecords(t);
+        return t;
+    }();
+    return table;
+}
+
+template <typename T>
+void finish(const QFuture<T>& future)
+{
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// Runs the task to its end in an event loop of its own.
+template <typename T>
+T runToEnd(QCoro::Task<T> task)
+{
+    QEventLoop loop;
+    bool done = false;
+    using Stored = std::conditional_t<std::is_void_v<T>, bool, T>;
+    std::optional<Stored> value;
+    auto runner = [&]() -> QCoro::Task<void> {
+        if constexpr (std::is_void_v<T>)
+            co_await std::move(task);
+        else
+            value = co_await std::move(task);
+        done = true;
+        loop.quit();
+    };
+    auto running = runner();
+    if (!done)
+        loop.exec();
+    if constexpr (!std::is_void_v<T>)
+        return std::move(*value);
+}
+
+// The demo seed with its catalogue grown to `articles`, built once per size.
+const QJsonObject& generatedSeed(int articles)
+{
+    static std::map<int, QJsonObject> seeds;
+    auto it = seeds.find(articles);
+    if (it == seeds.end()) {
+        const auto demo = BackOfficeSimulator::readSeed(BackOfficeSimulator::defaultSeedPath());
+        if (!demo)
+            throw std::runtime_error("cannot read the demo seed");
+        it = seeds.emplace(articles, CatalogueGenerator(*demo).grown(articles)).first;
+    }
+    return it->second;
+}
+
+SimRequest articleSearchRequest()
+{
+    SimRequest request;
+    request.method = QStringLiteral("POST");
+    request.path = QStringLiteral("/articles/search");
+    request.body = QJsonDocument(QJsonObject{{"search", ""}, {"restaurantId", kRestaurant}}).toJson();
+    return request;
+}
+
+SimResponse searchArticles(BackOfficeSimulator& simulator)
+{
+    const auto match = simulator.router().match(QStringLiteral("POST"), QStringLiteral("/articles/search"));
+    return match->route->handler(articleSearchRequest());
+}
+
+// The article search's answer as the simulator serves it.
+const QByteArray& articlesBody(int articles)
+{
+    static std::map<int, QByteArray> bodies;
+    auto it = bodies.find(articles);
+    if (it == bodies.end()) {
+        BackOfficeSimulator simulator;
+        simulator.loadSeed(generatedSeed(articles));
+        it = bodies.emplace(articles, searchArticles(simulator).body).first;
+    }
+    return it->second;
+}
+
+const QList<Article>& decodedArticles(int articles)
+{
+    static std::map<int, QList<Article>> decoded;
+    auto it = decoded.find(articles);
+    if (it == decoded.end()) {
+        const ApiResponse response(200, "application/json", articlesBody(articles));
+        it = decoded.emplace(articles, SyncRemoteDataSourceImpl::readArticles(response, kRestaurant)).first;
+    }
+    return it->second;
+}
+
+// The simulator's answer to the article search.
+void BM_ServeArticles(benchmark::State& state)
+{
+    BackOfficeSimulator simulator;
+    simulator.loadSeed(generatedSeed(int(state.range(0))));
+    for (auto _ : state) {
+        const SimResponse response = searchArticles(simulator);
+        benchmark::DoNotOptimize(response.body.constData());
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_ParseArticlesJson(benchmark::State& state)
+{
+    const QByteArray& body = articlesBody(int(state.range(0)));
+    for (auto _ : state) {
+        const QJsonDocument document = QJsonDocument::fromJson(body);
+        if (!document.isObject())
+            state.SkipWithError("the body is not a JSON object");
+        benchmark::DoNotOptimize(document);
+    }
+    state.SetBytesProcessed(state.iterations() * body.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_DecodeArticles(benchmark::State& state)
+{
+    const ApiResponse response(200, "application/json", articlesBody(int(state.range(0))));
+    for (auto _ : state) {
+        const QList<Article> articles = SyncRemoteDataSourceImpl::readArticles(response, kRestaurant);
+        if (articles.size() != state.range(0))
+            state.SkipWithError("wrong article count");
+        benchmark::DoNotOptimize(articles.constData());
+    }
+    state.SetBytesProcessed(state.iterations() * response.body().size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void BM_StoreArticles(benchmark::State& state)
+{
+    const QList<Article>& articles = decodedArticles(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
+        auto opening = LocalBox::open(dir->path(), kBoxName, adapters());
+        finish(opening);
+        std::shared_ptr<LocalBox> box = opening.result();
+        opening = {};
+        state.ResumeTiming();
+
+        const QFuture<void> put = box->put(StoreKeys::articles, storedList<ArticleModel>(articles));
+        finish(put);
+
+        state.PauseTiming();
+        box.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+void check(int rc, sqlite3* db)
+{
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+void BM_SqliteStoreArticles(benchmark::State& state)
+{
+    const QList<Article>& articles = decodedArticles(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
+        sqlite3* db = nullptr;
+        check(sqlite3_open(QFile::encodeName(QDir(dir->path()).filePath(QStringLiteral("kv.db"))).constData(), &db),
+              db);
+        check(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                               "CREATE TABLE articles(id INTEGER PRIMARY KEY, value BLOB NOT NULL);",
+                           nullptr, nullptr, nullptr),
+              db);
+        sqlite3_stmt* insert = nullptr;
+        check(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO articles(id, value) VALUES(?, ?)", -1, &insert, nullptr),
+              db);
+        state.ResumeTiming();
+
+        // Each row holds the article as the box encodes it.
+        check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+        for (const Article& article : articles) {
+            BoxWriter writer(adapters());
+            writer.writeValue(storedValue<ArticleModel>(article));
+            const QByteArray value = writer.take();
+            sqlite3_bind_int64(insert, 1, article.id);
+            sqlite3_bind_blob(insert, 2, value.constData(), int(value.size()), SQLITE_TRANSIENT);
+            check(sqlite3_step(insert), db);
+            sqlite3_reset(insert);
+        }
+        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+
+        state.PauseTiming();
+        sqlite3_finalize(insert);
+        sqlite3_close(db);
+        dir.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// The simulator on a thread of its own, as a back office on another
+// machine: its work is not the terminal's event loop.
+class SimulatorThread {
+public:
+    explicit SimulatorThread(const QJsonObject& seed) : m_simulator(new BackOfficeSimulator)
+    {
+        m_simulator->loadSeed(seed);
+        m_token = m_simulator->issueToken();
+        m_simulator->moveToThread(&m_thread);
+        m_thread.start();
+        QMetaObject::invokeMethod(
+            m_simulator, [this] { m_simulator->start(); }, Qt::BlockingQueuedConnection);
+    }
+    ~SimulatorThread()
+    {
+        QMetaObject::invokeMethod(m_simulator, &QObject::deleteLater);
+        m_thread.quit();
+        m_thread.wait();
+    }
+
+    QUrl baseUrl() const { return m_simulator->baseUrl(); }
+    QString token() const { return m_token; }
+
+private:
+    QThread m_thread;
+    BackOfficeSimulator* m_simulator;
+    QString m_token;
+};
+
+// The longest time between two turns of the event loop, seen by a timer
+// that asks for one every 2 ms.
+class StallMeter {
+public:
+    StallMeter()
+    {
+        m_timer.setTimerType(Qt::PreciseTimer);
+        m_timer.setInterval(2);
+        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
+            m_longest = std::max(m_longest, m_sinceLast.nsecsElapsed());
+            m_sinceLast.restart();
+        });
+    }
+    void start()
+    {
+        m_sinceLast.start();
+        m_timer.start();
+    }
+    double stop()
+    {
+        m_timer.stop();
+        m_longest = std::max(m_longest, m_sinceLast.nsecsElapsed());
+        return double(m_longest) / 1e6;
+    }
+
+private:
+    QTimer m_timer;
+    QElapsedTimer m_sinceLast;
+    qint64 m_longest = 0;
+};
+
+AppPrefs terminalChoice()
+{
+    AppPrefs prefs;
+    prefs.restaurant.id = kRestaurant;
+    prefs.tpv.id = kTpv;
+    prefs.tpv.restaurantId = kRestaurant;
+    return prefs;
+}
+
+// A fresh start (again:0): the terminal choice is stored, nothing else yet;
+// or a download again of the same data (again:1).
+void BM_DownloadCatalogue(benchmark::State& state)
+{
+    const bool again = state.range(1) != 0;
+    SimulatorThread simulator(generatedSeed(int(state.range(0))));
+    auto http = std::make_shared<QNetworkAccessManager>();
+    auto credentials = std::make_shared<InMemoryCredentialStore>();
+    credentials->setValue(CredentialStore::kToken, simulator.token());
+    auto api = std::make_shared<ApiClient>(http, credentials, simulator.baseUrl());
+    auto digester = std::make_shared<PinDigester>(credentials);
+    auto remote = std::make_shared<SyncRemoteDataSourceImpl>(api);
+    double maxStall = 0;
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
+        auto store = std::make_shared<LocalStore>(dir->path(), adapters());
+        runToEnd(store->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(terminalChoice())));
+        SyncRepositoryImpl repository(remote, std::make_shared<SyncLocalDataSourceImpl>(store, digester));
+        if (again && !runToEnd(repository.downloadTerminalData(kRestaurant, kTpv)).isValue())
+            state.SkipWithError("the first download failed");
+        StallMeter stalls;
+        state.ResumeTiming();
+
+        stalls.start();
+        const Result<Unit> result = runToEnd(repository.downloadTerminalData(kRestaurant, kTpv));
+        maxStall = std::max(maxStall, stalls.stop());
+        if (!result.isValue())
+            state.SkipWithError(result.failure().message().toStdString().c_str());
+
+        state.PauseTiming();
+        store.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
+    state.counters["max_stall_ms"] = maxStall;
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+} // namespace
+
+// Wall-clock time: the box and the download work on threads of their own.
+BENCHMARK(BM_ServeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ParseArticlesJson)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SqliteStoreArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DownloadCatalogue)
+    ->ArgsProduct({{20000, 50000}, {0, 1}})
+    ->ArgNames({"", "again"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,51 @@
+#include "features/session/sync/data/download_digests.h"
+
+#include "model/box/box_adapters.h"
+#include "model/box/box_writer.h"
+#include "model/records/typed_records.h"
+
+#include <QCryptographicHash>
+
+#include <algorithm>
+
+namespace {
+
+// The same records as the store's table, filled once and only read after.
+const BoxAdapters& recordAdapters()
+{
+    static const BoxAdapters adapters = [] {
+        BoxAdapters table;
+        registerTypedRecords(table);
+        return table;
+    }();
+    return adapters;
+}
+
+} // namespace
+
+QByteArray DownloadDigests::of(const BoxValue& value)
+{
+    BoxWriter writer(recordAdapters());
+    writer.writeValue(value);
+    return QCryptographicHash::hash(writer.buffer(), QCryptographicHash::Blake2b_256);
+}
+
+DownloadDigests::Map DownloadDigests::fromValue(const BoxValue& stored)
+{
+    Map digests;
+    for (const auto& [key, digest] : stored.toMap()) {
+        if (key.kind() == BoxValue::Kind::Text && digest.kind() == BoxValue::Kind::Bytes)
+            digests.insert(key.toText(), digest.toBytes());
+    }
+    return digests;
+}
+
+BoxValue DownloadDigests::toValue(const Map& digests)
+{
+    QStringList keys = digests.keys();
+    std::sort(keys.begin(), keys.end());
+    BoxValue::Map entries;
+    for (const QString& key : keys)
+        entries.append({BoxValue::text(key), BoxValue::bytes(digests.value(key))});
+    return BoxValue::map(std::move(entries));
+}

@@ -1,0 +1,84 @@
+#include "model/json/simd_json_value.h"
+
+#include "model/json/simd_json_object.h"
+
+#include <cmath>
+
+using simdjson::dom::element_type;
+
+bool SimdJsonValue::isDouble() const
+{
+    if (!m_present)
+        return false;
+    const element_type type = m_element.type();
+    return type == element_type::INT64 || type == element_type::UINT64 || type == element_type::DOUBLE;
+}
+
+bool SimdJsonValue::toBool() const
+{
+    return isBool() && m_element.get_bool().value_unsafe();
+}
+
+double SimdJsonValue::toDouble() const
+{
+    if (!m_present)
+        return 0;
+    switch (m_element.type()) {
+    case element_type::INT64:
+        return double(m_element.get_int64().value_unsafe());
+    case element_type::UINT64:
+        return double(m_element.get_uint64().value_unsafe());
+    case element_type::DOUBLE: {
+        const double value = m_element.get_double().value_unsafe();
+        return value == 0 ? 0.0 : value;
+    }
+    default:
+        return 0;
+    }
+}
+
+QString SimdJsonValue::toString() const
+{
+    if (!isString())
+        return {};
+    const std::string_view text = m_element.get_string().value_unsafe();
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+SimdJsonObject SimdJsonValue::toObject() const
+{
+    if (!isObject())
+        return {};
+    return SimdJsonObject(m_element.get_object().value_unsafe());
+}
+
+QList<SimdJsonValue> SimdJsonValue::toArray() const
+{
+    QList<SimdJsonValue> values;
+    if (!isArray())
+        return values;
+    const simdjson::dom::array array = m_element.get_array().value_unsafe();
+    values.reserve(qsizetype(array.size()));
+    for (simdjson::dom::element element : array)
+        values.append(SimdJsonValue(element));
+    return values;
+}
+
+bool SimdJsonValue::equalsInteger(qint64 expected) const
+{
+    if (!m_present)
+        return false;
+    switch (m_element.type()) {
+    case element_type::INT64:
+        return m_element.get_int64().value_unsafe() == expected;
+    case element_type::DOUBLE: {
+        // Only a double that is exactly the integer; the bounds are 2^63.
+        const double value = m_element.get_double().value_unsafe();
+        return value >= -9223372036854775808.0 && value < 9223372036854775808.0 && std::trunc(value) == value
+            && qint64(value) == expected;
+    }
+    default:
+        // Beyond qint64 (UINT64) no integer is equal.
+        return false;
+    }
+}
