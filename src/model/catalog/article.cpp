@@ -51,7 +51,7 @@ Article Article::fromJson(const QJsonObject& json, qint64 restaurantId)
 {
     const JsonReader r(json);
     Article a;
-    a.id = r.requiredInt(QStringLiteral("id"));
+    a.id = r.requiredId(QStringLiteral("id"));
     a.name = r.textOr(QStringLiteral("name"));
     a.description = r.textOr(QStringLiteral("description"));
     a.price = r.optionalNumber(QStringLiteral("price"));

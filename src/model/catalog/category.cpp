@@ -7,7 +7,7 @@ Category Category::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Category c;
-    c.id = r.requiredInt(QStringLiteral("id"));
+    c.id = r.requiredId(QStringLiteral("id"));
     c.name = r.requiredText(QStringLiteral("name"));
     c.color = r.textOr(QStringLiteral("color"));
     return c;

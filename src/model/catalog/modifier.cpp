@@ -13,7 +13,7 @@ Modifier Modifier::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Modifier m;
-    m.id = r.requiredInt(QStringLiteral("id"));
+    m.id = r.requiredId(QStringLiteral("id"));
     m.categoryId = r.requiredInt(QStringLiteral("categoryId"));
     m.name = r.requiredText(QStringLiteral("name"));
     m.options = r.requiredList(QStringLiteral("options"), &ModifierOption::fromJson);

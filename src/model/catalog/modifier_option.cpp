@@ -7,7 +7,7 @@ ModifierOption ModifierOption::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     ModifierOption o;
-    o.id = r.requiredInt(QStringLiteral("id"));
+    o.id = r.requiredId(QStringLiteral("id"));
     o.name = r.requiredText(QStringLiteral("name"));
     o.price = r.numberOr(QStringLiteral("price"), 0);
     o.cost = r.numberOr(QStringLiteral("cost"), 0);

@@ -13,7 +13,7 @@ Variant Variant::fromAvailableItem(const QJsonObject& json)
 {
     const JsonReader r(json);
     Variant v;
-    v.id = r.requiredInt(QStringLiteral("variantId"));
+    v.id = r.requiredId(QStringLiteral("variantId"));
     if (const auto variant = r.optionalObject(QStringLiteral("variant"))) {
         const JsonReader inner(*variant);
         v.name = inner.requiredText(QStringLiteral("name"));

@@ -5,13 +5,15 @@
 
 namespace {
 
+// Beyond 2^53 a double no longer holds every integer exactly.
+constexpr qint64 kMaxExactInteger = 9007199254740992LL;
+
 std::optional<qint64> integralValue(const QJsonValue& value)
 {
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    // Beyond 2^53 a double no longer holds every integer exactly.
-    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 9007199254740992.0)
+    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > double(kMaxExactInteger))
         return std::nullopt;
     return qint64(number);
 }
@@ -50,6 +52,18 @@ QString JsonReader::notDateMessage(const QString& key)
 QString JsonReader::unknownValueMessage(const QString& key, const QString& value)
 {
     return QStringLiteral("El campo \"%1\" tiene un valor desconocido: \"%2\"").arg(key, value);
+}
+
+QString JsonReader::outOfRangeMessage(const QString& key)
+{
+    return QStringLiteral("El campo \"%1\" tiene un valor fuera de rango").arg(key);
+}
+
+qint64 JsonReader::inRange(const QString& key, qint64 value, qint64 min, qint64 max)
+{
+    if (value < min || value > max)
+        throw DecodeException(outOfRangeMessage(key));
+    return value;
 }
 
 bool JsonReader::has(const QString& key) const
@@ -190,11 +204,21 @@ qint64 JsonReader::requiredIntFromText(const QString& key) const
     if (value.isString()) {
         bool ok = false;
         const qint64 number = value.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return number;
-        throw DecodeException(notNumberMessage(key));
+        if (!ok)
+            throw DecodeException(notNumberMessage(key));
+        return inRange(key, number, -kMaxExactInteger, kMaxExactInteger);
     }
     throw DecodeException(wrongTypeMessage(key));
+}
+
+qint64 JsonReader::requiredId(const QString& key) const
+{
+    return inRange(key, requiredInt(key), 1, kMaxExactInteger);
+}
+
+qint64 JsonReader::requiredIdFromText(const QString& key) const
+{
+    return inRange(key, requiredIntFromText(key), 1, kMaxExactInteger);
 }
 
 QDateTime JsonReader::parsedIsoDate(const QString& key, const QJsonValue& value) const

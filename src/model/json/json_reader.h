@@ -26,6 +26,8 @@ public:
     // Present and not null.
     bool has(const QString& key) const;
 
+    // Integers, from a JSON number or a text alike, lie within ±2^53: what a
+    // JSON number and the local store keep exactly.
     qint64 requiredInt(const QString& key) const;
     std::optional<qint64> optionalInt(const QString& key) const;
     qint64 intOr(const QString& key, qint64 fallback) const;
@@ -55,6 +57,13 @@ public:
 
     // A JSON integer, or a text holding one.
     qint64 requiredIntFromText(const QString& key) const;
+
+    // A server's id for the object: an integer of at least 1.
+    qint64 requiredId(const QString& key) const;
+    qint64 requiredIdFromText(const QString& key) const;
+    // The value itself when it lies within min..max; a decode error naming
+    // the key otherwise.
+    static qint64 inRange(const QString& key, qint64 value, qint64 min, qint64 max);
 
     // An ISO-8601 text, kept in the zone it names (UTC for a trailing Z).
     QDateTime requiredIsoDate(const QString& key) const;
@@ -98,6 +107,7 @@ public:
     static QString notNumberMessage(const QString& key);
     static QString notDateMessage(const QString& key);
     static QString unknownValueMessage(const QString& key, const QString& value);
+    static QString outOfRangeMessage(const QString& key);
 
 private:
     template <class Read>
