@@ -3,12 +3,14 @@
 #include "model/box/box_reader.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
+#include "model/fields/time_equality.h"
 #include "model/records/typed_records.h"
 
 #include "support/box_test_support.h"
 #include "support/temp_home.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -726,6 +728,40 @@ private Q_SLOTS:
         const QByteArray stored = encode(storedValue<SessionUserModel>(user));
         QVERIFY(!stored.contains("secret-bearer-token"));
         QCOMPARE(storedEntity<SessionUserModel>(decode(stored))->token, QString());
+    }
+
+    // A ticket's times read back as the same instant and the same kind of
+    // time (in UTC or not); its texts keep every character.
+    void ticketsKeepTheirTimesAndTexts_data()
+    {
+        QTest::addColumn<QDateTime>("closedAt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inUtc");
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(1709316300123, Qt::UTC);
+        const QString name = QStringLiteral("Mesa 4");
+        QTest::newRow("UTC") << utc << name << true;
+        QTest::newRow("offset zero") << utc.toOffsetFromUtc(0) << name << true;
+        QTest::newRow("the UTC zone") << utc.toTimeZone(QTimeZone::utc()) << name << true;
+        QTest::newRow("local") << utc.toLocalTime() << name << false;
+        QTest::newRow("Mexico City") << utc.toTimeZone(QTimeZone("America/Mexico_City")) << name << false;
+        QTest::newRow("name with a leading mark") << utc << QString(QChar(0xFEFF)) + name << true;
+    }
+    void ticketsKeepTheirTimesAndTexts()
+    {
+        QFETCH(QDateTime, closedAt);
+        QFETCH(QString, name);
+        QFETCH(bool, inUtc);
+        Ticket t = ticket();
+        t.closedAt = closedAt;
+        t.name = name;
+        QString error;
+        const auto back = storedEntity<TicketModel>(decode(encode(storedValue<TicketModel>(t)), &error));
+        QCOMPARE(error, QString());
+        QVERIFY(back);
+        QCOMPARE(back->name, name);
+        QCOMPARE(isUtcTime(*back->closedAt), inUtc);
+        QCOMPARE(back->closedAt->toMSecsSinceEpoch(), closedAt.toMSecsSinceEpoch());
+        QVERIFY(*back == t);
     }
 
     void listedCashFlowWithoutDateIsNotWritten()

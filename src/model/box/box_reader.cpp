@@ -2,6 +2,7 @@
 
 #include "model/box/box_adapters.h"
 #include "model/box/box_error.h"
+#include "model/box/box_limits.h"
 #include "model/box/box_type_bytes.h"
 
 #include <QtEndian>
@@ -10,10 +11,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr double kMaxMillis = 8640000000000000.0;
-// Nesting deep enough for every record, shallow enough for the stack.
-constexpr int kMaxDepth = 64;
 
 // Eight bytes at a time: most stored texts are plain ASCII.
 bool isAscii(QByteArrayView bytes)
@@ -97,16 +94,16 @@ QByteArrayView BoxReader::readBytes(qsizetype n)
 qint64 BoxReader::readInteger()
 {
     const double v = readDouble();
-    if (!(std::fabs(v) < 9223372036854775808.0))
-        throw BoxError(QStringLiteral("Stored integer %1 is out of range.").arg(v));
-    return qint64(v);
+    if (const auto integer = BoxLimits::integerOf(v))
+        return *integer;
+    throw BoxError(QStringLiteral("Stored integer %1 is out of range.").arg(v));
 }
 
 std::pair<qint64, bool> BoxReader::readDateTimeParts(bool withUtcFlag)
 {
     const double millis = readDouble();
     const bool utc = withUtcFlag ? readByte() != 0 : false;
-    if (!(std::fabs(millis) <= kMaxMillis))
+    if (!(std::fabs(millis) <= BoxLimits::kMaxMillis))
         throw BoxError(QStringLiteral("Invalid date-time: %1 milliseconds is out of range.").arg(millis));
     return {qint64(millis), utc};
 }
@@ -162,7 +159,7 @@ auto BoxReader::readElements(quint32 n, ReadOne readOne)
 template <bool Build>
 BoxReader::Result<Build> BoxReader::read()
 {
-    if (m_depth >= kMaxDepth)
+    if (m_depth >= BoxLimits::kMaxDepth)
         throw BoxError(QStringLiteral("Value nested too deeply."));
     using Kind = BoxValue::Kind;
     const quint8 type = readByte();

@@ -89,5 +89,6 @@ private:
     const char* m_end;
     const BoxAdapters& m_adapters;
     int m_depth = 0;
-    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    // A leading U+FEFF is part of the text, not a byte-order mark to drop.
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
