@@ -620,6 +620,25 @@ private Q_SLOTS:
             << recordBytes(34, replaced(ticketPairs, 7, BoxValue::of(CashFlowType::none)))
             << QStringLiteral("Cannot read TicketModel: field 7 (status) holds a value of another kind.") << Check();
 
+        // A later pair of the same index replaces the earlier one, whatever either holds.
+        QTest::newRow("name replaced by a later null")
+            << recordBytes(6, cashPairs + Pairs{{1, BoxValue()}})
+            << QStringLiteral("Cannot read PaymentMethodModel: field 1 (name) is missing.") << Check();
+        QTest::newRow("id of another kind replaced by a later integer")
+            << recordBytes(6, Pairs{{0, BoxValue::text(QStringLiteral("1"))}} + cashPairs) << QString()
+            << Check([](const BoxValue& v) { return storedEntity<PaymentMethodModel>(v)->id == 1; });
+        QTest::newRow("folio3 replaced by a later null reads 0")
+            << recordBytes(34, replaced(ticketPairs, 14, BoxValue::integer(5)) + Pairs{{14, BoxValue()}}) << QString()
+            << Check([](const BoxValue& v) { return storedEntity<TicketModel>(v)->folio3 == 0; });
+        QTest::newRow("price replaced by a later null reads none")
+            << recordBytes(16, replaced(articlePairs, 5, BoxValue::real(3.5)) + Pairs{{5, BoxValue()}}) << QString()
+            << Check([](const BoxValue& v) { return !storedEntity<ArticleModel>(v)->price; });
+        QTest::newRow("variants replaced by a later list")
+            << recordBytes(16, replaced(articlePairs, 14, BoxValue::list({BoxValue()}))
+                    + Pairs{{14, BoxValue::list({storedValue<VariantModel>(Variant{7})})}})
+            << QString()
+            << Check([](const BoxValue& v) { return storedEntity<ArticleModel>(v)->variants == QList<Variant>{Variant{7}}; });
+
         const auto text = [](const char* hexBytes) {
             const QByteArray bytes = fromHex(hexBytes);
             QByteArray out = fromHex("04 00000000") + bytes;

@@ -156,13 +156,39 @@ auto BoxReader::readElements(quint32 n, ReadOne readOne)
 // One reading of every value kind: Build gives the value, otherwise only its
 // shape, after exactly the same checks. Values that hold no others are read
 // here; the rest one level deeper.
-template <bool Build>
-BoxReader::Result<Build> BoxReader::read()
+quint8 BoxReader::readTypeByte()
 {
     if (m_depth >= BoxLimits::kMaxDepth)
         throw BoxError(QStringLiteral("Value nested too deeply."));
+    return readByte();
+}
+
+BoxValue BoxReader::readValueOfType(quint8 type)
+{
+    return readOfType<true>(type);
+}
+
+QString BoxReader::readTextPayload()
+{
+    return readUtf8<true>(readUint32());
+}
+
+QDateTime BoxReader::readDateTimePayload(quint8 type)
+{
+    const auto [millis, utc] = readDateTimeParts(type == TypeByte::DateTime);
+    return QDateTime::fromMSecsSinceEpoch(millis, utc ? Qt::UTC : Qt::LocalTime);
+}
+
+template <bool Build>
+BoxReader::Result<Build> BoxReader::read()
+{
+    return readOfType<Build>(readTypeByte());
+}
+
+template <bool Build>
+BoxReader::Result<Build> BoxReader::readOfType(quint8 type)
+{
     using Kind = BoxValue::Kind;
-    const quint8 type = readByte();
     switch (type) {
     case TypeByte::Null:
         return {};
@@ -180,9 +206,12 @@ BoxReader::Result<Build> BoxReader::read()
     case TypeByte::LocalDateTime:
     case TypeByte::DateTime:
         // Only a built value pays for the local time's time-zone look-up.
-        return made<Build>(Kind::DateTime, readDateTimeParts(type == TypeByte::DateTime), [](auto parts) {
-            return BoxValue::dateTime(QDateTime::fromMSecsSinceEpoch(parts.first, parts.second ? Qt::UTC : Qt::LocalTime));
-        });
+        if constexpr (Build) {
+            return BoxValue::dateTime(readDateTimePayload(type));
+        } else {
+            readDateTimeParts(type == TypeByte::DateTime);
+            return BoxValueShape{Kind::DateTime};
+        }
     case TypeByte::BigInt:
         return made<Build>(Kind::BigInt, readBytes(readByte()),
             [](QByteArrayView digits) { return BoxValue::bigInt(QString::fromLatin1(digits)); });
@@ -194,11 +223,7 @@ BoxReader::Result<Build> BoxReader::read()
 template <bool Build>
 BoxReader::Result<Build> BoxReader::readNested(quint8 type)
 {
-    struct Depth {
-        int& d;
-        explicit Depth(int& depth) : d(depth) { ++d; }
-        ~Depth() { --d; }
-    } depth(m_depth);
+    const Nested nested(*this);
 
     using Kind = BoxValue::Kind;
     switch (type) {
