@@ -95,6 +95,8 @@ public:
         return box;
     }
     static QString key(int i) { return QStringLiteral("article%1").arg(i); }
+    // Every key, made once: formatting them is no part of reading.
+    const QStringList& keys() const { return m_keys; }
     QString folder() const { return m_dir.path(); }
     QString dataFile() const { return QDir(m_dir.path()).filePath(kBoxName.toLower() + QStringLiteral(".box")); }
     qint64 size() const { return QFileInfo(dataFile()).size(); }
@@ -105,11 +107,14 @@ private:
         auto box = LocalBox::open(m_dir.path(), kBoxName, adapters());
         finish(box);
         QFuture<void> last;
-        for (int i = 0; i < kEntries; ++i)
-            last = box.result()->put(key(i), storedValue<ArticleModel>(sampleArticle(i)));
+        for (int i = 0; i < kEntries; ++i) {
+            m_keys.append(key(i));
+            last = box.result()->put(m_keys.last(), storedValue<ArticleModel>(sampleArticle(i)));
+        }
         finish(last);
     }
     QTemporaryDir m_dir;
+    QStringList m_keys;
 };
 
 // Opens the large box, then reads every value once (when `readAll`), as the
@@ -124,8 +129,8 @@ void openLargeBox(benchmark::State& state, bool readAll)
         if (box->length() != kEntries)
             state.SkipWithError("wrong entry count");
         if (readAll) {
-            for (int i = 0; i < kEntries; ++i) {
-                const BoxValue value = box->get(LargeBox::key(i));
+            for (const QString& key : large.keys()) {
+                const BoxValue value = box->get(key);
                 if (!value.as<ArticleModel>())
                     state.SkipWithError("a value is not an article");
                 benchmark::DoNotOptimize(value);

@@ -437,6 +437,10 @@ private Q_SLOTS:
             const QByteArray file = a + frameAround(row.content) + b;
             QTest::newRow(row.name) << file << QStringList() << int(file.size()) << row.error;
         }
+        // Values that a later frame supersedes are never built, yet proven readable.
+        const QByteArray superseded = a + frameAround(k + '\x0d') + frameOf(m_adapters, QStringLiteral("x"), BoxValue());
+        QTest::newRow("unreadable value superseded later") << superseded << QStringList() << int(superseded.size())
+            << QStringLiteral("Cannot read, unknown typeId: 13. Did you forget to register an adapter?");
     }
     void damagedFiles()
     {

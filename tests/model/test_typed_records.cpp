@@ -666,8 +666,8 @@ private Q_SLOTS:
         QCOMPARE(actual, error);
         if (check)
             QVERIFY(check(value));
-        // Opening only checks values and builds them when first read: the
-        // check must fail exactly where reading fails.
+        // Opening builds the latest value of each key and only checks the
+        // values superseded: the check must fail exactly where reading fails.
         QString checked;
         this->check(bytes, &checked);
         QCOMPARE(checked, error);

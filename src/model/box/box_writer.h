@@ -28,6 +28,8 @@ public:
 
     qsizetype size() const { return m_buffer.size(); }
     void patchUint32(qsizetype at, quint32 v);
+    // Drops everything written from `size` on.
+    void truncate(qsizetype size) { m_buffer.truncate(size); }
     const QByteArray& buffer() const { return m_buffer; }
     QByteArray take() { return std::move(m_buffer); }
 

@@ -106,8 +106,11 @@ void LocalBox::openFiles()
 {
     m_file.open(m_paths);
     const QByteArray bytes = m_file.readAll();
-    BoxFrames::Scan scan = BoxFrames::scan(bytes, m_adapters);
-    m_superseded = m_table.replay(scan.frames, bytes);
+    BoxFrames::Scan scan = BoxFrames::scan(bytes);
+    m_superseded = KeyTable::replay(scan.frames);
+    // Every value is built here, off the thread that reads them.
+    BoxFrames::decodeValues(bytes, scan, m_adapters);
+    m_table.fill(scan.frames);
     if (scan.badOffset >= 0)
         m_file.truncate(scan.badOffset);
 }
@@ -140,7 +143,7 @@ BoxValue LocalBox::get(const BoxKey& key) const
     if (m_closed)
         throw BoxError(kClosed);
     const Entry* entry = m_table.find(key);
-    return entry ? entry->value(m_adapters) : BoxValue();
+    return entry ? entry->value() : BoxValue();
 }
 
 bool LocalBox::containsKey(const BoxKey& key) const

@@ -19,13 +19,13 @@
 #include <vector>
 
 // A key-value box kept in one append-only file of checksummed frames.
-// All values live in memory; reads never touch the file. Opening checks
-// every value and keeps the file's bytes; a value is built from them when
-// first read. A write changes
-// the key table at once and is appended afterwards, one write at a time in
-// call order, on the box's own file thread; its future finishes once the
-// frame is on the storage device (or has failed and been undone). Every
-// method is called from the thread that opened the box.
+// All values live in memory; reads never touch the file. Opening, on the
+// box's file thread and helpers of its own, checks every frame and builds
+// every live value. A write changes the key table at once and is appended
+// afterwards, one write at a time in call order, on the file thread; its
+// future finishes once the frame is on the storage device (or has failed
+// and been undone). Every method is called from the thread that opened the
+// box.
 class LocalBox {
 public:
     // Opens the box `name` in `folder`. Opening a box that is open already
