@@ -168,11 +168,13 @@ private Q_SLOTS:
     {
         LocalStore store(m_home->path(), m_adapters);
         auto first = start(store.saveLocal(StoreKeys::user, BoxValue::integer(1)));
-        // A value no adapter can write.
+        // A value no adapter can write. Values are encoded with their append,
+        // so the refusal undoes the put once it has ended.
         auto refused = start(store.saveLocal(StoreKeys::user, BoxValue::of(QPoint(1, 2))));
-        auto load = start(store.loadLocal(StoreKeys::user));
-        QTRY_VERIFY(first->done && refused->done && load->done);
+        QTRY_VERIFY(first->done && refused->done);
         QVERIFY(refused->error.startsWith(QStringLiteral("Cannot write, unknown type: ")));
+        auto load = start(store.loadLocal(StoreKeys::user));
+        QTRY_VERIFY(load->done);
         QCOMPARE(load->value, BoxValue::integer(1));
     }
 

@@ -12,9 +12,11 @@
 
 #include <QFile>
 #include <QTest>
+#include <QThread>
 #include <QTimeZone>
 #include <QtEndian>
 
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <limits>
@@ -66,6 +68,29 @@ public:
         }
         return BoxRecord::of(flag);
     }
+};
+
+// A record that notes the thread it is encoded on.
+struct Probe {
+    bool operator==(const Probe&) const = default;
+};
+
+class ProbeAdapter : public BoxAdapter {
+public:
+    int typeId() const override { return 14; }
+    std::type_index recordType() const override { return typeid(Probe); }
+    QString typeName() const override { return QStringLiteral("Probe"); }
+    void write(BoxWriter& writer, const BoxRecord&) const override
+    {
+        encodedOn = QThread::currentThread();
+        writer.writeByte(0);
+    }
+    BoxRecord read(BoxReader& reader) const override
+    {
+        reader.readByte();
+        return BoxRecord::of(Probe{});
+    }
+    static inline std::atomic<QThread*> encodedOn{nullptr};
 };
 
 QByteArray frameOf(const BoxAdapters& adapters, const QString& key, const BoxValue& value)
@@ -153,7 +178,11 @@ class TestLocalBox : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_adapters.registerAdapter(std::make_shared<FlagAdapter>()); }
+    void initTestCase()
+    {
+        m_adapters.registerAdapter(std::make_shared<FlagAdapter>());
+        m_adapters.registerAdapter(std::make_shared<ProbeAdapter>());
+    }
     void init() { m_home = std::make_unique<TempHome>(); }
     void cleanup() { m_home.reset(); }
 
@@ -680,6 +709,56 @@ private Q_SLOTS:
         QCOMPARE(box->supersededCount(), 0);
         for (int n = std::max(1, compactsAtSuperseded - keys + 1); n <= compactsAtSuperseded; ++n)
             QCOMPARE(box->get(key(n % keys)).toInt(), 1000 + n);
+    }
+
+    // Superseded bytes past half of the file compact it too, once there are
+    // enough of them: a large value written again and again keeps the file
+    // at one or two copies of it.
+    void compactionBySupersededBytes_data()
+    {
+        QTest::addColumn<int>("valueBytes");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<int>("copiesLeft");
+        QTest::newRow("large value written twice") << 300000 << 2 << 2;
+        QTest::newRow("large value written three times") << 300000 << 3 << 1;
+        QTest::newRow("large value written seven times") << 300000 << 7 << 1;
+        QTest::newRow("large value written eight times") << 300000 << 8 << 2;
+        QTest::newRow("value below the floor written five times") << 60000 << 5 << 5;
+    }
+    void compactionBySupersededBytes()
+    {
+        QFETCH(int, valueBytes);
+        QFETCH(int, writes);
+        QFETCH(int, copiesLeft);
+        auto box = openBox();
+        QVERIFY(box);
+        const BoxValue other = BoxValue::text(QStringLiteral("otro"));
+        QCOMPARE(put(*box, QStringLiteral("other"), other), QString());
+        const qint64 otherFrame = QFileInfo(dataPath()).size();
+        const auto value = [valueBytes](int n) { return BoxValue::text(QString(valueBytes, QLatin1Char('a' + n))); };
+        const qint64 frame = frameOf(m_adapters, QStringLiteral("articles"), value(0)).size();
+        for (int n = 0; n < writes; ++n) {
+            QCOMPARE(put(*box, QStringLiteral("articles"), value(n)), QString());
+            QVERIFY(QFileInfo(dataPath()).size() <= otherFrame + frame * std::max(2, copiesLeft));
+        }
+        QCOMPARE(QFileInfo(dataPath()).size(), otherFrame + frame * copiesLeft);
+
+        box.reset();
+        box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->length(), 2);
+        QVERIFY(box->get(QStringLiteral("articles")) == value(writes - 1));
+        QVERIFY(box->get(QStringLiteral("other")) == other);
+    }
+
+    void valuesAreEncodedOffTheCallersThread()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        ProbeAdapter::encodedOn = nullptr;
+        QCOMPARE(put(*box, QStringLiteral("p"), BoxValue::list({BoxValue::of(Probe{})})), QString());
+        QVERIFY(ProbeAdapter::encodedOn.load() != nullptr);
+        QVERIFY(ProbeAdapter::encodedOn.load() != QThread::currentThread());
     }
 
     void openingDoesNotCompact()

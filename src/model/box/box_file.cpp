@@ -238,7 +238,7 @@ std::vector<BoxFile::Span> BoxFile::liveFrames(const QByteArray& bytes)
     return frames;
 }
 
-void BoxFile::compact()
+qint64 BoxFile::compact()
 {
     {
         // The frames are copied out of the file read once, in large writes.
@@ -281,6 +281,7 @@ void BoxFile::compact()
     ::close(m_fd);
     m_fd = -1;
     openData();
+    return m_writeOffset;
 }
 
 void BoxFile::close()

@@ -38,8 +38,8 @@ public:
     // failure the file is cut back to its previous length and BoxError thrown.
     void append(const QByteArray& bytes);
     // Rewrites the data file with only the latest frame of every key that
-    // has a value, byte for byte and in file order.
-    void compact();
+    // has a value, byte for byte and in file order. Returns the new length.
+    qint64 compact();
 
     void close();
     bool isOpen() const { return m_fd >= 0; }

@@ -30,6 +30,17 @@ void KeyTable::erase(const BoxKey& key)
     m_shards[shardOf(hashed.hash)].remove(hashed);
 }
 
+bool KeyTable::settle(const BoxKey& key, quint64 write, quint32 frameLength)
+{
+    const HashedKey hashed(key);
+    Shard& shard = m_shards[shardOf(hashed.hash)];
+    auto it = shard.find(hashed);
+    if (it == shard.end() || it->m_write != write)
+        return false;
+    it->m_length = frameLength;
+    return true;
+}
+
 std::size_t KeyTable::size() const
 {
     std::size_t total = 0;

@@ -27,23 +27,31 @@ inline std::size_t qHash(const HashedKey& key, std::size_t seed = 0) noexcept { 
 // threads at once.
 class KeyTable {
 public:
-    // The latest value of a key, and the length of its frame in the file
-    // (0 while that frame is not written yet).
+    // The latest value of a key, the write that gave it (0: the file read at
+    // opening) and the length of its frame in the file (0 while that frame
+    // is not written yet).
     class Entry {
     public:
-        Entry(BoxValue value, quint32 frameLength) : m_value(std::move(value)), m_length(frameLength) {}
+        Entry(BoxValue value, quint32 frameLength, quint64 write = 0)
+            : m_value(std::move(value)), m_length(frameLength), m_write(write) {}
 
         const BoxValue& value() const { return m_value; }
         quint32 frameLength() const { return m_length; }
+        quint64 write() const { return m_write; }
 
     private:
+        friend class KeyTable;
         BoxValue m_value;
         quint32 m_length = 0;
+        quint64 m_write = 0;
     };
 
     const Entry* find(const BoxKey& key) const;
     void assign(const BoxKey& key, Entry entry);
     void erase(const BoxKey& key);
+    // Records the frame length of the key's entry once its write is on
+    // disk; false when a later write or a deletion has replaced it already.
+    bool settle(const BoxKey& key, quint64 write, quint32 frameLength);
     std::size_t size() const;
     bool empty() const { return size() == 0; }
     // Calls fn(entry) for every entry.

@@ -21,11 +21,11 @@
 // A key-value box kept in one append-only file of checksummed frames.
 // All values live in memory; reads never touch the file. Opening, on the
 // box's file thread and helpers of its own, checks every frame and builds
-// every live value. A write changes the key table at once and is appended
-// afterwards, one write at a time in call order, on the file thread; its
-// future finishes once the frame is on the storage device (or has failed
-// and been undone). Every method is called from the thread that opened the
-// box.
+// every live value. A write changes the key table at once; its frame is
+// encoded and appended afterwards, one write at a time in call order, on the
+// file thread; its future finishes once the frame is on the storage device
+// (or has failed, a value the box cannot hold included, and been undone).
+// Every method is called from the thread that opened the box.
 class LocalBox {
 public:
     // Opens the box `name` in `folder`. Opening a box that is open already
@@ -71,11 +71,11 @@ private:
     void openFiles();
     QFuture<void> write(const BoxKey& key, const BoxValue* value);
     void applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch& batch);
-    void finishAppend(quint64 id, std::exception_ptr error);
+    void finishAppend(quint64 id, std::exception_ptr error, quint32 length);
     void rollBack(const Batch& batch);
     bool needsCompaction() const;
     void startCompaction(std::shared_ptr<QPromise<void>> waiting);
-    void finishCompaction(std::exception_ptr error);
+    void finishCompaction(std::exception_ptr error, qint64 length);
     // Runs `job` on the file thread and `done` back on the box's thread.
     void runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done);
     void completeFileJob(std::exception_ptr error);
@@ -87,6 +87,10 @@ private:
     // Keys are never listed, so the table need not be ordered.
     KeyTable m_table;
     int m_superseded = 0;
+    // The data file's length as far as its writes have ended, and the part
+    // of it that holds the frames of live entries.
+    qint64 m_fileBytes = 0;
+    qint64 m_liveBytes = 0;
     bool m_closed = false;
     bool m_compacting = false;
     quint64 m_nextBatch = 1;
