@@ -33,6 +33,9 @@ public:
     // Holds the first frame, shows the window at "/login" and starts the
     // session check, as start-up does.
     void start(int width = 1024, int height = 768);
+    // Signs in through the form and chooses "La Palapa Centro" with "Caja 1";
+    // checks the screens on the way (a failed check ends the calling test).
+    void signInAndChooseTerminal();
 
     ServiceRegistry& registry() { return m_registry; }
     AuthController& auth() { return *m_auth; }

@@ -1,9 +1,11 @@
 #include "core/startup/bootstrap.h"
 
-#include "core/root/pos_app.h"
-#include "core/startup/root_view.h"
+#include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
+#include "core/root/pos_app.h"
+#include "core/startup/kept_aside_notice.h"
 #include "core/startup/register_dependencies.h"
+#include "core/startup/root_view.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
 
@@ -49,7 +51,9 @@ BootstrapOutcome bootstrap()
     // Before anything builds the local store, whose opening decodes every record.
     registerTypedRecords(BoxAdapters::shared());
 
-    return {buildRootView(ServiceRegistry::instance()), {}};
+    std::unique_ptr<QWidget> window = buildRootView(ServiceRegistry::instance());
+    noticeKeptAsideStore(ServiceRegistry::instance().get<LocalStore>(), *window);
+    return {std::move(window), {}};
 }
 
 std::unique_ptr<QWidget> startupErrorWindow(const QString& message)

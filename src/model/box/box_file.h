@@ -34,6 +34,10 @@ public:
 
     // Cuts a damaged tail off and flushes the new length.
     void truncate(qint64 length);
+    // Renames the data file, whole, to "<box>-unreadable-<stamp>.box" beside
+    // it (numbered when that name is taken) and starts a new, empty data
+    // file. Returns the path the old file has now.
+    QString keepAside(const QString& stamp);
     // Appends a batch with one write and flushes it to the device; on any
     // failure the file is cut back to its previous length and BoxError thrown.
     void append(const QByteArray& bytes);

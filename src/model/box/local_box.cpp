@@ -4,6 +4,7 @@
 #include "model/box/box_frames.h"
 #include "model/box/box_writer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QCoreApplication>
 
@@ -46,7 +47,7 @@ QFuture<T> failed(const QString& message)
 } // namespace
 
 QFuture<std::shared_ptr<LocalBox>> LocalBox::open(const QString& folder, const QString& name,
-    const BoxAdapters& adapters)
+    const BoxAdapters& adapters, Unreadable unreadable)
 {
     const BoxFile::Paths paths = BoxFile::pathsFor(folder, name);
     auto& boxes = openBoxes();
@@ -59,7 +60,7 @@ QFuture<std::shared_ptr<LocalBox>> LocalBox::open(const QString& folder, const Q
         boxes.erase(it);
     }
 
-    std::shared_ptr<LocalBox> box(new LocalBox(paths, name, adapters));
+    std::shared_ptr<LocalBox> box(new LocalBox(paths, name, adapters, unreadable));
     auto promise = std::make_shared<QPromise<std::shared_ptr<LocalBox>>>();
     promise->start();
     boxes.insert(paths.data, Slot{box, promise->future(), {}});
@@ -96,8 +97,10 @@ QFuture<std::shared_ptr<LocalBox>> LocalBox::open(const QString& folder, const Q
     return promise->future();
 }
 
-LocalBox::LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters)
-    : m_paths(paths), m_name(name), m_adapters(adapters), m_context(std::make_unique<QObject>()) {}
+LocalBox::LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters,
+    Unreadable unreadable)
+    : m_paths(paths), m_name(name), m_adapters(adapters), m_unreadable(unreadable),
+      m_context(std::make_unique<QObject>()) {}
 
 LocalBox::~LocalBox()
 {
@@ -108,7 +111,28 @@ LocalBox::~LocalBox()
 void LocalBox::openFiles()
 {
     m_file.open(m_paths);
-    const QByteArray bytes = m_file.readAll();
+    qint64 damagedTail = -1;
+    try {
+        damagedTail = load(m_file.readAll());
+    } catch (const BoxError& error) {
+        if (m_unreadable != Unreadable::KeepAside)
+            throw;
+        // Nothing of the file is lost or changed: it is only renamed, and
+        // whoever needs what it holds can open it as a box of its own.
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        m_keptAside = m_file.keepAside(stamp);
+        m_keptAsideReason = error.message();
+        m_table = KeyTable();
+        m_superseded = 0;
+        m_liveBytes = 0;
+    }
+    if (damagedTail >= 0)
+        m_file.truncate(damagedTail);
+    m_fileBytes = m_file.writeOffset();
+}
+
+qint64 LocalBox::load(const QByteArray& bytes)
+{
     BoxFrames::Scan scan = BoxFrames::scan(bytes);
     m_superseded = KeyTable::replay(scan.frames);
     // Every value is built here, off the thread that reads them.
@@ -118,9 +142,7 @@ void LocalBox::openFiles()
             m_liveBytes += frame.length;
     }
     m_table.fill(scan.frames);
-    if (scan.badOffset >= 0)
-        m_file.truncate(scan.badOffset);
-    m_fileBytes = m_file.writeOffset();
+    return scan.badOffset;
 }
 
 void LocalBox::runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done)

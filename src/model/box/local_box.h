@@ -28,10 +28,18 @@
 // Every method is called from the thread that opened the box.
 class LocalBox {
 public:
+    // What opening does with a data file whose frames cannot be read though
+    // their checksums hold (a value it cannot decode, a record type of a
+    // newer version).
+    enum class Unreadable {
+        Fail, // the opening fails with the error
+        KeepAside, // the file is renamed with a time stamp, whole, and the box opens empty
+    };
+
     // Opens the box `name` in `folder`. Opening a box that is open already
     // gives the same box; an opening still in progress is shared.
     static QFuture<std::shared_ptr<LocalBox>> open(const QString& folder, const QString& name,
-        const BoxAdapters& adapters = BoxAdapters::shared());
+        const BoxAdapters& adapters = BoxAdapters::shared(), Unreadable unreadable = Unreadable::Fail);
 
     ~LocalBox();
     LocalBox(const LocalBox&) = delete;
@@ -40,6 +48,10 @@ public:
     QString name() const { return m_name; }
     QString path() const { return m_paths.data; }
     bool isOpen() const { return !m_closed; }
+    // Where the opening kept an unreadable data file, and why; empty when it
+    // did not. The file opens as the box named after it.
+    QString keptAsideFile() const { return m_keptAside; }
+    QString keptAsideReason() const { return m_keptAsideReason; }
 
     // The value of the key, or null when absent. Throws BoxError when closed.
     BoxValue get(const BoxKey& key) const;
@@ -66,9 +78,12 @@ private:
         std::shared_ptr<QPromise<void>> promise;
     };
 
-    LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters);
+    LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters, Unreadable unreadable);
 
     void openFiles();
+    // Reads the frames into the key table; returns where a damaged tail
+    // starts (-1: none). Throws BoxError when a frame cannot be read.
+    qint64 load(const QByteArray& bytes);
     QFuture<void> write(const BoxKey& key, const BoxValue* value);
     void applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch& batch);
     void finishAppend(quint64 id, std::exception_ptr error, quint32 length);
@@ -83,6 +98,9 @@ private:
     const BoxFile::Paths m_paths;
     const QString m_name;
     const BoxAdapters& m_adapters;
+    const Unreadable m_unreadable;
+    QString m_keptAside;
+    QString m_keptAsideReason;
     BoxFile m_file;
     // Keys are never listed, so the table need not be ordered.
     KeyTable m_table;
