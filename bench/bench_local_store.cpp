@@ -1,7 +1,8 @@
-// Opening a large local box against the floor of reading its file and
-// computing its CRC-32, and a durable put against SQLite's durable insert of
-// the same entry. Files go to a temporary folder under the current folder,
-// so run it from a folder on the disk you want to measure.
+// Opening a large local box (alone, and with the first read of every value)
+// against the floor of reading its file and computing its CRC-32, and a
+// durable put against SQLite's durable insert of the same entry. Files go to a
+// temporary folder under the current folder, so run it from a folder on the
+// disk you want to measure.
 
 #include "model/box/box_adapters.h"
 #include "model/box/box_writer.h"
@@ -93,6 +94,9 @@ public:
         static LargeBox box;
         return box;
     }
+    static QString key(int i) { return QStringLiteral("article%1").arg(i); }
+    // Every key, made once: formatting them is no part of reading.
+    const QStringList& keys() const { return m_keys; }
     QString folder() const { return m_dir.path(); }
     QString dataFile() const { return QDir(m_dir.path()).filePath(kBoxName.toLower() + QStringLiteral(".box")); }
     qint64 size() const { return QFileInfo(dataFile()).size(); }
@@ -103,14 +107,19 @@ private:
         auto box = LocalBox::open(m_dir.path(), kBoxName, adapters());
         finish(box);
         QFuture<void> last;
-        for (int i = 0; i < kEntries; ++i)
-            last = box.result()->put(QStringLiteral("article%1").arg(i), storedValue<ArticleModel>(sampleArticle(i)));
+        for (int i = 0; i < kEntries; ++i) {
+            m_keys.append(key(i));
+            last = box.result()->put(m_keys.last(), storedValue<ArticleModel>(sampleArticle(i)));
+        }
         finish(last);
     }
     QTemporaryDir m_dir;
+    QStringList m_keys;
 };
 
-void BM_OpenBox(benchmark::State& state)
+// Opens the large box, then reads every value once (when `readAll`), as the
+// terminal does with its catalogue after start-up.
+void openLargeBox(benchmark::State& state, bool readAll)
 {
     LargeBox& large = LargeBox::get();
     for (auto _ : state) {
@@ -119,6 +128,14 @@ void BM_OpenBox(benchmark::State& state)
         auto box = opening.result();
         if (box->length() != kEntries)
             state.SkipWithError("wrong entry count");
+        if (readAll) {
+            for (const QString& key : large.keys()) {
+                const BoxValue value = box->get(key);
+                if (!value.as<ArticleModel>())
+                    state.SkipWithError("a value is not an article");
+                benchmark::DoNotOptimize(value);
+            }
+        }
         benchmark::DoNotOptimize(box.get());
         // Closing and freeing the box is not part of opening it. A box still
         // open would be handed back by the next opening, without any work.
@@ -133,6 +150,12 @@ void BM_OpenBox(benchmark::State& state)
     state.SetBytesProcessed(state.iterations() * large.size());
     state.SetItemsProcessed(state.iterations() * kEntries);
 }
+
+// Opening plus the first read of every value: what the terminal waits for.
+void BM_OpenBox(benchmark::State& state) { openLargeBox(state, true); }
+
+// Opening alone, to see how the cost splits.
+void BM_OpenBoxOnly(benchmark::State& state) { openLargeBox(state, false); }
 
 void BM_ReadAndCrc(benchmark::State& state)
 {
@@ -203,6 +226,7 @@ void BM_SqliteDurableInsert(benchmark::State& state)
 
 // Wall-clock time: the box does its file work on a thread of its own.
 BENCHMARK(BM_OpenBox)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_OpenBoxOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReadAndCrc)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DurablePut)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SqliteDurableInsert)->Unit(benchmark::kMicrosecond)->UseRealTime();

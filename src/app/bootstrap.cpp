@@ -1,9 +1,11 @@
 #include "app/bootstrap.h"
 
-#include "ui/root/pos_app.h"
-#include "app/root_view.h"
-#include "core/registry/service_registry.h"
+#include "app/kept_aside_notice.h"
 #include "app/register_dependencies.h"
+#include "app/root_view.h"
+#include "core/local_store/local_store.h"
+#include "core/registry/service_registry.h"
+#include "ui/root/pos_app.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
 
@@ -49,7 +51,9 @@ BootstrapOutcome bootstrap()
     // Before anything builds the local store, whose opening decodes every record.
     registerTypedRecords(BoxAdapters::shared());
 
-    return {buildRootView(ServiceRegistry::instance()), {}};
+    std::unique_ptr<QWidget> window = buildRootView(ServiceRegistry::instance());
+    noticeKeptAsideStore(ServiceRegistry::instance().get<LocalStore>(), *window);
+    return {std::move(window), {}};
 }
 
 std::unique_ptr<QWidget> startupErrorWindow(const QString& message)

@@ -3,15 +3,21 @@
 #include "core/registry/core_module.h"
 #include "core/registry/service_registry.h"
 #include "model/box/box_adapters.h"
+#include "model/box/box_frames.h"
+#include "model/box/box_writer.h"
 #include "model/records/typed_records.h"
 
 #include "support/box_test_support.h"
 #include "support/temp_home.h"
 
 #include <QCoro/QCoroTask>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPoint>
+#include <QSet>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 #include <vector>
@@ -145,34 +151,122 @@ private Q_SLOTS:
 
     void openingFailureReachesEveryOperation()
     {
-        // A frame whose checksum holds but whose value type is unknown.
-        writeFile(m_home->filePath(QStringLiteral("applocaldata.box")),
-            frameAround(QByteArray("\x01\x01k\x0d", 4)));
-        LocalStore store(m_home->path(), m_adapters);
+        // A file stands where the store's folder should be: the box cannot
+        // be opened at all.
+        const QString folder = m_home->filePath(QStringLiteral("localData"));
+        writeFile(folder, QByteArray("no es una carpeta"));
+        LocalStore store(folder, m_adapters);
         auto save = start(store.saveLocal(StoreKeys::settings, BoxValue::boolean(true)));
         auto load = start(store.loadLocal(StoreKeys::settings));
         auto removal = start(store.deleteLocal(StoreKeys::settings));
         QTRY_VERIFY(save->done && load->done && removal->done);
-        const QString error = QStringLiteral("Cannot read, unknown typeId: 13. Did you forget to register an adapter?");
+        const QString error = QStringLiteral("Cannot create folder %1").arg(folder);
         QCOMPARE(save->error, error);
         QCOMPARE(load->error, error);
         QCOMPARE(removal->error, error);
+        QCOMPARE(store.keptAsideFile(), QString());
 
         // Later operations fail the same way; there is no retry.
         auto later = start(store.loadLocal(StoreKeys::user));
         QTRY_VERIFY(later->done);
         QCOMPARE(later->error, error);
+        QCOMPARE(readFile(folder), QByteArray("no es una carpeta"));
+    }
+
+    // A box file whose frames hold but cannot be read is kept aside, whole,
+    // and the store starts empty and works; a damaged tail is only cut off.
+    void unreadableBoxIsKeptAside_data()
+    {
+        QTest::addColumn<QByteArray>("content"); // of a frame after a readable one
+        QTest::addColumn<bool>("keptAside");
+        const QByteArray key("\x01\x05shift", 7);
+        const auto f64 = [](double v) {
+            QByteArray out(8, '\0');
+            qToLittleEndian(v, out.data());
+            return out;
+        };
+        QTest::newRow("record of a newer version") << key + char(32 + 99) << true;
+        QTest::newRow("unknown value type") << key + '\x0d' << true;
+        QTest::newRow("value running past its frame") << key + '\x02' + QByteArray(3, '\0') << true;
+        QTest::newRow("invalid UTF-8") << key + QByteArray("\x04\x02\x00\x00\x00\xc3\x28", 7) << true;
+        QTest::newRow("integer beyond 64 bits") << key + '\x01' + f64(18446744073709551616.0) << true;
+        QTest::newRow("unknown key type") << QByteArray("\x02\x01x\x00", 4) << true;
+        QTest::newRow("readable") << key + '\x00' << false;
+    }
+    void unreadableBoxIsKeptAside()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, keptAside);
+        const QList<PaymentMethod> methods{method(1, "Efectivo")};
+        const QByteArray good = [&] {
+            BoxWriter writer(m_adapters);
+            const BoxValue value = storedList<PaymentMethodModel>(methods);
+            BoxFrames::append(writer, StoreKeys::paymentMethods, &value);
+            return writer.take();
+        }();
+        const QString dataFile = m_home->filePath(QStringLiteral("applocaldata.box"));
+        const QByteArray file = good + frameAround(content);
+        writeFile(dataFile, file);
+        {
+            LocalStore store(m_home->path(), m_adapters);
+            auto load = start(store.loadLocal(StoreKeys::paymentMethods));
+            QTRY_VERIFY(load->done);
+            QCOMPARE(load->error, QString());
+            if (!keptAside) {
+                QCOMPARE(store.keptAsideFile(), QString());
+                QCOMPARE(storedEntities<PaymentMethodModel>(load->value), std::optional(methods));
+                QCOMPARE(readFile(dataFile), file);
+                return;
+            }
+            const QString kept = store.keptAsideFile();
+            QVERIFY(!kept.isEmpty());
+            QCOMPARE(QFileInfo(kept).absolutePath(), QFileInfo(dataFile).absolutePath());
+            QVERIFY(QFileInfo(kept).fileName().startsWith(QStringLiteral("applocaldata-unreadable-")));
+            QCOMPARE(readFile(kept), file);
+            QVERIFY(load->value.isNull());
+            QCOMPARE(readFile(dataFile), QByteArray());
+
+            auto save = start(store.saveLocal(StoreKeys::settings, BoxValue::boolean(true)));
+            auto again = start(store.loadLocal(StoreKeys::settings));
+            QTRY_VERIFY(save->done && again->done);
+            QCOMPARE(save->error, QString());
+            QCOMPARE(again->value, BoxValue::boolean(true));
+        }
+        // The next start opens the new file as it is.
+        LocalStore restarted(m_home->path(), m_adapters);
+        auto load = start(restarted.loadLocal(StoreKeys::settings));
+        QTRY_VERIFY(load->done);
+        QCOMPARE(load->value, BoxValue::boolean(true));
+        QCOMPARE(restarted.keptAsideFile(), QString());
+        QCOMPARE(QDir(m_home->path()).entryList({QStringLiteral("*.box")}, QDir::Files).size(), 2);
+    }
+
+    void keptAsideFilesNeverReplaceEachOther()
+    {
+        const QString dataFile = m_home->filePath(QStringLiteral("applocaldata.box"));
+        QStringList kept;
+        for (char version : {'a', 'b', 'c'}) {
+            writeFile(dataFile, frameAround(QByteArray("\x01\x01") + version + '\x0d'));
+            LocalStore store(m_home->path(), m_adapters);
+            QTRY_VERIFY(store.openLocalBox().isFinished());
+            kept << store.keptAsideFile();
+        }
+        QCOMPARE(QSet<QString>(kept.begin(), kept.end()).size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(readFile(kept[i]).at(6), "abc"[i]);
     }
 
     void failedWriteKeepsThePreviousValue()
     {
         LocalStore store(m_home->path(), m_adapters);
         auto first = start(store.saveLocal(StoreKeys::user, BoxValue::integer(1)));
-        // A value no adapter can write.
+        // A value no adapter can write. Values are encoded with their append,
+        // so the refusal undoes the put once it has ended.
         auto refused = start(store.saveLocal(StoreKeys::user, BoxValue::of(QPoint(1, 2))));
-        auto load = start(store.loadLocal(StoreKeys::user));
-        QTRY_VERIFY(first->done && refused->done && load->done);
+        QTRY_VERIFY(first->done && refused->done);
         QVERIFY(refused->error.startsWith(QStringLiteral("Cannot write, unknown type: ")));
+        auto load = start(store.loadLocal(StoreKeys::user));
+        QTRY_VERIFY(load->done);
         QCOMPARE(load->value, BoxValue::integer(1));
     }
 

@@ -183,6 +183,13 @@ private Q_SLOTS:
         QTest::newRow("id is required") << noId << "id";
         QTest::newRow("id must be an integer") << articleJson({{"id", "5"}}) << "id";
         QTest::newRow("id must not be fractional") << articleJson({{"id", 5.5}}) << "id";
+        QTest::newRow("id zero") << articleJson({{"id", 0}}) << "id";
+        QTest::newRow("negative id") << articleJson({{"id", -3}}) << "id";
+        QTest::newRow("id beyond what a double holds exactly") << articleJson({{"id", 9007199254740994.0}}) << "id";
+        QTest::newRow("variant id zero")
+            << articleJson({{"availableItems", QJsonArray{QJsonObject{{"variantId", 0}, {"available", true},
+                                                                       {"restaurantId", kRestaurant}}}}})
+            << "variantId";
         QTest::newRow("price text that is no number") << articleJson({{"price", "doce"}}) << "price";
         QTest::newRow("price of another type") << articleJson({{"price", true}}) << "price";
         QTest::newRow("price must be finite") << articleJson({{"price", "inf"}}) << "price";

@@ -4,6 +4,7 @@
 #include "model/box/box_reader.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
+#include "model/fields/time_equality.h"
 
 #include "support/box_test_support.h"
 #include "support/file_size_limit.h"
@@ -11,7 +12,14 @@
 
 #include <QFile>
 #include <QTest>
+#include <QThread>
+#include <QTimeZone>
 #include <QtEndian>
+
+#include <atomic>
+#include <cmath>
+#include <cstring>
+#include <limits>
 
 #include <zlib.h>
 
@@ -62,6 +70,29 @@ public:
     }
 };
 
+// A record that notes the thread it is encoded on.
+struct Probe {
+    bool operator==(const Probe&) const = default;
+};
+
+class ProbeAdapter : public BoxAdapter {
+public:
+    int typeId() const override { return 14; }
+    std::type_index recordType() const override { return typeid(Probe); }
+    QString typeName() const override { return QStringLiteral("Probe"); }
+    void write(BoxWriter& writer, const BoxRecord&) const override
+    {
+        encodedOn = QThread::currentThread();
+        writer.writeByte(0);
+    }
+    BoxRecord read(BoxReader& reader) const override
+    {
+        reader.readByte();
+        return BoxRecord::of(Probe{});
+    }
+    static inline std::atomic<QThread*> encodedOn{nullptr};
+};
+
 QByteArray frameOf(const BoxAdapters& adapters, const QString& key, const BoxValue& value)
 {
     BoxWriter writer(adapters);
@@ -79,6 +110,36 @@ QByteArray u32(quint32 v)
     QByteArray out(4, '\0');
     qToLittleEndian(v, out.data());
     return out;
+}
+
+QByteArray f64(double v)
+{
+    QByteArray out(8, '\0');
+    qToLittleEndian(v, out.data());
+    return out;
+}
+
+// `depth` lists, each holding the next; the innermost is empty.
+BoxValue nestedLists(int depth)
+{
+    BoxValue value = BoxValue::list({});
+    for (int i = 1; i < depth; ++i)
+        value = BoxValue::list({value});
+    return value;
+}
+
+// Equal and alike down to the bits: a double by its bits (NaN, -0), a
+// date-time also by whether it is in UTC.
+bool identical(const BoxValue& a, const BoxValue& b)
+{
+    if (a.kind() == BoxValue::Kind::Double && b.kind() == BoxValue::Kind::Double) {
+        const double x = a.toDouble();
+        const double y = b.toDouble();
+        return std::memcmp(&x, &y, sizeof(double)) == 0;
+    }
+    if (a.kind() == BoxValue::Kind::DateTime && b.kind() == BoxValue::Kind::DateTime)
+        return a == b && isUtcTime(a.toDateTime()) == isUtcTime(b.toDateTime());
+    return a == b;
 }
 
 } // namespace
@@ -117,7 +178,11 @@ class TestLocalBox : public QObject {
     }
 
 private Q_SLOTS:
-    void initTestCase() { m_adapters.registerAdapter(std::make_shared<FlagAdapter>()); }
+    void initTestCase()
+    {
+        m_adapters.registerAdapter(std::make_shared<FlagAdapter>());
+        m_adapters.registerAdapter(std::make_shared<ProbeAdapter>());
+    }
     void init() { m_home = std::make_unique<TempHome>(); }
     void cleanup() { m_home.reset(); }
 
@@ -203,6 +268,145 @@ private Q_SLOTS:
             QCOMPARE(back.toDateTime().timeSpec() == Qt::UTC, value.toDateTime().timeSpec() == Qt::UTC);
     }
 
+    // Every value either reads back exactly from a reopened box or is
+    // refused by put, leaving nothing behind: none is accepted and then
+    // makes the box unreadable.
+    void valuesAtTheLimits_data()
+    {
+        QTest::addColumn<QString>("key");
+        QTest::addColumn<BoxValue>("value");
+        QTest::addColumn<QString>("refusal"); // part of the error; empty: round-trips
+
+        const QString k = QStringLiteral("v");
+        const QString roundTrips;
+        const QString integer = QStringLiteral("would read back as");
+        constexpr qint64 twoTo53 = 9007199254740992LL;
+        constexpr qint64 max64 = std::numeric_limits<qint64>::max();
+        constexpr qint64 min64 = std::numeric_limits<qint64>::min();
+        QTest::newRow("2^53") << k << BoxValue::integer(twoTo53) << roundTrips;
+        QTest::newRow("-2^53") << k << BoxValue::integer(-twoTo53) << roundTrips;
+        QTest::newRow("2^53 + 1") << k << BoxValue::integer(twoTo53 + 1) << integer;
+        QTest::newRow("2^62, held exactly") << k << BoxValue::integer(qint64(1) << 62) << roundTrips;
+        QTest::newRow("2^63 - 1") << k << BoxValue::integer(max64) << roundTrips;
+        QTest::newRow("2^63 - 2") << k << BoxValue::integer(max64 - 1) << integer;
+        QTest::newRow("-(2^63 - 1)") << k << BoxValue::integer(-max64) << integer;
+        QTest::newRow("-2^63") << k << BoxValue::integer(min64) << roundTrips;
+        QTest::newRow("integer list with -2^63 and 2^63 - 1") << k << BoxValue::intList({min64, 0, max64}) << roundTrips;
+        QTest::newRow("integer list with 2^53 + 1") << k << BoxValue::intList({1, twoTo53 + 1}) << integer;
+        QTest::newRow("integer deep in a list")
+            << k << BoxValue::list({BoxValue::list({BoxValue::integer(-max64)})}) << integer;
+
+        const double inf = std::numeric_limits<double>::infinity();
+        QTest::newRow("NaN") << k << BoxValue::real(std::numeric_limits<double>::quiet_NaN()) << roundTrips;
+        QTest::newRow("+infinity") << k << BoxValue::real(inf) << roundTrips;
+        QTest::newRow("-infinity") << k << BoxValue::real(-inf) << roundTrips;
+        QTest::newRow("-0") << k << BoxValue::real(-0.0) << roundTrips;
+        QTest::newRow("smallest subnormal") << k << BoxValue::real(std::numeric_limits<double>::denorm_min()) << roundTrips;
+        QTest::newRow("double list of the extremes")
+            << k << BoxValue::doubleList({inf, -inf, -0.0, std::numeric_limits<double>::max()}) << roundTrips;
+
+        const QString bom(QChar(0xFEFF));
+        QTest::newRow("text with a leading mark") << k << BoxValue::text(bom + QStringLiteral("texto")) << roundTrips;
+        QTest::newRow("text that is only the mark") << k << BoxValue::text(bom) << roundTrips;
+        QTest::newRow("text with two leading marks") << k << BoxValue::text(bom + bom + QStringLiteral("x")) << roundTrips;
+        QTest::newRow("text list with leading marks")
+            << k << BoxValue::textList({bom, bom + QStringLiteral("ñ"), QStringLiteral("a")}) << roundTrips;
+        QTest::newRow("key with a leading mark") << bom + QStringLiteral("k") << BoxValue::integer(1) << roundTrips;
+        QTest::newRow("key of 255 bytes starting with the mark")
+            << bom + QString(252, QLatin1Char('k')) << BoxValue::integer(1) << roundTrips;
+        QTest::newRow("key of 256 bytes starting with the mark")
+            << bom + QString(253, QLatin1Char('k')) << BoxValue::integer(1) << QStringLiteral("255 UTF-8 bytes");
+        QTest::newRow("text beyond the basic plane") << k << BoxValue::text(QStringLiteral("🍕 ñ")) << roundTrips;
+        const QString surrogate = QString(QChar(0xD83C)) + QStringLiteral("x");
+        QTest::newRow("text with a lone surrogate") << k << BoxValue::text(surrogate) << QStringLiteral("surrogate");
+        QTest::newRow("text ending in a lone surrogate")
+            << k << BoxValue::textList({QStringLiteral("a"), QStringLiteral("b") + QChar(0xDC00)})
+            << QStringLiteral("surrogate");
+        QTest::newRow("key with a lone surrogate") << surrogate << BoxValue::integer(1) << QStringLiteral("surrogate");
+
+        QTest::newRow("nesting at the limit") << k << nestedLists(64) << roundTrips;
+        QTest::newRow("nesting one past the limit") << k << nestedLists(65) << QStringLiteral("nested");
+        // A record's fields lie one level below it.
+        BoxValue deepRecord = BoxValue::of(Flag{true});
+        for (int i = 0; i < 62; ++i)
+            deepRecord = BoxValue::list({deepRecord});
+        QTest::newRow("record whose field is at the limit") << k << deepRecord << roundTrips;
+        QTest::newRow("record whose field is one past the limit")
+            << k << BoxValue::list({deepRecord}) << QStringLiteral("nested");
+
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(1709316300123, Qt::UTC);
+        QTest::newRow("time in UTC") << k << BoxValue::dateTime(utc) << roundTrips;
+        QTest::newRow("time at offset zero") << k << BoxValue::dateTime(utc.toOffsetFromUtc(0)) << roundTrips;
+        QTest::newRow("time in the UTC zone") << k << BoxValue::dateTime(utc.toTimeZone(QTimeZone::utc())) << roundTrips;
+        QTest::newRow("time at another offset") << k << BoxValue::dateTime(utc.toOffsetFromUtc(-21600)) << roundTrips;
+        QTest::newRow("local time") << k << BoxValue::dateTime(utc.toLocalTime()) << roundTrips;
+        const qint64 maxMillis = 8640000000000000LL;
+        QTest::newRow("latest time") << k << BoxValue::dateTime(QDateTime::fromMSecsSinceEpoch(maxMillis, Qt::UTC))
+                                     << roundTrips;
+        QTest::newRow("earliest time")
+            << k << BoxValue::dateTime(QDateTime::fromMSecsSinceEpoch(-maxMillis, Qt::UTC)) << roundTrips;
+        QTest::newRow("time after the latest")
+            << k << BoxValue::dateTime(QDateTime::fromMSecsSinceEpoch(maxMillis + 1, Qt::UTC))
+            << QStringLiteral("out of range");
+        QTest::newRow("invalid time") << k << BoxValue::dateTime(QDateTime()) << QStringLiteral("invalid");
+        QTest::newRow("big integer beyond Latin-1")
+            << k << BoxValue::bigInt(QStringLiteral("12") + QChar(0x0661)) << QStringLiteral("Latin-1");
+    }
+    void valuesAtTheLimits()
+    {
+        QFETCH(QString, key);
+        QFETCH(BoxValue, value);
+        QFETCH(QString, refusal);
+        {
+            auto box = openBox();
+            QVERIFY(box);
+            const QString error = put(*box, key, value);
+            if (!refusal.isEmpty()) {
+                QVERIFY2(error.contains(refusal), qPrintable(error));
+                QVERIFY(!box->containsKey(key));
+                QCOMPARE(QFileInfo(dataPath()).size(), 0);
+                return;
+            }
+            QCOMPARE(error, QString());
+        }
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->length(), 1);
+        QVERIFY(box->containsKey(key));
+        QVERIFY(identical(box->get(key), value));
+        if (key != QStringLiteral("v"))
+            QVERIFY(!box->containsKey(key.mid(1)));
+    }
+
+    // What earlier versions wrote for the largest integers still reads.
+    void storedIntegers_data()
+    {
+        QTest::addColumn<double>("stored");
+        QTest::addColumn<qint64>("expected");
+        QTest::addColumn<QString>("error");
+        const QString outOfRange = QStringLiteral("out of range");
+        QTest::newRow("2^63") << 9223372036854775808.0 << std::numeric_limits<qint64>::max() << QString();
+        QTest::newRow("-2^63") << -9223372036854775808.0 << std::numeric_limits<qint64>::min() << QString();
+        QTest::newRow("2.9 truncated") << 2.9 << qint64(2) << QString();
+        QTest::newRow("-2.9 truncated") << -2.9 << qint64(-2) << QString();
+        QTest::newRow("2^64") << 18446744073709551616.0 << qint64(0) << outOfRange;
+        QTest::newRow("below -2^63") << -9223372036854777856.0 << qint64(0) << outOfRange;
+        QTest::newRow("NaN") << std::numeric_limits<double>::quiet_NaN() << qint64(0) << outOfRange;
+        QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << qint64(0) << outOfRange;
+    }
+    void storedIntegers()
+    {
+        QFETCH(double, stored);
+        QFETCH(qint64, expected);
+        QFETCH(QString, error);
+        writeFile(dataPath(), frameAround(keyBytes("i") + '\x01' + f64(stored)));
+        auto future = opening();
+        QVERIFY(settled(future));
+        QVERIFY2(errorOf(future).contains(error), qPrintable(errorOf(future)));
+        if (error.isEmpty())
+            QCOMPARE(future.result()->get(QStringLiteral("i")).toInt(), expected);
+    }
+
     void damagedFiles_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -262,6 +466,10 @@ private Q_SLOTS:
             const QByteArray file = a + frameAround(row.content) + b;
             QTest::newRow(row.name) << file << QStringList() << int(file.size()) << row.error;
         }
+        // Values that a later frame supersedes are never built, yet proven readable.
+        const QByteArray superseded = a + frameAround(k + '\x0d') + frameOf(m_adapters, QStringLiteral("x"), BoxValue());
+        QTest::newRow("unreadable value superseded later") << superseded << QStringList() << int(superseded.size())
+            << QStringLiteral("Cannot read, unknown typeId: 13. Did you forget to register an adapter?");
     }
     void damagedFiles()
     {
@@ -501,6 +709,56 @@ private Q_SLOTS:
         QCOMPARE(box->supersededCount(), 0);
         for (int n = std::max(1, compactsAtSuperseded - keys + 1); n <= compactsAtSuperseded; ++n)
             QCOMPARE(box->get(key(n % keys)).toInt(), 1000 + n);
+    }
+
+    // Superseded bytes past half of the file compact it too, once there are
+    // enough of them: a large value written again and again keeps the file
+    // at one or two copies of it.
+    void compactionBySupersededBytes_data()
+    {
+        QTest::addColumn<int>("valueBytes");
+        QTest::addColumn<int>("writes");
+        QTest::addColumn<int>("copiesLeft");
+        QTest::newRow("large value written twice") << 300000 << 2 << 2;
+        QTest::newRow("large value written three times") << 300000 << 3 << 1;
+        QTest::newRow("large value written seven times") << 300000 << 7 << 1;
+        QTest::newRow("large value written eight times") << 300000 << 8 << 2;
+        QTest::newRow("value below the floor written five times") << 60000 << 5 << 5;
+    }
+    void compactionBySupersededBytes()
+    {
+        QFETCH(int, valueBytes);
+        QFETCH(int, writes);
+        QFETCH(int, copiesLeft);
+        auto box = openBox();
+        QVERIFY(box);
+        const BoxValue other = BoxValue::text(QStringLiteral("otro"));
+        QCOMPARE(put(*box, QStringLiteral("other"), other), QString());
+        const qint64 otherFrame = QFileInfo(dataPath()).size();
+        const auto value = [valueBytes](int n) { return BoxValue::text(QString(valueBytes, QLatin1Char('a' + n))); };
+        const qint64 frame = frameOf(m_adapters, QStringLiteral("articles"), value(0)).size();
+        for (int n = 0; n < writes; ++n) {
+            QCOMPARE(put(*box, QStringLiteral("articles"), value(n)), QString());
+            QVERIFY(QFileInfo(dataPath()).size() <= otherFrame + frame * std::max(2, copiesLeft));
+        }
+        QCOMPARE(QFileInfo(dataPath()).size(), otherFrame + frame * copiesLeft);
+
+        box.reset();
+        box = openBox();
+        QVERIFY(box);
+        QCOMPARE(box->length(), 2);
+        QVERIFY(box->get(QStringLiteral("articles")) == value(writes - 1));
+        QVERIFY(box->get(QStringLiteral("other")) == other);
+    }
+
+    void valuesAreEncodedOffTheCallersThread()
+    {
+        auto box = openBox();
+        QVERIFY(box);
+        ProbeAdapter::encodedOn = nullptr;
+        QCOMPARE(put(*box, QStringLiteral("p"), BoxValue::list({BoxValue::of(Probe{})})), QString());
+        QVERIFY(ProbeAdapter::encodedOn.load() != nullptr);
+        QVERIFY(ProbeAdapter::encodedOn.load() != QThread::currentThread());
     }
 
     void openingDoesNotCompact()

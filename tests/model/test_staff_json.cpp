@@ -70,6 +70,7 @@ private Q_SLOTS:
         QTest::newRow("text") << QJsonValue("15") << qint64(15);
         QTest::newRow("number") << QJsonValue(15) << qint64(15);
         QTest::newRow("zero") << QJsonValue("0") << qint64(0);
+        QTest::newRow("a hundred") << QJsonValue("100") << qint64(100);
     }
 
     void readsSuggestedTip()
@@ -118,6 +119,11 @@ private Q_SLOTS:
         QTest::newRow("no flag") << "showComments" << QJsonObject() << "showComments";
         QTest::newRow("tip that is no integer") << "" << QJsonObject{{"suggestedTip", "quince"}} << "suggestedTip";
         QTest::newRow("fractional tip") << "" << QJsonObject{{"suggestedTip", 12.5}} << "suggestedTip";
+        QTest::newRow("tip above a hundred") << "" << QJsonObject{{"suggestedTip", "101"}} << "suggestedTip";
+        QTest::newRow("negative tip") << "" << QJsonObject{{"suggestedTip", "-1"}} << "suggestedTip";
+        QTest::newRow("tip of the largest 64-bit integer")
+            << "" << QJsonObject{{"suggestedTip", "9223372036854775807"}} << "suggestedTip";
+        QTest::newRow("id zero") << "" << QJsonObject{{"id", 0}} << "id";
         QTest::newRow("header of another type") << "" << QJsonObject{{"headerText", 3}} << "headerText";
     }
 
@@ -218,6 +224,10 @@ private Q_SLOTS:
         QVERIFY(decodeError([] { Customer::fromJson(jsonObject(R"({"id": "cuarenta", "name": "x"})")); })
                     .contains("\"id\""));
         QVERIFY(decodeError([] { Customer::fromJson(jsonObject(R"({"name": "x"})")); }).contains("\"id\""));
+        QVERIFY(decodeError([] { Customer::fromJson(jsonObject(R"({"id": "0", "name": "x"})")); }).contains("\"id\""));
+        // Beyond 2^53, where neither JSON numbers nor the local store keep integers exactly.
+        QVERIFY(decodeError([] { Customer::fromJson(jsonObject(R"({"id": "9007199254740993", "name": "x"})")); })
+                    .contains("\"id\""));
         QVERIFY(decodeError([] { Customer::fromJson(jsonObject(R"({"id": 1})")); }).contains("\"name\""));
     }
 

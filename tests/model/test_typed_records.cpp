@@ -3,12 +3,14 @@
 #include "model/box/box_reader.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
+#include "model/fields/time_equality.h"
 #include "model/records/typed_records.h"
 
 #include "support/box_test_support.h"
 #include "support/temp_home.h"
 
 #include <QTest>
+#include <QTimeZone>
 
 #include <functional>
 
@@ -618,6 +620,25 @@ private Q_SLOTS:
             << recordBytes(34, replaced(ticketPairs, 7, BoxValue::of(CashFlowType::none)))
             << QStringLiteral("Cannot read TicketModel: field 7 (status) holds a value of another kind.") << Check();
 
+        // A later pair of the same index replaces the earlier one, whatever either holds.
+        QTest::newRow("name replaced by a later null")
+            << recordBytes(6, cashPairs + Pairs{{1, BoxValue()}})
+            << QStringLiteral("Cannot read PaymentMethodModel: field 1 (name) is missing.") << Check();
+        QTest::newRow("id of another kind replaced by a later integer")
+            << recordBytes(6, Pairs{{0, BoxValue::text(QStringLiteral("1"))}} + cashPairs) << QString()
+            << Check([](const BoxValue& v) { return storedEntity<PaymentMethodModel>(v)->id == 1; });
+        QTest::newRow("folio3 replaced by a later null reads 0")
+            << recordBytes(34, replaced(ticketPairs, 14, BoxValue::integer(5)) + Pairs{{14, BoxValue()}}) << QString()
+            << Check([](const BoxValue& v) { return storedEntity<TicketModel>(v)->folio3 == 0; });
+        QTest::newRow("price replaced by a later null reads none")
+            << recordBytes(16, replaced(articlePairs, 5, BoxValue::real(3.5)) + Pairs{{5, BoxValue()}}) << QString()
+            << Check([](const BoxValue& v) { return !storedEntity<ArticleModel>(v)->price; });
+        QTest::newRow("variants replaced by a later list")
+            << recordBytes(16, replaced(articlePairs, 14, BoxValue::list({BoxValue()}))
+                    + Pairs{{14, BoxValue::list({storedValue<VariantModel>(Variant{7})})}})
+            << QString()
+            << Check([](const BoxValue& v) { return storedEntity<ArticleModel>(v)->variants == QList<Variant>{Variant{7}}; });
+
         const auto text = [](const char* hexBytes) {
             const QByteArray bytes = fromHex(hexBytes);
             QByteArray out = fromHex("04 00000000") + bytes;
@@ -645,8 +666,8 @@ private Q_SLOTS:
         QCOMPARE(actual, error);
         if (check)
             QVERIFY(check(value));
-        // Opening only checks values and builds them when first read: the
-        // check must fail exactly where reading fails.
+        // Opening builds the latest value of each key and only checks the
+        // values superseded: the check must fail exactly where reading fails.
         QString checked;
         this->check(bytes, &checked);
         QCOMPARE(checked, error);
@@ -726,6 +747,40 @@ private Q_SLOTS:
         const QByteArray stored = encode(storedValue<SessionUserModel>(user));
         QVERIFY(!stored.contains("secret-bearer-token"));
         QCOMPARE(storedEntity<SessionUserModel>(decode(stored))->token, QString());
+    }
+
+    // A ticket's times read back as the same instant and the same kind of
+    // time (in UTC or not); its texts keep every character.
+    void ticketsKeepTheirTimesAndTexts_data()
+    {
+        QTest::addColumn<QDateTime>("closedAt");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("inUtc");
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(1709316300123, Qt::UTC);
+        const QString name = QStringLiteral("Mesa 4");
+        QTest::newRow("UTC") << utc << name << true;
+        QTest::newRow("offset zero") << utc.toOffsetFromUtc(0) << name << true;
+        QTest::newRow("the UTC zone") << utc.toTimeZone(QTimeZone::utc()) << name << true;
+        QTest::newRow("local") << utc.toLocalTime() << name << false;
+        QTest::newRow("Mexico City") << utc.toTimeZone(QTimeZone("America/Mexico_City")) << name << false;
+        QTest::newRow("name with a leading mark") << utc << QString(QChar(0xFEFF)) + name << true;
+    }
+    void ticketsKeepTheirTimesAndTexts()
+    {
+        QFETCH(QDateTime, closedAt);
+        QFETCH(QString, name);
+        QFETCH(bool, inUtc);
+        Ticket t = ticket();
+        t.closedAt = closedAt;
+        t.name = name;
+        QString error;
+        const auto back = storedEntity<TicketModel>(decode(encode(storedValue<TicketModel>(t)), &error));
+        QCOMPARE(error, QString());
+        QVERIFY(back);
+        QCOMPARE(back->name, name);
+        QCOMPARE(isUtcTime(*back->closedAt), inUtc);
+        QCOMPARE(back->closedAt->toMSecsSinceEpoch(), closedAt.toMSecsSinceEpoch());
+        QVERIFY(*back == t);
     }
 
     void listedCashFlowWithoutDateIsNotWritten()

@@ -1,3 +1,4 @@
+#include "model/cash/cash_flow.h"
 #include "model/cash/payment.h"
 #include "model/cash/shift.h"
 #include "model/catalog/article.h"
@@ -10,6 +11,7 @@
 #include "model/tickets/receipt.h"
 #include "model/tickets/ticket.h"
 
+#include <QTimeZone>
 #include <QtTest>
 
 namespace {
@@ -110,6 +112,34 @@ private Q_SLOTS:
         pair("page: a cell's article quantity only", page, [](CatalogPage& x) { x.cells[0].article->quantity = 4; },
              true);
         pair("page: a cell's position", page, [](CatalogPage& x) { x.cells[0].position = 4; }, false);
+
+        // Times: the instant and whether it is in UTC count, the zone of a
+        // time that is not in UTC does not.
+        const QDateTime utc = QDateTime::fromMSecsSinceEpoch(1709316300000, Qt::UTC);
+        const QDateTime local = utc.toLocalTime();
+        const QDateTime offsetZero = utc.toOffsetFromUtc(0);
+        const QDateTime plusTwo = utc.toOffsetFromUtc(7200);
+        const QDateTime utcZone = utc.toTimeZone(QTimeZone::utc());
+        Ticket tt = t;
+        tt.closedAt = utc;
+        pair("ticket: closing time moved to local", tt, [&](Ticket& x) { x.closedAt = local; }, false);
+        pair("ticket: closing time at offset zero", tt, [&](Ticket& x) { x.closedAt = offsetZero; }, true);
+        pair("ticket: closing time in the UTC zone", tt, [&](Ticket& x) { x.closedAt = utcZone; }, true);
+        pair("ticket: closing time a millisecond later", tt, [&](Ticket& x) { x.closedAt = utc.addMSecs(1); }, false);
+        tt.createdAt = local;
+        pair("ticket: creation time at another offset", tt, [&](Ticket& x) { x.createdAt = plusTwo; }, true);
+        pair("ticket: creation time in UTC", tt, [&](Ticket& x) { x.createdAt = utc; }, false);
+        Receipt rt = rc;
+        rt.closedAt = utc;
+        pair("receipt: closing time moved to local", rt, [&](Receipt& x) { x.closedAt = local; }, false);
+        Shift st = s;
+        st.startTime = utc;
+        pair("shift: start time moved to local", st, [&](Shift& x) { x.startTime = local; }, false);
+        pair("shift: start time at offset zero", st, [&](Shift& x) { x.startTime = offsetZero; }, true);
+        CashFlow ct;
+        ct.createdAt = local;
+        pair("cash flow: creation time moved to UTC", ct, [&](CashFlow& x) { x.createdAt = utc; }, false);
+        pair("cash flow: creation time at another offset", ct, [&](CashFlow& x) { x.createdAt = plusTwo; }, true);
 
         const Printer pr = Printer::blank();
         pair("printer: group categories", pr, [](Printer& x) { x.printingGroups = {PrintingGroup{1, "B", {Category{2}}}}; },

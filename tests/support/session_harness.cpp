@@ -8,11 +8,18 @@
 #include "ui/messages/snack_bar_host.h"
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
+#include "support/combo_choice.h"
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
 
+#include <QComboBox>
 #include <QJsonArray>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
 
 namespace {
 
@@ -97,4 +104,39 @@ LocalStore& SessionHarness::store()
 QWidget* SessionHarness::page() const
 {
     return m_router ? m_router->currentPage() : nullptr;
+}
+
+void SessionHarness::signInAndChooseTerminal()
+{
+    QTRY_COMPARE(auth().state().status, AuthenticationStatus::unauthenticated);
+    QCOMPARE(router().location(), AppRoutes::login);
+    auto* email = find<QLineEdit>(QStringLiteral("emailField"));
+    auto* password = find<QLineEdit>(QStringLiteral("passwordField"));
+    QVERIFY(email && password);
+    QTest::keyClicks(email, kEmail);
+    QTest::keyClicks(password, kPassword);
+    QTest::mouseClick(find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
+    // The button gives way to a progress bar while the request runs.
+    QVERIFY(!find<QPushButton>(QStringLiteral("signInButton"))->isVisible());
+    QVERIFY(find<QProgressBar>(QStringLiteral("signInProgress"))->isVisible());
+
+    QTRY_COMPARE(router().location(), AppRoutes::appPrefs);
+    QCOMPARE(router().locations(), QStringList({AppRoutes::login, AppRoutes::appPrefs}));
+    auto* restaurants = find<QComboBox>(QStringLiteral("restaurantDropdown"));
+    QVERIFY(restaurants);
+    QTRY_COMPARE(restaurants->count(), 2);
+    auto* tpvs = find<QComboBox>(QStringLiteral("tpvDropdown"));
+    auto* proceed = find<QPushButton>(QStringLiteral("continueButton"));
+    QVERIFY(!tpvs->isVisible());
+    QVERIFY(!proceed->isEnabled());
+
+    chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
+    QTRY_VERIFY(tpvs->isVisible());
+    // Only terminals not in use are offered, of every restaurant.
+    QCOMPARE(tpvs->count(), 2);
+    QCOMPARE(tpvs->itemText(0), QStringLiteral("Caja 1"));
+    QCOMPARE(tpvs->itemText(1), QStringLiteral("Barra"));
+    chooseItem(tpvs, QStringLiteral("Caja 1"));
+    QTRY_VERIFY(proceed->isEnabled());
+    QTest::mouseClick(proceed, Qt::LeftButton);
 }

@@ -32,6 +32,9 @@ public:
     // Builds the root view (which holds the first frame, starts the session
     // check and starts at "/login") and shows it.
     void start(int width = 1024, int height = 768);
+    // Signs in through the form and chooses "La Palapa Centro" with "Caja 1";
+    // checks the screens on the way (a failed check ends the calling test).
+    void signInAndChooseTerminal();
 
     ServiceRegistry& registry() { return m_registry; }
     AuthController& auth() { return *m_auth; }

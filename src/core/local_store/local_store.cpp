@@ -5,7 +5,7 @@
 #include <QCoro/QCoroFuture>
 
 LocalStore::LocalStore(QString folder, const BoxAdapters& adapters)
-    : m_opening(LocalBox::open(folder, kBoxName, adapters))
+    : m_opening(LocalBox::open(folder, kBoxName, adapters, LocalBox::Unreadable::KeepAside))
 {
     QObject::connect(&m_watcher, &QFutureWatcherBase::finished, &m_watcher, [this]() { openingEnded(); });
     m_watcher.setFuture(m_opening);
@@ -30,6 +30,15 @@ void LocalStore::openingEnded()
         m_waiting.pop_front();
         handle.resume();
     }
+}
+
+QString LocalStore::keptAsideFile() const
+{
+    // Read from the opening itself: whoever watches it may hear of its end
+    // before this store does.
+    if (!m_opening.isFinished() || m_opening.resultCount() == 0)
+        return {};
+    return m_opening.resultAt(0)->keptAsideFile();
 }
 
 LocalBox& LocalStore::OpenAwaiter::await_resume() const

@@ -16,8 +16,12 @@
 // The program's one gateway to its local key-value store, the box
 // "AppLocalData" in the store folder. Building it starts opening the box;
 // every operation waits for that one opening, and operations issued before
-// it ends run in the order they were issued. When the opening fails, every
-// operation fails with its error (a BoxError); there is no retry.
+// it ends run in the order they were issued. A box file that cannot be read
+// is kept aside and the store starts empty (keptAsideFile tells where), so
+// the next sign-in and download fill it again. When the box cannot be
+// opened at all (its folder or lock cannot be had, its file cannot be read
+// from disk), every operation fails with that error (a BoxError); there is
+// no retry.
 class LocalStore {
 public:
     static inline const QString kBoxName = QStringLiteral("AppLocalData");
@@ -35,6 +39,9 @@ public:
 
     // The opening of the box that this store holds.
     QFuture<std::shared_ptr<LocalBox>> openLocalBox() const { return m_opening; }
+    // Where the opening kept an unreadable box file; empty when it did not,
+    // or has not ended yet.
+    QString keptAsideFile() const;
 
 private:
     // Resumes its coroutine once the box is open, in the order of waiting.

@@ -24,6 +24,10 @@ public:
     // reads the record and drops it; adapters override it to check without
     // building anything.
     virtual void check(BoxReader& reader) const { read(reader); }
+    // Reads the payload straight into `out`, an object of the C++ type the
+    // record stands for, as read would. Only adapters whose records nest
+    // inside others offer it.
+    virtual void readInto(BoxReader& reader, void* out) const;
 
     bool operator==(const BoxAdapter& other) const { return recordType() == other.recordType(); }
 };

@@ -2,6 +2,13 @@
 
 #include "model/box/box_error.h"
 
+#include <stdexcept>
+
+void BoxAdapter::readInto(BoxReader&, void*) const
+{
+    throw std::logic_error("this record type is only read whole");
+}
+
 BoxAdapters& BoxAdapters::shared()
 {
     static BoxAdapters adapters;

@@ -197,6 +197,24 @@ void BoxFile::truncate(qint64 length)
     m_writeOffset = length;
 }
 
+QString BoxFile::keepAside(const QString& stamp)
+{
+    const QDir folder(m_paths.folder);
+    const QString base = QFileInfo(m_paths.data).completeBaseName() + QStringLiteral("-unreadable-") + stamp;
+    QString target = folder.filePath(base + QStringLiteral(".box"));
+    // The lock keeps other processes out of this folder's box files.
+    for (int n = 2; QFileInfo::exists(target); ++n)
+        target = folder.filePath(base + QStringLiteral("-%1.box").arg(n));
+    ::close(m_fd);
+    m_fd = -1;
+    if (::rename(native(m_paths.data).constData(), native(target).constData()) != 0)
+        fail(QStringLiteral("Cannot rename %1").arg(m_paths.data), errno);
+    openData();
+    syncFolder(m_paths.folder);
+    printLine(qPrintable(QStringLiteral("Unreadable box kept aside as %1.").arg(QDir::toNativeSeparators(target))));
+    return target;
+}
+
 void BoxFile::append(const QByteArray& bytes)
 {
     if (m_fd < 0)
@@ -238,7 +256,7 @@ std::vector<BoxFile::Span> BoxFile::liveFrames(const QByteArray& bytes)
     return frames;
 }
 
-void BoxFile::compact()
+qint64 BoxFile::compact()
 {
     {
         // The frames are copied out of the file read once, in large writes.
@@ -281,6 +299,7 @@ void BoxFile::compact()
     ::close(m_fd);
     m_fd = -1;
     openData();
+    return m_writeOffset;
 }
 
 void BoxFile::close()

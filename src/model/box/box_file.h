@@ -34,12 +34,16 @@ public:
 
     // Cuts a damaged tail off and flushes the new length.
     void truncate(qint64 length);
+    // Renames the data file, whole, to "<box>-unreadable-<stamp>.box" beside
+    // it (numbered when that name is taken) and starts a new, empty data
+    // file. Returns the path the old file has now.
+    QString keepAside(const QString& stamp);
     // Appends a batch with one write and flushes it to the device; on any
     // failure the file is cut back to its previous length and BoxError thrown.
     void append(const QByteArray& bytes);
     // Rewrites the data file with only the latest frame of every key that
-    // has a value, byte for byte and in file order.
-    void compact();
+    // has a value, byte for byte and in file order. Returns the new length.
+    qint64 compact();
 
     void close();
     bool isOpen() const { return m_fd >= 0; }

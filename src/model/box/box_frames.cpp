@@ -1,17 +1,19 @@
 #include "model/box/box_frames.h"
 
+#include "model/box/box_adapters.h"
+#include "model/box/box_error.h"
 #include "model/box/box_reader.h"
 #include "model/box/box_writer.h"
-
-#include <QtEndian>
+#include "model/box/parallel_parts.h"
 
 #include <QThread>
+#include <QtEndian>
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <deque>
 #include <iterator>
-#include <atomic>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -30,20 +32,21 @@ quint32 crc32Of(const char* data, qsizetype size)
 quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value)
 {
     const qsizetype start = writer.size();
-    writer.writeUint32(0);
-    writer.writeKey(key);
-    if (value)
-        writer.writeValue(*value);
-    const quint32 length = quint32(writer.size() - start + 4);
-    writer.patchUint32(start, length);
-    writer.writeUint32(crc32Of(writer.buffer().constData() + start, length - 4));
-    return length;
-}
-
-BoxValue decodeValue(const char* data, qsizetype size, const BoxAdapters& adapters)
-{
-    BoxReader reader(data, size, adapters);
-    return reader.readValue();
+    try {
+        writer.writeUint32(0);
+        writer.writeKey(key);
+        if (value)
+            writer.writeValue(*value);
+        const qsizetype length = writer.size() - start + 4;
+        if (length > qsizetype(0xFFFFFFFFu))
+            throw BoxError(QStringLiteral("Cannot write a frame longer than 4294967295 bytes."));
+        writer.patchUint32(start, quint32(length));
+        writer.writeUint32(crc32Of(writer.buffer().constData() + start, length - 4));
+        return quint32(length);
+    } catch (...) {
+        writer.truncate(start);
+        throw;
+    }
 }
 
 namespace {
@@ -52,19 +55,24 @@ constexpr std::size_t kFramesPerRun = 512;
 constexpr std::size_t kNoStop = std::numeric_limits<std::size_t>::max();
 // Smaller files are checked on the calling thread alone.
 constexpr qint64 kBytesPerThread = 1 << 20;
+// Building values costs far more per byte than checksums: worth a thread
+// for less.
+constexpr qint64 kValueBytesPerThread = 1 << 18;
+constexpr std::size_t kFramesPerPart = 64;
 
 // Consecutive frames, checked together by one thread.
 struct Run {
     std::size_t count = 0;
     std::array<std::pair<qint64, quint32>, kFramesPerRun> spans;
     std::array<Frame, kFramesPerRun> frames;
-    // The first frame that failed: its checksum, or its content.
+    // The first frame that failed: its checksum, or its key.
     std::size_t stop = kNoStop;
     std::exception_ptr error;
 };
 
-void checkRun(const char* data, Run& run, const BoxAdapters& adapters)
+void checkRun(const char* data, Run& run)
 {
+    static const BoxAdapters noAdapters;
     for (std::size_t i = 0; i < run.count; ++i) {
         const auto [p, length] = run.spans[i];
         const quint32 stored = qFromLittleEndian<quint32>(data + p + length - 4);
@@ -73,16 +81,14 @@ void checkRun(const char* data, Run& run, const BoxAdapters& adapters)
             return;
         }
         try {
-            BoxReader reader(data + p + 4, length - kMinFrameLength, adapters);
+            BoxReader reader(data + p + 4, length - kMinFrameLength, noAdapters);
             Frame& frame = run.frames[i];
             frame.key = reader.readKey();
             frame.keyHash = BoxKeyHash()(frame.key);
             frame.offset = p;
             frame.length = length;
-            if (reader.remaining() > 0) {
+            if (reader.remaining() > 0)
                 frame.valueStart = quint32(4 + reader.position());
-                reader.checkValue();
-            }
         } catch (...) {
             run.stop = i;
             run.error = std::current_exception();
@@ -93,13 +99,13 @@ void checkRun(const char* data, Run& run, const BoxAdapters& adapters)
 
 } // namespace
 
-Scan scan(const QByteArray& file, const BoxAdapters& adapters)
+Scan scan(const QByteArray& file)
 {
     const char* data = file.constData();
     const qint64 size = file.size();
 
     // The frame boundaries come from the length fields alone, one frame after
-    // the other; a frame that does not fit ends the log. Checksums and values
+    // the other; a frame that does not fit ends the log. Checksums and keys
     // of separate frames do not depend on each other, so the runs of frames
     // found are checked on other threads meanwhile. Only the walk adds runs;
     // a run is handed over once full.
@@ -117,7 +123,7 @@ Scan scan(const QByteArray& file, const BoxAdapters& adapters)
                     return;
                 std::this_thread::yield();
             }
-            checkRun(data, *handedOver[r], adapters);
+            checkRun(data, *handedOver[r]);
         }
     };
 
@@ -169,13 +175,49 @@ Scan scan(const QByteArray& file, const BoxAdapters& adapters)
         std::move(run.frames.begin(), run.frames.begin() + good, std::back_inserter(result.frames));
         if (run.stop == kNoStop)
             continue;
-        if (run.error)
-            std::rethrow_exception(run.error);
-        result.badOffset = run.spans[run.stop].first;
+        result.keyError = run.error;
+        result.badOffset = run.error ? -1 : run.spans[run.stop].first;
         return result;
     }
     result.badOffset = bad;
     return result;
+}
+
+void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapters)
+{
+    const char* data = file.constData();
+    std::vector<Frame>& frames = scan.frames;
+
+    // Parts of consecutive frames, each decoded by one thread; the first
+    // frame of each part that fails, if any.
+    const std::size_t parts = (frames.size() + kFramesPerPart - 1) / kFramesPerPart;
+    std::vector<std::exception_ptr> errors(parts);
+    runParts(parts, std::size_t(file.size() / kValueBytesPerThread), [&](std::size_t part) {
+        const std::size_t end = std::min(frames.size(), (part + 1) * kFramesPerPart);
+        for (std::size_t i = part * kFramesPerPart; i < end; ++i) {
+            Frame& frame = frames[i];
+            if (frame.isDeletion())
+                continue;
+            try {
+                BoxReader reader(data + frame.valueOffset(), frame.valueSize(), adapters);
+                // Superseded values are only proven readable, never built.
+                if (frame.live)
+                    frame.value = reader.readValue();
+                else
+                    reader.checkValue();
+            } catch (...) {
+                errors[part] = std::current_exception();
+                return;
+            }
+        }
+    });
+    // The earliest part that failed holds the earliest frame that failed.
+    for (const std::exception_ptr& error : errors) {
+        if (error)
+            std::rethrow_exception(error);
+    }
+    if (scan.keyError)
+        std::rethrow_exception(scan.keyError);
 }
 
 } // namespace BoxFrames

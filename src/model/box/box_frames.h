@@ -5,7 +5,7 @@
 
 #include <QByteArray>
 
-#include <optional>
+#include <exception>
 #include <vector>
 
 class BoxAdapters;
@@ -20,7 +20,8 @@ constexpr qsizetype kMinFrameLength = 8;
 quint32 crc32Of(const char* data, qsizetype size);
 
 // Appends one frame; value == nullptr gives a deletion frame. Returns the
-// frame's length.
+// frame's length. Throws BoxError for a value or key the box cannot hold,
+// leaving the writer's buffer as it was.
 quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value);
 
 struct Frame {
@@ -31,6 +32,10 @@ struct Frame {
     // Where the value's encoding starts, from the frame's start; 0 for a
     // deletion. The value runs at most to the checksum.
     quint32 valueStart = 0;
+    // The latest frame of its key, holding its value (set by the replay).
+    bool live = false;
+    // A live frame's value, built by decodeValues.
+    BoxValue value;
 
     bool isDeletion() const { return valueStart == 0; }
     qsizetype valueOffset() const { return qsizetype(offset) + valueStart; }
@@ -40,16 +45,19 @@ struct Frame {
 struct Scan {
     std::vector<Frame> frames; // the good frames, in file order
     qint64 badOffset = -1; // where the first bad frame starts; -1: none
+    // The key of the frame after the good ones could not be read although
+    // its checksum holds: the opening fails unless a value before it does.
+    std::exception_ptr keyError;
 };
 
-// Checks the frames of a whole data file: lengths, checksums, keys, and that
-// every value decodes. Checking stops at the first bad frame (torn, or
-// failing its checksum). A frame whose checksum matches but whose content
-// cannot be decoded throws BoxError. Values are proven readable here but
-// left encoded: they are decoded when first read.
-Scan scan(const QByteArray& file, const BoxAdapters& adapters);
+// Reads the frame boundaries, checksums and keys of a whole data file, up
+// to the first bad frame (torn, failing its checksum, or with a key that
+// cannot be read).
+Scan scan(const QByteArray& file);
 
-// Decodes the value that starts at `data`; throws BoxError.
-BoxValue decodeValue(const char* data, qsizetype size, const BoxAdapters& adapters);
+// Proves every value of the scanned frames readable: builds the value of
+// each live frame and checks the others. Throws the BoxError of the earliest
+// frame that cannot be read, the scan's key error included.
+void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapters);
 
 } // namespace BoxFrames

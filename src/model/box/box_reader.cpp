@@ -2,6 +2,7 @@
 
 #include "model/box/box_adapters.h"
 #include "model/box/box_error.h"
+#include "model/box/box_limits.h"
 #include "model/box/box_type_bytes.h"
 
 #include <QtEndian>
@@ -10,10 +11,6 @@
 #include <cstring>
 
 namespace {
-
-constexpr double kMaxMillis = 8640000000000000.0;
-// Nesting deep enough for every record, shallow enough for the stack.
-constexpr int kMaxDepth = 64;
 
 // Eight bytes at a time: most stored texts are plain ASCII.
 bool isAscii(QByteArrayView bytes)
@@ -97,16 +94,16 @@ QByteArrayView BoxReader::readBytes(qsizetype n)
 qint64 BoxReader::readInteger()
 {
     const double v = readDouble();
-    if (!(std::fabs(v) < 9223372036854775808.0))
-        throw BoxError(QStringLiteral("Stored integer %1 is out of range.").arg(v));
-    return qint64(v);
+    if (const auto integer = BoxLimits::integerOf(v))
+        return *integer;
+    throw BoxError(QStringLiteral("Stored integer %1 is out of range.").arg(v));
 }
 
 std::pair<qint64, bool> BoxReader::readDateTimeParts(bool withUtcFlag)
 {
     const double millis = readDouble();
     const bool utc = withUtcFlag ? readByte() != 0 : false;
-    if (!(std::fabs(millis) <= kMaxMillis))
+    if (!(std::fabs(millis) <= BoxLimits::kMaxMillis))
         throw BoxError(QStringLiteral("Invalid date-time: %1 milliseconds is out of range.").arg(millis));
     return {qint64(millis), utc};
 }
@@ -159,13 +156,39 @@ auto BoxReader::readElements(quint32 n, ReadOne readOne)
 // One reading of every value kind: Build gives the value, otherwise only its
 // shape, after exactly the same checks. Values that hold no others are read
 // here; the rest one level deeper.
+quint8 BoxReader::readTypeByte()
+{
+    if (m_depth >= BoxLimits::kMaxDepth)
+        throw BoxError(QStringLiteral("Value nested too deeply."));
+    return readByte();
+}
+
+BoxValue BoxReader::readValueOfType(quint8 type)
+{
+    return readOfType<true>(type);
+}
+
+QString BoxReader::readTextPayload()
+{
+    return readUtf8<true>(readUint32());
+}
+
+QDateTime BoxReader::readDateTimePayload(quint8 type)
+{
+    const auto [millis, utc] = readDateTimeParts(type == TypeByte::DateTime);
+    return QDateTime::fromMSecsSinceEpoch(millis, utc ? Qt::UTC : Qt::LocalTime);
+}
+
 template <bool Build>
 BoxReader::Result<Build> BoxReader::read()
 {
-    if (m_depth >= kMaxDepth)
-        throw BoxError(QStringLiteral("Value nested too deeply."));
+    return readOfType<Build>(readTypeByte());
+}
+
+template <bool Build>
+BoxReader::Result<Build> BoxReader::readOfType(quint8 type)
+{
     using Kind = BoxValue::Kind;
-    const quint8 type = readByte();
     switch (type) {
     case TypeByte::Null:
         return {};
@@ -183,9 +206,12 @@ BoxReader::Result<Build> BoxReader::read()
     case TypeByte::LocalDateTime:
     case TypeByte::DateTime:
         // Only a built value pays for the local time's time-zone look-up.
-        return made<Build>(Kind::DateTime, readDateTimeParts(type == TypeByte::DateTime), [](auto parts) {
-            return BoxValue::dateTime(QDateTime::fromMSecsSinceEpoch(parts.first, parts.second ? Qt::UTC : Qt::LocalTime));
-        });
+        if constexpr (Build) {
+            return BoxValue::dateTime(readDateTimePayload(type));
+        } else {
+            readDateTimeParts(type == TypeByte::DateTime);
+            return BoxValueShape{Kind::DateTime};
+        }
     case TypeByte::BigInt:
         return made<Build>(Kind::BigInt, readBytes(readByte()),
             [](QByteArrayView digits) { return BoxValue::bigInt(QString::fromLatin1(digits)); });
@@ -197,11 +223,7 @@ BoxReader::Result<Build> BoxReader::read()
 template <bool Build>
 BoxReader::Result<Build> BoxReader::readNested(quint8 type)
 {
-    struct Depth {
-        int& d;
-        explicit Depth(int& depth) : d(depth) { ++d; }
-        ~Depth() { --d; }
-    } depth(m_depth);
+    const Nested nested(*this);
 
     using Kind = BoxValue::Kind;
     switch (type) {

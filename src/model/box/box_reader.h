@@ -52,12 +52,40 @@ public:
     // value: what opening does to prove a value readable.
     BoxValueShape checkValue();
 
+    const BoxAdapters& adapters() const { return m_adapters; }
+
+    // Reading a value piece by piece, straight into what it is read for:
+    // its type byte (refused past the nesting limit, as for any value), then
+    // either its payload through one of the readers below or the rest of it
+    // through readValueOfType, with exactly readValue's checks.
+    quint8 readTypeByte();
+    BoxValue readValueOfType(quint8 type);
+    qint64 readIntegerPayload() { return readInteger(); }
+    QString readTextPayload();
+    QDateTime readDateTimePayload(quint8 type);
+    // The count of a list of values.
+    quint32 readListCount() { return readCount(1); }
+    // One nesting level down, for the elements of a list or the fields of a
+    // record read piece by piece.
+    class Nested {
+    public:
+        explicit Nested(BoxReader& reader) : m_depth(reader.m_depth) { ++m_depth; }
+        ~Nested() { --m_depth; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+    private:
+        int& m_depth;
+    };
+
 private:
     template <bool Build>
     using Result = std::conditional_t<Build, BoxValue, BoxValueShape>;
 
     template <bool Build>
     Result<Build> read();
+    template <bool Build>
+    Result<Build> readOfType(quint8 type);
     // Lists, maps, references and records, one nesting level down.
     template <bool Build>
     Result<Build> readNested(quint8 type);
@@ -89,5 +117,6 @@ private:
     const char* m_end;
     const BoxAdapters& m_adapters;
     int m_depth = 0;
-    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless};
+    // A leading U+FEFF is part of the text, not a byte-order mark to drop.
+    QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };

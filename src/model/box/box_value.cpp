@@ -1,5 +1,7 @@
 #include "model/box/box_value.h"
 
+#include "model/fields/time_equality.h"
+
 namespace {
 const BoxValue::List kEmptyList;
 const BoxValue::Map kEmptyMap;
@@ -28,8 +30,7 @@ bool BoxValue::operator==(const BoxValue& other) const
         return toMap() == other.toMap();
     case Kind::DateTime:
         // Same instant and same UTC flag: that is what the box keeps.
-        return toDateTime() == other.toDateTime()
-            && (toDateTime().timeSpec() == Qt::UTC) == (other.toDateTime().timeSpec() == Qt::UTC);
+        return sameTime(toDateTime(), other.toDateTime());
     default:
         return m_data == other.m_data;
     }

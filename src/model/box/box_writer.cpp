@@ -2,10 +2,13 @@
 
 #include "model/box/box_adapters.h"
 #include "model/box/box_error.h"
+#include "model/box/box_limits.h"
 #include "model/box/box_type_bytes.h"
+#include "model/fields/time_equality.h"
 
 #include <QtEndian>
 
+#include <cmath>
 #include <cstring>
 #include <cxxabi.h>
 
@@ -20,6 +23,13 @@ QString readableName(std::type_index type)
     return out;
 }
 
+// One level deeper for the values inside a list, map or record.
+struct Deeper {
+    int& depth;
+    explicit Deeper(int& d) : depth(d) { ++depth; }
+    ~Deeper() { --depth; }
+};
+
 } // namespace
 
 BoxWriter::BoxWriter(const BoxAdapters& adapters) : m_adapters(adapters)
@@ -33,6 +43,13 @@ void BoxWriter::writeUint32(quint32 v)
     m_buffer.append(reinterpret_cast<const char*>(&le), 4);
 }
 
+void BoxWriter::writeCount(qsizetype count)
+{
+    if (count > qsizetype(0xFFFFFFFFu))
+        throw BoxError(QStringLiteral("Cannot write more than 4294967295 elements or bytes in one value."));
+    writeUint32(quint32(count));
+}
+
 void BoxWriter::writeDouble(double v)
 {
     quint64 bits = 0;
@@ -41,11 +58,38 @@ void BoxWriter::writeDouble(double v)
     m_buffer.append(reinterpret_cast<const char*>(&bits), 8);
 }
 
+void BoxWriter::writeInteger(qint64 v)
+{
+    if (!BoxLimits::keepsInteger(v))
+        throw BoxError(QStringLiteral("Cannot write the integer %1: it is stored as a double and would read back as %2.")
+                           .arg(v)
+                           .arg(*BoxLimits::integerOf(double(v))));
+    writeDouble(double(v));
+}
+
+qsizetype BoxWriter::appendUtf8(QStringView text)
+{
+    const qsizetype start = m_buffer.size();
+    m_buffer.resize(start + m_utf8.requiredSpace(text.size()));
+    char* end = m_utf8.appendToBuffer(m_buffer.data() + start, text);
+    // A lone surrogate has no UTF-8 form: it would come back as U+FFFD.
+    if (m_utf8.hasError()) {
+        m_utf8.resetState();
+        m_buffer.truncate(start);
+        throw BoxError(QStringLiteral("Cannot write a text holding a lone UTF-16 surrogate."));
+    }
+    m_buffer.truncate(end - m_buffer.constData());
+    return m_buffer.size() - start;
+}
+
 void BoxWriter::writeTextBody(const QString& text)
 {
-    const QByteArray utf8 = text.toUtf8();
-    writeUint32(quint32(utf8.size()));
-    m_buffer.append(utf8);
+    const qsizetype at = m_buffer.size();
+    writeUint32(0);
+    const qsizetype bytes = appendUtf8(text);
+    if (bytes > qsizetype(0xFFFFFFFFu))
+        throw BoxError(QStringLiteral("Cannot write a text longer than 4294967295 bytes."));
+    patchUint32(at, quint32(bytes));
 }
 
 void BoxWriter::patchUint32(qsizetype at, quint32 v)
@@ -60,19 +104,38 @@ void BoxWriter::writeKey(const BoxKey& key)
         writeUint32(*number);
         return;
     }
-    const QByteArray utf8 = std::get<QString>(key).toUtf8();
-    if (utf8.size() > 255)
-        throw BoxError(QStringLiteral("String keys need to be at most 255 UTF-8 bytes long."));
     writeByte(1);
-    writeByte(quint8(utf8.size()));
-    m_buffer.append(utf8);
+    const qsizetype at = m_buffer.size();
+    writeByte(0);
+    const qsizetype bytes = appendUtf8(std::get<QString>(key));
+    if (bytes > 255)
+        throw BoxError(QStringLiteral("String keys need to be at most 255 UTF-8 bytes long."));
+    m_buffer[at] = char(bytes);
 }
 
-void BoxWriter::writeList(const BoxValue::List& list)
+void BoxWriter::writeDateTime(const QDateTime& time)
 {
-    writeUint32(quint32(list.size()));
-    for (const BoxValue& v : list)
-        writeValue(v);
+    if (!time.isValid())
+        throw BoxError(QStringLiteral("Cannot write an invalid date-time."));
+    const qint64 millis = time.toMSecsSinceEpoch();
+    if (std::fabs(double(millis)) > BoxLimits::kMaxMillis)
+        throw BoxError(QStringLiteral("Cannot write the date-time %1: it is out of range.").arg(millis));
+    writeByte(TypeByte::DateTime);
+    writeDouble(double(millis));
+    writeByte(isUtcTime(time) ? 1 : 0);
+}
+
+// Big integers and box names are read back one byte per character.
+void BoxWriter::writeLatin1(const QString& text, const char* what)
+{
+    for (QChar c : text) {
+        if (c.unicode() > 0xFF)
+            throw BoxError(QStringLiteral("Cannot write %1 holding characters beyond Latin-1.").arg(QLatin1String(what)));
+    }
+    if (text.size() > 255)
+        throw BoxError(QStringLiteral("Cannot write %1 longer than 255 characters.").arg(QLatin1String(what)));
+    writeByte(quint8(text.size()));
+    m_buffer.append(text.toLatin1());
 }
 
 void BoxWriter::writeRecord(const BoxRecord& record)
@@ -87,6 +150,8 @@ void BoxWriter::writeRecord(const BoxRecord& record)
 
 void BoxWriter::writeValue(const BoxValue& value)
 {
+    if (m_depth >= BoxLimits::kMaxDepth)
+        throw BoxError(QStringLiteral("Cannot write a value nested more than %1 levels deep.").arg(BoxLimits::kMaxDepth));
     using K = BoxValue::Kind;
     switch (value.kind()) {
     case K::Null:
@@ -94,7 +159,7 @@ void BoxWriter::writeValue(const BoxValue& value)
         return;
     case K::Int:
         writeByte(TypeByte::Int);
-        writeDouble(double(value.toInt()));
+        writeInteger(value.toInt());
         return;
     case K::Double:
         writeByte(TypeByte::Double);
@@ -111,71 +176,72 @@ void BoxWriter::writeValue(const BoxValue& value)
     case K::Bytes: {
         const QByteArray bytes = value.toBytes();
         writeByte(TypeByte::Bytes);
-        writeUint32(quint32(bytes.size()));
+        writeCount(bytes.size());
         m_buffer.append(bytes);
         return;
     }
+    case K::DateTime:
+        writeDateTime(value.toDateTime());
+        return;
+    case K::BigInt:
+        writeByte(TypeByte::BigInt);
+        writeLatin1(value.toBigInt().digits, "a big integer");
+        return;
+    default:
+        writeNested(value);
+        return;
+    }
+}
+
+// Values that hold others: the reader counts each of them as one level.
+void BoxWriter::writeNested(const BoxValue& value)
+{
+    const Deeper deeper(m_depth);
+    using K = BoxValue::Kind;
+    switch (value.kind()) {
     case K::IntList:
         writeByte(TypeByte::IntList);
-        writeUint32(quint32(value.toIntList().size()));
+        writeCount(value.toIntList().size());
         for (qint64 v : value.toIntList())
-            writeDouble(double(v));
+            writeInteger(v);
         return;
     case K::DoubleList:
         writeByte(TypeByte::DoubleList);
-        writeUint32(quint32(value.toDoubleList().size()));
+        writeCount(value.toDoubleList().size());
         for (double v : value.toDoubleList())
             writeDouble(v);
         return;
     case K::BoolList:
         writeByte(TypeByte::BoolList);
-        writeUint32(quint32(value.toBoolList().size()));
+        writeCount(value.toBoolList().size());
         for (bool v : value.toBoolList())
             writeByte(v ? 1 : 0);
         return;
     case K::TextList:
         writeByte(TypeByte::TextList);
-        writeUint32(quint32(value.toTextList().size()));
+        writeCount(value.toTextList().size());
         for (const QString& v : value.toTextList())
             writeTextBody(v);
         return;
     case K::List:
         writeByte(TypeByte::List);
-        writeList(value.toList());
+        writeCount(value.toList().size());
+        for (const BoxValue& v : value.toList())
+            writeValue(v);
         return;
     case K::Map:
         writeByte(TypeByte::Map);
-        writeUint32(quint32(value.toMap().size()));
+        writeCount(value.toMap().size());
         for (const auto& [k, v] : value.toMap()) {
             writeValue(k);
             writeValue(v);
         }
         return;
-    case K::DateTime: {
-        const QDateTime dt = value.toDateTime();
-        writeByte(TypeByte::DateTime);
-        writeDouble(double(dt.toMSecsSinceEpoch()));
-        writeByte(dt.timeSpec() == Qt::UTC ? 1 : 0);
-        return;
-    }
-    case K::BigInt: {
-        const QByteArray digits = value.toBigInt().digits.toLatin1();
-        if (digits.size() > 255)
-            throw BoxError(QStringLiteral("Big integer too long to store."));
-        writeByte(TypeByte::BigInt);
-        writeByte(quint8(digits.size()));
-        m_buffer.append(digits);
-        return;
-    }
     case K::References: {
         const BoxValue::References refs = value.toReferences();
-        const QByteArray name = refs.boxName.toLatin1();
-        if (name.size() > 255)
-            throw BoxError(QStringLiteral("Box name too long to store."));
         writeByte(TypeByte::References);
-        writeUint32(quint32(refs.keys.size()));
-        writeByte(quint8(name.size()));
-        m_buffer.append(name);
+        writeCount(refs.keys.size());
+        writeLatin1(refs.boxName, "a box name");
         for (const BoxKey& key : refs.keys)
             writeKey(key);
         return;
@@ -183,5 +249,7 @@ void BoxWriter::writeValue(const BoxValue& value)
     case K::Record:
         writeRecord(*value.toRecord());
         return;
+    default:
+        Q_UNREACHABLE();
     }
 }

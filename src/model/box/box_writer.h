@@ -4,10 +4,14 @@
 #include "model/box/box_value.h"
 
 #include <QByteArray>
+#include <QStringEncoder>
 
 class BoxAdapters;
 
-// Encodes keys and values into a growing buffer (little-endian).
+// Encodes keys and values into a growing buffer (little-endian). A value
+// the reader would refuse or give back changed is refused with a BoxError:
+// an integer a double cannot hold, a text that is not valid Unicode, a
+// date-time out of range, nesting past the limit.
 class BoxWriter {
 public:
     explicit BoxWriter(const BoxAdapters& adapters);
@@ -24,13 +28,23 @@ public:
 
     qsizetype size() const { return m_buffer.size(); }
     void patchUint32(qsizetype at, quint32 v);
+    // Drops everything written from `size` on.
+    void truncate(qsizetype size) { m_buffer.truncate(size); }
     const QByteArray& buffer() const { return m_buffer; }
     QByteArray take() { return std::move(m_buffer); }
 
 private:
-    void writeList(const BoxValue::List& list);
+    // Appends the UTF-8 form of the text; returns its length in bytes.
+    qsizetype appendUtf8(QStringView text);
+    void writeCount(qsizetype count);
+    void writeInteger(qint64 v);
+    void writeDateTime(const QDateTime& time);
+    void writeLatin1(const QString& text, const char* what);
+    void writeNested(const BoxValue& value);
     void writeRecord(const BoxRecord& record);
 
     const BoxAdapters& m_adapters;
     QByteArray m_buffer;
+    QStringEncoder m_utf8{QStringEncoder::Utf8, QStringEncoder::Flag::Stateless};
+    int m_depth = 0;
 };

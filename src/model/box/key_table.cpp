@@ -1,43 +1,13 @@
 #include "model/box/key_table.h"
 
-#include <QThread>
-
-#include <algorithm>
-#include <atomic>
-#include <thread>
+#include "model/box/parallel_parts.h"
 
 namespace {
 
-// Runs fn(0..count-1), spread over the machine's threads when it is worth it.
-template <typename Fn>
-void forEachPart(std::size_t count, std::size_t work, Fn fn)
-{
-    constexpr std::size_t kWorthAThread = 1024;
-    const std::size_t threads = std::clamp<std::size_t>(work / kWorthAThread, 1,
-        std::min<std::size_t>(count, std::size_t(std::max(1, QThread::idealThreadCount()))));
-    std::atomic<std::size_t> next{0};
-    auto run = [&]() {
-        for (std::size_t part = next++; part < count; part = next++)
-            fn(part);
-    };
-    std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < threads; ++t)
-        pool.emplace_back(run);
-    run();
-    for (std::thread& thread : pool)
-        thread.join();
-}
+// Spreading the shards over threads pays from this many frames on.
+constexpr std::size_t kFramesPerThread = 1024;
 
 } // namespace
-
-const BoxValue& KeyTable::Entry::value(const BoxAdapters& adapters) const
-{
-    if (m_encoded) {
-        m_value = BoxFrames::decodeValue(m_encoded, m_size, adapters);
-        m_encoded = nullptr;
-    }
-    return m_value;
-}
 
 const KeyTable::Entry* KeyTable::find(const BoxKey& key) const
 {
@@ -60,6 +30,17 @@ void KeyTable::erase(const BoxKey& key)
     m_shards[shardOf(hashed.hash)].remove(hashed);
 }
 
+bool KeyTable::settle(const BoxKey& key, quint64 write, quint32 frameLength)
+{
+    const HashedKey hashed(key);
+    Shard& shard = m_shards[shardOf(hashed.hash)];
+    auto it = shard.find(hashed);
+    if (it == shard.end() || it->m_write != write)
+        return false;
+    it->m_length = frameLength;
+    return true;
+}
+
 std::size_t KeyTable::size() const
 {
     std::size_t total = 0;
@@ -68,35 +49,49 @@ std::size_t KeyTable::size() const
     return total;
 }
 
-int KeyTable::replay(std::vector<BoxFrames::Frame>& frames, const QByteArray& file)
+int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
 {
-    m_opened = file;
-    const char* data = m_opened.constData();
     // Each shard sees its own keys' frames in file order, so the outcome is
     // that of one replay in order.
     std::array<int, kShards> superseded{};
-    forEachPart(kShards, frames.size(), [&](std::size_t s) {
-        Shard& shard = m_shards[s];
-        shard.reserve(qsizetype(frames.size() / kShards + 16));
+    runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
+        QHash<HashedKey, std::size_t> latest;
+        latest.reserve(qsizetype(frames.size() / kShards + 16));
         for (std::size_t i = 0; i < frames.size(); ++i) {
-            if (shardOf(frames[i].keyHash) != s)
+            const BoxFrames::Frame& frame = frames[i];
+            if (shardOf(frame.keyHash) != s)
                 continue;
-            BoxFrames::Frame& frame = frames[i];
-            HashedKey key(std::move(frame.key), frame.keyHash);
-            auto it = shard.find(key);
-            if (it != shard.end()) {
+            HashedKey key(frame.key, frame.keyHash);
+            auto it = latest.find(key);
+            if (it != latest.end()) {
                 ++superseded[s];
                 if (frame.isDeletion())
-                    shard.erase(it);
+                    latest.erase(it);
                 else
-                    it.value() = Entry(data + frame.valueOffset(), frame.valueSize(), frame.length);
+                    it.value() = i;
             } else if (!frame.isDeletion()) {
-                shard.emplace(std::move(key), Entry(data + frame.valueOffset(), frame.valueSize(), frame.length));
+                latest.emplace(std::move(key), i);
             }
         }
+        for (std::size_t i : std::as_const(latest))
+            frames[i].live = true;
     });
     int total = 0;
     for (int count : superseded)
         total += count;
     return total;
+}
+
+void KeyTable::fill(std::vector<BoxFrames::Frame>& frames)
+{
+    runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
+        Shard& shard = m_shards[s];
+        shard.reserve(qsizetype(frames.size() / kShards + 16));
+        for (BoxFrames::Frame& frame : frames) {
+            if (!frame.live || shardOf(frame.keyHash) != s)
+                continue;
+            shard.emplace(HashedKey(std::move(frame.key), frame.keyHash),
+                Entry(std::move(frame.value), frame.length));
+        }
+    });
 }

@@ -27,36 +27,50 @@ inline std::size_t qHash(const HashedKey& key, std::size_t seed = 0) noexcept { 
 // threads at once.
 class KeyTable {
 public:
-    // The latest value of a key: held decoded (as put gave it, or once
-    // read), or still encoded in the file read at opening, where it was
-    // proven readable. The table keeps that file for as long as it lives.
+    // The latest value of a key, the write that gave it (0: the file read at
+    // opening) and the length of its frame in the file (0 while that frame
+    // is not written yet).
     class Entry {
     public:
-        Entry(BoxValue value, quint32 frameLength) : m_value(std::move(value)), m_length(frameLength) {}
-        Entry(const char* encoded, qsizetype size, quint32 frameLength)
-            : m_encoded(encoded), m_size(size), m_length(frameLength) {}
+        Entry(BoxValue value, quint32 frameLength, quint64 write = 0)
+            : m_value(std::move(value)), m_length(frameLength), m_write(write) {}
 
-        // Decodes an encoded value on first use; throws BoxError.
-        const BoxValue& value(const BoxAdapters& adapters) const;
+        const BoxValue& value() const { return m_value; }
         quint32 frameLength() const { return m_length; }
+        quint64 write() const { return m_write; }
 
     private:
-        mutable BoxValue m_value;
-        mutable const char* m_encoded = nullptr; // null once decoded
-        qsizetype m_size = 0;
+        friend class KeyTable;
+        BoxValue m_value;
         quint32 m_length = 0;
+        quint64 m_write = 0;
     };
 
     const Entry* find(const BoxKey& key) const;
     void assign(const BoxKey& key, Entry entry);
     void erase(const BoxKey& key);
+    // Records the frame length of the key's entry once its write is on
+    // disk; false when a later write or a deletion has replaced it already.
+    bool settle(const BoxKey& key, quint64 write, quint32 frameLength);
     std::size_t size() const;
     bool empty() const { return size() == 0; }
+    // Calls fn(entry) for every entry.
+    template <typename Fn>
+    void forEach(Fn fn) const
+    {
+        for (const Shard& shard : m_shards) {
+            for (const Entry& entry : shard)
+                fn(entry);
+        }
+    }
 
-    // Replays the frames of the data file `file` in order, as opening does:
-    // a value frame sets its key, a deletion frame removes it. Returns how
-    // many entries were replaced or removed on the way.
-    int replay(std::vector<BoxFrames::Frame>& frames, const QByteArray& file);
+    // Replays the frames of a data file in order, as opening does: a value
+    // frame sets its key, a deletion frame removes it. Marks the frames left
+    // holding their key's value as live and returns how many entries were
+    // replaced or removed on the way.
+    static int replay(std::vector<BoxFrames::Frame>& frames);
+    // Enters the live frames, with their values, into the empty table.
+    void fill(std::vector<BoxFrames::Frame>& frames);
 
 private:
     static constexpr std::size_t kShards = 16;
@@ -69,6 +83,4 @@ private:
     static std::size_t shardOf(std::size_t hash) { return hash >> (std::numeric_limits<std::size_t>::digits - kShardBits); }
 
     std::array<Shard, kShards> m_shards;
-    // The file read at opening, where entries not read yet lie encoded.
-    QByteArray m_opened;
 };

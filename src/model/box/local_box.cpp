@@ -4,6 +4,7 @@
 #include "model/box/box_frames.h"
 #include "model/box/box_writer.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QCoreApplication>
 
@@ -27,6 +28,9 @@ QHash<QString, Slot>& openBoxes()
 
 constexpr int kCompactionMinimum = 60;
 constexpr double kCompactionShare = 0.15;
+// Superseded bytes also compact once they are more than half of the file,
+// from this many on: small files are not rewritten for a few frames.
+constexpr qint64 kCompactionMinimumBytes = 256 * 1024;
 
 const QString kClosed = QStringLiteral("Box has already been closed.");
 
@@ -43,7 +47,7 @@ QFuture<T> failed(const QString& message)
 } // namespace
 
 QFuture<std::shared_ptr<LocalBox>> LocalBox::open(const QString& folder, const QString& name,
-    const BoxAdapters& adapters)
+    const BoxAdapters& adapters, Unreadable unreadable)
 {
     const BoxFile::Paths paths = BoxFile::pathsFor(folder, name);
     auto& boxes = openBoxes();
@@ -56,7 +60,7 @@ QFuture<std::shared_ptr<LocalBox>> LocalBox::open(const QString& folder, const Q
         boxes.erase(it);
     }
 
-    std::shared_ptr<LocalBox> box(new LocalBox(paths, name, adapters));
+    std::shared_ptr<LocalBox> box(new LocalBox(paths, name, adapters, unreadable));
     auto promise = std::make_shared<QPromise<std::shared_ptr<LocalBox>>>();
     promise->start();
     boxes.insert(paths.data, Slot{box, promise->future(), {}});
@@ -93,8 +97,10 @@ QFuture<std::shared_ptr<LocalBox>> LocalBox::open(const QString& folder, const Q
     return promise->future();
 }
 
-LocalBox::LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters)
-    : m_paths(paths), m_name(name), m_adapters(adapters), m_context(std::make_unique<QObject>()) {}
+LocalBox::LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters,
+    Unreadable unreadable)
+    : m_paths(paths), m_name(name), m_adapters(adapters), m_unreadable(unreadable),
+      m_context(std::make_unique<QObject>()) {}
 
 LocalBox::~LocalBox()
 {
@@ -105,11 +111,38 @@ LocalBox::~LocalBox()
 void LocalBox::openFiles()
 {
     m_file.open(m_paths);
-    const QByteArray bytes = m_file.readAll();
-    BoxFrames::Scan scan = BoxFrames::scan(bytes, m_adapters);
-    m_superseded = m_table.replay(scan.frames, bytes);
-    if (scan.badOffset >= 0)
-        m_file.truncate(scan.badOffset);
+    qint64 damagedTail = -1;
+    try {
+        damagedTail = load(m_file.readAll());
+    } catch (const BoxError& error) {
+        if (m_unreadable != Unreadable::KeepAside)
+            throw;
+        // Nothing of the file is lost or changed: it is only renamed, and
+        // whoever needs what it holds can open it as a box of its own.
+        const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        m_keptAside = m_file.keepAside(stamp);
+        m_keptAsideReason = error.message();
+        m_table = KeyTable();
+        m_superseded = 0;
+        m_liveBytes = 0;
+    }
+    if (damagedTail >= 0)
+        m_file.truncate(damagedTail);
+    m_fileBytes = m_file.writeOffset();
+}
+
+qint64 LocalBox::load(const QByteArray& bytes)
+{
+    BoxFrames::Scan scan = BoxFrames::scan(bytes);
+    m_superseded = KeyTable::replay(scan.frames);
+    // Every value is built here, off the thread that reads them.
+    BoxFrames::decodeValues(bytes, scan, m_adapters);
+    for (const BoxFrames::Frame& frame : scan.frames) {
+        if (frame.live)
+            m_liveBytes += frame.length;
+    }
+    m_table.fill(scan.frames);
+    return scan.badOffset;
 }
 
 void LocalBox::runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done)
@@ -140,7 +173,7 @@ BoxValue LocalBox::get(const BoxKey& key) const
     if (m_closed)
         throw BoxError(kClosed);
     const Entry* entry = m_table.find(key);
-    return entry ? entry->value(m_adapters) : BoxValue();
+    return entry ? entry->value() : BoxValue();
 }
 
 bool LocalBox::containsKey(const BoxKey& key) const
@@ -165,35 +198,31 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value)
     if (m_closed)
         return failed<void>(kClosed);
 
-    // Encoding may refuse the value (a long key, a record without adapter)
-    // before anything has changed.
-    QByteArray bytes;
-    quint32 length = 0;
-    try {
-        BoxWriter writer(m_adapters);
-        length = BoxFrames::append(writer, key, value);
-        bytes = writer.take();
-    } catch (const BoxError& error) {
-        return failed<void>(error.message());
-    }
-
     Batch batch{m_nextBatch++, {}, std::make_shared<QPromise<void>>()};
     batch.promise->start();
-    applyToTable(key, value ? std::optional<Entry>(Entry(*value, length)) : std::nullopt, batch);
-    QFuture<void> future = batch.promise->future();
     const quint64 id = batch.id;
+    applyToTable(key, value ? std::optional<Entry>(Entry(*value, 0, id)) : std::nullopt, batch);
+    QFuture<void> future = batch.promise->future();
     m_pending.push_back(std::move(batch));
 
+    // Encoding runs on the file thread too, so a large value costs the
+    // caller's thread nothing. A value the box cannot hold (a long key, a
+    // record without adapter, an integer a double cannot keep) fails there
+    // before anything is written, and the batch is undone like a failed
+    // append.
+    auto length = std::make_shared<quint32>(0);
     runOnFileThread(
-        [this, bytes]() -> std::exception_ptr {
+        [this, key, value = value ? std::optional<BoxValue>(*value) : std::nullopt, length]() -> std::exception_ptr {
             try {
-                m_file.append(bytes);
+                BoxWriter writer(m_adapters);
+                *length = BoxFrames::append(writer, key, value ? &*value : nullptr);
+                m_file.append(writer.buffer());
                 return {};
             } catch (...) {
                 return std::current_exception();
             }
         },
-        [this, id](std::exception_ptr error) { finishAppend(id, error); });
+        [this, id, length](std::exception_ptr error) { finishAppend(id, error, *length); });
     return future;
 }
 
@@ -203,6 +232,7 @@ void LocalBox::applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch
     if (const Entry* current = m_table.find(key)) {
         previous = *current;
         ++m_superseded;
+        m_liveBytes -= current->frameLength();
     }
     if (entry)
         m_table.assign(key, std::move(*entry));
@@ -211,7 +241,7 @@ void LocalBox::applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch
     batch.changes.push_back({key, std::move(previous)});
 }
 
-void LocalBox::finishAppend(quint64 id, std::exception_ptr error)
+void LocalBox::finishAppend(quint64 id, std::exception_ptr error, quint32 length)
 {
     Q_ASSERT(!m_pending.empty() && m_pending.front().id == id);
     Batch batch = std::move(m_pending.front());
@@ -221,6 +251,13 @@ void LocalBox::finishAppend(quint64 id, std::exception_ptr error)
         batch.promise->setException(error);
         batch.promise->finish();
         return;
+    }
+    // The frame's bytes hold a live value only while no later write or
+    // deletion has replaced it.
+    m_fileBytes += length;
+    for (const Change& change : batch.changes) {
+        if (m_table.settle(change.key, id, length))
+            m_liveBytes += length;
     }
     if (needsCompaction() && !m_compacting) {
         startCompaction(batch.promise);
@@ -247,15 +284,20 @@ void LocalBox::rollBack(const Batch& batch)
         }
         if (laterWrite)
             continue;
-        if (change.previous)
+        if (change.previous) {
+            m_liveBytes += change.previous->frameLength();
             m_table.assign(change.key, *change.previous);
-        else
+        } else {
             m_table.erase(change.key);
+        }
     }
 }
 
 bool LocalBox::needsCompaction() const
 {
+    const qint64 supersededBytes = m_fileBytes - m_liveBytes;
+    if (supersededBytes >= kCompactionMinimumBytes && supersededBytes * 2 > m_fileBytes)
+        return true;
     if (m_superseded <= kCompactionMinimum)
         return false;
     return m_table.empty() || m_superseded > kCompactionShare * double(m_table.size());
@@ -266,23 +308,27 @@ void LocalBox::startCompaction(std::shared_ptr<QPromise<void>> waiting)
     m_compacting = true;
     m_waitingForCompaction.push_back(std::move(waiting));
     // Queued behind the writes already started and ahead of later ones.
+    auto length = std::make_shared<qint64>(0);
     runOnFileThread(
-        [this]() -> std::exception_ptr {
+        [this, length]() -> std::exception_ptr {
             try {
-                m_file.compact();
+                *length = m_file.compact();
                 return {};
             } catch (...) {
                 return std::current_exception();
             }
         },
-        [this](std::exception_ptr error) { finishCompaction(error); });
+        [this, length](std::exception_ptr error) { finishCompaction(error, *length); });
 }
 
-void LocalBox::finishCompaction(std::exception_ptr error)
+void LocalBox::finishCompaction(std::exception_ptr error, qint64 length)
 {
     if (!error) {
         m_superseded = 0;
         m_compacting = false;
+        // Frames that writes queued since then supersede are still in the
+        // new file, and still count as superseded.
+        m_fileBytes = length;
     }
     // On failure the flag stays set: no further compaction until reopened.
     auto waiting = std::move(m_waitingForCompaction);

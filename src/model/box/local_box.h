@@ -19,19 +19,27 @@
 #include <vector>
 
 // A key-value box kept in one append-only file of checksummed frames.
-// All values live in memory; reads never touch the file. Opening checks
-// every value and keeps the file's bytes; a value is built from them when
-// first read. A write changes
-// the key table at once and is appended afterwards, one write at a time in
-// call order, on the box's own file thread; its future finishes once the
-// frame is on the storage device (or has failed and been undone). Every
-// method is called from the thread that opened the box.
+// All values live in memory; reads never touch the file. Opening, on the
+// box's file thread and helpers of its own, checks every frame and builds
+// every live value. A write changes the key table at once; its frame is
+// encoded and appended afterwards, one write at a time in call order, on the
+// file thread; its future finishes once the frame is on the storage device
+// (or has failed, a value the box cannot hold included, and been undone).
+// Every method is called from the thread that opened the box.
 class LocalBox {
 public:
+    // What opening does with a data file whose frames cannot be read though
+    // their checksums hold (a value it cannot decode, a record type of a
+    // newer version).
+    enum class Unreadable {
+        Fail, // the opening fails with the error
+        KeepAside, // the file is renamed with a time stamp, whole, and the box opens empty
+    };
+
     // Opens the box `name` in `folder`. Opening a box that is open already
     // gives the same box; an opening still in progress is shared.
     static QFuture<std::shared_ptr<LocalBox>> open(const QString& folder, const QString& name,
-        const BoxAdapters& adapters = BoxAdapters::shared());
+        const BoxAdapters& adapters = BoxAdapters::shared(), Unreadable unreadable = Unreadable::Fail);
 
     ~LocalBox();
     LocalBox(const LocalBox&) = delete;
@@ -40,6 +48,10 @@ public:
     QString name() const { return m_name; }
     QString path() const { return m_paths.data; }
     bool isOpen() const { return !m_closed; }
+    // Where the opening kept an unreadable data file, and why; empty when it
+    // did not. The file opens as the box named after it.
+    QString keptAsideFile() const { return m_keptAside; }
+    QString keptAsideReason() const { return m_keptAsideReason; }
 
     // The value of the key, or null when absent. Throws BoxError when closed.
     BoxValue get(const BoxKey& key) const;
@@ -66,16 +78,19 @@ private:
         std::shared_ptr<QPromise<void>> promise;
     };
 
-    LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters);
+    LocalBox(const BoxFile::Paths& paths, const QString& name, const BoxAdapters& adapters, Unreadable unreadable);
 
     void openFiles();
+    // Reads the frames into the key table; returns where a damaged tail
+    // starts (-1: none). Throws BoxError when a frame cannot be read.
+    qint64 load(const QByteArray& bytes);
     QFuture<void> write(const BoxKey& key, const BoxValue* value);
     void applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch& batch);
-    void finishAppend(quint64 id, std::exception_ptr error);
+    void finishAppend(quint64 id, std::exception_ptr error, quint32 length);
     void rollBack(const Batch& batch);
     bool needsCompaction() const;
     void startCompaction(std::shared_ptr<QPromise<void>> waiting);
-    void finishCompaction(std::exception_ptr error);
+    void finishCompaction(std::exception_ptr error, qint64 length);
     // Runs `job` on the file thread and `done` back on the box's thread.
     void runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done);
     void completeFileJob(std::exception_ptr error);
@@ -83,10 +98,17 @@ private:
     const BoxFile::Paths m_paths;
     const QString m_name;
     const BoxAdapters& m_adapters;
+    const Unreadable m_unreadable;
+    QString m_keptAside;
+    QString m_keptAsideReason;
     BoxFile m_file;
     // Keys are never listed, so the table need not be ordered.
     KeyTable m_table;
     int m_superseded = 0;
+    // The data file's length as far as its writes have ended, and the part
+    // of it that holds the frames of live entries.
+    qint64 m_fileBytes = 0;
+    qint64 m_liveBytes = 0;
     bool m_closed = false;
     bool m_compacting = false;
     quint64 m_nextBatch = 1;

@@ -1,8 +1,11 @@
 #include "model/cash/cash_flow.h"
 
 #include "model/fields/copy_with.h"
+#include "model/fields/time_equality.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
+
+#include <tuple>
 
 namespace {
 
@@ -22,7 +25,7 @@ CashFlow CashFlow::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     CashFlow c;
-    c.id = r.requiredInt(QStringLiteral("id"));
+    c.id = r.requiredId(QStringLiteral("id"));
     c.shiftId = r.intOr(QStringLiteral("shiftId"), 0);
     c.amount = r.requiredAmount(QStringLiteral("amount"));
     c.type = typeNamed(r, r.requiredText(QStringLiteral("type")));
@@ -36,7 +39,7 @@ CashFlow CashFlow::fromShiftJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     CashFlow c;
-    c.id = r.requiredInt(QStringLiteral("id"));
+    c.id = r.requiredId(QStringLiteral("id"));
     c.shiftId = r.requiredInt(QStringLiteral("shiftId"));
     c.amount = r.requiredAmount(QStringLiteral("amount"));
     c.type = typeNamed(r, r.textOr(QStringLiteral("type")));
@@ -49,4 +52,12 @@ CashFlow CashFlow::fromShiftJson(const QJsonObject& json)
 QJsonObject CashFlow::toJson() const
 {
     return fieldsToJson(*this);
+}
+
+bool CashFlow::operator==(const CashFlow& o) const
+{
+    const auto compared = [](const CashFlow& c) {
+        return std::tie(c.id, c.shiftId, c.amount, c.type, c.comments, c.disabled);
+    };
+    return compared(*this) == compared(o) && sameTime(createdAt, o.createdAt);
 }

@@ -30,7 +30,8 @@ struct CashFlow {
     static CashFlow fromShiftJson(const QJsonObject& json);
     QJsonObject toJson() const;
 
-    bool operator==(const CashFlow&) const = default;
+    // The creation time compares by instant and by whether it is in UTC.
+    bool operator==(const CashFlow& other) const;
 
     template <class Self, class Visit>
     static void fields(Self& self, Visit&& visit)

@@ -1,7 +1,10 @@
 #include "model/cash/shift.h"
 
+#include "model/fields/time_equality.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
+
+#include <tuple>
 
 namespace {
 
@@ -22,11 +25,11 @@ Shift Shift::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Shift s;
-    s.id = r.requiredInt(QStringLiteral("id"));
+    s.id = r.requiredId(QStringLiteral("id"));
     s.folio = r.optionalInt(QStringLiteral("folio"));
     s.employee = Employee::fromShiftJson(r.requiredObject(QStringLiteral("employee")));
     if (const auto tpv = r.optionalObject(QStringLiteral("tpv")))
-        s.tpvId = JsonReader(*tpv).requiredInt(QStringLiteral("id"));
+        s.tpvId = JsonReader(*tpv).requiredId(QStringLiteral("id"));
     else
         s.tpvId = r.requiredInt(QStringLiteral("tpvId"));
     s.restaurantId = r.requiredInt(QStringLiteral("restaurantId"));
@@ -66,4 +69,14 @@ QJsonObject Shift::toModelJson() const
     out.insert(QStringLiteral("employee"), employee.toShiftJson());
     out.insert(QStringLiteral("employeeClosed"), shiftEmployeeJson(employeeClosed));
     return out;
+}
+
+bool Shift::operator==(const Shift& o) const
+{
+    const auto compared = [](const Shift& s) {
+        return std::tie(s.id, s.employee, s.tpvId, s.restaurantId, s.startAmount, s.endAmount, s.cashAmount,
+                        s.cardAmount, s.status, s.employeeClosed, s.cashFlows, s.folio, s.amounts, s.payments);
+    };
+    return compared(*this) == compared(o) && sameTime(startTime, o.startTime) && sameTime(endTime, o.endTime)
+        && sameTime(createdAt, o.createdAt);
 }

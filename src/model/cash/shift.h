@@ -41,7 +41,8 @@ struct Shift {
     // The reader's keys, with the terminal as {"tpv": {"id"}}.
     QJsonObject toModelJson() const;
 
-    bool operator==(const Shift&) const = default;
+    // Times compare by instant and by whether they are in UTC.
+    bool operator==(const Shift& other) const;
 
     template <class Self, class Visit>
     static void fields(Self& self, Visit&& visit)

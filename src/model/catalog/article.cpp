@@ -37,7 +37,7 @@ template <class Object>
 Article read(const BasicJsonReader<Object>& r, qint64 restaurantId)
 {
     Article a;
-    a.id = r.requiredInt(QStringLiteral("id"));
+    a.id = r.requiredId(QStringLiteral("id"));
     a.name = r.textOr(QStringLiteral("name"));
     a.description = r.textOr(QStringLiteral("description"));
     a.price = r.optionalNumber(QStringLiteral("price"));

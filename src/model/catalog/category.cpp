@@ -10,7 +10,7 @@ template <class Object>
 Category read(const BasicJsonReader<Object>& r)
 {
     Category c;
-    c.id = r.requiredInt(QStringLiteral("id"));
+    c.id = r.requiredId(QStringLiteral("id"));
     c.name = r.requiredText(QStringLiteral("name"));
     c.color = r.textOr(QStringLiteral("color"));
     return c;

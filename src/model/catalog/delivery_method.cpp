@@ -7,7 +7,7 @@ DeliveryMethod DeliveryMethod::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     DeliveryMethod d;
-    d.id = r.requiredInt(QStringLiteral("id"));
+    d.id = r.requiredId(QStringLiteral("id"));
     d.name = r.requiredText(QStringLiteral("name"));
     d.isDefault = r.requiredBool(QStringLiteral("isDefault"));
     return d;

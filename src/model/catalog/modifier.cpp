@@ -16,7 +16,7 @@ template <class Object>
 Modifier read(const BasicJsonReader<Object>& r)
 {
     Modifier m;
-    m.id = r.requiredInt(QStringLiteral("id"));
+    m.id = r.requiredId(QStringLiteral("id"));
     m.categoryId = r.requiredInt(QStringLiteral("categoryId"));
     m.name = r.requiredText(QStringLiteral("name"));
     m.options = r.requiredList(QStringLiteral("options"),

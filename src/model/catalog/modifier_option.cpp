@@ -10,7 +10,7 @@ template <class Object>
 ModifierOption read(const BasicJsonReader<Object>& r)
 {
     ModifierOption o;
-    o.id = r.requiredInt(QStringLiteral("id"));
+    o.id = r.requiredId(QStringLiteral("id"));
     o.name = r.requiredText(QStringLiteral("name"));
     o.price = r.numberOr(QStringLiteral("price"), 0);
     o.cost = r.numberOr(QStringLiteral("cost"), 0);

@@ -7,7 +7,7 @@ PaymentMethod PaymentMethod::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     PaymentMethod p;
-    p.id = r.requiredInt(QStringLiteral("id"));
+    p.id = r.requiredId(QStringLiteral("id"));
     p.name = r.requiredText(QStringLiteral("name"));
     return p;
 }

@@ -16,7 +16,7 @@ template <class Object>
 Variant read(const BasicJsonReader<Object>& r)
 {
     Variant v;
-    v.id = r.requiredInt(QStringLiteral("variantId"));
+    v.id = r.requiredId(QStringLiteral("variantId"));
     if (const auto variant = r.optionalObject(QStringLiteral("variant"))) {
         const BasicJsonReader<Object> inner(*variant);
         v.name = inner.requiredText(QStringLiteral("name"));

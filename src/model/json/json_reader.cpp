@@ -7,14 +7,16 @@
 
 namespace {
 
+// Beyond 2^53 a double no longer holds every integer exactly.
+constexpr qint64 kMaxExactInteger = 9007199254740992LL;
+
 template <class Value>
 std::optional<qint64> integralValue(const Value& value)
 {
     if (!value.isDouble())
         return std::nullopt;
     const double number = value.toDouble();
-    // Beyond 2^53 a double no longer holds every integer exactly.
-    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > 9007199254740992.0)
+    if (!std::isfinite(number) || std::trunc(number) != number || std::fabs(number) > double(kMaxExactInteger))
         return std::nullopt;
     return qint64(number);
 }
@@ -58,6 +60,18 @@ QString JsonReaderTexts::notDateMessage(const QString& key)
 QString JsonReaderTexts::unknownValueMessage(const QString& key, const QString& value)
 {
     return QStringLiteral("El campo \"%1\" tiene un valor desconocido: \"%2\"").arg(key, value);
+}
+
+QString JsonReaderTexts::outOfRangeMessage(const QString& key)
+{
+    return QStringLiteral("El campo \"%1\" tiene un valor fuera de rango").arg(key);
+}
+
+qint64 JsonReaderTexts::inRange(const QString& key, qint64 value, qint64 min, qint64 max)
+{
+    if (value < min || value > max)
+        throw DecodeException(outOfRangeMessage(key));
+    return value;
 }
 
 template <class Object>
@@ -258,11 +272,23 @@ qint64 BasicJsonReader<Object>::requiredIntFromText(const QString& key) const
     if (value.isString()) {
         bool ok = false;
         const qint64 number = value.toString().trimmed().toLongLong(&ok);
-        if (ok)
-            return number;
-        throw DecodeException(notNumberMessage(key));
+        if (!ok)
+            throw DecodeException(notNumberMessage(key));
+        return inRange(key, number, -kMaxExactInteger, kMaxExactInteger);
     }
     throw DecodeException(wrongTypeMessage(key));
+}
+
+template <class Object>
+qint64 BasicJsonReader<Object>::requiredId(const QString& key) const
+{
+    return inRange(key, requiredInt(key), 1, kMaxExactInteger);
+}
+
+template <class Object>
+qint64 BasicJsonReader<Object>::requiredIdFromText(const QString& key) const
+{
+    return inRange(key, requiredIntFromText(key), 1, kMaxExactInteger);
 }
 
 template <class Object>

@@ -20,6 +20,10 @@ public:
     static QString notNumberMessage(const QString& key);
     static QString notDateMessage(const QString& key);
     static QString unknownValueMessage(const QString& key, const QString& value);
+    static QString outOfRangeMessage(const QString& key);
+    // The value itself when it lies within min..max; a decode error naming
+    // the key otherwise.
+    static qint64 inRange(const QString& key, qint64 value, qint64 min, qint64 max);
 };
 
 // Typed access to the keys of one JSON object, with the reading rules every
@@ -49,6 +53,8 @@ public:
     // Present and a number equal to this integer.
     bool holdsInteger(const QString& key, qint64 expected) const;
 
+    // Integers, from a JSON number or a text alike, lie within ±2^53: what a
+    // JSON number and the local store keep exactly.
     qint64 requiredInt(const QString& key) const;
     std::optional<qint64> optionalInt(const QString& key) const;
     qint64 intOr(const QString& key, qint64 fallback) const;
@@ -79,6 +85,10 @@ public:
 
     // A JSON integer, or a text holding one.
     qint64 requiredIntFromText(const QString& key) const;
+
+    // A server's id for the object: an integer of at least 1.
+    qint64 requiredId(const QString& key) const;
+    qint64 requiredIdFromText(const QString& key) const;
 
     // An ISO-8601 text, kept in the zone it names (UTC for a trailing Z).
     QDateTime requiredIsoDate(const QString& key) const;

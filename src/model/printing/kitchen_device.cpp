@@ -7,7 +7,7 @@ KitchenDevice KitchenDevice::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     KitchenDevice d;
-    d.id = r.requiredInt(QStringLiteral("id"));
+    d.id = r.requiredId(QStringLiteral("id"));
     d.name = r.requiredText(QStringLiteral("name"));
     d.idDevice = r.requiredText(QStringLiteral("idDevice"));
     d.tpvId = r.requiredInt(QStringLiteral("tpvId"));

@@ -39,7 +39,7 @@ Printer Printer::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Printer p;
-    p.id = r.requiredInt(QStringLiteral("id"));
+    p.id = r.requiredId(QStringLiteral("id"));
     p.name = r.requiredText(QStringLiteral("name"));
     p.connectionType = json.value(QStringLiteral("connectionType")) == QJsonValue(QStringLiteral("IP"))
         ? PrinterInterface::network

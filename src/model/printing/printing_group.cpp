@@ -7,7 +7,7 @@ PrintingGroup PrintingGroup::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     PrintingGroup g;
-    g.id = r.requiredInt(QStringLiteral("id"));
+    g.id = r.requiredId(QStringLiteral("id"));
     g.name = r.requiredText(QStringLiteral("name"));
     g.categories = r.listOr(QStringLiteral("categories"), [](const QJsonObject& json) { return Category::fromJson(json); });
     return g;

@@ -25,11 +25,33 @@ public:
     explicit EntityRecordAdapter(RecordSchema schema) : m_schema(std::move(schema))
     {
         // Which stored field each entity field is, by its place in the
-        // entity's field list; looked up once instead of by name per record.
-        Entity::fields(m_blank, [this](const char* name, const auto&) { m_byPosition.push_back(find(name)); });
+        // entity's field list, and how a value is read into it; looked up
+        // once instead of by name per record.
+        Entity::fields(m_blank, [this](const char* name, const auto& member) {
+            using M = std::decay_t<decltype(member)>;
+            m_byPosition.push_back(find(name));
+            m_readers.push_back([](BoxReader& reader, void* to, const RecordField& field) {
+                return RecordValues::readMember(reader, *static_cast<M*>(to), field);
+            });
+            m_blankers.push_back([](void* to, const void* blank) {
+                *static_cast<M*>(to) = *static_cast<const M*>(blank);
+            });
+            m_blankMembers.push_back(&member);
+        });
         for (const RecordField& field : m_schema.fields)
             m_maxIndex = std::max(m_maxIndex, field.index);
+        // The entity field each index is read into; none for a field that
+        // is always read back blank.
+        m_positionOf.assign(std::size_t(m_maxIndex) + 1, -1);
+        for (std::size_t position = 0; position < m_byPosition.size(); ++position) {
+            const RecordField* field = m_byPosition[position];
+            if (field && field->rule != RecordField::Rule::WrittenBlank)
+                m_positionOf[std::size_t(field->index)] = int(position);
+        }
     }
+    // Holds pointers into its own blank entity.
+    EntityRecordAdapter(const EntityRecordAdapter&) = delete;
+    EntityRecordAdapter& operator=(const EntityRecordAdapter&) = delete;
 
     int typeId() const override { return R::typeId; }
     std::type_index recordType() const override { return typeid(R); }
@@ -68,12 +90,43 @@ public:
 
     BoxRecord read(BoxReader& reader) const override
     {
-        const auto values = readFields<BoxValue>(reader, [&] { return reader.readValue(); });
         Entity entity{};
+        readInto(reader, &entity);
+        return BoxRecord::of(R{std::move(entity)});
+    }
+
+    // Each stored value goes straight into its member; then the rules for
+    // missing values and values of another kind, in the entity's field
+    // order, exactly as if all pairs had been read into a table first.
+    void readInto(BoxReader& reader, void* out) const override
+    {
+        using RecordValues::FieldRead;
+        Entity& entity = *static_cast<Entity*>(out);
+        QVarLengthArray<void*, 32> members;
+        Entity::fields(entity, [&](const char*, auto& member) { members.append(&member); });
+        QVarLengthArray<FieldRead, 24> reads(m_maxIndex + 1);
+        std::fill(reads.begin(), reads.end(), FieldRead::Absent);
+
+        const int count = reader.readByte();
+        for (int i = 0; i < count; ++i) {
+            const int index = reader.readByte();
+            const int position = index <= m_maxIndex ? m_positionOf[std::size_t(index)] : -1;
+            if (position < 0) {
+                reader.readValue();
+                continue;
+            }
+            const auto p = std::size_t(position);
+            const FieldRead read = m_readers[p](reader, members[p], *m_byPosition[p]);
+            // A later pair of an index replaces an earlier one, a null too.
+            if (read == FieldRead::Null && (reads[index] == FieldRead::Value || reads[index] == FieldRead::OtherKind))
+                m_blankers[p](members[p], m_blankMembers[p]);
+            reads[index] = read;
+        }
+
         forEachStored(entity, [&](const RecordField* field, auto& member) {
             using M = std::decay_t<decltype(member)>;
-            const BoxValue& value = field ? values[field->index] : values[0];
-            switch (useOf<M>(field, value.isNull())) {
+            const FieldRead read = field ? reads[field->index] : FieldRead::Absent;
+            switch (useOf<M>(field, read == FieldRead::Absent || read == FieldRead::Null)) {
             case Use::Skip:
                 return;
             case Use::Clear:
@@ -81,11 +134,10 @@ public:
                     member = std::nullopt;
                 return;
             case Use::Read:
-                if (!RecordValues::decode(value, member, *field))
+                if (read == FieldRead::OtherKind)
                     throw otherKind(*field);
             }
         });
-        return BoxRecord::of(R{std::move(entity)});
     }
 
     // The same walk as read, over the values' shapes.
@@ -168,9 +220,18 @@ private:
         return nullptr;
     }
 
+    using MemberReader = RecordValues::FieldRead (*)(BoxReader&, void*, const RecordField&);
+    using MemberBlanker = void (*)(void*, const void*);
+
     RecordSchema m_schema;
-    // Only walked for its members' types.
+    // Walked for its members' types, and the blank value of each member.
     const Entity m_blank{};
+    // By the member's place in the entity's field list.
     std::vector<const RecordField*> m_byPosition;
+    std::vector<MemberReader> m_readers;
+    std::vector<MemberBlanker> m_blankers;
+    std::vector<const void*> m_blankMembers;
+    // By stored index: the member's place, or -1.
+    std::vector<int> m_positionOf;
     int m_maxIndex = 0;
 };

@@ -1,7 +1,10 @@
 #pragma once
 
-#include "model/box/box_error.h"
 #include "model/box/box_adapter.h"
+#include "model/box/box_adapters.h"
+#include "model/box/box_error.h"
+#include "model/box/box_reader.h"
+#include "model/box/box_type_bytes.h"
 #include "model/box/box_value.h"
 #include "model/box/box_value_shape.h"
 #include "model/enums/enum_info.h"
@@ -13,6 +16,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -192,6 +196,112 @@ bool accepts(const BoxValueShape& shape, const RecordField& field)
     } else {
         throw std::logic_error(std::string("field of a type the box cannot store: ") + field.name);
     }
+}
+
+// How one stored (index, value) pair was read straight into its member.
+enum class FieldRead : quint8 {
+    Absent, // no pair for the index
+    Null,
+    Value,
+    OtherKind, // a value the member does not take
+};
+
+// The adapter that reads `type` when it is the type byte of `recordType`.
+inline const BoxAdapter* adapterFor(const BoxReader& reader, quint8 type, std::type_index recordType)
+{
+    if (type < BoxAdapters::kRecordTypeByteBase)
+        return nullptr;
+    const BoxAdapter* adapter = reader.adapters().forTypeId(type - BoxAdapters::kRecordTypeByteBase);
+    return adapter && adapter->recordType() == recordType ? adapter : nullptr;
+}
+
+// Lists of records grow beyond this as they are read, so that a hostile
+// count cannot reserve much more memory than the file could fill.
+constexpr qsizetype kListReserve = 1 << 16;
+
+// Reads the payload of a value of `type` into the member when the value is
+// of the member's own kind (a list as far as its elements are); reads
+// nothing and gives nothing otherwise.
+template <class M>
+std::optional<FieldRead> readPayload(BoxReader& reader, quint8 type, M& member, const RecordField& field)
+{
+    if constexpr (std::is_same_v<M, qint64>) {
+        if (type != TypeByte::Int)
+            return std::nullopt;
+        member = reader.readIntegerPayload();
+    } else if constexpr (std::is_same_v<M, double>) {
+        if (type != TypeByte::Double)
+            return std::nullopt;
+        member = reader.readDouble();
+    } else if constexpr (std::is_same_v<M, bool>) {
+        if (type != TypeByte::Bool)
+            return std::nullopt;
+        member = reader.readByte() != 0;
+    } else if constexpr (std::is_same_v<M, QString>) {
+        if (type != TypeByte::Text)
+            return std::nullopt;
+        member = reader.readTextPayload();
+    } else if constexpr (std::is_same_v<M, QDateTime>) {
+        if (type != TypeByte::DateTime && type != TypeByte::LocalDateTime)
+            return std::nullopt;
+        member = reader.readDateTimePayload(type);
+    } else if constexpr (NamedEnum<M>) {
+        const BoxAdapter* adapter = adapterFor(reader, type, typeid(M));
+        if (!adapter)
+            return std::nullopt;
+        const BoxReader::Nested record(reader);
+        adapter->readInto(reader, &member);
+    } else if constexpr (IsOptional<M>::value) {
+        typename IsOptional<M>::Inner inner{};
+        const auto read = readPayload(reader, type, inner, field);
+        if (read)
+            member = std::move(inner);
+        return read;
+    } else if constexpr (IsList<M>::value) {
+        if (type != TypeByte::List)
+            return std::nullopt;
+        const BoxReader::Nested list(reader);
+        const quint32 count = reader.readListCount();
+        const std::type_index recordType = nestedTypeOf(field);
+        M elements;
+        elements.reserve(std::min<qsizetype>(count, kListReserve));
+        bool allRecords = true;
+        for (quint32 i = 0; i < count; ++i) {
+            const quint8 elementType = reader.readTypeByte();
+            if (const BoxAdapter* adapter = adapterFor(reader, elementType, recordType)) {
+                const BoxReader::Nested record(reader);
+                adapter->readInto(reader, &elements.emplace_back());
+            } else {
+                reader.readValueOfType(elementType);
+                allRecords = false;
+            }
+        }
+        member = std::move(elements);
+        return allRecords ? FieldRead::Value : FieldRead::OtherKind;
+    } else if constexpr (Described<M>) {
+        const BoxAdapter* adapter = adapterFor(reader, type, nestedTypeOf(field));
+        if (!adapter)
+            return std::nullopt;
+        const BoxReader::Nested record(reader);
+        adapter->readInto(reader, &member);
+    } else {
+        return std::nullopt;
+    }
+    return FieldRead::Value;
+}
+
+// Reads one stored value into the member, with decode's rules: straight
+// from the bytes when it is of the member's kind, else built as a box value
+// and then decoded.
+template <class M>
+FieldRead readMember(BoxReader& reader, M& member, const RecordField& field)
+{
+    const quint8 type = reader.readTypeByte();
+    if (type == TypeByte::Null)
+        return FieldRead::Null;
+    if (const auto read = readPayload(reader, type, member, field))
+        return *read;
+    return decode(reader.readValueOfType(type), member, field) ? FieldRead::Value : FieldRead::OtherKind;
 }
 
 } // namespace RecordValues

@@ -7,7 +7,7 @@ Customer Customer::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Customer c;
-    c.id = r.requiredIntFromText(QStringLiteral("id"));
+    c.id = r.requiredIdFromText(QStringLiteral("id"));
     c.name = r.requiredText(QStringLiteral("name"));
     c.code = r.textOr(QStringLiteral("code"));
     c.phone = r.textOr(QStringLiteral("phoneNumber"));

@@ -31,7 +31,7 @@ Employee Employee::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Employee e;
-    e.id = r.requiredInt(QStringLiteral("id"));
+    e.id = r.requiredId(QStringLiteral("id"));
     e.name = r.requiredText(QStringLiteral("name"));
     e.email = r.textOr(QStringLiteral("email"));
     e.phone = r.textOr(QStringLiteral("phoneNumber"));
@@ -45,7 +45,7 @@ Employee Employee::fromShiftJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Employee e;
-    e.id = r.requiredInt(QStringLiteral("id"));
+    e.id = r.requiredId(QStringLiteral("id"));
     e.name = r.requiredText(QStringLiteral("name"));
     e.email = r.textOr(QStringLiteral("email"));
     e.phone = r.textOr(QStringLiteral("phone"));

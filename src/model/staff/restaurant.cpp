@@ -31,7 +31,7 @@ std::optional<QByteArray> readLogo(const JsonReader& r, const QString& key)
 qint64 readSuggestedTip(const JsonReader& r)
 {
     const QString key = QStringLiteral("suggestedTip");
-    return r.has(key) ? r.requiredIntFromText(key) : 10;
+    return r.has(key) ? JsonReader::inRange(key, r.requiredIntFromText(key), 0, 100) : 10;
 }
 
 } // namespace
@@ -42,7 +42,7 @@ Restaurant Restaurant::fromJson(const QJsonObject& json)
     Restaurant x;
     x.image = readLogo(r, QStringLiteral("image"));
     x.imageBlack = readLogo(r, QStringLiteral("imageBlack"));
-    x.id = r.requiredInt(QStringLiteral("id"));
+    x.id = r.requiredId(QStringLiteral("id"));
     x.name = r.requiredText(QStringLiteral("name"));
     x.phone = r.requiredText(QStringLiteral("phoneNumber"));
     x.address = r.requiredText(QStringLiteral("address"));

@@ -29,7 +29,7 @@ Role Role::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Role role;
-    role.id = r.requiredInt(QStringLiteral("id"));
+    role.id = r.requiredId(QStringLiteral("id"));
     role.userId = r.intOr(QStringLiteral("userId"), 0);
     role.name = r.requiredText(QStringLiteral("name"));
     for (const RolePermission permission : enumValues<RolePermission>()) {

@@ -8,7 +8,7 @@ SessionUser SessionUser::fromJson(const QJsonObject& json)
     const JsonReader answer(json);
     const JsonReader user(answer.requiredObject(QStringLiteral("user")));
     SessionUser s;
-    s.id = user.requiredInt(QStringLiteral("id"));
+    s.id = user.requiredId(QStringLiteral("id"));
     s.email = user.requiredText(QStringLiteral("email"));
     s.name = user.requiredText(QStringLiteral("name"));
     s.token = answer.requiredText(QStringLiteral("token"));

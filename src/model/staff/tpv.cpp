@@ -13,7 +13,7 @@ Tpv Tpv::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Tpv t;
-    t.id = r.requiredInt(QStringLiteral("id"));
+    t.id = r.requiredId(QStringLiteral("id"));
     t.name = r.requiredText(QStringLiteral("name"));
     t.restaurantId = r.intOr(QStringLiteral("restaurantId"), 0);
     t.active = r.requiredBool(QStringLiteral("active"));

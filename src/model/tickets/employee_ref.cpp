@@ -7,7 +7,7 @@ EmployeeRef EmployeeRef::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     EmployeeRef e;
-    e.id = r.requiredInt(QStringLiteral("id"));
+    e.id = r.requiredId(QStringLiteral("id"));
     e.name = r.requiredText(QStringLiteral("name"));
     return e;
 }

@@ -1,8 +1,10 @@
 #include "model/tickets/receipt.h"
 
+#include "model/fields/time_equality.h"
 #include "model/json/json_reader.h"
 
 #include <QTimeZone>
+#include <tuple>
 
 namespace {
 
@@ -18,7 +20,7 @@ Receipt Receipt::fromJson(const QJsonObject& json)
         throw DecodeException(QStringLiteral("No se encontró la zona horaria \"%1\"").arg(QString::fromLatin1(kReceiptZone)));
     const JsonReader r(json);
     Receipt t;
-    t.id = r.requiredInt(QStringLiteral("id"));
+    t.id = r.requiredId(QStringLiteral("id"));
     t.folio = r.requiredInt(QStringLiteral("folio2"));
     t.name = r.textOr(QStringLiteral("name"));
     t.deliveryMethod = r.textOr(QStringLiteral("deliveryMethod"));
@@ -37,4 +39,13 @@ Receipt Receipt::fromJson(const QJsonObject& json)
     t.tpvId = r.optionalInt(QStringLiteral("tpvId"));
     t.folio3 = r.intOr(QStringLiteral("folio3"), 0);
     return t;
+}
+
+bool Receipt::operator==(const Receipt& o) const
+{
+    const auto compared = [](const Receipt& r) {
+        return std::tie(r.id, r.folio, r.tpvId, r.name, r.deliveryMethod, r.paymentMethod, r.comments, r.orderType,
+                        r.status, r.employee, r.customer, r.folio3, r.payments, r.items);
+    };
+    return compared(*this) == compared(o) && sameTime(closedAt, o.closedAt);
 }

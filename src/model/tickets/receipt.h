@@ -36,7 +36,8 @@ struct Receipt {
     // Throws when the time-zone database has no "America/Mexico_City".
     static Receipt fromJson(const QJsonObject& json);
 
-    bool operator==(const Receipt&) const = default;
+    // The closing time compares by instant and by whether it is in UTC.
+    bool operator==(const Receipt& other) const;
 
     template <class Self, class Visit>
     static void fields(Self& self, Visit&& visit)

@@ -6,7 +6,7 @@ ReceiptPayment ReceiptPayment::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     ReceiptPayment p;
-    p.id = r.requiredInt(QStringLiteral("id"));
+    p.id = r.requiredId(QStringLiteral("id"));
     p.ticketId = r.requiredInt(QStringLiteral("ticketId"));
     p.amount = r.amountOr(QStringLiteral("amount"), 0);
     p.cashReceived = r.amountOr(QStringLiteral("cashReceived"), 0);

@@ -1,5 +1,6 @@
 #include "model/tickets/ticket.h"
 
+#include "model/fields/time_equality.h"
 #include "model/json/json_reader.h"
 #include "model/json/json_value.h"
 
@@ -27,7 +28,7 @@ Ticket Ticket::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     Ticket t;
-    t.id = r.requiredInt(QStringLiteral("id"));
+    t.id = r.requiredId(QStringLiteral("id"));
     t.folio = r.requiredInt(QStringLiteral("folio"));
     t.name = r.textOr(QStringLiteral("name"));
     t.deliveryMethod = r.textOr(QStringLiteral("deliveryMethod"));
@@ -58,7 +59,8 @@ bool Ticket::operator==(const Ticket& o) const
 {
     const auto compared = [](const Ticket& t) {
         return std::tie(t.id, t.name, t.deliveryMethod, t.paymentMethod, t.comments, t.orderType, t.status,
-                        t.employee, t.closedAt, t.customer, t.items, t.createdAt, t.updatedAt, t.folio3);
+                        t.employee, t.customer, t.items, t.folio3);
     };
-    return compared(*this) == compared(o);
+    return compared(*this) == compared(o) && sameTime(closedAt, o.closedAt) && sameTime(createdAt, o.createdAt)
+        && sameTime(updatedAt, o.updatedAt);
 }

@@ -9,7 +9,7 @@ TicketItem TicketItem::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     TicketItem t;
-    t.id = r.requiredInt(QStringLiteral("id"));
+    t.id = r.requiredId(QStringLiteral("id"));
     t.ticketId = r.requiredInt(QStringLiteral("ticketId"));
     t.modifiers = r.listOr(QStringLiteral("modifiers"), &TicketItemModifier::fromJson);
     if (const auto name = r.optionalText(QStringLiteral("name"))) {

@@ -7,7 +7,7 @@ TicketItemModifier TicketItemModifier::fromJson(const QJsonObject& json)
 {
     const JsonReader r(json);
     TicketItemModifier m;
-    m.id = r.requiredInt(QStringLiteral("id"));
+    m.id = r.requiredId(QStringLiteral("id"));
     m.modifierId = r.requiredInt(QStringLiteral("modifierId"));
     m.name = r.textOr(QStringLiteral("name"));
     m.options = r.listOr(QStringLiteral("options"), &TicketItemModifierOption::fromJson);

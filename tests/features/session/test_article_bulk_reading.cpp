@@ -4,6 +4,7 @@
 #include "core/api/bulk_data_list.h"
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
 #include "model/box/box_adapters.h"
+#include "model/box/box_error.h"
 #include "model/box/box_writer.h"
 #include "model/errors/decode_exception.h"
 #include "model/records/typed_records.h"
@@ -28,10 +29,16 @@ const BoxAdapters& adapters()
 
 // The articles as the store would hold them, byte for byte: every field,
 // the sign of a zero included.
+// The bytes the box would store, or why it refuses them (a text the server
+// sent that no file can hold): both readers must agree on either.
 QByteArray stored(const QList<Article>& articles)
 {
     BoxWriter writer(adapters());
-    writer.writeValue(storedList<ArticleModel>(articles));
+    try {
+        writer.writeValue(storedList<ArticleModel>(articles));
+    } catch (const BoxError& error) {
+        return "refused: " + QByteArray(error.what());
+    }
     return writer.take();
 }
 

@@ -73,6 +73,9 @@ public:
     SyncLocalDataSourceImpl& writer() { return *m_writer; }
     BoxValue stored(const QString& key) { return runTask(m_store->loadLocal(key)); }
     void remove(const QString& key) { runTask(m_store->deleteLocal(key)); }
+    // A value that is never superseded, so that rewriting the catalogue stays
+    // below the share of dead bytes that makes the box compact its file.
+    void addBallast(qsizetype bytes) { runTask(m_store->saveLocal(QStringLiteral("ballast"), BoxValue::bytes(QByteArray(bytes, 'x')))); }
     qint64 fileSize() const { return QFileInfo(m_file).size(); }
 
     // Closes the box and opens it again from its file, as after a power cut.
@@ -321,6 +324,9 @@ void TestLargeDownload::aFailedDownloadLeavesNoStaleDigest()
 {
     QFETCH(double, share);
     QFETCH(int, shortOf);
+    // The appended bytes are measured on the file's size: no compaction may
+    // run in between.
+    constexpr qsizetype kBallast = 16 * 1024 * 1024;
 
     LargeBackOffice office(m_seed);
     QJsonObject changed = m_seed;
@@ -331,6 +337,7 @@ void TestLargeDownload::aFailedDownloadLeavesNoStaleDigest()
 
     // How many bytes the second download appends when nothing fails.
     Terminal measure(office.sim, office.salt);
+    measure.addBallast(kBallast);
     QVERIFY(measure.download().isValue());
     const qint64 before = measure.fileSize();
     office.sim.simulator().loadSeed(changed);
@@ -340,6 +347,7 @@ void TestLargeDownload::aFailedDownloadLeavesNoStaleDigest()
 
     office.sim.simulator().loadSeed(m_seed);
     Terminal terminal(office.sim, office.salt);
+    terminal.addBallast(kBallast);
     QVERIFY(terminal.download().isValue());
     QCOMPARE(terminal.fileSize(), before);
     office.sim.simulator().loadSeed(changed);

@@ -9,17 +9,14 @@
 #include "platform/animation/lottie_widget.h"
 #include "platform/credentials/in_memory_credential_store.h"
 #include "model/records/typed_records.h"
-#include "support/combo_choice.h"
 #include "support/run_task.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
 
 #include <QAction>
-#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QPointer>
 #include <QTest>
@@ -32,42 +29,6 @@ private:
     std::unique_ptr<TempHome> m_home;
 
     QString storeFolder() const { return m_home->filePath(QStringLiteral("localData")); }
-
-    // Signs in through the form and chooses "La Palapa Centro" with "Caja 1".
-    void signInAndChooseTerminal(SessionHarness& app)
-    {
-        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
-        QCOMPARE(app.router().location(), AppRoutes::login);
-        auto* email = app.find<QLineEdit>(QStringLiteral("emailField"));
-        auto* password = app.find<QLineEdit>(QStringLiteral("passwordField"));
-        QVERIFY(email && password);
-        QTest::keyClicks(email, SessionHarness::kEmail);
-        QTest::keyClicks(password, SessionHarness::kPassword);
-        QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
-        // The button gives way to a progress bar while the request runs.
-        QVERIFY(!app.find<QPushButton>(QStringLiteral("signInButton"))->isVisible());
-        QVERIFY(app.find<QProgressBar>(QStringLiteral("signInProgress"))->isVisible());
-
-        QTRY_COMPARE(app.router().location(), AppRoutes::appPrefs);
-        QCOMPARE(app.router().locations(), QStringList({AppRoutes::login, AppRoutes::appPrefs}));
-        auto* restaurants = app.find<QComboBox>(QStringLiteral("restaurantDropdown"));
-        QVERIFY(restaurants);
-        QTRY_COMPARE(restaurants->count(), 2);
-        auto* tpvs = app.find<QComboBox>(QStringLiteral("tpvDropdown"));
-        auto* proceed = app.find<QPushButton>(QStringLiteral("continueButton"));
-        QVERIFY(!tpvs->isVisible());
-        QVERIFY(!proceed->isEnabled());
-
-        chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
-        QTRY_VERIFY(tpvs->isVisible());
-        // Only terminals not in use are offered, of every restaurant.
-        QCOMPARE(tpvs->count(), 2);
-        QCOMPARE(tpvs->itemText(0), QStringLiteral("Caja 1"));
-        QCOMPARE(tpvs->itemText(1), QStringLiteral("Barra"));
-        chooseItem(tpvs, QStringLiteral("Caja 1"));
-        QTRY_VERIFY(proceed->isEnabled());
-        QTest::mouseClick(proceed, Qt::LeftButton);
-    }
 
 private Q_SLOTS:
     void init()
@@ -93,7 +54,7 @@ private Q_SLOTS:
             // No stored session: nothing was asked of the back office.
             QCOMPARE(m_sim->simulator().requests().size(), 0);
 
-            signInAndChooseTerminal(app);
+            app.signInAndChooseTerminal();
             QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
             QTRY_COMPARE(app.router().location(), AppRoutes::getData);
             QCOMPARE(app.router().locations(), QStringList{AppRoutes::getData});
@@ -222,7 +183,7 @@ private Q_SLOTS:
         {
             SessionHarness app(*m_sim, storeFolder());
             app.start();
-            signInAndChooseTerminal(app);
+            app.signInAndChooseTerminal();
             QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
         }
         SessionHarness app(*m_sim, storeFolder(), SimulatorFixture::refusedBaseUrl());
@@ -238,7 +199,7 @@ private Q_SLOTS:
     {
         SessionHarness app(*m_sim, storeFolder());
         app.start();
-        signInAndChooseTerminal(app);
+        app.signInAndChooseTerminal();
         QTRY_COMPARE(app.router().location(), AppRoutes::getData);
         const QString token = app.auth().state().user.token;
 
@@ -262,7 +223,7 @@ private Q_SLOTS:
     {
         SessionHarness app(*m_sim, storeFolder());
         app.start();
-        signInAndChooseTerminal(app);
+        app.signInAndChooseTerminal();
         QTRY_COMPARE(app.router().location(), AppRoutes::getData);
         m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
                                     SimFault::answer(500, {{"error", "No se pudo liberar el TPV"}}));
