@@ -10,7 +10,10 @@
 #include "model/records/typed_records.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QFutureWatcher>
 #include <QLabel>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTextStream>
 #include <QTimeZone>
@@ -23,7 +26,7 @@ const char* const kReceiptTimeZone = "America/Mexico_City";
 
 QString resolveSupportFolder()
 {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = supportFolder();
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return {};
     return folder;
@@ -31,7 +34,12 @@ QString resolveSupportFolder()
 
 } // namespace
 
-BootstrapOutcome bootstrap()
+QString supportFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+}
+
+BootstrapOutcome bootstrap(ServiceRegistry& registry)
 {
     const QString support = resolveSupportFolder();
     if (support.isEmpty())
@@ -42,7 +50,7 @@ BootstrapOutcome bootstrap()
     if (!QDir().mkpath(storeFolder))
         return {nullptr, QStringLiteral("No se pudo crear la carpeta de datos locales: %1").arg(storeFolder)};
 
-    registerDependencies(ServiceRegistry::instance(), storeFolder);
+    registerDependencies(registry, storeFolder);
 
     if (!QTimeZone(kReceiptTimeZone).isValid())
         return {nullptr, QStringLiteral("Falta la zona horaria \"%1\" en la base de datos de zonas horarias del sistema.")
@@ -51,19 +59,38 @@ BootstrapOutcome bootstrap()
     // Before anything builds the local store, whose opening decodes every record.
     registerTypedRecords(BoxAdapters::shared());
 
-    std::unique_ptr<QWidget> window = buildRootView(ServiceRegistry::instance());
-    noticeKeptAsideStore(ServiceRegistry::instance().get<LocalStore>(), *window);
+    std::unique_ptr<QWidget> window = buildRootView(registry);
+    noticeKeptAsideStore(registry.get<LocalStore>(), *window);
     return {std::move(window), {}};
 }
 
-std::unique_ptr<QWidget> startupErrorWindow(const QString& message)
+void shutDown(ServiceRegistry& registry)
+{
+    // The box's opening ends on this thread; left running, it would end
+    // during static destruction, after the table of open boxes is gone.
+    if (registry.isBuilt<LocalStore>()) {
+        QFutureWatcher<std::shared_ptr<LocalBox>> watcher;
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        watcher.setFuture(registry.get<LocalStore>()->openLocalBox());
+        if (!watcher.isFinished())
+            loop.exec();
+    }
+    registry.reset();
+}
+
+std::unique_ptr<QWidget> messageWindow(const QString& title, const QString& message)
 {
     auto window = std::make_unique<QWidget>();
-    window->setWindowTitle(QStringLiteral("Error al iniciar"));
+    window->setWindowTitle(title);
     auto* layout = new QVBoxLayout(window.get());
     auto* label = new QLabel(message, window.get());
-    label->setObjectName(QStringLiteral("startupErrorText"));
+    label->setObjectName(QStringLiteral("startupMessageText"));
     label->setWordWrap(true);
     layout->addWidget(label);
+    auto* close = new QPushButton(QStringLiteral("Aceptar"), window.get());
+    close->setObjectName(QStringLiteral("startupMessageClose"));
+    QObject::connect(close, &QPushButton::clicked, window.get(), &QWidget::close);
+    layout->addWidget(close, 0, Qt::AlignRight);
     return window;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 
 class QWidget;
+class ServiceRegistry;
 
 // The start-up sequence: resolves the support and store folders, fills the
 // service registry, checks the time-zone database, registers the stored
@@ -16,7 +17,16 @@ struct BootstrapOutcome {
     QString error;
 };
 
-BootstrapOutcome bootstrap();
+BootstrapOutcome bootstrap(ServiceRegistry& registry);
 
-// The window shown instead of the terminal when a start-up step fails.
-std::unique_ptr<QWidget> startupErrorWindow(const QString& message);
+// Ends what start-up built, while the application object still exists: the
+// registry's objects go, and with them the local store, whose box is closed
+// here (an opening still running is let end first).
+void shutDown(ServiceRegistry& registry);
+
+// The per-user application-support folder of the platform.
+QString supportFolder();
+
+// A plain window that shows a message in place of the terminal, for a
+// failed start-up step or a second copy of the program.
+std::unique_ptr<QWidget> messageWindow(const QString& title, const QString& message);

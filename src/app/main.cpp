@@ -1,11 +1,18 @@
 #include "app/bootstrap.h"
 #include "app/pos_application.h"
+#include "core/registry/service_registry.h"
+#include "platform/instance/single_instance.h"
+#include "platform/process/quit_on_termination.h"
 
+#include <QDebug>
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
 
 namespace {
+
+const QString kAlreadyOpen =
+    QStringLiteral("El punto de venta ya está abierto en este equipo. Usa la ventana que ya está abierta.");
 
 // A landscape tablet-sized window, never larger than the screen.
 QSize initialWindowSize(const QWidget& window)
@@ -15,6 +22,26 @@ QSize initialWindowSize(const QWidget& window)
     return screen ? preferred.boundedTo(screen->availableSize()) : preferred;
 }
 
+void bringForward(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+// Shown once the event loop runs, then fixed at the size it was shown with.
+void showWhenReady(QWidget* window, bool fixedSize)
+{
+    window->resize(initialWindowSize(*window));
+    QTimer::singleShot(0, window, [window, fixedSize] {
+        bringForward(window);
+        if (fixedSize)
+            window->setFixedSize(window->size());
+    });
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -22,18 +49,33 @@ int main(int argc, char** argv)
     PosApplication app(argc, argv);
     PosApplication::setOrganizationName(QStringLiteral("pos-terminal"));
     PosApplication::setApplicationName(QStringLiteral("pos-terminal"));
+    const QuitOnTermination quitOnTermination;
 
-    BootstrapOutcome outcome = bootstrap();
-    std::unique_ptr<QWidget> window = outcome.window ? std::move(outcome.window)
-                                                     : startupErrorWindow(outcome.error);
+    // A second copy would find the local store locked by the first.
+    SingleInstance instance(supportFolder());
+    if (!instance.claim()) {
+        qInfo().noquote() << kAlreadyOpen;
+        const std::unique_ptr<QWidget> message = messageWindow(QStringLiteral("Punto de venta"), kAlreadyOpen);
+        message->show();
+        return app.exec();
+    }
+
+    // Everything start-up builds lives in this scope and is gone before the
+    // application object: the store's box is closed while the event loop,
+    // its file thread and the table of open boxes all still exist.
+    ServiceRegistry registry;
+    BootstrapOutcome outcome = bootstrap(registry);
+    const bool started = outcome.window != nullptr;
+    std::unique_ptr<QWidget> window = started
+        ? std::move(outcome.window)
+        : messageWindow(QStringLiteral("Error al iniciar"), outcome.error);
     window->setWindowTitle(QStringLiteral("Punto de venta"));
-    window->resize(initialWindowSize(*window));
-    // Shown once the event loop runs, then fixed at the size it was shown with.
-    QTimer::singleShot(0, window.get(), [w = window.get()] {
-        w->show();
-        w->raise();
-        w->activateWindow();
-        w->setFixedSize(w->size());
-    });
-    return app.exec();
+    QObject::connect(&instance, &SingleInstance::activationRequested, window.get(),
+                     [w = window.get()] { bringForward(w); });
+    showWhenReady(window.get(), started);
+
+    const int status = app.exec();
+    window.reset();
+    shutDown(registry);
+    return status;
 }

@@ -31,6 +31,15 @@ void followColourScheme(PosApp& app, ConfigurationController& config)
     apply();
 }
 
+// Signs the terminal out; the session's message tells why when it stays.
+QCoro::Task<std::optional<QString>> signOutOf(std::shared_ptr<AuthController> auth)
+{
+    const bool signedOut = co_await auth->signOut();
+    if (signedOut)
+        co_return std::nullopt;
+    co_return auth->state().message;
+}
+
 void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
 {
     auto auth = scope.read<AuthController>();
@@ -38,7 +47,8 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
     auto config = scope.read<ConfigurationController>();
     addPinAndSyncRoutes(*app.router(), registry,
                         {.prefs = [auth] { return auth->state().prefs; },
-                         .setCurrentEmployee = [config](const Employee& employee) { config->setEmployee(employee); }});
+                         .setCurrentEmployee = [config](const Employee& employee) { config->setEmployee(employee); },
+                         .signOut = [auth] { return signOutOf(auth); }});
 }
 
 } // namespace

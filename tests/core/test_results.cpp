@@ -1,6 +1,9 @@
 #include "core/result/catch_pattern.h"
 #include "core/result/exceptions.h"
+#include "model/box/box_error.h"
+#include "platform/credentials/credential_store.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <stdexcept>
@@ -9,7 +12,7 @@ Q_DECLARE_METATYPE(CatchPattern)
 Q_DECLARE_METATYPE(Failure::Kind)
 
 namespace {
-enum class Thrown { Server, Cache, Connection, Decode, Std };
+enum class Thrown { Server, Cache, Connection, Decode, Std, Store, Credentials };
 
 std::exception_ptr make(Thrown thrown)
 {
@@ -19,7 +22,13 @@ std::exception_ptr make(Thrown thrown)
     case Thrown::Cache: return std::make_exception_ptr(CacheException(text));
     case Thrown::Connection: return std::make_exception_ptr(ConnectionException(text));
     case Thrown::Decode: return std::make_exception_ptr(DecodeException(text));
-    case Thrown::Std: return std::make_exception_ptr(std::runtime_error("Error al cerrar la cuenta"));
+    // Technical texts, in English, that must never reach the operator.
+    case Thrown::Std: return std::make_exception_ptr(std::runtime_error("basic_string::_M_create"));
+    case Thrown::Store:
+        return std::make_exception_ptr(
+            BoxError(QStringLiteral("Cannot lock /x/appLocalData.lock: Resource temporarily unavailable (OS Error: errno = 11)")));
+    case Thrown::Credentials:
+        return std::make_exception_ptr(CredentialStoreError(QStringLiteral("No keyring daemon")));
     }
     return {};
 }
@@ -37,6 +46,7 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString msg = QStringLiteral("Error al cerrar la cuenta");
         const QString conn = kConnectionErrorText;
+        const QString unexpected = kUnexpectedErrorText;
         using K = Failure::Kind;
         using P = CatchPattern;
         QTest::newRow("S server") << P::S << Thrown::Server << K::Server << msg;
@@ -45,19 +55,25 @@ private Q_SLOTS:
         QTest::newRow("SC server") << P::SC << Thrown::Server << K::Server << msg;
         QTest::newRow("SC cache") << P::SC << Thrown::Cache << K::Cache << msg;
         QTest::newRow("C cache") << P::C << Thrown::Cache << K::Cache << msg;
-        QTest::newRow("C other local error") << P::C << Thrown::Std << K::Cache << msg;
+        QTest::newRow("C other local error") << P::C << Thrown::Std << K::Cache << unexpected;
+        QTest::newRow("C store error") << P::C << Thrown::Store << K::Cache << kLocalDataErrorText;
+        QTest::newRow("S store error unmapped") << P::S << Thrown::Store << K::Server << kLocalDataErrorText;
+        QTest::newRow("SC credential store") << P::SC << Thrown::Credentials << K::Server << kCredentialStoreErrorText;
+        QTest::newRow("AC credential store") << P::AC << Thrown::Credentials << K::Cache << kCredentialStoreErrorText;
         QTest::newRow("SN server") << P::SN << Thrown::Server << K::Server << msg;
         QTest::newRow("SN connection") << P::SN << Thrown::Connection << K::Server << conn;
         QTest::newRow("SA server") << P::SA << Thrown::Server << K::Server << msg;
         QTest::newRow("SA cache") << P::SA << Thrown::Cache << K::Cache << msg;
         QTest::newRow("SA connection") << P::SA << Thrown::Connection << K::Cache << msg;
-        QTest::newRow("SA other") << P::SA << Thrown::Std << K::Cache << msg;
+        QTest::newRow("SA other") << P::SA << Thrown::Std << K::Cache << unexpected;
+        QTest::newRow("SA store error") << P::SA << Thrown::Store << K::Cache << kLocalDataErrorText;
         QTest::newRow("AC server") << P::AC << Thrown::Server << K::Cache << msg;
         QTest::newRow("AE server") << P::AE << Thrown::Server << K::Cache << QString();
         QTest::newRow("AE other") << P::AE << Thrown::Std << K::Cache << QString();
         QTest::newRow("AS cache") << P::AS << Thrown::Cache << K::Server << msg;
         QTest::newRow("AP server") << P::AP << Thrown::Server << K::Plain << msg;
-        QTest::newRow("AP other") << P::AP << Thrown::Std << K::Plain << msg;
+        QTest::newRow("AP other") << P::AP << Thrown::Std << K::Plain << unexpected;
+        QTest::newRow("AS store error") << P::AS << Thrown::Store << K::Server << kLocalDataErrorText;
     }
 
     void catchPatterns()
@@ -66,6 +82,9 @@ private Q_SLOTS:
         QFETCH(Thrown, thrown);
         QFETCH(Failure::Kind, kind);
         QFETCH(QString, message);
+        // A technical text goes to the log, never into the failure.
+        if (thrown == Thrown::Std || thrown == Thrown::Store || thrown == Thrown::Credentials)
+            QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Error técnico: ")));
         const Failure failure = failureFor(pattern, make(thrown));
         QCOMPARE(failure.kind(), kind);
         QCOMPARE(failure.message(), message);

@@ -25,8 +25,6 @@ void SimulatorFixture::registerInto(ServiceRegistry& registry) const
     registry.registerLazySingleton<CredentialStore>(
         [credentials = m_credentials](ServiceRegistry&) -> std::shared_ptr<CredentialStore> { return credentials; });
     registry.registerLazySingleton<ApiClient>([api = m_api](ServiceRegistry&) { return api; });
-    registry.registerLazySingleton<SignInClient>(
-        [url = baseUrl()](ServiceRegistry&) { return std::make_shared<SignInClient>(url); });
 }
 
 QUrl SimulatorFixture::refusedBaseUrl()

@@ -33,8 +33,8 @@ public:
     // Stores a token the simulator accepts, as a sign-in would; returns it.
     QString signIn();
 
-    // Puts the fixture's HTTP client, credential store, ApiClient and a
-    // SignInClient pointed at the simulator into the registry as singletons.
+    // Puts the fixture's HTTP client, credential store and ApiClient pointed
+    // at the simulator into the registry as singletons.
     void registerInto(ServiceRegistry& registry) const;
 
     // A base URL on a loopback port where nothing listens.

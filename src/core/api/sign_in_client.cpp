@@ -14,8 +14,6 @@ SignInClient::SignInClient(QUrl baseUrl, std::chrono::milliseconds timeout)
 {
 }
 
-SignInClient::SignInClient() : SignInClient(ApiClient::defaultBaseUrl(), ApiClient::kDefaultTimeout) {}
-
 SignInClient::Headers SignInClient::basicAuthHeaders(const QString& user, const QString& password)
 {
     const QByteArray credentials = (user + QLatin1Char(':') + password).toUtf8().toBase64();

@@ -18,7 +18,6 @@ public:
     using Headers = QList<QPair<QByteArray, QByteArray>>;
 
     explicit SignInClient(QUrl baseUrl, std::chrono::milliseconds timeout = ApiClient::kDefaultTimeout);
-    SignInClient();
 
     // "authorization": Basic base64(user:password), and "Content-type":
     // "application/json", names spelled exactly so.

@@ -1,7 +1,6 @@
 #include "core/registry/core_module.h"
 
 #include "core/api/api_client.h"
-#include "core/api/sign_in_client.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
 #include "platform/credentials/keychain_credential_store.h"
@@ -20,6 +19,4 @@ void registerCoreSingletons(ServiceRegistry& registry, const QString& storeFolde
     // Building the store starts opening its box.
     registry.registerLazySingleton<LocalStore>(
         [storeFolder](ServiceRegistry&) { return std::make_shared<LocalStore>(storeFolder); });
-    // Holds only the base URL; each sign-in opens and closes its own HTTP client.
-    registry.registerLazySingleton<SignInClient>([](ServiceRegistry&) { return std::make_shared<SignInClient>(); });
 }

@@ -2,12 +2,6 @@
 
 #include <stdexcept>
 
-ServiceRegistry& ServiceRegistry::instance()
-{
-    static ServiceRegistry registry;
-    return registry;
-}
-
 void ServiceRegistry::add(std::type_index type, Kind kind, ErasedBuilder builder)
 {
     if (m_entries.count(type) > 0)

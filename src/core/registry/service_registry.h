@@ -10,14 +10,13 @@
 // The one place where the program's objects are wired together. Two kinds
 // of entry: factories build a new object per request; lazily built
 // singletons are built on their first request and shared afterwards.
-// Registration builds nothing.
+// Registration builds nothing. Start-up owns the program's one registry
+// and ends it before main returns, so that no singleton outlives the
+// application object.
 class ServiceRegistry {
 public:
     template <typename T>
     using Builder = std::function<std::shared_ptr<T>(ServiceRegistry&)>;
-
-    // The process-wide registry that start-up fills.
-    static ServiceRegistry& instance();
 
     template <typename T>
     void registerFactory(Builder<T> builder)

@@ -1,6 +1,10 @@
 #include "core/result/catch_pattern.h"
 
 #include "core/result/exceptions.h"
+#include "model/box/box_error.h"
+#include "platform/credentials/credential_store.h"
+
+#include <QDebug>
 
 namespace {
 
@@ -52,10 +56,28 @@ QString errorText(std::exception_ptr error)
     }
 }
 
+QString operatorText(std::exception_ptr error)
+{
+    QString shown;
+    try {
+        std::rethrow_exception(error);
+    } catch (const PosException& e) {
+        return e.message();
+    } catch (const BoxError&) {
+        shown = kLocalDataErrorText;
+    } catch (const CredentialStoreError&) {
+        shown = kCredentialStoreErrorText;
+    } catch (...) {
+        shown = kUnexpectedErrorText;
+    }
+    qWarning().noquote() << "Error técnico:" << errorText(error);
+    return shown;
+}
+
 Failure failureFor(CatchPattern pattern, std::exception_ptr error)
 {
     const ErrorKind kind = kindOf(error);
-    const QString text = errorText(error);
+    const QString text = operatorText(error);
     switch (pattern) {
     case CatchPattern::S:
         break;

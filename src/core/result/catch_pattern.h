@@ -24,6 +24,11 @@ enum class CatchPattern { S, SC, C, SN, SA, AC, AE, AS, AP };
 // The text of an error: a project exception's message, else its description.
 QString errorText(std::exception_ptr error);
 
+// The text a failure carries for the operator: a project exception's own
+// message; for any other error (the store, the credential store, the
+// library) a fixed Spanish sentence, its own text going to the log.
+QString operatorText(std::exception_ptr error);
+
 Failure failureFor(CatchPattern pattern, std::exception_ptr error);
 
 // Runs a synchronous step and maps whatever it throws.

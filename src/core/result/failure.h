@@ -37,3 +37,11 @@ public:
 
 // The fixed text for a server that cannot be reached.
 inline const QString kConnectionErrorText = QStringLiteral("Ocurrio un error de conexión con el servidor");
+
+// What the operator reads for errors whose own text is technical (it goes
+// to the log instead): the local store, the credential store, anything else.
+inline const QString kLocalDataErrorText =
+    QStringLiteral("No se pudieron leer o guardar los datos de este equipo. Cierra el punto de venta y vuelve a abrirlo.");
+inline const QString kCredentialStoreErrorText =
+    QStringLiteral("No se pudo usar el almacén seguro de contraseñas de este equipo.");
+inline const QString kUnexpectedErrorText = QStringLiteral("Ocurrió un error inesperado. Inténtalo de nuevo.");

@@ -3,7 +3,9 @@
 #include "platform/credentials/credential_store.h"
 
 #include <QCoro/QCoroFuture>
+#include <QFutureWatcher>
 #include <QCoro/QCoroSignal>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QCryptographicHash>
 #include <QPasswordDigestor>
 #include <QRandomGenerator>
@@ -14,12 +16,19 @@
 PinDigester::PinDigester(std::shared_ptr<CredentialStore> credentials, QObject* parent)
     : QObject(parent), m_credentials(std::move(credentials))
 {
+    // One thread: digests end in the order they were started.
+    m_worker.setMaxThreadCount(1);
 }
 
 QCoro::Task<QString> PinDigester::digest(QString pin)
 {
     const QByteArray salt = co_await this->salt();
-    co_return digestWith(pin, salt);
+    // Awaited through the watcher's signal, listened to before the job starts.
+    QFutureWatcher<QString> watcher;
+    auto finished = qCoro(&watcher, &QFutureWatcherBase::finished);
+    watcher.setFuture(QtConcurrent::run(&m_worker, &PinDigester::digestWith, pin, salt));
+    co_await std::move(finished);
+    co_return watcher.result();
 }
 
 QCoro::Task<QStringList> PinDigester::digestAll(QStringList pins)

@@ -16,7 +16,7 @@ void addPinAndSyncRoutes(AppRouter& router, ServiceRegistry& registry, PinAndSyn
 {
     router.addRoute(AppRoutes::getData, [&registry, hooks](const RouteRequest&) -> QWidget* {
         const AppPrefs prefs = hooks.prefs ? hooks.prefs() : AppPrefs{};
-        return new GetDataPage(registry.get<SyncController>(), prefs.restaurant.id, prefs.tpv.id);
+        return new GetDataPage(registry.get<SyncController>(), prefs.restaurant.id, prefs.tpv.id, hooks.signOut);
     });
     router.addRoute(AppRoutes::pinCode, [&registry, hooks](const RouteRequest& request) -> QWidget* {
         const std::optional<PinRouteArgument> argument = PinRouteArgument::parse(request.argument);

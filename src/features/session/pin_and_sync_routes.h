@@ -3,7 +3,10 @@
 #include "model/staff/app_prefs.h"
 #include "model/staff/employee.h"
 
+#include <QCoro/QCoroTask>
+
 #include <functional>
+#include <optional>
 
 class AppRouter;
 class ServiceRegistry;
@@ -15,6 +18,9 @@ struct PinAndSyncRouteHooks {
     std::function<AppPrefs()> prefs;
     // Makes the employee signed in by PIN the current one.
     std::function<void(const Employee&)> setCurrentEmployee;
+    // Ends the session, for the way back to the sign-in from a failed
+    // download; gives why not when it could not be ended.
+    std::function<QCoro::Task<std::optional<QString>>()> signOut;
 };
 
 // Attaches "/get-data", "/pincode" and "/support" to the router.

@@ -83,8 +83,12 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QLineEdit[posField=\"true\"]:focus, QPlainTextEdit[posField=\"true\"]:focus,"
                             " QComboBox[posField=\"true\"]:focus { border-color: %1; }\n")
                  .arg(css(s.primary));
+    // After the focus rule and as specific: a focused field with an error
+    // still shows the error.
     sheet += QStringLiteral("QLineEdit[posHasError=\"true\"], QPlainTextEdit[posHasError=\"true\"],"
-                            " QComboBox[posHasError=\"true\"] { border-color: %1; }\n")
+                            " QComboBox[posHasError=\"true\"], QLineEdit[posHasError=\"true\"]:focus,"
+                            " QPlainTextEdit[posHasError=\"true\"]:focus, QComboBox[posHasError=\"true\"]:focus"
+                            " { border-color: %1; }\n")
                  .arg(css(s.error));
     sheet += QStringLiteral("QLineEdit[posFilled=\"true\"] { background: %1; }\n").arg(css(s.surface));
     return sheet;

@@ -98,6 +98,11 @@ private Q_SLOTS:
     void resumedAccessCannotBeBypassed();
     void minimiseAndRestoreAskForPin();
     void pauseClosesResumedScreen();
+    void logoFollowsTheColourScheme_data();
+    void logoFollowsTheColourScheme();
+    void layoutFollowsTheExpandedWidth_data();
+    void layoutFollowsTheExpandedWidth();
+    void digestsEndOffTheCallingThreadInOrder();
 };
 
 void TestPin::loginWithPin_data()
@@ -393,9 +398,11 @@ void TestPin::resumedAccessCannotBeBypassed()
     QTRY_COMPARE(text->text(), QStringLiteral("PIN Incorrecto"));
     QVERIFY(overlay->isVisible());
 
+    // Watched before the PIN is checked: the page may be gone by the time
+    // the check has ended.
+    QPointer<PinCodePage> gone = page;
     f.tap(QStringLiteral("5555"));
     QTRY_COMPARE(f.router().location(), AppRoutes::sale);
-    QPointer<PinCodePage> gone = page;
     QTRY_VERIFY(!overlay || !overlay->isVisible());
     QTRY_VERIFY(!gone);
     QTRY_VERIFY(!guard.pinShown());
@@ -443,6 +450,109 @@ void TestPin::pauseClosesResumedScreen()
     QCOMPARE(f.router().depth(), 2);
     guard.resumed();
     QCOMPARE(f.router().depth(), 3);
+}
+
+namespace {
+
+QImage logoImage(const QString& path)
+{
+    return QPixmap(path).scaled(PinCodeView::kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage();
+}
+
+QCoro::Task<void> collectDigest(std::shared_ptr<PinDigester> digester, QString pin, QStringList* ended)
+{
+    const QString digest = co_await digester->digest(pin);
+    ended->append(pin + u'=' + digest);
+}
+
+} // namespace
+
+void TestPin::logoFollowsTheColourScheme_data()
+{
+    QTest::addColumn<bool>("light");
+    QTest::addColumn<QString>("logo");
+    QTest::addColumn<QString>("otherLogo");
+    const QString light = QStringLiteral(":/assets/img/app_logo.png");
+    const QString dark = QStringLiteral(":/assets/img/app_logo_dark.png");
+    QTest::newRow("light scheme") << true << light << dark;
+    QTest::newRow("dark scheme") << false << dark << light;
+}
+
+void TestPin::logoFollowsTheColourScheme()
+{
+    QFETCH(bool, light);
+    QFETCH(QString, logo);
+    QFETCH(QString, otherLogo);
+    QVERIFY(logoImage(logo) != logoImage(otherLogo));
+    PinScreenFixture f;
+    f.app.setLightTheme(light);
+    f.router().go(AppRoutes::pinCode, QVariantMap{{"type", "initialAccess"}});
+    auto* shown = f.pinPage()->view()->findChild<QLabel*>(QStringLiteral("pinLogo"));
+    QVERIFY(shown);
+    QTRY_COMPARE(shown->pixmap().toImage(), logoImage(logo));
+    // A change of the setting while the screen is shown changes the logo.
+    f.app.setLightTheme(!light);
+    QTRY_COMPARE(shown->pixmap().toImage(), logoImage(otherLogo));
+}
+
+void TestPin::layoutFollowsTheExpandedWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<bool>("sideBySide");
+    QTest::newRow("730: stacked") << 730 << false;
+    QTest::newRow("731: side by side") << 731 << true;
+}
+
+void TestPin::layoutFollowsTheExpandedWidth()
+{
+    QFETCH(int, width);
+    QFETCH(bool, sideBySide);
+    PinScreenFixture f;
+    f.app.resize(width, 1200);
+    f.router().go(AppRoutes::pinCode, QVariantMap{{"type", "initialAccess"}});
+    PinCodeView* view = f.pinPage()->view();
+    QWidget* logoPart = view->findChild<QLabel*>(QStringLiteral("pinLogo"))->parentWidget();
+    QWidget* keypad = view->findChild<QWidget*>(QStringLiteral("pinKeypad"));
+    QVERIFY(logoPart && keypad);
+    QTRY_VERIFY(keypad->isVisible() && keypad->height() > 0);
+    const auto laidOut = [&] {
+        const QRect logo = logoPart->geometry();
+        const QRect keys = keypad->geometry();
+        if (sideBySide) // equal widths, the keypad on the right
+            return keys.left() > logo.right() && keys.top() == logo.top() && qAbs(keys.width() - logo.width()) <= 1;
+        // the keypad below, with 3 of 4 shares of the height
+        return keys.top() > logo.bottom() && keys.width() == logo.width()
+               && qAbs(keys.height() - 3 * logo.height()) <= 3;
+    };
+    QTRY_VERIFY2(laidOut(), qPrintable(QStringLiteral("logo part %1,%2 %3x%4; keypad %5,%6 %7x%8")
+                                           .arg(logoPart->x()).arg(logoPart->y()).arg(logoPart->width())
+                                           .arg(logoPart->height()).arg(keypad->x()).arg(keypad->y())
+                                           .arg(keypad->width()).arg(keypad->height())));
+}
+
+void TestPin::digestsEndOffTheCallingThreadInOrder()
+{
+    SessionStoreFixture data;
+    const std::shared_ptr<PinDigester> digester = data.digester();
+    const QString first = runTask(digester->digest(QStringLiteral("1000"))); // the salt is now known
+    QStringList ended;
+    QStringList asked;
+    std::vector<QCoro::Task<void>> running;
+    for (int i = 0; i < 6; ++i) {
+        const QString pin = QString::number(1000 + i);
+        asked << pin;
+        running.push_back(collectDigest(digester, pin, &ended));
+    }
+    // Computed on this thread, every digest would have ended by now.
+    QVERIFY(ended.isEmpty());
+    QTRY_COMPARE(ended.size(), asked.size());
+    QStringList order;
+    for (const QString& entry : ended)
+        order << entry.section(u'=', 0, 0);
+    QCOMPARE(order, asked);
+    QCOMPARE(ended.first(), QStringLiteral("1000=") + first);
+    QCOMPARE(ended.first().section(u'=', 1), PinDigester::digestWith(QStringLiteral("1000"),
+        QByteArray::fromBase64(data.credentials()->value(PinDigester::kSaltKey).value_or(QString()).toLatin1())));
 }
 
 QTEST_MAIN(TestPin)

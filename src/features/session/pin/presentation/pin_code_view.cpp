@@ -82,7 +82,10 @@ QColor PinCodeView::messageColor() const
 void PinCodeView::changeEvent(QEvent* event)
 {
     QWidget::changeEvent(event);
-    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ParentChange)
+    // The root view's scheme reaches the view as a new palette and a new
+    // style sheet; either may come without the other.
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange
+        || event->type() == QEvent::ParentChange)
         applyTheme();
 }
 

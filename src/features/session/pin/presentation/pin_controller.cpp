@@ -24,6 +24,9 @@ void PinController::setPin(const QString& pin)
 
 QCoro::Task<void> PinController::loginWithPin()
 {
+    if (m_checking)
+        co_return;
+    m_checking = true;
     QPointer<PinController> self(this);
     auto useCase = m_loginWithPin;
     PinState loading = state();
@@ -33,6 +36,7 @@ QCoro::Task<void> PinController::loginWithPin()
     const Result<Employee> result = co_await (*useCase)(loading.pin);
     if (!self)
         co_return;
+    m_checking = false;
     PinState next = state();
     next.pin.clear();
     if (result.isValue()) {
@@ -47,6 +51,9 @@ QCoro::Task<void> PinController::loginWithPin()
 
 QCoro::Task<void> PinController::checkPermission(RolePermission role)
 {
+    if (m_checking)
+        co_return;
+    m_checking = true;
     QPointer<PinController> self(this);
     auto useCase = m_checkPermission;
     PinState loading = state();
@@ -56,6 +63,7 @@ QCoro::Task<void> PinController::checkPermission(RolePermission role)
     const Result<bool> result = co_await (*useCase)(loading.pin, role);
     if (!self)
         co_return;
+    m_checking = false;
     PinState next = state();
     if (result.isValue()) {
         next.permissionStatus = BlocDataStatus::success;

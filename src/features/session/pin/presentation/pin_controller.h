@@ -21,10 +21,14 @@ public:
     // Replaces the digits and clears any earlier outcome.
     void setPin(const QString& pin);
 
+    // One check at a time: either is ignored while a check runs.
     QCoro::Task<void> loginWithPin();
     QCoro::Task<void> checkPermission(RolePermission role);
 
 private:
     std::shared_ptr<LoginWithPin> m_loginWithPin;
     std::shared_ptr<CheckPermission> m_checkPermission;
+    // Not part of the state: setPin returns both statuses to initial while a
+    // check may still run.
+    bool m_checking = false;
 };

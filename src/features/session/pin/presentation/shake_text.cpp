@@ -9,9 +9,9 @@ ShakeText::ShakeText(QWidget* parent) : QWidget(parent), m_label(new QLabel(this
     m_animation.setStartValue(0.0);
     m_animation.setEndValue(1.0);
     m_animation.setDuration(kDurationMs);
-    m_animation.setEasingCurve(curve());
+    // Runs linearly in time; offsetAt applies the curve.
     connect(&m_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& value) {
-        m_offset = kAmplitude * qSin(4.0 * M_PI * value.toDouble());
+        m_offset = offsetAt(value.toDouble());
         place();
     });
     connect(&m_animation, &QVariantAnimation::finished, this, [this] {

@@ -11,6 +11,9 @@ SyncController::SyncController(std::shared_ptr<SyncTerminalData> syncTerminalDat
 
 QCoro::Task<void> SyncController::syncTerminalData(qint64 restaurantId, qint64 tpvId)
 {
+    // One download at a time, however often it is asked for.
+    if (state().status == BlocDataStatus::loading)
+        co_return;
     QPointer<SyncController> self(this);
     auto useCase = m_syncTerminalData;
     emitState(state().copyWith(BlocDataStatus::loading));

@@ -2,7 +2,6 @@
 
 #include "ui/router/app_router.h"
 #include "features/session/terminal/presentation/app_prefs_view.h"
-#include "features/session/terminal/presentation/platform_controller.h"
 #include "features/session/terminal/presentation/terminal_setup_controller.h"
 
 #include <QHBoxLayout>
@@ -12,7 +11,7 @@
 
 AppPrefsPage::AppPrefsPage(std::shared_ptr<TerminalSetupController> controller, AuthController* auth,
                            SessionUser user, QWidget* parent)
-    : QWidget(parent), m_controller(std::move(controller)), m_platform(new PlatformController(this))
+    : QWidget(parent), m_controller(std::move(controller))
 {
     setObjectName(QStringLiteral("appPrefsPage"));
 
@@ -43,7 +42,6 @@ AppPrefsPage::AppPrefsPage(std::shared_ptr<TerminalSetupController> controller, 
     });
 
     m_controller->loadRestaurants();
-    m_platform->detectPlatform();
 }
 
 AppPrefsPage::~AppPrefsPage()

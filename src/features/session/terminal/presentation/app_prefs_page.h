@@ -8,7 +8,6 @@
 
 class AppPrefsView;
 class AuthController;
-class PlatformController;
 class TerminalSetupController;
 
 // The screen of "/app-prefs", reached after the sign-in with the signed-in
@@ -24,6 +23,5 @@ public:
 
 private:
     std::shared_ptr<TerminalSetupController> m_controller;
-    PlatformController* m_platform;
     AppPrefsView* m_view;
 };

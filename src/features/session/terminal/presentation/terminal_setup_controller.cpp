@@ -20,6 +20,8 @@ TerminalSetupController::~TerminalSetupController() = default;
 
 QCoro::Task<void> TerminalSetupController::loadRestaurants()
 {
+    if (state().loadStatus == BlocDataStatus::loading)
+        co_return;
     QPointer<TerminalSetupController> self(this);
     const auto getRestaurants = m_getRestaurants;
     const auto getAvailableTpvs = m_getAvailableTpvs;
@@ -70,6 +72,9 @@ void TerminalSetupController::selectTpv(Tpv tpv)
 
 QCoro::Task<void> TerminalSetupController::saveTerminalSelection(SessionUser user)
 {
+    // One save at a time: the terminal is marked in use only once.
+    if (state().saveStatus == BlocDataStatus::loading)
+        co_return;
     QPointer<TerminalSetupController> self(this);
     const auto selectTerminal = m_selectTerminal;
 

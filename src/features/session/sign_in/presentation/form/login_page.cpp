@@ -1,5 +1,6 @@
 #include "features/session/sign_in/presentation/form/login_page.h"
 
+#include "core/result/failure.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
@@ -40,7 +41,9 @@ void LoginPage::onSessionChanged()
     const bool checkEnded = m_sessionStatus == AuthenticationStatus::verifying
                             && session.status == AuthenticationStatus::unauthenticated;
     m_sessionStatus = session.status;
-    if (checkEnded && !session.message.isEmpty())
+    // Only an unreachable server is worth telling here; why else a stored
+    // session did not resume stays in the session's state.
+    if (checkEnded && session.message == kConnectionErrorText)
         showSnackBar(this, buildErrorSnackBar(this, session.message));
 }
 

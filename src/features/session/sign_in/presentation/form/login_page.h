@@ -13,8 +13,7 @@ class SignInController;
 class WaveBackground;
 
 // The screen of "/login": the sign-in card over the wave background. It also
-// tells why a stored session could not be resumed when the session check
-// ends while it is shown.
+// tells when the session check ends because the server cannot be reached.
 class LoginPage : public QWidget {
     Q_OBJECT
 public:

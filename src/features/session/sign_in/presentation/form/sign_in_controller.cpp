@@ -42,6 +42,8 @@ void SignInController::togglePasswordVisibility()
 
 void SignInController::validateForm()
 {
+    if (m_signingIn)
+        return;
     SignInState next = state();
     next.email = next.email.edited(next.email.value());
     next.password = next.password.edited(next.password.value());
@@ -56,6 +58,9 @@ void SignInController::validateForm()
 
 QCoro::Task<void> SignInController::submitSignIn()
 {
+    if (m_signingIn)
+        co_return;
+    m_signingIn = true;
     QPointer<SignInController> self(this);
     const auto signIn = m_signIn;
     SignInState submitting = state();
@@ -68,6 +73,7 @@ QCoro::Task<void> SignInController::submitSignIn()
     const Result<SessionUser> result = co_await (*signIn)(credentials);
     if (!self)
         co_return;
+    m_signingIn = false;
     SignInState next = state();
     result.fold(
         [&](const Failure& failure) {

@@ -19,7 +19,9 @@ public:
     void emailChanged(const QString& text);
     void passwordChanged(const QString& text);
     void togglePasswordVisibility();
-    // Marks both inputs as edited; the status ends validate only when both pass.
+    // Marks both inputs as edited; the status ends validate only when both
+    // pass. Ignored while a sign-in runs, like submitSignIn: one sign-in at a
+    // time, however often the form is submitted.
     void validateForm();
     QCoro::Task<void> submitSignIn();
 
@@ -27,4 +29,7 @@ private:
     void publishEdited(SignInState next);
 
     std::shared_ptr<SignIn> m_signIn;
+    // Not part of the state: an edit during the request returns the status
+    // to invalid while the request still runs.
+    bool m_signingIn = false;
 };
