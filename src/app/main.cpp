@@ -31,15 +31,14 @@ void bringForward(QWidget* window)
     window->activateWindow();
 }
 
-// Shown once the event loop runs, then fixed at the size it was shown with.
+// Shown at once, ahead of everything queued for the event loop, then fixed
+// at the size it was shown with.
 void showWhenReady(QWidget* window, bool fixedSize)
 {
     window->resize(initialWindowSize(*window));
-    QTimer::singleShot(0, window, [window, fixedSize] {
-        bringForward(window);
-        if (fixedSize)
-            window->setFixedSize(window->size());
-    });
+    bringForward(window);
+    if (fixedSize)
+        window->setFixedSize(window->size());
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include "features/settings/presentation/configuration_controller.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -71,7 +72,11 @@ std::unique_ptr<PosApp> buildRootView(ServiceRegistry& registry)
 
     followColourScheme(*app, *scope->read<ConfigurationController>());
     attachRoutes(*app, registry, *scope);
-    app->start();
+    // The first screen is built once the event loop runs, after the window
+    // was asked to show: its frame is held until the session check ends
+    // anyway, and the window maps without waiting for the screen's pictures
+    // and fonts.
+    QTimer::singleShot(0, app.get(), &PosApp::start);
     return app;
 }
 

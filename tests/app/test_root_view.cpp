@@ -69,6 +69,8 @@ private Q_SLOTS:
         Fixture f;
         auto app = buildRootView(f.registry);
         QVERIFY(app->isLightTheme());
+        // The first screen is built once the event loop runs.
+        QTRY_VERIFY(app->router()->currentPage());
         const QWidget* page = app->router()->currentPage();
         auto config = appScopeOf(*app)->read<ConfigurationController>();
         runTask(config->toggleTheme());

@@ -126,6 +126,23 @@ private Q_SLOTS:
         QVERIFY(!m_sim->credentials()->value(CredentialStore::kToken));
     }
 
+    void enterTwiceSignsInOnce()
+    {
+        SessionHarness app(*m_sim, storeFolder());
+        app.start();
+        QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
+        auto* password = app.find<QLineEdit>(QStringLiteral("passwordField"));
+        QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("emailField")), SessionHarness::kEmail);
+        QTest::keyClicks(password, SessionHarness::kPassword);
+        QTest::keyClick(password, Qt::Key_Return);
+        QTest::keyClick(password, Qt::Key_Return);
+        QTest::keyClick(app.find<QLineEdit>(QStringLiteral("emailField")), Qt::Key_Enter);
+        QTRY_COMPARE(app.router().location(), AppRoutes::appPrefs);
+        QTRY_COMPARE(app.find<QComboBox>(QStringLiteral("restaurantDropdown"))->count(), 2);
+        QCOMPARE(m_sim->simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in")).size(), 1);
+        QCOMPARE(app.router().locations(), QStringList({AppRoutes::login, AppRoutes::appPrefs}));
+    }
+
     void invalidFormSendsNothing()
     {
         SessionHarness app(*m_sim, storeFolder());

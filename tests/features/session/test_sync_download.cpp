@@ -1,4 +1,6 @@
+#include "support/file_size_limit.h"
 #include "support/run_task.h"
+#include "support/shared_records.h"
 #include "support/session_store_fixture.h"
 #include "support/simulator_fixture.h"
 
@@ -9,6 +11,9 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
+#include "features/session/pin/data/pin_local_data_source_impl.h"
+#include "core/result/exceptions.h"
+#include "core/result/failure.h"
 #include "features/session/sync/data/sync_repository_impl.h"
 #include "features/session/pin_and_sync_module.h"
 #include "features/session/sync/presentation/get_data_page.h"
@@ -16,9 +21,13 @@
 #include "features/session/pin/presentation/pin_code_page.h"
 #include "model/records/typed_records.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
+#include <QPushButton>
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -148,6 +157,11 @@ private Q_SLOTS:
     void openShiftIsStoredWithDigests();
     void screenGoesToFirstAccess();
     void screenShowsFailure();
+    void failedScreenOffersRetryAndWayBack();
+    void errorKeyOfEachRequest_data();
+    void errorKeyOfEachRequest();
+    void storeWriteFailingPartWay_data();
+    void storeWriteFailingPartWay();
 
 private:
     int m_articles = 0;
@@ -322,6 +336,15 @@ namespace {
 
 // The download screen inside the real root view.
 struct ScreenFixture {
+    // What the way back to the sign-in answers, and how often it was taken.
+    std::optional<QString> signOutRefusal;
+    int signOuts = 0;
+    static QCoro::Task<std::optional<QString>> signOut(ScreenFixture* self)
+    {
+        ++self->signOuts;
+        co_return self->signOutRefusal;
+    }
+
     DownloadFixture download;
     ServiceRegistry registry;
     PosApp app{[] { return AuthenticationStatus::authenticated; }};
@@ -331,7 +354,10 @@ struct ScreenFixture {
         registerPinAndSyncModule(registry);
         download.sim.registerInto(registry);
         registry.registerLazySingleton<LocalStore>([this](ServiceRegistry&) { return download.data.store(); });
-        addPinAndSyncRoutes(*app.router(), registry, {.prefs = [] { return storedChoice(); }, .setCurrentEmployee = {}});
+        addPinAndSyncRoutes(*app.router(), registry,
+                            {.prefs = [] { return storedChoice(); },
+                             .setCurrentEmployee = {},
+                             .signOut = [this] { return signOut(this); }});
         app.resize(1000, 700);
         app.show();
     }
@@ -363,6 +389,169 @@ void TestSyncDownload::screenShowsFailure()
     QCOMPARE(shown.first().first().toString(), QStringLiteral("Sin roles"));
     QCOMPARE(f.app.router()->location(), AppRoutes::getData);
     QVERIFY(f.app.router()->currentPage()->findChild<QLabel*>(QStringLiteral("getDataText")));
+}
+
+void TestSyncDownload::failedScreenOffersRetryAndWayBack()
+{
+    ScreenFixture f;
+    BackOfficeSimulator& sim = f.download.sim.simulator();
+    sim.setFault("GET", "/roles", SimFault::answer(500, {{"error", "Sin roles"}}));
+    f.app.router()->go(AppRoutes::getData);
+    QWidget* page = f.app.router()->currentPage();
+    auto* retry = page->findChild<QPushButton*>(QStringLiteral("getDataRetry"));
+    auto* back = page->findChild<QPushButton*>(QStringLiteral("getDataBackToSignIn"));
+    auto* error = page->findChild<QLabel*>(QStringLiteral("getDataError"));
+    QVERIFY(retry && back && error);
+    QVERIFY(!retry->isVisible());
+    // The failure stays on the page, without a spinner, until the operator acts.
+    QTRY_VERIFY(retry->isVisible());
+    QCOMPARE(retry->text(), QStringLiteral("Reintentar"));
+    QVERIFY(back->isVisible());
+    QCOMPARE(error->text(), QStringLiteral("Sin roles"));
+    QVERIFY(!page->findChild<QWidget*>(QStringLiteral("getDataProgress"))->isVisible());
+    QVERIFY(!page->findChild<QLabel*>(QStringLiteral("getDataText"))->isVisible());
+
+    // The way back asks for the sign-out; a refusal is told and the page stays.
+    f.signOutRefusal = QStringLiteral("No se pudo liberar el TPV");
+    QSignalSpy shown(f.app.snackBars(), &SnackBarHost::barShown);
+    QTest::mouseClick(back, Qt::LeftButton);
+    QCOMPARE(f.signOuts, 1);
+    QTRY_COMPARE(shown.count(), 1);
+    QCOMPARE(shown.first().first().toString(), QStringLiteral("No se pudo liberar el TPV"));
+    QVERIFY(retry->isEnabled() && back->isEnabled());
+
+    // Retried twice in a row: one download, which now ends on the PIN screen.
+    sim.clearFaults();
+    sim.clearRequests();
+    retry->click();
+    retry->click();
+    QTRY_COMPARE(f.app.router()->location(), AppRoutes::pinCode);
+    QCOMPARE(sim.requestsTo(QStringLiteral("GET"), QStringLiteral("/roles")).size(), 1);
+}
+
+void TestSyncDownload::errorKeyOfEachRequest_data()
+{
+    QTest::addColumn<QString>("operation");
+    QTest::addColumn<QString>("method");
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("shown"); // the text under "error" or under "message"
+    QTest::newRow("terminal shift") << "openShift" << "GET" << "/tpv/{id}" << "message";
+    QTest::newRow("shift") << "shift" << "GET" << "/shifts/9" << "message";
+    QTest::newRow("restaurant") << "restaurant" << "GET" << "/restaurants/{id}" << "message";
+    QTest::newRow("terminal printers") << "printers" << "GET" << "/tpv/{id}" << "error";
+    QTest::newRow("roles") << "roles" << "GET" << "/roles" << "error";
+}
+
+void TestSyncDownload::errorKeyOfEachRequest()
+{
+    QFETCH(QString, operation);
+    QFETCH(QString, method);
+    QFETCH(QString, path);
+    QFETCH(QString, shown);
+    DownloadFixture f;
+    f.sim.simulator().setFault(method, path,
+                               SimFault::answer(500, {{"error", "Texto de error"}, {"message", "Texto de mensaje"}}));
+    SyncRemoteDataSourceImpl remote(f.sim.api());
+    QString thrown;
+    try {
+        if (operation == QLatin1String("openShift"))
+            runTask(remote.fetchOpenShift(kTpv));
+        else if (operation == QLatin1String("shift"))
+            runTask(remote.fetchShiftById(9));
+        else if (operation == QLatin1String("restaurant"))
+            runTask(remote.fetchTerminalRestaurant(kRestaurant));
+        else if (operation == QLatin1String("printers"))
+            runTask(remote.fetchTerminalPrinters(kTpv));
+        else
+            runTask(remote.fetchRoles());
+    } catch (const ServerException& e) {
+        thrown = e.message();
+    }
+    QCOMPARE(thrown, shown == QLatin1String("message") ? QStringLiteral("Texto de mensaje")
+                                                         : QStringLiteral("Texto de error"));
+}
+
+namespace {
+
+// The employees a PIN screen would find in the box file of the folder, read
+// by a box of its own from a copy of the file.
+std::optional<QList<Employee>> employeesOnDisk(const QString& folder)
+{
+    QTemporaryDir copy;
+    const QStringList files = QDir(folder).entryList(QDir::Files);
+    for (const QString& file : files) {
+        if (!file.endsWith(QLatin1String(".lock")))
+            QFile::copy(QDir(folder).filePath(file), copy.filePath(file));
+    }
+    ensureSharedRecordsRegistered();
+    LocalStore reopened(copy.path());
+    try {
+        return storedEntities<EmployeeModel>(runTask(reopened.loadLocal(StoreKeys::employees)));
+    } catch (const std::exception& e) {
+        qWarning() << "reopening failed:" << e.what() << QDir(folder).entryList(QDir::Files);
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+void TestSyncDownload::storeWriteFailingPartWay_data()
+{
+    QTest::addColumn<double>("share"); // of the bytes the download writes
+    QTest::newRow("first write") << 0.001;
+    QTest::newRow("half way") << 0.5;
+    QTest::newRow("near the end") << 0.97;
+}
+
+void TestSyncDownload::storeWriteFailingPartWay()
+{
+    QFETCH(double, share);
+    // How many bytes a whole download writes, measured on a store of its own.
+    qint64 written = 0;
+    {
+        DownloadFixture probe;
+        const qint64 before = QDir(probe.data.folder()).entryInfoList(QDir::Files).value(0).size();
+        QVERIFY(probe.download().isValue());
+        qint64 after = 0;
+        for (const QFileInfo& file : QDir(probe.data.folder()).entryInfoList(QDir::Files))
+            after = qMax(after, file.size());
+        written = after - qMax<qint64>(before, 0);
+        QVERIFY(written > 1000);
+    }
+
+    DownloadFixture f;
+    const QList<Employee> old = {employeeWithPin(42, QStringLiteral("Empleada anterior"), QStringLiteral("9090"))};
+    f.data.storeEmployees(old);
+    const QMap<QString, BoxValue> before = f.data.snapshot();
+    qint64 size = 0;
+    for (const QFileInfo& file : QDir(f.data.folder()).entryInfoList(QDir::Files))
+        size = qMax(size, file.size());
+
+    Result<Unit> result = Unit{};
+    {
+        const FileSizeLimit limit(size + qint64(written * share));
+        result = f.download();
+    }
+    QVERIFY(result.isFailure());
+    // The operator reads a sentence, not the file system's error.
+    QCOMPARE(result.failure().message(), kLocalDataErrorText);
+
+    // What the PIN screen reads is whole: the old list or the new one, in
+    // the store and in the file alike.
+    const auto live = storedEntities<EmployeeModel>(runTask(f.data.store()->loadLocal(StoreKeys::employees)));
+    const auto onDisk = employeesOnDisk(f.data.folder());
+    QVERIFY(live && onDisk);
+    QCOMPARE(*onDisk, *live);
+    const bool kept = *live == storedEntities<EmployeeModel>(before.value(StoreKeys::employees)).value();
+    if (!kept)
+        QCOMPARE(live->size(), 4); // every allowed employee of the download
+    PinLocalDataSourceImpl pins(f.data.store(), f.data.digester());
+    const QString pin = kept ? QStringLiteral("9090") : QStringLiteral("1234");
+    try {
+        QCOMPARE(runTask(pins.findEmployeeByPin(pin)).id, kept ? qint64(42) : qint64(1));
+    } catch (const PosException& e) {
+        QFAIL(qPrintable(QStringLiteral("kept %1, %2 employees: %3").arg(kept).arg(live->size()).arg(e.message())));
+    }
 }
 
 QTEST_MAIN(TestSyncDownload)

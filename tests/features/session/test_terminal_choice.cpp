@@ -96,6 +96,39 @@ private Q_SLOTS:
         QCOMPARE(form->mapTo(&app->window(), QPoint()).x(), 0);
     }
 
+    // Stacked, the animation and the form share the height 3 to 5; side by
+    // side, the width 1 to 1; 731 is the first width side by side.
+    void partsShareTheSpace_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("730") << 730 << false;
+        QTest::newRow("731") << 731 << true;
+    }
+
+    void partsShareTheSpace()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        const auto app = open({}, width, 1000);
+        QTRY_COMPARE(app->find<QComboBox>(QStringLiteral("restaurantDropdown"))->count(), 2);
+        auto* animation = app->find<QWidget>(QStringLiteral("terminalAnimationBox"));
+        auto* form = app->find<QScrollArea>(QStringLiteral("terminalForm"));
+        QVERIFY(animation && form);
+        QCOMPARE(app->find<AppPrefsView>(QStringLiteral("appPrefsView"))->isSideBySide(), sideBySide);
+        const auto shared = [&] {
+            if (sideBySide)
+                return qAbs(animation->width() - form->width()) <= 1 && form->x() > animation->x()
+                       && form->y() == animation->y();
+            return form->y() >= animation->y() + animation->height() && form->width() == animation->width()
+                   && qAbs(5 * animation->height() - 3 * form->height()) <= 8;
+        };
+        QTRY_VERIFY2(shared(), qPrintable(QStringLiteral("animation %1x%2 at %3,%4; form %5x%6 at %7,%8")
+                                              .arg(animation->width()).arg(animation->height())
+                                              .arg(animation->x()).arg(animation->y()).arg(form->width())
+                                              .arg(form->height()).arg(form->x()).arg(form->y())));
+    }
+
     void choosingAnotherRestaurantKeepsTheTerminal()
     {
         const auto app = open();

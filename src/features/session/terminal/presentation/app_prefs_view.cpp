@@ -55,6 +55,7 @@ AppPrefsView::AppPrefsView(TerminalSetupController* controller, AuthController* 
     m_split->setContentsMargins(0, 0, 0, 0);
 
     m_animationBox = new QWidget(m_content);
+    m_animationBox->setObjectName(QStringLiteral("terminalAnimationBox"));
     auto* animationLayout = new QVBoxLayout(m_animationBox);
     m_animation = new LottieWidget(QStringLiteral(":/assets/json/pref_plc.json"), m_animationBox);
     m_animation->setObjectName(QStringLiteral("terminalAnimation"));
