@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPointer>
