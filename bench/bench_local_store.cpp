@@ -93,11 +93,15 @@ enum Shape { RecordPerKey = 0, OneList = 1 };
 
 class LargeBox {
 public:
+    // Each built only when a benchmark asks for it.
     static LargeBox& get(int shape)
     {
+        if (shape == OneList) {
+            static LargeBox oneList(OneList);
+            return oneList;
+        }
         static LargeBox perKey(RecordPerKey);
-        static LargeBox oneList(OneList);
-        return shape == OneList ? oneList : perKey;
+        return perKey;
     }
     // Every key, made once: formatting them is no part of reading.
     const QStringList& keys() const { return m_keys; }
