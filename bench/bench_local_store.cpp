@@ -86,15 +86,23 @@ Payment samplePayment(int i)
     return p;
 }
 
-// The folder with the large box, built once.
+// The two forms of a large catalogue in a box, each built once: every
+// article under a key of its own (40,000 records), or the whole list under
+// one key, as the download stores it.
+enum Shape { RecordPerKey = 0, OneList = 1 };
+
 class LargeBox {
 public:
-    static LargeBox& get()
+    // Each built only when a benchmark asks for it.
+    static LargeBox& get(int shape)
     {
-        static LargeBox box;
-        return box;
+        if (shape == OneList) {
+            static LargeBox oneList(OneList);
+            return oneList;
+        }
+        static LargeBox perKey(RecordPerKey);
+        return perKey;
     }
-    static QString key(int i) { return QStringLiteral("article%1").arg(i); }
     // Every key, made once: formatting them is no part of reading.
     const QStringList& keys() const { return m_keys; }
     QString folder() const { return m_dir.path(); }
@@ -102,14 +110,22 @@ public:
     qint64 size() const { return QFileInfo(dataFile()).size(); }
 
 private:
-    LargeBox() : m_dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")))
+    explicit LargeBox(Shape shape) : m_dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")))
     {
         auto box = LocalBox::open(m_dir.path(), kBoxName, adapters());
         finish(box);
+        QList<Article> articles;
+        for (int i = 0; i < kEntries; ++i)
+            articles.append(sampleArticle(i));
         QFuture<void> last;
-        for (int i = 0; i < kEntries; ++i) {
-            m_keys.append(key(i));
-            last = box.result()->put(m_keys.last(), storedValue<ArticleModel>(sampleArticle(i)));
+        if (shape == OneList) {
+            m_keys.append(QStringLiteral("articles"));
+            last = box.result()->put(m_keys.last(), storedList<ArticleModel>(articles));
+        } else {
+            for (int i = 0; i < kEntries; ++i) {
+                m_keys.append(QStringLiteral("article%1").arg(i));
+                last = box.result()->put(m_keys.last(), storedValue<ArticleModel>(articles[i]));
+            }
         }
         finish(last);
     }
@@ -117,24 +133,35 @@ private:
     QStringList m_keys;
 };
 
+// The articles a value holds: itself, or its elements.
+qsizetype articlesIn(const BoxValue& value)
+{
+    if (value.as<ArticleModel>())
+        return 1;
+    const auto list = value.asListOf<ArticleModel>();
+    return list ? list->size() : 0;
+}
+
 // Opens the large box, then reads every value once (when `readAll`), as the
 // terminal does with its catalogue after start-up.
 void openLargeBox(benchmark::State& state, bool readAll)
 {
-    LargeBox& large = LargeBox::get();
+    LargeBox& large = LargeBox::get(int(state.range(0)));
     for (auto _ : state) {
         auto opening = LocalBox::open(large.folder(), kBoxName, adapters());
         finish(opening);
         auto box = opening.result();
-        if (box->length() != kEntries)
+        if (box->length() != large.keys().size())
             state.SkipWithError("wrong entry count");
         if (readAll) {
+            qsizetype articles = 0;
             for (const QString& key : large.keys()) {
                 const BoxValue value = box->get(key);
-                if (!value.as<ArticleModel>())
-                    state.SkipWithError("a value is not an article");
+                articles += articlesIn(value);
                 benchmark::DoNotOptimize(value);
             }
+            if (articles != kEntries)
+                state.SkipWithError("wrong article count");
         }
         benchmark::DoNotOptimize(box.get());
         // Closing and freeing the box is not part of opening it. A box still
@@ -159,7 +186,7 @@ void BM_OpenBoxOnly(benchmark::State& state) { openLargeBox(state, false); }
 
 void BM_ReadAndCrc(benchmark::State& state)
 {
-    LargeBox& large = LargeBox::get();
+    LargeBox& large = LargeBox::get(int(state.range(0)));
     for (auto _ : state) {
         QFile file(large.dataFile());
         if (!file.open(QIODevice::ReadOnly))
@@ -224,10 +251,16 @@ void BM_SqliteDurableInsert(benchmark::State& state)
 
 } // namespace
 
-// Wall-clock time: the box does its file work on a thread of its own.
-BENCHMARK(BM_OpenBox)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_OpenBoxOnly)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_ReadAndCrc)->Unit(benchmark::kMillisecond)->UseRealTime();
+// Wall-clock time: the box does its file work on a thread of its own, and
+// opens with helpers; the CPU column adds up the time of all threads.
+// Argument "list": 0 for 40,000 records under keys of their own, 1 for one
+// list of 40,000 articles under one key.
+BENCHMARK(BM_OpenBox)->ArgName("list")->Arg(RecordPerKey)->Arg(OneList)->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_OpenBoxOnly)->ArgName("list")->Arg(RecordPerKey)->Arg(OneList)->Unit(benchmark::kMillisecond)
+    ->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK(BM_ReadAndCrc)->ArgName("list")->Arg(RecordPerKey)->Arg(OneList)->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 BENCHMARK(BM_DurablePut)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SqliteDurableInsert)->Unit(benchmark::kMicrosecond)->UseRealTime();
 

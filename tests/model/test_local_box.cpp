@@ -555,6 +555,63 @@ private Q_SLOTS:
         }
     }
 
+    // A list of some megabytes is built on several threads: it must come
+    // back whole and in order, and fail where reading it in order fails.
+    void largeListsReadBackWhole_data()
+    {
+        QTest::addColumn<int>("unknownTypeAt"); // element with an unknown record type; -1: none
+        QTest::addColumn<int>("invalidTextAt"); // element with invalid UTF-8; -1: none
+        QTest::addColumn<int>("nesting"); // levels of lists around each element's number
+        QTest::addColumn<QString>("error");
+        const QString unknown = QStringLiteral("Cannot read, unknown typeId: 131. Did you forget to register an adapter?");
+        const QString invalid = QStringLiteral("Invalid UTF-8 text.");
+        QTest::newRow("intact") << -1 << -1 << 1 << QString();
+        // The list, an element, 61 lists and the number: 64 levels.
+        QTest::newRow("elements nested to the limit") << -1 << -1 << 62 << QString();
+        QTest::newRow("unreadable first element") << 0 << -1 << 1 << unknown;
+        QTest::newRow("unreadable element near the end") << 2990 << -1 << 1 << unknown;
+        QTest::newRow("invalid text before an unreadable element") << 2000 << 1500 << 1 << invalid;
+        QTest::newRow("invalid text after an unreadable element") << 1500 << 2000 << 1 << unknown;
+        QTest::newRow("invalid text in the last element") << -1 << 2999 << 1 << invalid;
+    }
+    void largeListsReadBackWhole()
+    {
+        QFETCH(int, unknownTypeAt);
+        QFETCH(int, invalidTextAt);
+        QFETCH(int, nesting);
+        QFETCH(QString, error);
+        const BoxValue padding = BoxValue::text(QStringLiteral("ñ") + QString(1000, QLatin1Char('x')));
+        BoxValue::List elements;
+        for (int i = 0; i < 3000; ++i) {
+            BoxValue element = BoxValue::integer(i);
+            for (int level = 1; level < nesting; ++level)
+                element = BoxValue::list({element});
+            elements.append(BoxValue::list({element, padding, BoxValue::of(Flag{i % 2 == 0})}));
+        }
+        const BoxValue list = BoxValue::list(elements);
+        QByteArray file = frameOf(m_adapters, QStringLiteral("articles"), list);
+        QVERIFY(file.size() > 3000000);
+        // The n-th occurrence of `bytes` in the frame.
+        const auto nth = [&file](const QByteArray& bytes, int n) {
+            qsizetype at = -1;
+            for (int i = 0; i <= n; ++i)
+                at = file.indexOf(bytes, at + 1);
+            return at;
+        };
+        if (unknownTypeAt >= 0)
+            file[nth(QByteArray(1, char(32 + 12)) + QByteArray("\x01\x00\x03", 3), unknownTypeAt)] = char(32 + 99);
+        if (invalidTextAt >= 0)
+            file[nth(QByteArray("\xc3\xb1"), invalidTextAt) + 1] = '(';
+        const qsizetype content = file.size() - 4;
+        qToLittleEndian(BoxFrames::crc32Of(file.constData(), content), file.data() + content);
+        writeFile(dataPath(), file);
+        auto future = opening();
+        QVERIFY(settled(future));
+        QCOMPARE(errorOf(future), error);
+        if (error.isEmpty())
+            QVERIFY(future.result()->get(QStringLiteral("articles")) == list);
+    }
+
     void largeFileReplaysRewritesAndDeletions()
     {
         QByteArray file;

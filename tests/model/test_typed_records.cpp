@@ -783,6 +783,14 @@ private Q_SLOTS:
         QVERIFY(*back == t);
     }
 
+    void undeclaredEnumerationValueIsNotWritten()
+    {
+        Ticket t = ticket();
+        t.status = static_cast<TicketStatus>(7);
+        QVERIFY_THROWS_EXCEPTION(BoxError, encode(storedValue<TicketModel>(t)));
+        QVERIFY_THROWS_EXCEPTION(BoxError, encode(BoxValue::of(static_cast<CashFlowType>(-1))));
+    }
+
     void listedCashFlowWithoutDateIsNotWritten()
     {
         CashFlow undated = cashFlow();

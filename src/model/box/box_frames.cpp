@@ -3,19 +3,14 @@
 #include "model/box/box_adapters.h"
 #include "model/box/box_error.h"
 #include "model/box/box_reader.h"
+#include "model/box/box_type_bytes.h"
 #include "model/box/box_writer.h"
 #include "model/box/parallel_parts.h"
 
-#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
-#include <array>
-#include <atomic>
-#include <deque>
-#include <iterator>
 #include <limits>
-#include <thread>
 #include <vector>
 
 #include <isa-l/crc.h>
@@ -51,135 +46,152 @@ quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value)
 
 namespace {
 
-constexpr std::size_t kFramesPerRun = 512;
 constexpr std::size_t kNoStop = std::numeric_limits<std::size_t>::max();
-// Smaller files are checked on the calling thread alone.
+// Checksums and keys: smaller files are checked on the calling thread alone.
 constexpr qint64 kBytesPerThread = 1 << 20;
-// Building values costs far more per byte than checksums: worth a thread
-// for less.
+// Building values costs far more per byte: worth a thread for less.
 constexpr qint64 kValueBytesPerThread = 1 << 18;
-constexpr std::size_t kFramesPerPart = 64;
+constexpr std::size_t kFramesPerPart = 256;
 
-// Consecutive frames, checked together by one thread.
-struct Run {
-    std::size_t count = 0;
-    std::array<std::pair<qint64, quint32>, kFramesPerRun> spans;
-    std::array<Frame, kFramesPerRun> frames;
-    // The first frame that failed: its checksum, or its key.
-    std::size_t stop = kNoStop;
-    std::exception_ptr error;
-};
-
-void checkRun(const char* data, Run& run)
+// Splits frames 0..count-1 into parts of consecutive frames, runs
+// check(i) for each on up to `threads` threads, and returns the first frame
+// for which check returned false (kNoStop: none). A part stops at its
+// first failure; an earlier part's failure decides.
+template <typename Check>
+std::size_t firstFailure(std::size_t count, std::size_t threads, Check check)
 {
-    static const BoxAdapters noAdapters;
-    for (std::size_t i = 0; i < run.count; ++i) {
-        const auto [p, length] = run.spans[i];
-        const quint32 stored = qFromLittleEndian<quint32>(data + p + length - 4);
-        if (crc32Of(data + p, length - 4) != stored) {
-            run.stop = i;
-            return;
+    const std::size_t parts = (count + kFramesPerPart - 1) / kFramesPerPart;
+    std::vector<std::size_t> failedAt(parts, kNoStop);
+    runParts(parts, threads, [&](std::size_t part) {
+        const std::size_t end = std::min(count, (part + 1) * kFramesPerPart);
+        for (std::size_t i = part * kFramesPerPart; i < end; ++i) {
+            if (!check(i)) {
+                failedAt[part] = i;
+                return;
+            }
         }
-        try {
-            BoxReader reader(data + p + 4, length - kMinFrameLength, noAdapters);
-            Frame& frame = run.frames[i];
-            frame.key = reader.readKey();
-            frame.keyHash = BoxKeyHash()(frame.key);
-            frame.offset = p;
-            frame.length = length;
-            if (reader.remaining() > 0)
-                frame.valueStart = quint32(4 + reader.position());
-        } catch (...) {
-            run.stop = i;
-            run.error = std::current_exception();
-            return;
-        }
+    });
+    for (std::size_t at : failedAt) {
+        if (at != kNoStop)
+            return at;
     }
+    return kNoStop;
+}
+
+// A list value at least this large is built on several threads.
+constexpr qsizetype kLargeList = 1 << 20;
+constexpr std::size_t kElementsPerPart = 128;
+
+// Builds the value at `data`. A large list (the catalogue's articles, say)
+// is built in parts on several threads: where its elements end is found by
+// skimming them in order, then they are built apart. The earliest element
+// that fails to build gives the error reading in order would give.
+BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters)
+{
+    BoxReader reader(data, size, adapters);
+    if (size < kLargeList || quint8(*data) != TypeByte::List)
+        return reader.readValue();
+    reader.readTypeByte();
+    const quint32 count = reader.readListCount();
+    std::vector<qsizetype> bounds;
+    bounds.reserve(std::size_t(count) + 1);
+    bounds.push_back(reader.position());
+    std::exception_ptr skimError;
+    try {
+        const BoxReader::Nested nested(reader);
+        for (quint32 i = 0; i < count; ++i) {
+            reader.skimValue();
+            bounds.push_back(reader.position());
+        }
+    } catch (...) {
+        // The element that failed is built too, for its exact error.
+        skimError = std::current_exception();
+        bounds.push_back(size);
+    }
+
+    const std::size_t built = bounds.size() - 1;
+    BoxValue::List elements(static_cast<qsizetype>(built));
+    BoxValue* out = elements.data();
+    const std::size_t parts = (built + kElementsPerPart - 1) / kElementsPerPart;
+    std::vector<std::exception_ptr> errors(parts);
+    runParts(parts, std::size_t(size / kValueBytesPerThread), [&](std::size_t part) {
+        const std::size_t end = std::min(built, (part + 1) * kElementsPerPart);
+        try {
+            for (std::size_t i = part * kElementsPerPart; i < end; ++i)
+                out[i] = BoxReader(data + bounds[i], bounds[i + 1] - bounds[i], adapters, 1).readValue();
+        } catch (...) {
+            errors[part] = std::current_exception();
+        }
+    });
+    for (const std::exception_ptr& error : errors) {
+        if (error)
+            std::rethrow_exception(error);
+    }
+    if (skimError)
+        std::rethrow_exception(skimError);
+    return BoxValue::list(std::move(elements));
 }
 
 } // namespace
 
 Scan scan(const QByteArray& file)
 {
+    static const BoxAdapters noAdapters;
     const char* data = file.constData();
     const qint64 size = file.size();
+    Scan result;
 
     // The frame boundaries come from the length fields alone, one frame after
-    // the other; a frame that does not fit ends the log. Checksums and keys
-    // of separate frames do not depend on each other, so the runs of frames
-    // found are checked on other threads meanwhile. Only the walk adds runs;
-    // a run is handed over once full.
-    std::deque<Run> runs;
-    std::vector<Run*> handedOver(std::size_t(size / qint64(kMinFrameLength * kFramesPerRun)) + 1);
-    std::atomic<std::size_t> handedOverCount{0};
-    std::atomic<bool> walked{false};
-    std::atomic<std::size_t> nextRun{0};
-
-    const auto checkRuns = [&]() {
-        for (;;) {
-            const std::size_t r = nextRun++;
-            while (r >= handedOverCount.load(std::memory_order_acquire)) {
-                if (walked.load(std::memory_order_acquire) && r >= handedOverCount.load(std::memory_order_acquire))
-                    return;
-                std::this_thread::yield();
-            }
-            checkRun(data, *handedOver[r]);
+    // the other; a frame that does not fit ends the log.
+    // Walked twice: counting first saves moving the frames as they grow.
+    const auto walk = [&](auto onFrame) {
+        for (qint64 p = 0; p < size;) {
+            const quint32 length = size - p >= 4 ? qFromLittleEndian<quint32>(data + p) : 0;
+            if (length < kMinFrameLength || qint64(length) > size - p)
+                return p;
+            onFrame(p, length);
+            p += length;
         }
+        return qint64(-1);
     };
-
-    const std::size_t threads = std::size_t(
-        std::clamp<qint64>(size / kBytesPerThread, 1, std::max(1, QThread::idealThreadCount())));
-    std::vector<std::thread> pool;
-    for (std::size_t t = 1; t < threads; ++t)
-        pool.emplace_back(checkRuns);
-
-    qint64 bad = -1;
     std::size_t count = 0;
-    const auto handOver = [&]() {
-        handedOver[count] = &runs.back();
-        handedOverCount.store(++count, std::memory_order_release);
-    };
-    for (qint64 p = 0; p < size;) {
-        if (size - p < 4) {
-            bad = p;
-            break;
-        }
-        const quint32 length = qFromLittleEndian<quint32>(data + p);
-        if (length < kMinFrameLength || qint64(length) - 4 > size - p - 4) {
-            bad = p;
-            break;
-        }
-        if (runs.empty() || runs.back().count == kFramesPerRun) {
-            if (!runs.empty())
-                handOver();
-            runs.emplace_back();
-        }
-        Run& run = runs.back();
-        run.spans[run.count++] = {p, length};
-        p += length;
-    }
-    if (!runs.empty())
-        handOver();
-    walked.store(true, std::memory_order_release);
+    walk([&](qint64, quint32) { ++count; });
+    std::vector<Frame>& frames = result.frames;
+    frames.resize(count);
+    count = 0;
+    const qint64 bad = walk([&](qint64 p, quint32 length) {
+        frames[count].offset = p;
+        frames[count++].length = length;
+    });
 
-    checkRuns();
-    for (std::thread& thread : pool)
-        thread.join();
-
+    // Checksums and keys of separate frames do not depend on each other.
+    std::vector<std::exception_ptr> keyErrors(frames.size() / kFramesPerPart + 1);
+    const std::size_t failed = firstFailure(frames.size(), std::size_t(size / kBytesPerThread), [&](std::size_t i) {
+        Frame& frame = frames[i];
+        const char* at = data + frame.offset;
+        if (crc32Of(at, frame.length - 4) != qFromLittleEndian<quint32>(at + frame.length - 4))
+            return false;
+        try {
+            BoxReader reader(at + 4, frame.length - kMinFrameLength, noAdapters);
+            frame.key = reader.readKey();
+            frame.keyHash = BoxKeyHash()(frame.key);
+            if (reader.remaining() > 0)
+                frame.valueStart = quint32(4 + reader.position());
+            return true;
+        } catch (...) {
+            keyErrors[i / kFramesPerPart] = std::current_exception();
+            return false;
+        }
+    });
     // The earliest frame that failed decides, exactly as checking in order
     // would.
-    Scan result;
-    result.frames.reserve(count * kFramesPerRun);
-    for (Run& run : runs) {
-        const std::size_t good = std::min(run.stop, run.count);
-        std::move(run.frames.begin(), run.frames.begin() + good, std::back_inserter(result.frames));
-        if (run.stop == kNoStop)
-            continue;
-        result.keyError = run.error;
-        result.badOffset = run.error ? -1 : run.spans[run.stop].first;
-        return result;
+    if (failed != kNoStop) {
+        result.keyError = keyErrors[failed / kFramesPerPart];
+        result.badOffset = result.keyError ? -1 : frames[failed].offset;
+        frames.resize(failed);
+    } else {
+        result.badOffset = bad;
     }
-    result.badOffset = bad;
     return result;
 }
 
@@ -187,35 +199,26 @@ void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapter
 {
     const char* data = file.constData();
     std::vector<Frame>& frames = scan.frames;
-
-    // Parts of consecutive frames, each decoded by one thread; the first
-    // frame of each part that fails, if any.
-    const std::size_t parts = (frames.size() + kFramesPerPart - 1) / kFramesPerPart;
-    std::vector<std::exception_ptr> errors(parts);
-    runParts(parts, std::size_t(file.size() / kValueBytesPerThread), [&](std::size_t part) {
-        const std::size_t end = std::min(frames.size(), (part + 1) * kFramesPerPart);
-        for (std::size_t i = part * kFramesPerPart; i < end; ++i) {
+    std::vector<std::exception_ptr> errors(frames.size() / kFramesPerPart + 1);
+    const std::size_t failed = firstFailure(frames.size(), std::size_t(file.size() / kValueBytesPerThread),
+        [&](std::size_t i) {
             Frame& frame = frames[i];
             if (frame.isDeletion())
-                continue;
+                return true;
             try {
-                BoxReader reader(data + frame.valueOffset(), frame.valueSize(), adapters);
                 // Superseded values are only proven readable, never built.
                 if (frame.live)
-                    frame.value = reader.readValue();
+                    frame.value = buildValue(data + frame.valueOffset(), frame.valueSize(), adapters);
                 else
-                    reader.checkValue();
+                    BoxReader(data + frame.valueOffset(), frame.valueSize(), adapters).checkValue();
+                return true;
             } catch (...) {
-                errors[part] = std::current_exception();
-                return;
+                errors[i / kFramesPerPart] = std::current_exception();
+                return false;
             }
-        }
-    });
-    // The earliest part that failed holds the earliest frame that failed.
-    for (const std::exception_ptr& error : errors) {
-        if (error)
-            std::rethrow_exception(error);
-    }
+        });
+    if (failed != kNoStop)
+        std::rethrow_exception(errors[failed / kFramesPerPart]);
     if (scan.keyError)
         std::rethrow_exception(scan.keyError);
 }

@@ -30,8 +30,8 @@ bool isAscii(QByteArrayView bytes)
 
 } // namespace
 
-BoxReader::BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters)
-    : m_begin(data), m_pos(data), m_end(data + size), m_adapters(adapters) {}
+BoxReader::BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth)
+    : m_begin(data), m_pos(data), m_end(data + size), m_adapters(adapters), m_depth(depth) {}
 
 void BoxReader::notEnoughBytes()
 {
@@ -50,6 +50,12 @@ template <bool Build>
 QString BoxReader::readUtf8(qsizetype bytes)
 {
     require(bytes);
+    if constexpr (!Build) {
+        if (m_skimming) {
+            m_pos += bytes;
+            return {};
+        }
+    }
     const QByteArrayView view(m_pos, bytes);
     QString text;
     const bool ascii = isAscii(view);

@@ -18,7 +18,8 @@ class BoxAdapters;
 // or hostile frame ends in a BoxError, never in a crash or a huge allocation.
 class BoxReader {
 public:
-    BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters);
+    // `depth`: how deeply the bytes' first value is nested in its frame's.
+    BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth = 0);
 
     qsizetype remaining() const { return m_end - m_pos; }
     qsizetype position() const { return m_pos - m_begin; }
@@ -51,6 +52,19 @@ public:
     // Runs every check of readValue, failing alike, without building the
     // value: what opening does to prove a value readable.
     BoxValueShape checkValue();
+    // Goes past one value as checkValue does, but takes texts on trust: what
+    // finding where values end costs when reading them proves them anyway.
+    // Failing here means reading fails too, yet perhaps earlier, at an
+    // invalid text.
+    BoxValueShape skimValue()
+    {
+        m_skimming = true;
+        struct Restore {
+            bool& flag;
+            ~Restore() { flag = false; }
+        } restore{m_skimming};
+        return checkValue();
+    }
 
     const BoxAdapters& adapters() const { return m_adapters; }
 
@@ -117,6 +131,7 @@ private:
     const char* m_end;
     const BoxAdapters& m_adapters;
     int m_depth = 0;
+    bool m_skimming = false;
     // A leading U+FEFF is part of the text, not a byte-order mark to drop.
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };

@@ -49,18 +49,27 @@ std::size_t KeyTable::size() const
     return total;
 }
 
+std::array<std::vector<std::size_t>, KeyTable::kShards> KeyTable::byShard(const std::vector<BoxFrames::Frame>& frames)
+{
+    std::array<std::vector<std::size_t>, kShards> shards;
+    for (std::vector<std::size_t>& shard : shards)
+        shard.reserve(frames.size() / kShards + 16);
+    for (std::size_t i = 0; i < frames.size(); ++i)
+        shards[shardOf(frames[i].keyHash)].push_back(i);
+    return shards;
+}
+
 int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
 {
     // Each shard sees its own keys' frames in file order, so the outcome is
     // that of one replay in order.
+    const auto shards = byShard(frames);
     std::array<int, kShards> superseded{};
     runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
         QHash<HashedKey, std::size_t> latest;
-        latest.reserve(qsizetype(frames.size() / kShards + 16));
-        for (std::size_t i = 0; i < frames.size(); ++i) {
+        latest.reserve(qsizetype(shards[s].size()));
+        for (std::size_t i : shards[s]) {
             const BoxFrames::Frame& frame = frames[i];
-            if (shardOf(frame.keyHash) != s)
-                continue;
             HashedKey key(frame.key, frame.keyHash);
             auto it = latest.find(key);
             if (it != latest.end()) {
@@ -84,14 +93,14 @@ int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
 
 void KeyTable::fill(std::vector<BoxFrames::Frame>& frames)
 {
+    const auto shards = byShard(frames);
     runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
         Shard& shard = m_shards[s];
-        shard.reserve(qsizetype(frames.size() / kShards + 16));
-        for (BoxFrames::Frame& frame : frames) {
-            if (!frame.live || shardOf(frame.keyHash) != s)
-                continue;
-            shard.emplace(HashedKey(std::move(frame.key), frame.keyHash),
-                Entry(std::move(frame.value), frame.length));
+        shard.reserve(qsizetype(shards[s].size()));
+        for (std::size_t i : shards[s]) {
+            BoxFrames::Frame& frame = frames[i];
+            if (frame.live)
+                shard.emplace(HashedKey(std::move(frame.key), frame.keyHash), Entry(std::move(frame.value), frame.length));
         }
     });
 }

@@ -79,6 +79,9 @@ private:
     static constexpr int kShardBits = 4;
     static_assert(kShards == 1u << kShardBits);
 
+    // The frames of each shard, in file order.
+    static std::array<std::vector<std::size_t>, kShards> byShard(const std::vector<BoxFrames::Frame>& frames);
+
     // The top bits: each shard's own table picks buckets by the low ones.
     static std::size_t shardOf(std::size_t hash) { return hash >> (std::numeric_limits<std::size_t>::digits - kShardBits); }
 

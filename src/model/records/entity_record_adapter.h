@@ -10,7 +10,9 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
+#include <array>
 #include <map>
+#include <stdexcept>
 #include <vector>
 
 // Writes and reads record R (a StoredRecord of an entity) by its schema:
@@ -38,6 +40,8 @@ public:
             });
             m_blankMembers.push_back(&member);
         });
+        if (m_byPosition.size() > kMaxMembers)
+            throw std::logic_error("entity with more members than a record reads");
         for (const RecordField& field : m_schema.fields)
             m_maxIndex = std::max(m_maxIndex, field.index);
         // The entity field each index is read into; none for a field that
@@ -102,13 +106,14 @@ public:
     {
         using RecordValues::FieldRead;
         Entity& entity = *static_cast<Entity*>(out);
-        QVarLengthArray<void*, 32> members;
-        Entity::fields(entity, [&](const char*, auto& member) { members.append(&member); });
+        std::array<void*, kMaxMembers> members;
+        std::size_t count = 0;
+        Entity::fields(entity, [&](const char*, auto& member) { members[count++] = &member; });
         QVarLengthArray<FieldRead, 24> reads(m_maxIndex + 1);
         std::fill(reads.begin(), reads.end(), FieldRead::Absent);
 
-        const int count = reader.readByte();
-        for (int i = 0; i < count; ++i) {
+        const int pairs = reader.readByte();
+        for (int i = 0; i < pairs; ++i) {
             const int index = reader.readByte();
             const int position = index <= m_maxIndex ? m_positionOf[std::size_t(index)] : -1;
             if (position < 0) {
@@ -162,8 +167,8 @@ private:
     QVarLengthArray<V, 24> readFields(BoxReader& reader, ReadOne readOne) const
     {
         QVarLengthArray<V, 24> values(m_maxIndex + 1);
-        const int count = reader.readByte();
-        for (int i = 0; i < count; ++i) {
+        const int pairs = reader.readByte();
+        for (int i = 0; i < pairs; ++i) {
             const int index = reader.readByte();
             V value = readOne();
             if (index <= m_maxIndex)
@@ -220,6 +225,7 @@ private:
         return nullptr;
     }
 
+    static constexpr std::size_t kMaxMembers = 48;
     using MemberReader = RecordValues::FieldRead (*)(BoxReader&, void*, const RecordField&);
     using MemberBlanker = void (*)(void*, const void*);
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/box/box_adapter.h"
+#include "model/box/box_error.h"
 #include "model/box/box_reader.h"
 #include "model/box/box_writer.h"
 #include "model/enums/enum_info.h"
@@ -21,7 +22,11 @@ public:
     }
     void write(BoxWriter& writer, const BoxRecord& record) const override
     {
-        writer.writeByte(quint8(enumPosition(*record.as<E>())));
+        // A value outside the declared ones would read back as the first.
+        const int position = enumPosition(*record.as<E>());
+        if (!enumAt<E>(position))
+            throw BoxError(QStringLiteral("Cannot write %1 %2: it is no declared value.").arg(typeName()).arg(position));
+        writer.writeByte(quint8(position));
     }
     BoxRecord read(BoxReader& reader) const override
     {
