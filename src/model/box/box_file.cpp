@@ -21,7 +21,6 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -187,27 +186,6 @@ QByteArray BoxFile::readAll()
     }
     bytes.truncate(qsizetype(done));
     return bytes;
-}
-
-BoxFile::Mapping::~Mapping()
-{
-    if (m_data)
-        ::munmap(const_cast<char*>(m_data), size_t(m_size));
-}
-
-std::unique_ptr<BoxFile::Mapping> BoxFile::map()
-{
-    if (m_writeOffset == 0)
-        return std::make_unique<Mapping>();
-    int flags = MAP_PRIVATE;
-#ifdef MAP_POPULATE
-    // All pages at once: far cheaper than a fault for every page.
-    flags |= MAP_POPULATE;
-#endif
-    void* data = ::mmap(nullptr, size_t(m_writeOffset), PROT_READ, flags, m_fd, 0);
-    if (data == MAP_FAILED)
-        fail(QStringLiteral("Cannot read %1").arg(m_paths.data), errno);
-    return std::make_unique<Mapping>(static_cast<const char*>(data), qsizetype(m_writeOffset));
 }
 
 void BoxFile::truncate(qint64 length)

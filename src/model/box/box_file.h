@@ -6,7 +6,6 @@
 #include <QList>
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 // The files of one box on disk: the data file (a log of frames), the lock
@@ -32,24 +31,6 @@ public:
     // or dropping a compaction file). Throws BoxError.
     void open(const Paths& paths);
     QByteArray readAll();
-
-    // The data file's bytes as they are now, mapped into memory rather than
-    // copied; valid while the mapping lives and nothing changes the file.
-    class Mapping {
-    public:
-        Mapping() = default;
-        Mapping(const char* data, qsizetype size) : m_data(data), m_size(size) {}
-        ~Mapping();
-        Mapping(const Mapping&) = delete;
-        Mapping& operator=(const Mapping&) = delete;
-        // The bytes, not copied.
-        QByteArray bytes() const { return QByteArray::fromRawData(m_data, m_size); }
-
-    private:
-        const char* m_data = nullptr;
-        qsizetype m_size = 0;
-    };
-    std::unique_ptr<Mapping> map();
 
     // Cuts a damaged tail off and flushes the new length.
     void truncate(qint64 length);

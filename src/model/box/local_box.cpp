@@ -113,9 +113,7 @@ void LocalBox::openFiles()
     m_file.open(m_paths);
     qint64 damagedTail = -1;
     try {
-        // Mapped, not copied: values are built straight from the file's pages.
-        const std::unique_ptr<BoxFile::Mapping> mapping = m_file.map();
-        damagedTail = load(mapping->bytes());
+        damagedTail = load(m_file.readAll());
     } catch (const BoxError& error) {
         if (m_unreadable != Unreadable::KeepAside)
             throw;
