@@ -53,10 +53,10 @@ public:
     // Runs every check of readValue, failing alike, without building the
     // value: what opening does to prove a value readable.
     BoxValueShape checkValue();
-    // Goes past one value as checkValue does, but takes texts on trust: what
-    // finding where values end costs when reading them proves them anyway.
-    // Failing here means reading fails too, yet perhaps earlier, at an
-    // invalid text.
+    // Goes past one value to find where it ends, as cheaply as its layout
+    // allows: texts are taken on trust and records only walked (see
+    // BoxAdapter::skip), for when reading the value proves it anyway.
+    // Failing here means reading fails too, yet perhaps earlier.
     BoxValueShape skimValue()
     {
         struct Restore {
