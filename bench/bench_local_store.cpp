@@ -20,6 +20,7 @@
 
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
@@ -133,13 +134,14 @@ private:
     QStringList m_keys;
 };
 
-// The articles a value holds: itself, or its elements.
+// The articles a value holds: itself, or its elements (looked at, not
+// copied).
 qsizetype articlesIn(const BoxValue& value)
 {
     if (value.as<ArticleModel>())
         return 1;
-    const auto list = value.asListOf<ArticleModel>();
-    return list ? list->size() : 0;
+    return std::count_if(value.toList().begin(), value.toList().end(),
+        [](const BoxValue& element) { return element.as<ArticleModel>() != nullptr; });
 }
 
 // Opens the large box, then reads every value once (when `readAll`), as the
@@ -184,14 +186,18 @@ void BM_OpenBox(benchmark::State& state) { openLargeBox(state, true); }
 // Opening alone, to see how the cost splits.
 void BM_OpenBoxOnly(benchmark::State& state) { openLargeBox(state, false); }
 
+// The floor: reading the file into memory and computing its CRC-32. The
+// buffer is made once: whether a fresh one of this size comes with a page
+// fault for every page depends on the allocator's history, which is no part
+// of reading.
 void BM_ReadAndCrc(benchmark::State& state)
 {
     LargeBox& large = LargeBox::get(int(state.range(0)));
+    QByteArray bytes(large.size(), '\0');
     for (auto _ : state) {
         QFile file(large.dataFile());
-        if (!file.open(QIODevice::ReadOnly))
+        if (!file.open(QIODevice::ReadOnly) || file.read(bytes.data(), bytes.size()) != bytes.size())
             state.SkipWithError("cannot read the box file");
-        const QByteArray bytes = file.readAll();
         uLong crc = ::crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()));
         benchmark::DoNotOptimize(crc);
     }

@@ -673,6 +673,51 @@ private Q_SLOTS:
         QCOMPARE(checked, error);
     }
 
+    // A catalogue of some megabytes is built on several threads, yet fails
+    // exactly where reading it in order fails.
+    void largeCatalogueFailsWhereReadingFails_data()
+    {
+        QTest::addColumn<int>("missingIdAt"); // -1: none
+        QTest::addColumn<int>("unknownTypeAt"); // -1: none
+        QTest::addColumn<QString>("error");
+        const QString missing = QStringLiteral("Cannot read ArticleModel: field 0 (id) is missing.");
+        const QString unknown = QStringLiteral("Cannot read, unknown typeId: 131. Did you forget to register an adapter?");
+        QTest::newRow("intact") << -1 << -1 << QString();
+        QTest::newRow("article without id") << 1200 << -1 << missing;
+        QTest::newRow("article without id before an unknown record") << 1200 << 2000 << missing;
+        QTest::newRow("unknown record before an article without id") << 2000 << 1200 << unknown;
+    }
+    void largeCatalogueFailsWhereReadingFails()
+    {
+        QFETCH(int, missingIdAt);
+        QFETCH(int, unknownTypeAt);
+        QFETCH(QString, error);
+        QList<Article> articles;
+        QByteArray list = fromHex("0A") + QByteArray(4, '\0');
+        qToLittleEndian(quint32(3000), list.data() + 1);
+        for (int i = 0; i < 3000; ++i) {
+            Article a = article();
+            a.id = i + 1;
+            a.description = QStringLiteral("Descripción %1 ").arg(i).repeated(30);
+            articles.append(a);
+            if (i == missingIdAt)
+                list += recordBytes(16, without(pairsOf(storedValue<ArticleModel>(a)), 0));
+            else if (i == unknownTypeAt)
+                list += QByteArray(1, char(32 + 99));
+            else
+                list += encode(storedValue<ArticleModel>(a));
+        }
+        QVERIFY(list.size() > 2000000);
+        TempHome home;
+        writeFile(home.filePath(QStringLiteral("applocaldata.box")),
+            frameAround(QByteArray("\x01\x08" "articles", 10) + list));
+        auto opening = LocalBox::open(home.path(), QStringLiteral("AppLocalData"), m_adapters);
+        QVERIFY(settled(opening));
+        QCOMPARE(errorOf(opening), error);
+        if (error.isEmpty())
+            QCOMPARE(storedEntities<ArticleModel>(opening.result()->get(QStringLiteral("articles"))), std::optional(articles));
+    }
+
     void indexesFollowTheRecordNotTheEntity_data()
     {
         QTest::addColumn<BoxValue>("record");

@@ -162,11 +162,9 @@ auto BoxReader::readElements(quint32 n, ReadOne readOne)
 // One reading of every value kind: Build gives the value, otherwise only its
 // shape, after exactly the same checks. Values that hold no others are read
 // here; the rest one level deeper.
-quint8 BoxReader::readTypeByte()
+void BoxReader::nestedTooDeeply()
 {
-    if (m_depth >= BoxLimits::kMaxDepth)
-        throw BoxError(QStringLiteral("Value nested too deeply."));
-    return readByte();
+    throw BoxError(QStringLiteral("Value nested too deeply."));
 }
 
 BoxValue BoxReader::readValueOfType(quint8 type)
@@ -316,7 +314,10 @@ BoxReader::Result<Build> BoxReader::readRecord(quint8 typeByte)
     if constexpr (Build) {
         return BoxValue::record(adapter->read(*this));
     } else {
-        adapter->check(*this);
+        if (m_skimming)
+            adapter->skip(*this);
+        else
+            adapter->check(*this);
         return BoxValueShape{BoxValue::Kind::Record, adapter};
     }
 }

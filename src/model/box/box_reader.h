@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/box/box_key.h"
+#include "model/box/box_limits.h"
 #include "model/box/box_value.h"
 #include "model/box/box_value_shape.h"
 
@@ -52,17 +53,18 @@ public:
     // Runs every check of readValue, failing alike, without building the
     // value: what opening does to prove a value readable.
     BoxValueShape checkValue();
-    // Goes past one value as checkValue does, but takes texts on trust: what
-    // finding where values end costs when reading them proves them anyway.
-    // Failing here means reading fails too, yet perhaps earlier, at an
-    // invalid text.
+    // Goes past one value to find where it ends, as cheaply as its layout
+    // allows: texts are taken on trust and records only walked (see
+    // BoxAdapter::skip), for when reading the value proves it anyway.
+    // Failing here means reading fails too, yet perhaps earlier.
     BoxValueShape skimValue()
     {
-        m_skimming = true;
         struct Restore {
             bool& flag;
-            ~Restore() { flag = false; }
-        } restore{m_skimming};
+            bool was;
+            ~Restore() { flag = was; }
+        } restore{m_skimming, m_skimming};
+        m_skimming = true;
         return checkValue();
     }
 
@@ -72,7 +74,12 @@ public:
     // its type byte (refused past the nesting limit, as for any value), then
     // either its payload through one of the readers below or the rest of it
     // through readValueOfType, with exactly readValue's checks.
-    quint8 readTypeByte();
+    quint8 readTypeByte()
+    {
+        if (m_depth >= kMaxDepth)
+            nestedTooDeeply();
+        return readByte();
+    }
     BoxValue readValueOfType(quint8 type);
     qint64 readIntegerPayload() { return readInteger(); }
     QString readTextPayload();
@@ -118,6 +125,8 @@ private:
             notEnoughBytes();
     }
     [[noreturn]] static void notEnoughBytes();
+    [[noreturn]] static void nestedTooDeeply();
+    static constexpr int kMaxDepth = BoxLimits::kMaxDepth;
     // A count of elements each at least elementSize bytes long.
     quint32 readCount(qsizetype elementSize);
     // The next n bytes, in place.

@@ -66,24 +66,28 @@ int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
     const auto shards = byShard(frames);
     std::array<int, kShards> superseded{};
     runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
-        QHash<HashedKey, std::size_t> latest;
-        latest.reserve(qsizetype(shards[s].size()));
+        Shard& shard = m_shards[s];
+        shard.reserve(qsizetype(shards[s].size()));
         for (std::size_t i : shards[s]) {
-            const BoxFrames::Frame& frame = frames[i];
-            HashedKey key(frame.key, frame.keyHash);
-            auto it = latest.find(key);
-            if (it != latest.end()) {
+            BoxFrames::Frame& frame = frames[i];
+            HashedKey key(std::move(frame.key), frame.keyHash);
+            auto it = shard.find(key);
+            if (it != shard.end()) {
                 ++superseded[s];
-                if (frame.isDeletion())
-                    latest.erase(it);
-                else
-                    it.value() = i;
-            } else if (!frame.isDeletion()) {
-                latest.emplace(std::move(key), i);
+                if (frame.isDeletion()) {
+                    shard.erase(it);
+                    continue;
+                }
+            } else if (frame.isDeletion()) {
+                continue;
+            } else {
+                it = shard.emplace(std::move(key), BoxValue(), 0);
             }
+            it->m_length = frame.length;
+            it->m_frame = i;
         }
-        for (std::size_t i : std::as_const(latest))
-            frames[i].live = true;
+        for (const Entry& entry : std::as_const(shard))
+            frames[entry.m_frame].live = true;
     });
     int total = 0;
     for (int count : superseded)
@@ -91,16 +95,10 @@ int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
     return total;
 }
 
-void KeyTable::fill(std::vector<BoxFrames::Frame>& frames)
+void KeyTable::takeValues(std::vector<BoxFrames::Frame>& frames)
 {
-    const auto shards = byShard(frames);
     runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
-        Shard& shard = m_shards[s];
-        shard.reserve(qsizetype(shards[s].size()));
-        for (std::size_t i : shards[s]) {
-            BoxFrames::Frame& frame = frames[i];
-            if (frame.live)
-                shard.emplace(HashedKey(std::move(frame.key), frame.keyHash), Entry(std::move(frame.value), frame.length));
-        }
+        for (Entry& entry : m_shards[s])
+            entry.m_value = std::move(frames[entry.m_frame].value);
     });
 }

@@ -44,6 +44,8 @@ public:
         BoxValue m_value;
         quint32 m_length = 0;
         quint64 m_write = 0;
+        // While opening: the frame whose value the entry takes.
+        std::size_t m_frame = 0;
     };
 
     const Entry* find(const BoxKey& key) const;
@@ -64,13 +66,14 @@ public:
         }
     }
 
-    // Replays the frames of a data file in order, as opening does: a value
-    // frame sets its key, a deletion frame removes it. Marks the frames left
-    // holding their key's value as live and returns how many entries were
-    // replaced or removed on the way.
-    static int replay(std::vector<BoxFrames::Frame>& frames);
-    // Enters the live frames, with their values, into the empty table.
-    void fill(std::vector<BoxFrames::Frame>& frames);
+    // Replays the frames of a data file into the empty table, in order, as
+    // opening does: a value frame sets its key, a deletion frame removes it.
+    // Marks the frames left holding their key's value as live and returns
+    // how many entries were replaced or removed on the way. The keys are
+    // taken from the frames.
+    int replay(std::vector<BoxFrames::Frame>& frames);
+    // Gives every entry the value built for its live frame.
+    void takeValues(std::vector<BoxFrames::Frame>& frames);
 
 private:
     static constexpr std::size_t kShards = 16;

@@ -134,14 +134,14 @@ void LocalBox::openFiles()
 qint64 LocalBox::load(const QByteArray& bytes)
 {
     BoxFrames::Scan scan = BoxFrames::scan(bytes);
-    m_superseded = KeyTable::replay(scan.frames);
+    m_superseded = m_table.replay(scan.frames);
     // Every value is built here, off the thread that reads them.
     BoxFrames::decodeValues(bytes, scan, m_adapters);
     for (const BoxFrames::Frame& frame : scan.frames) {
         if (frame.live)
             m_liveBytes += frame.length;
     }
-    m_table.fill(scan.frames);
+    m_table.takeValues(scan.frames);
     return scan.badOffset;
 }
 
