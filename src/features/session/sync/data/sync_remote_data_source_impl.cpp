@@ -70,6 +70,25 @@ QCoro::Task<QList<T>> decodedList(ApiResponse response)
     return decoded(std::move(response), [](const ApiResponse& answer) { return readList<T>(answer); });
 }
 
+// The ids listed under the key of the terminal record under "data".
+QCoro::Task<QList<qint64>> decodedTerminalIds(ApiResponse response, const QString& errorKey, const QString& key)
+{
+    return decoded(std::move(response), [errorKey, key](const ApiResponse& answer) {
+        answer.ensureSuccess(errorKey);
+        return idsOf(answer.dataObject(), key);
+    });
+}
+
+// The one object under "data", read by the entity's reader.
+template <typename T>
+QCoro::Task<T> decodedObject(ApiResponse response, const QString& errorKey)
+{
+    return decoded(std::move(response), [errorKey](const ApiResponse& answer) {
+        answer.ensureSuccess(errorKey);
+        return T::fromJson(answer.dataObject());
+    });
+}
+
 } // namespace
 
 QList<Article> SyncRemoteDataSourceImpl::readArticles(const ApiResponse& response, qint64 restaurantId)
@@ -109,20 +128,14 @@ QCoro::Task<Restaurant> SyncRemoteDataSourceImpl::fetchTerminalRestaurant(qint64
 {
     ApiResponse response = co_await m_api->get(idPath("/restaurants/", restaurantId) + QStringLiteral("?images=true"));
     // The logos travel inside this answer as Base64.
-    auto restaurant = decoded(std::move(response), [](const ApiResponse& answer) {
-        answer.ensureSuccess(kMessage);
-        return Restaurant::fromJson(answer.dataObject());
-    });
+    auto restaurant = decodedObject<Restaurant>(std::move(response), kMessage);
     co_return co_await std::move(restaurant);
 }
 
 QCoro::Task<QList<Printer>> SyncRemoteDataSourceImpl::fetchTerminalPrinters(qint64 tpvId)
 {
     ApiResponse response = co_await m_api->get(idPath("/tpv/", tpvId));
-    auto readIds = decoded(std::move(response), [](const ApiResponse& answer) {
-        answer.ensureSuccess(kError);
-        return idsOf(answer.dataObject(), QStringLiteral("printers"));
-    });
+    auto readIds = decodedTerminalIds(std::move(response), kError, QStringLiteral("printers"));
     const QList<qint64> ids = co_await std::move(readIds);
     QList<Printer> printers;
     for (qint64 id : ids)
@@ -133,10 +146,7 @@ QCoro::Task<QList<Printer>> SyncRemoteDataSourceImpl::fetchTerminalPrinters(qint
 QCoro::Task<Printer> SyncRemoteDataSourceImpl::fetchPrinter(qint64 id)
 {
     ApiResponse response = co_await m_api->get(idPath("/tpv/printers/", id));
-    auto printer = decoded(std::move(response), [](const ApiResponse& answer) {
-        answer.ensureSuccess(kError);
-        return Printer::fromJson(answer.dataObject());
-    });
+    auto printer = decodedObject<Printer>(std::move(response), kError);
     co_return co_await std::move(printer);
 }
 
@@ -155,10 +165,7 @@ QCoro::Task<QList<Employee>> SyncRemoteDataSourceImpl::fetchEmployees()
 QCoro::Task<std::optional<Shift>> SyncRemoteDataSourceImpl::fetchOpenShift(qint64 tpvId)
 {
     ApiResponse response = co_await m_api->get(idPath("/tpv/", tpvId));
-    auto readIds = decoded(std::move(response), [](const ApiResponse& answer) {
-        answer.ensureSuccess(kMessage);
-        return idsOf(answer.dataObject(), QStringLiteral("shifts"));
-    });
+    auto readIds = decodedTerminalIds(std::move(response), kMessage, QStringLiteral("shifts"));
     const QList<qint64> ids = co_await std::move(readIds);
     if (ids.isEmpty())
         co_return std::nullopt;
@@ -168,10 +175,7 @@ QCoro::Task<std::optional<Shift>> SyncRemoteDataSourceImpl::fetchOpenShift(qint6
 QCoro::Task<Shift> SyncRemoteDataSourceImpl::fetchShiftById(qint64 id)
 {
     ApiResponse response = co_await m_api->get(idPath("/shifts/", id));
-    auto shift = decoded(std::move(response), [](const ApiResponse& answer) {
-        answer.ensureSuccess(kMessage);
-        return Shift::fromJson(answer.dataObject());
-    });
+    auto shift = decodedObject<Shift>(std::move(response), kMessage);
     co_return co_await std::move(shift);
 }
 
