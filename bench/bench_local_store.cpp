@@ -269,14 +269,3 @@ BENCHMARK(BM_ReadAndCrc)->ArgName("list")->Arg(RecordPerKey)->Arg(OneList)->Unit
     ->UseRealTime();
 BENCHMARK(BM_DurablePut)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SqliteDurableInsert)->Unit(benchmark::kMicrosecond)->UseRealTime();
-
-int main(int argc, char** argv)
-{
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
