@@ -9,8 +9,7 @@
 #include "features/settings/presentation/configuration_controller.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
-#include "support/simulator_fixture.h"
-#include "support/temp_home.h"
+#include "support/app_registry_fixture.h"
 
 #include <QTest>
 
@@ -18,26 +17,13 @@
 class TestRootView : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TempHome home;
-        SimulatorFixture sim;
-        ServiceRegistry registry;
-
-        Fixture()
-        {
-            registerFeatureModules(registry);
-            sim.registerInto(registry);
-            registry.registerLazySingleton<LocalStore>(
-                [folder = home.path()](ServiceRegistry&) { return std::make_shared<LocalStore>(folder); });
-        }
-    };
 
 private Q_SLOTS:
     void initTestCase() { ensureSharedRecordsRegistered(); }
 
     void buildingRegistersNothingUntilTheRootViewReadsTheSession()
     {
-        Fixture f;
+        AppRegistryFixture f;
         QVERIFY(!f.registry.isBuilt<LocalStore>());
         auto app = buildRootView(f.registry);
         // The session controller's first read built the store it needs.
@@ -51,7 +37,7 @@ private Q_SLOTS:
 
     void firstFrameWaitsForTheSessionCheck()
     {
-        Fixture f;
+        AppRegistryFixture f;
         auto app = buildRootView(f.registry);
         app->show();
         QVERIFY(isFirstFrameHeld());
@@ -66,7 +52,7 @@ private Q_SLOTS:
 
     void colourSchemeFollowsTheSettings()
     {
-        Fixture f;
+        AppRegistryFixture f;
         auto app = buildRootView(f.registry);
         QVERIFY(app->isLightTheme());
         // The first screen is built once the event loop runs.

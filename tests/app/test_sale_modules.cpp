@@ -9,8 +9,7 @@
 #include "model/records/typed_records.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
-#include "support/simulator_fixture.h"
-#include "support/temp_home.h"
+#include "support/app_registry_fixture.h"
 
 #include <QTest>
 
@@ -19,27 +18,13 @@
 class TestSaleModules : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TempHome home;
-        SimulatorFixture sim;
-        ServiceRegistry registry;
-
-        Fixture()
-        {
-            registerFeatureModules(registry);
-            sim.registerInto(registry);
-            sim.signIn();
-            registry.registerLazySingleton<LocalStore>(
-                [folder = home.path()](ServiceRegistry&) { return std::make_shared<LocalStore>(folder); });
-        }
-    };
 
 private Q_SLOTS:
     void initTestCase() { ensureSharedRecordsRegistered(); }
 
     void controllersAreNewEachTimeOverSharedData()
     {
-        Fixture f;
+        AppRegistryFixture f(AppRegistryFixture::Session::signedIn);
         QVERIFY(!f.registry.isBuilt<SaleRepository>());
         const auto first = f.registry.get<CurrentOrderController>();
         const auto second = f.registry.get<CurrentOrderController>();
@@ -51,7 +36,7 @@ private Q_SLOTS:
 
     void theSaleScreenReachesTheOpenTickets()
     {
-        Fixture f;
+        AppRegistryFixture f(AppRegistryFixture::Session::signedIn);
         const auto data = f.registry.get<SaleDataController>();
         runTask(data->loadOpenTickets(1));
         QCOMPARE(data->state().openTicketsStatus, BlocDataStatus::success);

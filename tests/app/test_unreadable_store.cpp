@@ -9,6 +9,7 @@
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
 #include "model/records/typed_records.h"
+#include "support/seeded_test_bed.h"
 #include "support/box_test_support.h"
 #include "support/run_task.h"
 #include "support/session_harness.h"
@@ -74,14 +75,13 @@ QMessageBox* notice()
 class TestUnreadableStore : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<SimulatorFixture> m_sim;
-    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SeededTestBed> m_bed;
     // This version's records, and what a later version registers: those
     // and one more.
     BoxAdapters m_current;
     BoxAdapters m_later;
 
-    QString storeFolder() const { return m_home->filePath(QStringLiteral("localData")); }
+    QString storeFolder() const { return m_bed->home.filePath(QStringLiteral("localData")); }
 
     // A file the later version wrote: the shift's payments, and a record of
     // its own.
@@ -105,16 +105,13 @@ private Q_SLOTS:
 
     void init()
     {
-        m_sim = std::make_unique<SimulatorFixture>();
-        m_sim->simulator().loadSeed(SessionHarness::seed());
-        QVERIFY(m_sim->isReady());
-        m_home = std::make_unique<TempHome>();
+        m_bed = std::make_unique<SeededTestBed>();
+        QVERIFY(m_bed->sim.isReady());
     }
 
     void cleanup()
     {
-        m_home.reset();
-        m_sim.reset();
+        m_bed.reset();
     }
 
     void keptAsideToldAndSignInWorks()
@@ -123,7 +120,7 @@ private Q_SLOTS:
         const QByteArray file = laterVersionFile();
         writeFile(QDir(storeFolder()).filePath(QStringLiteral("applocaldata.box")), file);
 
-        SessionHarness app(*m_sim, storeFolder());
+        SessionHarness app(m_bed->sim, storeFolder());
         app.start();
         noticeKeptAsideStore(app.registry().get<LocalStore>(), app.window());
 

@@ -1,5 +1,6 @@
 #include "support/sale_fixture.h"
 
+#include "support/manual_clock.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
 
@@ -106,4 +107,21 @@ OrderItem orderLineWithVariant(const Article& article, qsizetype variant)
 OrderItem weighedLine(const Article& article, double weight)
 {
     return orderLine(article).withWeight(weight).withQuantityToDispatch(weight);
+}
+
+Ticket SaleFixture::openTicket(const QString& name)
+{
+    const Result<QList<Ticket>> open = runTask(ticketsRepository->refreshOpenTickets(kRestaurant));
+    for (const Ticket& ticket : open.value()) {
+        if (ticket.name == name)
+            return ticket;
+    }
+    qFatal("no open ticket %s", qPrintable(name));
+}
+
+void loadTicket(CurrentOrderController& order, const Ticket& ticket)
+{
+    ManualClock clock;
+    order.loadTicket(ticket);
+    clock.advance(CurrentOrderController::kLoadDelay);
 }

@@ -38,6 +38,9 @@ public:
     // the store, as the download does.
     void storeCatalogue();
 
+    // The open ticket of the seed with that name, as the open list gives it.
+    Ticket openTicket(const QString& name);
+
     // Requests the simulator received since the fixture was built.
     QList<SimRequest> requestsTo(const QString& method, const QString& path)
     {
@@ -53,3 +56,5 @@ OrderItem orderLineWithOptions(const Article& article);
 OrderItem orderLineWithVariant(const Article& article, qsizetype variant);
 // A weighed line of the article.
 OrderItem weighedLine(const Article& article, double weight);
+// Loads the ticket into the order and lets the load's pause pass.
+void loadTicket(CurrentOrderController& order, const Ticket& ticket);

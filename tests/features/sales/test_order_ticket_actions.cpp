@@ -13,23 +13,6 @@ namespace {
 
 constexpr qint64 kRestaurant = SaleFixture::kRestaurant;
 
-Ticket openTicket(SaleFixture& f, const QString& name)
-{
-    const Result<QList<Ticket>> open = runTask(f.ticketsRepository->refreshOpenTickets(kRestaurant));
-    for (const Ticket& ticket : open.value()) {
-        if (ticket.name == name)
-            return ticket;
-    }
-    qFatal("no open ticket %s", qPrintable(name));
-}
-
-void load(CurrentOrderController& order, const Ticket& ticket)
-{
-    ManualClock clock;
-    order.loadTicket(ticket);
-    clock.advance(CurrentOrderController::kLoadDelay);
-}
-
 QList<qint64> openIds(SaleFixture& f)
 {
     QList<qint64> ids;
@@ -52,7 +35,7 @@ private Q_SLOTS:
         SaleFixture f;
         auto order = f.orderController();
         order->setOrderType(QStringLiteral("A domicilio"));
-        const Ticket ticket = openTicket(f, QStringLiteral("Mesa 4"));
+        const Ticket ticket = f.openTicket(QStringLiteral("Mesa 4"));
         ManualClock clock;
         QList<bool> loading;
         connect(order.get(), &ControllerBase::stateChanged, this, [&] { loading.append(order->state().loadingTicket); });
@@ -87,7 +70,7 @@ private Q_SLOTS:
     {
         SaleFixture f;
         auto order = f.orderController();
-        load(*order, openTicket(f, QStringLiteral("Mesa 4")));
+        loadTicket(*order, f.openTicket(QStringLiteral("Mesa 4")));
         // The guacamole's article id is the tacos' ticket-line id.
         const OrderItem guacamole = orderLine(f.seedArticle(1));
         order->addItem(guacamole);
@@ -118,7 +101,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         SaleFixture f;
         auto order = f.orderController();
-        load(*order, openTicket(f, QStringLiteral("Mesa 4")));
+        loadTicket(*order, f.openTicket(QStringLiteral("Mesa 4")));
         const QList<OrderItem> before = order->state().items;
         f.sim.simulator().setFault("DELETE", "/tickets/items/{itemId}", SimFault::answer(status, {{"error", message}}));
         runTask(order->deleteSentItem(2));
@@ -131,7 +114,7 @@ private Q_SLOTS:
     {
         SaleFixture f;
         auto order = f.orderController();
-        load(*order, openTicket(f, QStringLiteral("Sr. Gómez")));
+        loadTicket(*order, f.openTicket(QStringLiteral("Sr. Gómez")));
         QList<SendFormStatus> seen;
         connect(order.get(), &ControllerBase::stateChanged, this, [&] { seen.append(order->state().cancelStatus); });
         runTask(order->cancelTicket());
@@ -161,8 +144,8 @@ private Q_SLOTS:
         QFETCH(QString, message);
         SaleFixture f;
         auto order = f.orderController();
-        const Ticket ticket = openTicket(f, QStringLiteral("Mesa 4"));
-        load(*order, ticket);
+        const Ticket ticket = f.openTicket(QStringLiteral("Mesa 4"));
+        loadTicket(*order, ticket);
         const SimFault fault = status == 204 ? SimFault::raw(204, {}, "application/json")
                                              : SimFault::answer(status, {{"error", message}});
         f.sim.simulator().setFault("PUT", "/tickets/{id}/cancel", fault);
@@ -179,7 +162,7 @@ private Q_SLOTS:
         auto order = f.orderController();
         order->addItem(orderLine(f.seedArticle(1)));
         order->setCustomer(Customer{.id = 9, .name = QStringLiteral("Rosa")});
-        load(*order, openTicket(f, QStringLiteral("Sr. Gómez")));
+        loadTicket(*order, f.openTicket(QStringLiteral("Sr. Gómez")));
         QCOMPARE(order->state().items.size(), 2);
         QVERIFY(order->state().customer.isEmpty());
         QCOMPARE(order->state().commentsInput.value(), QStringLiteral("Pasa a recoger 14:30"));

@@ -41,24 +41,6 @@ void fill(CurrentOrderController& order, const QList<OrderItem>& lines)
     order.setTicketComments(QStringLiteral("Sin prisa"));
 }
 
-// The open ticket of the seed with that name, as the open list gives it.
-Ticket openTicket(SaleFixture& f, const QString& name)
-{
-    const Result<QList<Ticket>> open = runTask(f.ticketsRepository->refreshOpenTickets(kRestaurant));
-    for (const Ticket& ticket : open.value()) {
-        if (ticket.name == name)
-            return ticket;
-    }
-    qFatal("no open ticket %s", qPrintable(name));
-}
-
-void load(CurrentOrderController& order, const Ticket& ticket)
-{
-    ManualClock clock;
-    order.loadTicket(ticket);
-    clock.advance(CurrentOrderController::kLoadDelay);
-}
-
 // The lines the back office holds for the ticket.
 qsizetype storedLineCount(SaleFixture& f, qint64 ticketId)
 {
@@ -173,7 +155,7 @@ private Q_SLOTS:
             QCOMPARE(creation.value("customerId").toInteger(-1), customer.id);
 
         auto updated = f.orderController();
-        load(*updated, openTicket(f, QStringLiteral("Mesa 4")));
+        loadTicket(*updated, f.openTicket(QStringLiteral("Mesa 4")));
         updated->setCustomer(customer);
         runTask(updated->saveTicketChanges(kRestaurant, kEmployee, TicketUpdatedAfter::saveChanges));
         QCOMPARE(updated->state().saveStatus, SendFormStatus::success);
@@ -186,7 +168,7 @@ private Q_SLOTS:
     {
         SaleFixture f;
         auto order = f.orderController();
-        load(*order, openTicket(f, QStringLiteral("Mesa 4")));
+        loadTicket(*order, f.openTicket(QStringLiteral("Mesa 4")));
         const OrderItem added = orderLine(f.seedArticle(1)).withComments(QStringLiteral("Para compartir"));
         order->addItem(added);
         order->setTicketName(QStringLiteral("Mesa 4 y 5"));
@@ -211,7 +193,7 @@ private Q_SLOTS:
     {
         SaleFixture f;
         auto order = f.orderController();
-        load(*order, openTicket(f, QStringLiteral("Sr. Gómez")));
+        loadTicket(*order, f.openTicket(QStringLiteral("Sr. Gómez")));
         runTask(order->saveTicketChanges(kRestaurant, kEmployee, TicketUpdatedAfter::reprintBill));
         QCOMPARE(order->state().saveStatus, SendFormStatus::success);
         QCOMPARE(lastBody(f, "POST", "/tickets/items/2"), (QJsonObject{{"items", QJsonArray()}}));
@@ -227,7 +209,7 @@ private Q_SLOTS:
         const qint64 id = creator->state().savedTicket.id;
 
         auto order = f.orderController();
-        load(*order, openTicket(f, QStringLiteral("Mesa 9")));
+        loadTicket(*order, f.openTicket(QStringLiteral("Mesa 9")));
         order->decrementItem(order->state().items.first());
         QCOMPARE(order->state().ticket.id, id);
         order->addItem(orderLine(f.seedArticle(2)));
@@ -263,7 +245,7 @@ private Q_SLOTS:
         SaleFixture f;
         auto order = f.orderController();
         if (update)
-            load(*order, openTicket(f, QStringLiteral("Mesa 4")));
+            loadTicket(*order, f.openTicket(QStringLiteral("Mesa 4")));
         fill(*order, {orderLine(f.seedArticle(1))});
         const CurrentOrderState before = order->state();
         f.sim.simulator().setFault(method, path, status == 0 ? SimFault::notJson()
@@ -308,7 +290,7 @@ private Q_SLOTS:
         SaleFixture f;
         auto order = f.orderController();
         if (update)
-            load(*order, openTicket(f, QStringLiteral("Mesa 4")));
+            loadTicket(*order, f.openTicket(QStringLiteral("Mesa 4")));
         fill(*order, {orderLine(f.seedArticle(1)), orderLine(f.seedArticle(3))});
         f.sim.simulator().setFault("GET", kTicketPattern,
                                    notJson ? SimFault::notJson() : SimFault::answer(503, {{"message", "Mantenimiento"}}));

@@ -7,6 +7,7 @@
 #include "features/session/sign_in/presentation/form/sign_in_controller.h"
 #include "platform/credentials/in_memory_credential_store.h"
 #include "model/records/typed_records.h"
+#include "support/seeded_test_bed.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -37,8 +38,7 @@ class TestAuthController : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimulatorFixture> m_sim;
-    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SeededTestBed> m_bed;
     std::unique_ptr<SessionHarness> m_app;
 
     LocalStore& store() { return m_app->store(); }
@@ -47,8 +47,8 @@ private:
 
     void storeCredentials(const QString& password)
     {
-        m_sim->credentials()->setValue(CredentialStore::kUser, SessionHarness::kEmail);
-        m_sim->credentials()->setValue(CredentialStore::kPassword, password);
+        m_bed->sim.credentials()->setValue(CredentialStore::kUser, SessionHarness::kEmail);
+        m_bed->sim.credentials()->setValue(CredentialStore::kPassword, password);
     }
 
     std::shared_ptr<AuthController> checkedController()
@@ -62,18 +62,15 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_sim = std::make_unique<SimulatorFixture>();
-        m_sim->simulator().loadSeed(SessionHarness::seed());
-        QVERIFY(m_sim->isReady());
-        m_home = std::make_unique<TempHome>();
-        m_app = std::make_unique<SessionHarness>(*m_sim, m_home->filePath(QStringLiteral("localData")));
+        m_bed = std::make_unique<SeededTestBed>();
+        QVERIFY(m_bed->sim.isReady());
+        m_app = std::make_unique<SessionHarness>(m_bed->sim, m_bed->home.filePath(QStringLiteral("localData")));
     }
 
     void cleanup()
     {
         m_app.reset();
-        m_home.reset();
-        m_sim.reset();
+        m_bed.reset();
     }
 
     void checkEndsUnauthenticatedWhenTheSessionCannotResume_data()
@@ -99,7 +96,7 @@ private Q_SLOTS:
         QFETCH(QString, message);
         QFETCH(bool, unreadableAnswer);
         if (unreadableAnswer)
-            m_sim->simulator().setFault(QStringLiteral("POST"), QStringLiteral("/auth/sign-in"), SimFault::notJson());
+            m_bed->sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/auth/sign-in"), SimFault::notJson());
         put(QStringLiteral("user"), storedValue<SessionUserModel>(storedUser()));
         if (withChoice)
             put(QStringLiteral("app_prefs"), storedValue<AppPrefsModel>(storedChoice()));
@@ -121,7 +118,7 @@ private Q_SLOTS:
         const auto auth = checkedController();
         QCOMPARE(auth->state().status, AuthenticationStatus::unauthenticated);
         QVERIFY(!auth->state().message.isEmpty());
-        QCOMPARE(m_sim->simulator().requests().size(), 0);
+        QCOMPARE(m_bed->sim.simulator().requests().size(), 0);
     }
 
     void resumedSessionKeepsTheTokenOnlyInTheSecureStore()
@@ -134,7 +131,7 @@ private Q_SLOTS:
         QCOMPARE(auth->state().status, AuthenticationStatus::authenticated);
         QCOMPARE(auth->state().prefs, storedChoice(11));
         QVERIFY(!auth->state().user.token.isEmpty());
-        QCOMPARE(m_sim->credentials()->value(CredentialStore::kToken).value_or(QString()), auth->state().user.token);
+        QCOMPARE(m_bed->sim.credentials()->value(CredentialStore::kToken).value_or(QString()), auth->state().user.token);
         const BoxValue user = QCoro::waitFor(store().loadLocal(QStringLiteral("user")));
         QVERIFY(storedEntity<SessionUserModel>(user));
         QVERIFY(storedEntity<SessionUserModel>(user)->token.isEmpty());
@@ -177,21 +174,20 @@ private Q_SLOTS:
         QCOMPARE(signIn->state().status, SendFormStatus::success);
         QVERIFY(signIn->state().user.has_value());
 
-        const auto requests = m_sim->simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in"));
+        const auto requests = m_bed->sim.simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in"));
         QCOMPARE(requests.size(), 1);
         const QByteArray basic = "Basic " + (SessionHarness::kEmail + ":" + SessionHarness::kPassword).toUtf8().toBase64();
         QCOMPARE(requests.first().header("authorization"), basic);
         QVERIFY(requests.first().body.isEmpty());
-        QCOMPARE(m_sim->credentials()->value(CredentialStore::kToken).value_or(QString()), signIn->state().user->token);
+        QCOMPARE(m_bed->sim.credentials()->value(CredentialStore::kToken).value_or(QString()), signIn->state().user->token);
         QVERIFY(QCoro::waitFor(store().loadLocal(QStringLiteral("user"))).isNull());
     }
 
     void unreachableSignInSaysSo()
     {
         cleanup();
-        m_sim = std::make_unique<SimulatorFixture>();
-        m_home = std::make_unique<TempHome>();
-        m_app = std::make_unique<SessionHarness>(*m_sim, m_home->filePath(QStringLiteral("localData")),
+        m_bed = std::make_unique<SeededTestBed>(SeededTestBed::Seed::none);
+        m_app = std::make_unique<SessionHarness>(m_bed->sim, m_bed->home.filePath(QStringLiteral("localData")),
                                                  SimulatorFixture::refusedBaseUrl());
         const auto signIn = m_app->registry().get<SignInController>();
         signIn->emailChanged(SessionHarness::kEmail);
@@ -199,19 +195,19 @@ private Q_SLOTS:
         QCoro::waitFor(signIn->submitSignIn());
         QCOMPARE(signIn->state().status, SendFormStatus::failure);
         QCOMPARE(signIn->state().message, kConnectionErrorText);
-        QVERIFY(!m_sim->credentials()->value(CredentialStore::kUser));
+        QVERIFY(!m_bed->sim.credentials()->value(CredentialStore::kUser));
     }
 
     void unreadableSignInAnswerEndsTheSubmit()
     {
-        m_sim->simulator().setFault(QStringLiteral("POST"), QStringLiteral("/auth/sign-in"), SimFault::notJson());
+        m_bed->sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/auth/sign-in"), SimFault::notJson());
         const auto signIn = m_app->registry().get<SignInController>();
         signIn->emailChanged(SessionHarness::kEmail);
         signIn->passwordChanged(SessionHarness::kPassword);
         QCoro::waitFor(signIn->submitSignIn());
         QCOMPARE(signIn->state().status, SendFormStatus::failure);
         QCOMPARE(signIn->state().message, QStringLiteral("La respuesta del servidor no tiene un formato válido"));
-        QVERIFY(!m_sim->credentials()->value(CredentialStore::kToken));
+        QVERIFY(!m_bed->sim.credentials()->value(CredentialStore::kToken));
     }
 
     void togglingThePasswordReopensAFailedForm()

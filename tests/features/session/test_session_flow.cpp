@@ -9,6 +9,7 @@
 #include "platform/animation/lottie_widget.h"
 #include "platform/credentials/in_memory_credential_store.h"
 #include "model/records/typed_records.h"
+#include "support/seeded_test_bed.h"
 #include "support/run_task.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
@@ -26,34 +27,30 @@ class TestSessionFlow : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimulatorFixture> m_sim;
-    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SeededTestBed> m_bed;
 
-    QString storeFolder() const { return m_home->filePath(QStringLiteral("localData")); }
+    QString storeFolder() const { return m_bed->home.filePath(QStringLiteral("localData")); }
 
 private Q_SLOTS:
     void init()
     {
-        m_sim = std::make_unique<SimulatorFixture>();
-        m_sim->simulator().loadSeed(SessionHarness::seed());
-        QVERIFY(m_sim->isReady());
-        m_home = std::make_unique<TempHome>();
+        m_bed = std::make_unique<SeededTestBed>();
+        QVERIFY(m_bed->sim.isReady());
     }
 
     void cleanup()
     {
-        m_home.reset();
-        m_sim.reset();
+        m_bed.reset();
     }
 
     void firstRunSignsInChoosesTerminalAndResumesAtRestart()
     {
         {
-            SessionHarness app(*m_sim, storeFolder());
+            SessionHarness app(m_bed->sim, storeFolder());
             app.start();
             QTRY_VERIFY(!isFirstFrameHeld());
             // No stored session: nothing was asked of the back office.
-            QCOMPARE(m_sim->simulator().requests().size(), 0);
+            QCOMPARE(m_bed->sim.simulator().requests().size(), 0);
 
             app.signInAndChooseTerminal();
             QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
@@ -71,7 +68,7 @@ private Q_SLOTS:
 
             // The terminal is now in use; the choice and the user are stored,
             // the user without its token, which only the secure store keeps.
-            QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), true);
+            QCOMPARE(m_bed->sim.simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), true);
             const BoxValue user = runTask(app.store().loadLocal(QStringLiteral("user")));
             QVERIFY(storedEntity<SessionUserModel>(user));
             QCOMPARE(storedEntity<SessionUserModel>(user)->email, SessionHarness::kEmail);
@@ -79,32 +76,32 @@ private Q_SLOTS:
             const BoxValue prefs = runTask(app.store().loadLocal(QStringLiteral("app_prefs")));
             QVERIFY(storedEntity<AppPrefsModel>(prefs));
             QCOMPARE(storedEntity<AppPrefsModel>(prefs).value(), state.prefs);
-            const auto credentials = m_sim->credentials();
+            const auto credentials = m_bed->sim.credentials();
             QCOMPARE(credentials->value(CredentialStore::kUser).value_or(QString()), SessionHarness::kEmail);
             QCOMPARE(credentials->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
             QCOMPARE(credentials->value(CredentialStore::kToken).value_or(QString()), state.user.token);
         }
 
         // The next start signs in again silently and goes on to the download.
-        const QString firstToken = *m_sim->credentials()->value(CredentialStore::kToken);
-        m_sim->simulator().clearRequests();
-        SessionHarness again(*m_sim, storeFolder());
+        const QString firstToken = *m_bed->sim.credentials()->value(CredentialStore::kToken);
+        m_bed->sim.simulator().clearRequests();
+        SessionHarness again(m_bed->sim, storeFolder());
         again.start();
         QTRY_COMPARE(again.auth().state().status, AuthenticationStatus::authenticated);
         QVERIFY(!isFirstFrameHeld());
         QTRY_COMPARE(again.router().location(), AppRoutes::getData);
-        QCOMPARE(m_sim->simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in")).size(), 1);
+        QCOMPARE(m_bed->sim.simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in")).size(), 1);
         QCOMPARE(again.auth().state().prefs.tpv.id, qint64(3));
         QCOMPARE(again.auth().state().user.email, SessionHarness::kEmail);
         QVERIFY(again.snackMessages().isEmpty());
-        const QString secondToken = *m_sim->credentials()->value(CredentialStore::kToken);
+        const QString secondToken = *m_bed->sim.credentials()->value(CredentialStore::kToken);
         QVERIFY(secondToken != firstToken);
         QCOMPARE(again.auth().state().user.token, secondToken);
     }
 
     void wrongPasswordShowsTheServersMessage()
     {
-        SessionHarness app(*m_sim, storeFolder());
+        SessionHarness app(m_bed->sim, storeFolder());
         app.start();
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("emailField")), SessionHarness::kEmail);
@@ -123,13 +120,13 @@ private Q_SLOTS:
         QCOMPARE(app.snackMessages().size(), 2);
         QCOMPARE(app.window().findChild<SnackBarHost*>()->queuedCount(), 0);
         // A refused sign-in stores nothing.
-        QVERIFY(!m_sim->credentials()->value(CredentialStore::kUser));
-        QVERIFY(!m_sim->credentials()->value(CredentialStore::kToken));
+        QVERIFY(!m_bed->sim.credentials()->value(CredentialStore::kUser));
+        QVERIFY(!m_bed->sim.credentials()->value(CredentialStore::kToken));
     }
 
     void enterTwiceSignsInOnce()
     {
-        SessionHarness app(*m_sim, storeFolder());
+        SessionHarness app(m_bed->sim, storeFolder());
         app.start();
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         auto* password = app.find<QLineEdit>(QStringLiteral("passwordField"));
@@ -140,20 +137,20 @@ private Q_SLOTS:
         QTest::keyClick(app.find<QLineEdit>(QStringLiteral("emailField")), Qt::Key_Enter);
         QTRY_COMPARE(app.router().location(), AppRoutes::appPrefs);
         QTRY_COMPARE(app.find<QComboBox>(QStringLiteral("restaurantDropdown"))->count(), 2);
-        QCOMPARE(m_sim->simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in")).size(), 1);
+        QCOMPARE(m_bed->sim.simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/auth/sign-in")).size(), 1);
         QCOMPARE(app.router().locations(), QStringList({AppRoutes::login, AppRoutes::appPrefs}));
     }
 
     void invalidFormSendsNothing()
     {
-        SessionHarness app(*m_sim, storeFolder());
+        SessionHarness app(m_bed->sim, storeFolder());
         app.start();
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         QTest::keyClicks(app.find<QLineEdit>(QStringLiteral("passwordField")), QStringLiteral("12345"));
         QTest::mouseClick(app.find<QPushButton>(QStringLiteral("signInButton")), Qt::LeftButton);
         QCOMPARE(app.find<QLabel>(QStringLiteral("emailFieldError"))->text(), QStringLiteral("El campo es requerido"));
         QCOMPARE(app.find<QLabel>(QStringLiteral("passwordFieldError"))->text(), QStringLiteral("Mínimo 6 caracteres"));
-        QCOMPARE(m_sim->simulator().requests().size(), 0);
+        QCOMPARE(m_bed->sim.simulator().requests().size(), 0);
     }
 
     void cardWidthFollowsTheBreakpoints_data()
@@ -171,7 +168,7 @@ private Q_SLOTS:
     {
         QFETCH(int, windowWidth);
         QFETCH(double, share);
-        SessionHarness app(*m_sim, storeFolder());
+        SessionHarness app(m_bed->sim, storeFolder());
         app.start(windowWidth, 800);
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         auto* card = app.find<QWidget>(QStringLiteral("loginForm"));
@@ -183,7 +180,7 @@ private Q_SLOTS:
 
     void eyeShowsAndHidesThePassword()
     {
-        SessionHarness app(*m_sim, storeFolder());
+        SessionHarness app(m_bed->sim, storeFolder());
         app.start();
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         auto* password = app.find<QLineEdit>(QStringLiteral("passwordField"));
@@ -199,12 +196,12 @@ private Q_SLOTS:
     void unreachableServerAtStartShowsTheLoginWithTheMessage()
     {
         {
-            SessionHarness app(*m_sim, storeFolder());
+            SessionHarness app(m_bed->sim, storeFolder());
             app.start();
             app.signInAndChooseTerminal();
             QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::authenticated);
         }
-        SessionHarness app(*m_sim, storeFolder(), SimulatorFixture::refusedBaseUrl());
+        SessionHarness app(m_bed->sim, storeFolder(), SimulatorFixture::refusedBaseUrl());
         app.start();
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         QVERIFY(!isFirstFrameHeld());
@@ -215,7 +212,7 @@ private Q_SLOTS:
 
     void signOutReleasesTheTerminalAndKeepsTheChoice()
     {
-        SessionHarness app(*m_sim, storeFolder());
+        SessionHarness app(m_bed->sim, storeFolder());
         app.start();
         app.signInAndChooseTerminal();
         QTRY_COMPARE(app.router().location(), AppRoutes::getData);
@@ -230,20 +227,20 @@ private Q_SLOTS:
         // Going to "/login" took the dialog away with the screens below it.
         QTRY_VERIFY(!dialog);
         QCOMPARE(app.auth().state().user, SessionUser::blank());
-        QCOMPARE(m_sim->simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), false);
+        QCOMPARE(m_bed->sim.simulator().data().find(QStringLiteral("tpvs"), 3)->value("active").toBool(), false);
         QVERIFY(runTask(app.store().loadLocal(QStringLiteral("user"))).isNull());
         QVERIFY(storedEntity<AppPrefsModel>(runTask(app.store().loadLocal(QStringLiteral("app_prefs")))));
-        QCOMPARE(m_sim->credentials()->value(CredentialStore::kToken).value_or(QString()), token);
-        QCOMPARE(m_sim->credentials()->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
+        QCOMPARE(m_bed->sim.credentials()->value(CredentialStore::kToken).value_or(QString()), token);
+        QCOMPARE(m_bed->sim.credentials()->value(CredentialStore::kPassword).value_or(QString()), SessionHarness::kPassword);
     }
 
     void refusedSignOutKeepsTheSessionAndSaysWhy()
     {
-        SessionHarness app(*m_sim, storeFolder());
+        SessionHarness app(m_bed->sim, storeFolder());
         app.start();
         app.signInAndChooseTerminal();
         QTRY_COMPARE(app.router().location(), AppRoutes::getData);
-        m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
+        m_bed->sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
                                     SimFault::answer(500, {{"error", "No se pudo liberar el TPV"}}));
 
         QPointer<SignOutDialog> dialog = SignOutDialog::ask(&app.auth(), app.page());

@@ -7,6 +7,7 @@
 #include "features/session/terminal/presentation/app_prefs_view.h"
 #include "platform/animation/lottie_widget.h"
 #include "model/records/typed_records.h"
+#include "support/seeded_test_bed.h"
 #include "support/combo_choice.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
@@ -32,14 +33,13 @@ class TestTerminalChoice : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<SimulatorFixture> m_sim;
-    std::unique_ptr<TempHome> m_home;
+    std::unique_ptr<SeededTestBed> m_bed;
 
     std::unique_ptr<SessionHarness> open(const QUrl& baseUrl = {}, int width = 1024, int height = 768)
     {
         // As after a sign-in: the secure store holds a token the back office accepts.
-        m_sim->signIn();
-        auto app = std::make_unique<SessionHarness>(*m_sim, m_home->filePath(QStringLiteral("localData")), baseUrl);
+        m_bed->sim.signIn();
+        auto app = std::make_unique<SessionHarness>(m_bed->sim, m_bed->home.filePath(QStringLiteral("localData")), baseUrl);
         app->start(width, height);
         [&] { QTRY_COMPARE(app->auth().state().status, AuthenticationStatus::unauthenticated); }();
         app->router().push(AppRoutes::appPrefs, QVariant::fromValue(signedInUser()));
@@ -49,16 +49,13 @@ private:
 private Q_SLOTS:
     void init()
     {
-        m_sim = std::make_unique<SimulatorFixture>();
-        m_sim->simulator().loadSeed(SessionHarness::seed());
-        QVERIFY(m_sim->isReady());
-        m_home = std::make_unique<TempHome>();
+        m_bed = std::make_unique<SeededTestBed>();
+        QVERIFY(m_bed->sim.isReady());
     }
 
     void cleanup()
     {
-        m_home.reset();
-        m_sim.reset();
+        m_bed.reset();
     }
 
     void offersRestaurantsAndFreeTerminalsSideBySide()
@@ -70,7 +67,7 @@ private Q_SLOTS:
         QCOMPARE(restaurants->itemText(0), QStringLiteral("La Palapa Centro"));
         // The restaurants are read one at a time, with their images.
         for (const QString& path : {QStringLiteral("/restaurants/1"), QStringLiteral("/restaurants/2")}) {
-            const auto details = m_sim->simulator().requestsTo(QStringLiteral("GET"), path);
+            const auto details = m_bed->sim.simulator().requestsTo(QStringLiteral("GET"), path);
             QCOMPARE(details.size(), 1);
             QCOMPARE(details.first().query.queryItemValue(QStringLiteral("images")), QStringLiteral("true"));
         }
@@ -144,7 +141,7 @@ private Q_SLOTS:
 
     void missingRestaurantIsLeftOut()
     {
-        m_sim->simulator().setFault(QStringLiteral("GET"), QStringLiteral("/restaurants/1"),
+        m_bed->sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/restaurants/1"),
                                     SimFault::answer(404, {{"message", "Restaurante no encontrado"}}));
         const auto app = open();
         auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
@@ -156,7 +153,7 @@ private Q_SLOTS:
     void noTerminalFreeLeavesContinueDisabled()
     {
         for (const qint64 id : {3, 5})
-            m_sim->simulator().data().update(QStringLiteral("tpvs"), id, {{"active", true}});
+            m_bed->sim.simulator().data().update(QStringLiteral("tpvs"), id, {{"active", true}});
         const auto app = open();
         auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
         QTRY_COMPARE(restaurants->count(), 2);
@@ -179,7 +176,7 @@ private Q_SLOTS:
         QFETCH(bool, reachable);
         QFETCH(QStringList, messages);
         if (reachable)
-            m_sim->simulator().setFault(QStringLiteral("GET"), QStringLiteral("/restaurants"),
+            m_bed->sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/restaurants"),
                                         SimFault::answer(400, {{"error", "Sin permiso"}}));
         const auto app = open(reachable ? QUrl() : SimulatorFixture::refusedBaseUrl());
         auto* progress = app->find<QProgressBar>(QStringLiteral("terminalLoadProgress"));
@@ -191,7 +188,7 @@ private Q_SLOTS:
 
     void refusedActivationStoresNothingAndKeepsSaying()
     {
-        m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
+        m_bed->sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"),
                                     SimFault::answer(409, {{"error", "El TPV ya está en uso"}}));
         const auto app = open();
         auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
@@ -220,7 +217,7 @@ private Q_SLOTS:
         QTRY_COMPARE(restaurants->count(), 2);
         chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
         chooseItem(app->find<QComboBox>(QStringLiteral("tpvDropdown")), QStringLiteral("Caja 1"));
-        m_sim->simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"), SimFault::noAnswer());
+        m_bed->sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"), SimFault::noAnswer());
         app->registry().get<ApiClient>()->setTimeout(std::chrono::milliseconds(300));
         QTest::mouseClick(app->find<QPushButton>(QStringLiteral("continueButton")), Qt::LeftButton);
         QVERIFY(app->find<QProgressBar>(QStringLiteral("terminalSaveProgress"))->isVisible());
