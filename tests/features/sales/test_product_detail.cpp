@@ -368,6 +368,9 @@ private Q_SLOTS:
         find<QAbstractButton>(h, QStringLiteral("quantityPlus"))->click();
         tick(h, {1, 11});
         QCOMPARE(total(h), QStringLiteral("100.00"));
+        // A unit line's amount is no field: tapping it opens nothing.
+        find<QAbstractButton>(h, QStringLiteral("productDetailTotal"))->click();
+        QVERIFY(h.topAs<ProductDetailPage>());
         confirm(h);
         QCOMPARE(detail.line()->quantity, 2);
         QCOMPARE(detail.line()->price, 45.0);

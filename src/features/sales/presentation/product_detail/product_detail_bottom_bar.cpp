@@ -10,12 +10,14 @@ ProductDetailBottomBar::ProductDetailBottomBar(bool isToEdit, bool soldByUnit, Q
     auto* row = new QHBoxLayout(this);
     m_total->setObjectName(QStringLiteral("productDetailTotal"));
     m_total->setFlat(true);
-    m_total->setEnabled(!soldByUnit);
+    // Only a weighed line's amount can be keyed in; a unit line's stays plain text.
+    m_total->setFocusPolicy(soldByUnit ? Qt::NoFocus : Qt::StrongFocus);
     QFont font = m_total->font();
     font.setPointSizeF(font.pointSizeF() * 1.4);
     font.setBold(true);
     m_total->setFont(font);
-    connect(m_total, &QPushButton::clicked, this, &ProductDetailBottomBar::amountChangeRequested);
+    if (!soldByUnit)
+        connect(m_total, &QPushButton::clicked, this, &ProductDetailBottomBar::amountChangeRequested);
     auto* confirm = new QPushButton(isToEdit ? QStringLiteral("Guardar") : QStringLiteral("Agregar a la orden"), this);
     confirm->setObjectName(QStringLiteral("productDetailConfirm"));
     confirm->setDefault(true);
