@@ -225,6 +225,36 @@ private Q_SLOTS:
         QCOMPARE(::display(h), display);
     }
 
+    // What the routes build from a location and its argument; "" is the
+    // not-found page.
+    void routes_data()
+    {
+        QTest::addColumn<QString>("location");
+        QTest::addColumn<QVariant>("argument");
+        QTest::addColumn<QString>("label");
+        const QVariant named = QVariantMap{{QStringLiteral("name"), QStringLiteral("Café")}};
+        QTest::newRow("price") << "/numpadprice" << named << "Precio";
+        QTest::newRow("weight") << "/numpadweight" << named << "Peso/Volumen";
+        QTest::newRow("no type: price") << "/numpad" << named << "Precio";
+        QTest::newRow("another type") << "/numpadvolume" << named << "";
+        QTest::newRow("no argument") << "/numpadweight" << QVariant() << "Peso/Volumen";
+        QTest::newRow("detail without its line") << "/product-detailfalse" << named << "";
+    }
+    void routes()
+    {
+        QFETCH(QString, location);
+        QFETCH(QVariant, argument);
+        QFETCH(QString, label);
+        ProductEntryHarness h;
+        h.router->push(location, argument);
+        if (label.isEmpty()) {
+            QCOMPARE(h.top()->objectName(), QStringLiteral("notFoundPage"));
+            return;
+        }
+        QVERIFY(h.topAs<NumpadPage>());
+        QCOMPARE(h.top()->findChild<QLabel*>(QStringLiteral("numpadDisplayLabel"))->text(), label);
+    }
+
     void keyRepeatsAreIgnored()
     {
         ProductEntryHarness h;
