@@ -8,6 +8,7 @@
 #include "features/session/pin_and_sync_routes.h"
 #include "features/session/sync/presentation/sync_controller.h"
 #include "features/session/session_routes.h"
+#include "features/sales/presentation/product_entry/product_entry_routes.h"
 #include "features/settings/presentation/configuration_controller.h"
 
 #include <QPointer>
@@ -50,6 +51,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                         {.prefs = [auth] { return auth->state().prefs; },
                          .setCurrentEmployee = [config](const Employee& employee) { config->setEmployee(employee); },
                          .signOut = [auth] { return signOutOf(auth); }});
+    addProductEntryRoutes(*app.router());
 }
 
 } // namespace

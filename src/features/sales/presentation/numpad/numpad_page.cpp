@@ -1,0 +1,158 @@
+#include "features/sales/presentation/numpad/numpad_page.h"
+
+#include "features/sales/presentation/numpad/numpad_keypad.h"
+#include "ui/router/app_router.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QToolButton>
+
+NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<double> weight, QWidget* parent)
+    : QWidget(parent), m_entry(NumpadEntry::opened(type, weight))
+{
+    setObjectName(QStringLiteral("numpadPage"));
+    setFocusPolicy(Qt::StrongFocus);
+
+    auto* bar = new QHBoxLayout;
+    auto* back = new QToolButton(this);
+    back->setObjectName(QStringLiteral("numpadBack"));
+    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+    back->setIconSize(QSize(28, 28));
+    back->setAutoRaise(true);
+    back->setFocusPolicy(Qt::NoFocus);
+    connect(back, &QToolButton::clicked, this, [this] { close({}); });
+    auto* title = new QLabel(name, this);
+    title->setObjectName(QStringLiteral("numpadTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
+    title->setFont(titleFont);
+    bar->addWidget(back);
+    bar->addWidget(title, 1);
+
+    auto* display = new QWidget(this);
+    auto* displayColumn = new QVBoxLayout(display);
+    auto* label = new QLabel(type == NumpadType::price ? QStringLiteral("Precio") : QStringLiteral("Peso/Volumen"),
+                             display);
+    label->setObjectName(QStringLiteral("numpadDisplayLabel"));
+    m_display = new QLineEdit(display);
+    m_display->setObjectName(QStringLiteral("numpadDisplay"));
+    m_display->setReadOnly(true);
+    m_display->setFocusPolicy(Qt::NoFocus);
+    QFont displayFont = m_display->font();
+    displayFont.setPointSizeF(displayFont.pointSizeF() * 2);
+    m_display->setFont(displayFont);
+    QAction* eraseAction = m_display->addAction(style()->standardIcon(QStyle::SP_DialogDiscardButton),
+                                                QLineEdit::TrailingPosition);
+    eraseAction->setObjectName(QStringLiteral("numpadErase"));
+    eraseAction->setToolTip(QStringLiteral("Borrar"));
+    connect(eraseAction, &QAction::triggered, this, &NumpadPage::erase);
+    m_error = new QLabel(display);
+    m_error->setObjectName(QStringLiteral("numpadError"));
+    m_error->setWordWrap(true);
+    QPalette errorPalette = m_error->palette();
+    errorPalette.setColor(QPalette::WindowText, errorPalette.color(QPalette::BrightText));
+    m_error->setPalette(errorPalette);
+    m_error->hide();
+    displayColumn->addWidget(label);
+    displayColumn->addWidget(m_display);
+    displayColumn->addWidget(m_error);
+    displayColumn->addStretch(1);
+
+    auto* keypad = new NumpadKeypad(type, this);
+    connect(keypad, &NumpadKeypad::keyPressed, this, &NumpadPage::key);
+    connect(keypad, &NumpadKeypad::acceptPressed, this, &NumpadPage::accept);
+
+    m_body = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_body->addWidget(display, 3);
+    m_body->addWidget(keypad, 5);
+
+    auto* column = new QVBoxLayout(this);
+    column->addLayout(bar);
+    column->addLayout(m_body, 1);
+    showEntry(m_entry);
+}
+
+void NumpadPage::key(const QString& label)
+{
+    showEntry(m_entry.typed(label));
+}
+
+void NumpadPage::erase()
+{
+    showEntry(m_entry.erased());
+}
+
+void NumpadPage::accept()
+{
+    const std::optional<QVariant> answer = m_entry.answer();
+    if (!answer)
+        return;
+    // A value the line cannot take stays on the pad with the field's message.
+    const QString refusal = m_entry.refusal();
+    if (!refusal.isEmpty()) {
+        m_error->setText(refusal);
+        m_error->show();
+        return;
+    }
+    close(*answer);
+}
+
+void NumpadPage::showEntry(const NumpadEntry& entry)
+{
+    if (!(entry == m_entry))
+        m_error->hide();
+    m_entry = entry;
+    m_display->setText(m_entry.display());
+}
+
+void NumpadPage::close(const QVariant& result)
+{
+    if (AppRouter* router = AppRouter::of(this))
+        router->pop(result);
+}
+
+void NumpadPage::keyPressEvent(QKeyEvent* event)
+{
+    if (event->isAutoRepeat()) {
+        event->accept();
+        return;
+    }
+    switch (event->key()) {
+    case Qt::Key_Enter:
+    case Qt::Key_Return:
+        accept();
+        break;
+    case Qt::Key_Backspace:
+        erase();
+        break;
+    default:
+        if (!m_entry.acceptsLabel(event->text())) {
+            QWidget::keyPressEvent(event);
+            return;
+        }
+        // A label of several characters (an input method's) is keyed in
+        // one character at a time.
+        for (const QChar c : event->text())
+            key(QString(c));
+        break;
+    }
+    event->accept();
+}
+
+void NumpadPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool narrow = width() < kNarrowWidth;
+    m_body->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    m_body->setStretch(0, narrow ? 1 : 3);
+    m_body->setStretch(1, narrow ? 4 : 5);
+}
+
+void NumpadPage::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    setFocus(Qt::OtherFocusReason);
+}

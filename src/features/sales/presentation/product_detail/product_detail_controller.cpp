@@ -1,0 +1,133 @@
+#include "features/sales/presentation/product_detail/product_detail_controller.h"
+
+#include "core/money/order_line_amount.h"
+#include "features/sales/domain/entry_limits.h"
+
+ProductDetailController::ProductDetailController(QObject* parent) : Controller<ProductDetailState>({}, parent)
+{
+    m_initialising.setInterval(kInitialisingTime);
+    connect(&m_initialising, &ClockTimer::timeout, this,
+            [this] { update([](auto& s) { s.initialising = false; }); });
+}
+
+void ProductDetailController::init(const OrderItem& line)
+{
+    update([&](auto& s) {
+        if (line.variantSelected && !line.variantSelected->isEmpty()) {
+            s.variant = *line.variantSelected;
+            s.price = line.variantSelected->price.value_or(0);
+        } else if (!line.variants.isEmpty() && line.variants.first().price) {
+            // A new line starts on its first variant when that one has a price.
+            s.variant = line.variants.first();
+            s.price = *line.variants.first().price;
+        } else {
+            s.variant = Variant::blank();
+            s.price = line.price;
+        }
+        s.modifiersSelected = line.modifiersSelected;
+        s.weight = line.weight.value_or(0);
+        // A quantity the stepper cannot show starts at one.
+        s.quantity = entry_limits::isQuantity(line.quantity) ? line.quantity : entry_limits::kSmallestQuantity;
+        s.comments = line.comments;
+        s.item = line;
+        s.status = SendFormStatus::invalid;
+        s.initialising = true;
+    });
+    m_initialising.start();
+}
+
+void ProductDetailController::selectVariant(const Variant& variant)
+{
+    if (!variant.price)
+        return;
+    update([&](auto& s) {
+        s.variant = variant;
+        s.price = *variant.price;
+        s.status = SendFormStatus::invalid;
+    });
+}
+
+void ProductDetailController::toggleOption(const Modifier& group, const ModifierOption& option)
+{
+    update([&](auto& s) {
+        QList<Modifier> groups = s.modifiersSelected;
+        const auto chosen = std::find_if(groups.begin(), groups.end(),
+                                         [&](const Modifier& g) { return g.id == group.id; });
+        if (chosen == groups.end()) {
+            groups.append(group.withOptions({option}));
+        } else {
+            QList<ModifierOption> options = chosen->options;
+            const qsizetype removed = options.removeIf([&](const ModifierOption& o) { return o.id == option.id; });
+            if (removed == 0)
+                options.append(option);
+            if (options.isEmpty())
+                groups.erase(chosen);
+            else
+                *chosen = chosen->withOptions(options);
+        }
+        s.modifiersSelected = groups;
+    });
+}
+
+void ProductDetailController::setItemPrice(double price)
+{
+    update([&](auto& s) {
+        s.item = s.item.withPrice(price).withBasePrice(price).withQuantityToDispatch(s.weight);
+        s.price = price;
+        s.status = SendFormStatus::invalid;
+    });
+}
+
+void ProductDetailController::setWeight(double weight)
+{
+    // The weight is what a weighed line charges for and sends.
+    update([&](auto& s) {
+        s.weight = weight;
+        s.item = s.item.withWeight(weight).withQuantityToDispatch(weight);
+        s.status = SendFormStatus::invalid;
+    });
+}
+
+void ProductDetailController::setQuantity(qint64 quantity)
+{
+    if (!entry_limits::isQuantity(quantity))
+        return;
+    update([&](auto& s) {
+        s.quantity = quantity;
+        s.status = SendFormStatus::invalid;
+    });
+}
+
+void ProductDetailController::setComments(const QString& comments)
+{
+    update([&](auto& s) {
+        s.comments = comments;
+        s.status = SendFormStatus::invalid;
+    });
+}
+
+OrderItem ProductDetailController::finishedLine() const
+{
+    const ProductDetailState& s = state();
+    return s.item.withVariantSelected(s.variant)
+        .withModifiersSelected(s.modifiersSelected)
+        .withQuantity(s.quantity)
+        .withWeight(s.weight)
+        .withComments(s.comments)
+        .withPrice(s.price);
+}
+
+qint64 ProductDetailController::totalCents() const
+{
+    return order_amounts::lineCents(finishedLine());
+}
+
+void ProductDetailController::confirm()
+{
+    update([](auto& s) { s.status = SendFormStatus::validating; });
+    const OrderItem line = finishedLine();
+    update([&](auto& s) {
+        s.item = line;
+        s.status = SendFormStatus::success;
+    });
+}

@@ -1,0 +1,28 @@
+#include "features/sales/presentation/product_entry/order_line_from_article.h"
+
+OrderItem orderLineFromArticle(const Article& article)
+{
+    OrderItem line;
+    line.id = article.id;
+    line.articleId = article.id;
+    line.name = article.name;
+    line.color = article.color;
+    line.price = article.price.value_or(0);
+    line.basePrice = article.basePrice ? *article.basePrice : article.price.value_or(0);
+    line.cost = article.cost.value_or(0);
+    line.quantity = 1;
+    line.hasVariant = article.hasVariant;
+    line.variantSelected = std::nullopt;
+    line.category = article.category;
+    line.variants = article.variants;
+    line.articleModifiers = article.articleModifiers;
+    line.modifiersSelected = {};
+    line.isReadOnly = false;
+    line.saleFor = article.saleFor;
+    line.weight = article.weight;
+    line.hasVariablePrice = article.hasVariablePrice;
+    line.comments = QString();
+    line.isCanceled = false;
+    line.quantityToDispatch = article.quantityToDispatch;
+    return line;
+}

@@ -1,0 +1,101 @@
+#include "features/sales/presentation/product_entry/product_tile.h"
+
+#include "core/formats/money_format.h"
+#include "features/sales/presentation/order/current_order_controller.h"
+#include "features/sales/presentation/product_entry/plain_product_tile.h"
+#include "features/sales/presentation/product_entry/product_entry.h"
+#include "features/sales/presentation/sale_data/sale_data_controller.h"
+#include "ui/theme/color_from_hex.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr int kSwatch = 50;
+
+// A list row that runs its action when tapped.
+class TileRow : public QWidget {
+public:
+    TileRow(std::function<void()> onTap, QWidget* parent) : QWidget(parent), m_onTap(std::move(onTap))
+    {
+        setCursor(Qt::PointingHandCursor);
+    }
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && m_onTap)
+            m_onTap();
+    }
+
+private:
+    std::function<void()> m_onTap;
+};
+
+} // namespace
+
+ProductTile::ProductTile(const Article& article, SaleDataController& saleData, CurrentOrderController& order,
+                         bool isLast, bool plainOnly, QWidget* parent)
+    : QWidget(parent), m_article(article), m_saleData(&saleData), m_order(&order), m_isLast(isLast),
+      m_plainOnly(plainOnly)
+{
+    setObjectName(QStringLiteral("productTile"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    connect(&saleData, &ControllerBase::stateChanged, this, &ProductTile::rebuild);
+    rebuild();
+}
+
+QString ProductTile::subtitle(const Article& article)
+{
+    if (!article.variants.isEmpty())
+        return QStringLiteral("%1 variantes").arg(article.variants.size());
+    if (!article.price)
+        return QStringLiteral("-");
+    return formatShortestMoney(*article.price);
+}
+
+void ProductTile::rebuild()
+{
+    const bool listRow = !m_plainOnly && m_saleData && m_saleData->state().tileStyle;
+    if (m_view && listRow == m_listRow)
+        return;
+    m_listRow = listRow;
+    delete m_view;
+    if (!listRow) {
+        m_view = new PlainProductTile(m_article.name, [this] { tap(); }, m_article.color, false, this);
+    } else {
+        auto* row = new TileRow([this] { tap(); }, this);
+        row->setObjectName(QStringLiteral("productTileRow"));
+        auto* line = new QHBoxLayout(row);
+        auto* swatch = new QLabel(row);
+        swatch->setObjectName(QStringLiteral("productTileSwatch"));
+        swatch->setFixedSize(kSwatch, kSwatch);
+        swatch->setStyleSheet(QStringLiteral("background-color: %1; border-radius: 12px;")
+                                  .arg(colorFromHex(m_article.color).name(QColor::HexArgb)));
+        auto* texts = new QVBoxLayout;
+        auto* title = new QLabel(m_article.name, row);
+        title->setObjectName(QStringLiteral("productTileName"));
+        title->setWordWrap(true);
+        title->setMaximumHeight(title->fontMetrics().lineSpacing() * 2 + 2);
+        auto* sub = new QLabel(subtitle(m_article), row);
+        sub->setObjectName(QStringLiteral("productTileSubtitle"));
+        texts->addWidget(title);
+        texts->addWidget(sub);
+        line->addWidget(swatch);
+        line->addLayout(texts, 1);
+        if (!m_isLast)
+            row->setStyleSheet(QStringLiteral("#productTileRow { border-bottom: 1px solid #E0E0E0; }"));
+        m_view = row;
+    }
+    layout()->addWidget(m_view);
+}
+
+void ProductTile::tap()
+{
+    if (m_order)
+        product_entry::addArticle(m_article, *m_order, *this);
+}

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/catalog/article.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class CurrentOrderController;
+class SaleDataController;
+
+// One article in the catalogue: a plain coloured tile, or a list row with a
+// swatch, the name and the price, as the sale data's tile style says. A tap
+// puts the article on the order (product_entry::addArticle).
+class ProductTile : public QWidget {
+    Q_OBJECT
+public:
+    ProductTile(const Article& article, SaleDataController& saleData, CurrentOrderController& order,
+                bool isLast = false, bool plainOnly = false, QWidget* parent = nullptr);
+
+    // Under a list row's name: "2 variantes", "-" without a price, or "$25.0".
+    static QString subtitle(const Article& article);
+
+    bool showsListRow() const { return m_listRow; }
+
+private:
+    void rebuild();
+    void tap();
+
+    Article m_article;
+    QPointer<SaleDataController> m_saleData;
+    QPointer<CurrentOrderController> m_order;
+    bool m_isLast;
+    bool m_plainOnly;
+    bool m_listRow = false;
+    QWidget* m_view = nullptr;
+};
