@@ -5,6 +5,9 @@
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
+#include "core/printing/print_requests.h"
+#include "features/printing/presentation/printing_controller.h"
+#include "features/printing/printing_routes.h"
 #include "features/session/pin_and_sync_routes.h"
 #include "features/session/sync/presentation/sync_controller.h"
 #include "features/session/session_routes.h"
@@ -21,6 +24,10 @@ void provideAppControllers(AppScope& scope)
     scope.provide<AuthController>([](AuthController& auth) { auth.checkSession(); });
     scope.provide<ConfigurationController>([](ConfigurationController& config) { config.loadSettings(); });
     scope.provide<SyncController>(); // the order menu's synchronisation
+    // Starts nothing when made; screens that must not know the feature read
+    // it as PrintRequests.
+    scope.provide<PrintingController>();
+    scope.alias<PrintRequests, PrintingController>();
 }
 
 void followColourScheme(PosApp& app, ConfigurationController& config)
@@ -52,6 +59,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                          .setCurrentEmployee = [config](const Employee& employee) { config->setEmployee(employee); },
                          .signOut = [auth] { return signOutOf(auth); }});
     addProductEntryRoutes(*app.router());
+    addPrintingRoutes(*app.router(), registry, {.restaurant = [auth] { return auth->state().prefs.restaurant; }});
 }
 
 } // namespace

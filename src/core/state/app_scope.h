@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <type_traits>
 #include <typeindex>
 
 // The application-wide controllers that the root view provides to every
@@ -30,6 +31,17 @@ public:
                     starter(*static_cast<T*>(object));
             },
             nullptr};
+    }
+
+    // Reading Interface gives the shared instance of Impl, which offers it
+    // to screens that must not know Impl.
+    template <typename Interface, typename Impl>
+    void alias()
+    {
+        static_assert(std::is_base_of_v<Interface, Impl>);
+        m_providers[typeid(Interface)] = Provider{
+            [this] { return std::static_pointer_cast<void>(std::static_pointer_cast<Interface>(read<Impl>())); },
+            [](void*) {}, nullptr};
     }
 
     // The shared instance; built (and started) on the first read.

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+#include <type_traits>
+
 // Signal carrier of every controller (templates cannot hold Q_OBJECT).
 class ControllerBase : public QObject {
     Q_OBJECT
@@ -20,12 +22,16 @@ private:
 };
 
 // A controller holds one immutable, value-compared state and publishes a
-// changed copy for every change. An equal state is not published.
-template <typename State>
-class Controller : public ControllerBase {
+// changed copy for every change. An equal state is not published. Base is
+// ControllerBase, or an interface built on it that the controller offers to
+// other features.
+template <typename State, typename Base = ControllerBase>
+class Controller : public Base {
+    static_assert(std::is_base_of_v<ControllerBase, Base>);
+
 public:
     explicit Controller(State initial = {}, QObject* parent = nullptr)
-        : ControllerBase(parent), m_state(std::move(initial))
+        : Base(parent), m_state(std::move(initial))
     {
     }
 
@@ -34,10 +40,10 @@ public:
 protected:
     void emitState(State next)
     {
-        if (isClosed() || next == m_state)
+        if (this->isClosed() || next == m_state)
             return;
         m_state = std::move(next);
-        Q_EMIT stateChanged();
+        Q_EMIT this->stateChanged();
     }
 
 private:

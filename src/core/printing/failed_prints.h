@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QObject>
+
+// The jobs that did not reach their printers, over every printing
+// controller of the run; they wait on the failed-print page.
+class FailedPrints : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    virtual int count() const = 0;
+
+Q_SIGNALS:
+    // The count or the list behind it changed.
+    void changed();
+};

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+// How sending a document to a printer ended: delivered, or why not (a text
+// for the operator).
+struct PrintOutcome {
+    QString error;
+
+    bool ok() const { return error.isEmpty(); }
+    static PrintOutcome delivered() { return {}; }
+    static PrintOutcome failed(QString why) { return {std::move(why)}; }
+
+    bool operator==(const PrintOutcome&) const = default;
+};
+
+namespace PrintErrors {
+inline const QString unreachable = QStringLiteral("No se pudo conectar con la impresora");
+inline const QString notSent = QStringLiteral("No se pudo enviar el documento a la impresora");
+inline const QString notBuilt = QStringLiteral("No se pudo preparar el documento para la impresora");
+} // namespace PrintErrors

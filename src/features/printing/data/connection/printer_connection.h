@@ -1,0 +1,56 @@
+#pragma once
+
+#include "features/printing/data/connection/print_outcome.h"
+#include "features/printing/data/connection/printer_device.h"
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <memory>
+
+class QTcpSocket;
+class Spooler;
+
+// One conversation with one printer: point it at the printer, connect,
+// print, disconnect. A network printer is an ESC/POS printer on TCP port
+// 9100; a spooler printer is a queue of the print spooler, which takes the
+// bytes unchanged as one raw job. A connection serves one job at a time;
+// jobs that run side by side use connections of their own.
+class PrinterConnection {
+public:
+    static constexpr quint16 kPort = 9100;
+    static constexpr std::chrono::milliseconds kConnectLimit{5000};
+    // How long the printer may take to take in the whole document.
+    static constexpr std::chrono::milliseconds kSendLimit{15000};
+    static inline const QString kDocumentName = QStringLiteral("ESC/POS Print Job");
+
+    // port: where network printers listen; 9100 but in tests.
+    explicit PrinterConnection(std::shared_ptr<Spooler> spooler, quint16 port = kPort);
+    ~PrinterConnection();
+    PrinterConnection(const PrinterConnection&) = delete;
+    PrinterConnection& operator=(const PrinterConnection&) = delete;
+
+    // Drops whatever connection was open and points at the device.
+    void setPrinter(const PrinterDevice& device);
+    // A network printer: a TCP connection opened within the connect limit.
+    // A spooler printer: its queue exists, accepts jobs and is not stopped.
+    QCoro::Task<PrintOutcome> connect();
+    // Delivered once every byte was written to the connected printer and
+    // the connection closed cleanly, or once the spooler accepted the job.
+    // A network printer must be connected first.
+    QCoro::Task<PrintOutcome> printBytes(QByteArray bytes);
+    // Closes a connection still open; nothing for a spooler printer.
+    void disconnect();
+
+private:
+    QCoro::Task<PrintOutcome> connectNetwork();
+    QCoro::Task<PrintOutcome> sendNetwork(QByteArray bytes);
+    QCoro::Task<PrintOutcome> checkSpooler();
+    QCoro::Task<PrintOutcome> sendSpooler(QByteArray bytes);
+
+    std::shared_ptr<Spooler> m_spooler;
+    quint16 m_port;
+    std::optional<PrinterDevice> m_device;
+    std::unique_ptr<QTcpSocket> m_socket;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "features/printing/domain/print_data/print_data.h"
+
+// Drops one failed job without sending it.
+struct DismissPrintJobEvent {
+    PrintData job;
+
+    bool operator==(const DismissPrintJobEvent&) const = default;
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "features/printing/domain/print_data/print_data.h"
+#include "model/staff/restaurant.h"
+
+// Sends a failed job again; a receipt takes the restaurant given here, not
+// that of its first attempt.
+struct RetryPrintJobEvent {
+    PrintData job;
+    Restaurant restaurant;
+
+    bool operator==(const RetryPrintJobEvent&) const = default;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "model/staff/restaurant.h"
+
+#include <QString>
+
+#include <functional>
+
+// One row of the failed-print page: something that did not reach its
+// device and can be sent again.
+struct FailedPrintItem {
+    // Bold title of the row: the device's name.
+    QString title;
+    // Sends it again; a receipt is printed for the given restaurant.
+    std::function<void(const Restaurant&)> retry;
+    // Drops it without sending it.
+    std::function<void()> dismiss;
+};

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "model/staff/restaurant.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class FailedPrintJobsBoard;
+class QProgressBar;
+class QToolButton;
+class QVBoxLayout;
+
+// "/print-failure": what did not reach its printer, each with a retry and
+// a dismissal, and both for all of them. It rebuilds on every change of the
+// board and closes once nothing is left (not while a dismissal runs).
+class PrintFailurePage : public QWidget {
+    Q_OBJECT
+public:
+    static inline const QString kTitle = QStringLiteral("Error al imprimir");
+    static inline const QString kHint =
+        QStringLiteral("Asegurate de que este encendida y conectada la impresora y vuelva a intentarlo.");
+
+    // restaurant: the restaurant chosen at the moment of a retry.
+    PrintFailurePage(std::shared_ptr<FailedPrintJobsBoard> board, std::function<Restaurant()> restaurant,
+                     QWidget* parent = nullptr);
+    ~PrintFailurePage() override;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void rebuild();
+    void boardChanged();
+    void closeWhenEmpty();
+    QWidget* row(int index, const QString& title);
+
+    std::shared_ptr<FailedPrintJobsBoard> m_board;
+    std::function<Restaurant()> m_restaurant;
+    QToolButton* m_dismissAll;
+    QProgressBar* m_dismissing;
+    QToolButton* m_retryAll;
+    QWidget* m_list;
+    QVBoxLayout* m_rows;
+    bool m_closeWhenShown = false;
+};

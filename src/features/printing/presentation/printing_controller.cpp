@@ -1,0 +1,478 @@
+#include "features/printing/presentation/printing_controller.h"
+
+#include "core/clock/clock.h"
+#include "core/clock/clock_delay.h"
+#include "features/printing/domain/kitchen_lines.h"
+#include "features/printing/domain/ticket_bytes.h"
+#include "features/printing/layouts/drawer_command.h"
+
+#include <QDebug>
+#include <QPointer>
+
+#include <algorithm>
+
+namespace {
+
+bool printsReceipts(const Printer& printer)
+{
+    return printer.canPrintReceipts;
+}
+
+bool printsReceiptsAutomatically(const Printer& printer)
+{
+    return printer.canPrintReceipts && printer.canPrintReceiptsAutomatic;
+}
+
+bool printsOrders(const Printer& printer)
+{
+    return printer.canPrintOrders;
+}
+
+template <typename Test>
+QList<Printer> only(const QList<Printer>& printers, Test test)
+{
+    QList<Printer> chosen;
+    std::copy_if(printers.begin(), printers.end(), std::back_inserter(chosen), test);
+    return chosen;
+}
+
+PrintDataCommon common(const Printer& printer, PrintDataType type, const QString& employeeName,
+                       const QString& tpvName)
+{
+    return {printer, type, employeeName, tpvName};
+}
+
+// The receipt of a closed ticket: a sale's, or one printed again.
+TicketPrintData receiptJob(const Printer& printer, const Ticket& ticket, const BillInfo& billInfo,
+                           const QString& employeeName, const QString& tpvName, const QList<Payment>& payments,
+                           TicketType type)
+{
+    TicketPrintData job;
+    static_cast<PrintDataCommon&>(job) = common(printer, PrintDataType::payment, employeeName, tpvName);
+    job.ticketId = ticket.id;
+    job.folio = ticket.folio;
+    job.tpvId = ticket.tpvId;
+    job.billInfo = billInfo;
+    job.subBills = payments;
+    job.ticketType = type;
+    job.closedAt = ticket.closedAt;
+    return job;
+}
+
+} // namespace
+
+PrintingController::PrintingController(GetStoredPrinters getPrinters, std::shared_ptr<PrintJobQueues> queues,
+                                       QObject* parent)
+    : Controller(PrintingState{}, parent), m_getPrinters(std::move(getPrinters)), m_queues(std::move(queues))
+{
+}
+
+void PrintingController::add(const PrintingEvent& event)
+{
+    std::visit(
+        [this](const auto& e) {
+            using Event = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<Event, PrintRequestedEvent>)
+                handleRequest(e);
+            else if constexpr (std::is_same_v<Event, OpenCashDrawerEvent>)
+                openCashDrawer(e.printers);
+            else
+                dismissFailedJobs();
+        },
+        event);
+}
+
+void PrintingController::add(const RetryPrintJobEvent& event)
+{
+    retry(event);
+}
+
+void PrintingController::add(const DismissPrintJobEvent& event)
+{
+    update([&](PrintingState& s) {
+        const qsizetype at = s.failedJobs.indexOf(event.job);
+        if (at >= 0)
+            s.failedJobs.removeAt(at);
+    });
+}
+
+PrintingActivity PrintingController::activity() const
+{
+    const PrintingState& s = state();
+    return {s.status, s.message, s.errorMessage, int(s.failedJobs.size())};
+}
+
+QCoro::Task<void> PrintingController::handleRequest(PrintRequestedEvent event)
+{
+    QPointer<PrintingController> self(this);
+    auto reading = m_getPrinters();
+    const Result<QList<Printer>> printers = co_await reading;
+    if (!self)
+        co_return;
+    if (printers.isFailure()) {
+        update([&](PrintingState& s) {
+            s.status = BlocDataStatus::failure;
+            s.errorMessage = printers.failure().message();
+        });
+        co_return;
+    }
+    if (printers.value().isEmpty()) {
+        notice(kNoPrinters);
+        co_return;
+    }
+    update([&](PrintingState& s) { s.printers = printers.value(); });
+    // The document is printed on the list read here, even when another
+    // request reads a newer one meanwhile.
+    auto printing = printDocument(std::move(event.event), printers.value());
+    co_await printing;
+}
+
+QCoro::Task<void> PrintingController::printDocument(PrintDocumentEvent event, QList<Printer> printers)
+{
+    QCoro::Task<void> printing = std::visit(
+        [this, &printers](auto& e) -> QCoro::Task<void> {
+            using Event = std::decay_t<decltype(e)>;
+            if constexpr (std::is_same_v<Event, PrintKitchenOrderEvent>)
+                return printKitchenOrder(std::move(e), std::move(printers));
+            else if constexpr (std::is_same_v<Event, PrintSaleEvent>)
+                return printSale(std::move(e), std::move(printers));
+            else if constexpr (std::is_same_v<Event, PrintBillEvent>)
+                return printBill(std::move(e), std::move(printers));
+            else if constexpr (std::is_same_v<Event, PrintReceiptEvent>)
+                return printReceipt(std::move(e), std::move(printers));
+            else if constexpr (std::is_same_v<Event, PrintSubBillEvent>)
+                return printSubBill(std::move(e), std::move(printers));
+            else if constexpr (std::is_same_v<Event, PrintShiftReportEvent>)
+                return printShiftReport(std::move(e), std::move(printers));
+            else if constexpr (std::is_same_v<Event, PrintCashFlowEvent>)
+                return printCashFlow(std::move(e), std::move(printers));
+            else
+                return printCancelledTickets(std::move(e), std::move(printers));
+        },
+        event);
+    co_await std::move(printing);
+}
+
+QCoro::Task<void> PrintingController::printKitchenOrders(Printer printer, Ticket ticket, QList<OrderItem> lines,
+                                                         QString tpvName, bool allLines)
+{
+    QPointer<PrintingController> self(this);
+    for (const PrintingGroup& group : printer.printingGroups) {
+        QList<OrderItem> selected = KitchenLines::forGroup(group, lines, allLines);
+        if (selected.isEmpty())
+            continue;
+        update([](PrintingState& s) {
+            s.message = kPrintingOrder;
+            s.status = BlocDataStatus::loading;
+        });
+        KitchenOrderPrintData job;
+        static_cast<PrintDataCommon&>(job) = common(printer, PrintDataType::order, ticket.employee.name, tpvName);
+        job.ticketId = ticket.id;
+        job.ticketName = ticket.name;
+        job.deliveryMethod = ticket.deliveryMethod;
+        job.orderNumber = ticket.folio3;
+        job.orderItems = std::move(selected);
+        auto running = runPrintJob(PrintData(std::move(job)), Restaurant{});
+        co_await running;
+        if (!self)
+            co_return;
+    }
+}
+
+QCoro::Task<void> PrintingController::printKitchenOrder(PrintKitchenOrderEvent event, QList<Printer> printers)
+{
+    QPointer<PrintingController> self(this);
+    const QList<Printer> orderPrinters = only(printers, printsOrders);
+    if (orderPrinters.isEmpty()) {
+        notice(kNoOrderPrinters);
+        co_return;
+    }
+    for (const Printer& printer : orderPrinters) {
+        serve(printer);
+        auto printing = printKitchenOrders(printer, event.ticket, event.items, event.tpvName, false);
+        co_await printing;
+        if (!self)
+            co_return;
+        finishPrinter();
+    }
+}
+
+QCoro::Task<void> PrintingController::printSale(PrintSaleEvent event, QList<Printer> printers)
+{
+    QPointer<PrintingController> self(this);
+    // Without a receipt that opens it, the drawer opens on its own first.
+    if (std::none_of(printers.begin(), printers.end(), printsReceiptsAutomatically)) {
+        auto opening = openCashDrawer(printers);
+        co_await opening;
+        if (!self)
+            co_return;
+    }
+    for (const Printer& printer : printers) {
+        if (printsOrders(printer)) {
+            setLoading();
+            auto printing = printKitchenOrders(printer, event.ticket, event.billInfo.items, event.tpvName, false);
+            co_await printing;
+            if (!self)
+                co_return;
+        }
+        if (printsReceiptsAutomatically(printer)) {
+            setLoading();
+            PrintData job = receiptJob(printer, event.ticket, event.billInfo, event.employeeName, event.tpvName,
+                                       event.payments, TicketType::sale);
+            auto running = runPrintJob(std::move(job), event.restaurant);
+            co_await running;
+            if (!self)
+                co_return;
+        }
+        finishPrinter();
+    }
+}
+
+QCoro::Task<void> PrintingController::printBill(PrintBillEvent event, QList<Printer> printers)
+{
+    QPointer<PrintingController> self(this);
+    const QList<OrderItem>& lines = event.billInfo.items;
+    for (const Printer& printer : printers) {
+        if (event.updatedAfter == TicketUpdatedAfter::reprintBill && printsReceipts(printer)) {
+            TicketPrintData bill;
+            static_cast<PrintDataCommon&>(bill) =
+                common(printer, PrintDataType::payment, event.employeeName, event.tpvName);
+            bill.ticketId = event.ticket.id;
+            bill.billInfo = event.billInfo;
+            bill.ticketType = TicketType::bill;
+            auto running = runPrintJob(PrintData(std::move(bill)), event.restaurant);
+            co_await running;
+            if (!self)
+                co_return;
+        }
+        if (printsOrders(printer)) {
+            // A reprinted order shows every line once; otherwise only what
+            // the kitchen has not seen.
+            const bool allLines = event.updatedAfter == TicketUpdatedAfter::reprintOrder;
+            auto printing = printKitchenOrders(printer, event.ticket, lines, event.tpvName, allLines);
+            co_await printing;
+            if (!self)
+                co_return;
+        }
+        finishPrinter();
+    }
+}
+
+QCoro::Task<void> PrintingController::printReceipt(PrintReceiptEvent event, QList<Printer> printers)
+{
+    QPointer<PrintingController> self(this);
+    setLoading();
+    const QList<Printer> receiptPrinters = only(printers, printsReceipts);
+    if (receiptPrinters.isEmpty()) {
+        update([](PrintingState& s) { s.status = BlocDataStatus::success; });
+        co_return;
+    }
+    for (const Printer& printer : receiptPrinters) {
+        serve(printer);
+        PrintData job = receiptJob(printer, event.ticket, event.billInfo, event.employeeName, event.tpvName,
+                                   event.payments, event.ticketType);
+        auto running = runPrintJob(std::move(job), event.restaurant);
+        co_await running;
+        if (!self)
+            co_return;
+        finishPrinter();
+    }
+}
+
+QCoro::Task<void> PrintingController::printSubBill(PrintSubBillEvent event, QList<Printer> printers)
+{
+    QPointer<PrintingController> self(this);
+    const QList<Printer> chosen =
+        event.manual ? only(printers, printsReceipts) : only(printers, printsReceiptsAutomatically);
+    for (const Printer& printer : chosen) {
+        serve(printer);
+        setLoading();
+        TicketPrintData job;
+        static_cast<PrintDataCommon&>(job) =
+            common(printer, PrintDataType::payment, event.employeeName, event.tpvName);
+        job.ticketId = event.payment.ticketId;
+        job.folio = event.payment.id;
+        job.billInfo = event.billInfo;
+        job.subBills = {event.payment};
+        job.ticketType = TicketType::subBill;
+        auto running = runPrintJob(PrintData(std::move(job)), event.restaurant);
+        co_await running;
+        if (!self)
+            co_return;
+        finishPrinter();
+    }
+}
+
+QCoro::Task<void> PrintingController::printShiftReport(PrintShiftReportEvent event, QList<Printer> printers)
+{
+    QPointer<PrintingController> self(this);
+    for (const Printer& printer : only(printers, printsReceipts)) {
+        serve(printer);
+        ShiftReportPrintData job;
+        static_cast<PrintDataCommon&>(job) = common(printer, event.printType, event.employeeName, event.tpvName);
+        job.restaurant = event.restaurant;
+        job.shift = event.shift;
+        job.deposits = event.deposits;
+        job.outflows = event.outflows;
+        job.isClosed = event.closed;
+        auto running = runPrintJob(PrintData(std::move(job)), event.restaurant);
+        co_await running;
+        if (!self)
+            co_return;
+        finishPrinter();
+    }
+}
+
+QCoro::Task<void> PrintingController::printCashFlow(PrintCashFlowEvent event, QList<Printer> printers)
+{
+    QPointer<PrintingController> self(this);
+    for (const Printer& printer : only(printers, printsReceipts)) {
+        serve(printer);
+        CashFlowPrintData job;
+        static_cast<PrintDataCommon&>(job) =
+            common(printer, PrintDataType::cashflow, event.employeeName, event.tpvName);
+        job.cashFlow = event.cashFlow;
+        auto running = runPrintJob(PrintData(std::move(job)), Restaurant{});
+        co_await running;
+        if (!self)
+            co_return;
+        finishPrinter();
+    }
+}
+
+QCoro::Task<void> PrintingController::printCancelledTickets(PrintCancelledTicketsEvent event,
+                                                            QList<Printer> printers)
+{
+    QPointer<PrintingController> self(this);
+    for (const Printer& printer : only(printers, printsOrders)) {
+        serve(printer);
+        for (const Ticket& ticket : event.tickets) {
+            QList<OrderItem> lines;
+            for (const TicketItem& item : ticket.items)
+                lines.append(OrderItem::fromTicketItem(item).withCanceled(true));
+            auto printing = printKitchenOrders(printer, ticket, std::move(lines), event.tpvName, false);
+            co_await printing;
+            if (!self)
+                co_return;
+        }
+        finishPrinter();
+    }
+}
+
+QCoro::Task<void> PrintingController::openCashDrawer(QList<Printer> printers)
+{
+    // Only a receipt printer has a drawer to open; each pulses the pin it is
+    // set to. Nothing is reported: an unreachable printer is skipped.
+    std::shared_ptr<PrintJobQueues> queues = m_queues;
+    for (const Printer& printer : only(printers, printsReceipts)) {
+        auto sending = queues->send(printer, buildDrawerPulseFor(printer));
+        const PrintOutcome outcome = co_await sending;
+        if (outcome.ok())
+            co_return;
+    }
+}
+
+QCoro::Task<void> PrintingController::dismissFailedJobs()
+{
+    QPointer<PrintingController> self(this);
+    // Only the jobs listed now go: one that fails meanwhile was never seen.
+    const QList<PrintData> dropped = state().failedJobs;
+    update([](PrintingState& s) {
+        s.status = BlocDataStatus::initial;
+        s.dismissing = true;
+    });
+    co_await clockDelay(kDismissDelay);
+    if (!self)
+        co_return;
+    update([&](PrintingState& s) {
+        for (const PrintData& job : dropped) {
+            const qsizetype at = s.failedJobs.indexOf(job);
+            if (at >= 0)
+                s.failedJobs.removeAt(at);
+        }
+        s.dismissing = false;
+        s.status = BlocDataStatus::initial;
+        s.currentPrinter = Printer::blank();
+    });
+}
+
+QCoro::Task<void> PrintingController::retry(RetryPrintJobEvent event)
+{
+    QPointer<PrintingController> self(this);
+    update([&](PrintingState& s) {
+        const qsizetype at = s.failedJobs.indexOf(event.job);
+        if (at >= 0)
+            s.failedJobs.removeAt(at);
+        s.status = BlocDataStatus::loading;
+    });
+    auto running = runPrintJob(event.job, event.restaurant);
+    const bool sent = co_await running;
+    if (!self)
+        co_return;
+    if (sent)
+        update([](PrintingState& s) { s.status = BlocDataStatus::success; });
+}
+
+QCoro::Task<bool> PrintingController::runPrintJob(PrintData job, Restaurant restaurant)
+{
+    QPointer<PrintingController> self(this);
+    QByteArray bytes;
+    try {
+        bytes = buildTicketBytes(job, restaurant, Clock::current().now());
+    } catch (const std::exception& error) {
+        qWarning().noquote() << "A print job could not be built:" << error.what();
+        fileFailed(job, PrintErrors::notBuilt);
+        co_return false;
+    } catch (...) {
+        qWarning().noquote() << "A print job could not be built";
+        fileFailed(job, PrintErrors::notBuilt);
+        co_return false;
+    }
+    std::shared_ptr<PrintJobQueues> queues = m_queues;
+    auto sending = queues->send(printerOf(job), std::move(bytes));
+    const PrintOutcome outcome = co_await sending;
+    if (!self)
+        co_return false;
+    if (!outcome.ok()) {
+        fileFailed(job, outcome.error);
+        co_return false;
+    }
+    co_return true;
+}
+
+void PrintingController::serve(const Printer& printer)
+{
+    update([&](PrintingState& s) { s.currentPrinter = printer; });
+}
+
+void PrintingController::finishPrinter()
+{
+    update([](PrintingState& s) {
+        s.currentPrinter = Printer::blank();
+        s.status = BlocDataStatus::success;
+    });
+}
+
+void PrintingController::setLoading()
+{
+    update([](PrintingState& s) { s.status = BlocDataStatus::loading; });
+}
+
+void PrintingController::notice(const QString& text)
+{
+    update([&](PrintingState& s) {
+        s.status = BlocDataStatus::success;
+        s.message = text;
+    });
+    if (!isClosed())
+        Q_EMIT noticed(text);
+}
+
+void PrintingController::fileFailed(const PrintData& job, const QString& why)
+{
+    update([&](PrintingState& s) {
+        s.failedJobs.append(job);
+        s.status = BlocDataStatus::failure;
+        s.errorMessage = why;
+    });
+}

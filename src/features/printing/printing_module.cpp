@@ -1,0 +1,47 @@
+#include "features/printing/printing_module.h"
+
+#include "core/local_store/local_store.h"
+#include "core/registry/service_registry.h"
+#include "features/printing/data/printers_local_data_source_impl.h"
+#include "features/printing/data/printers_repository_impl.h"
+#include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
+#include "features/printing/presentation/printing_controller.h"
+#include "platform/spooler/cups_spooler.h"
+
+namespace {
+
+std::shared_ptr<PrintingController> newPrintingController(ServiceRegistry& r)
+{
+    auto controller = std::make_shared<PrintingController>(*r.get<GetStoredPrinters>(), r.get<PrintJobQueues>());
+    r.get<FailedPrintJobsBoard>()->track(controller.get());
+    return controller;
+}
+
+} // namespace
+
+void registerPrintingModule(ServiceRegistry& registry)
+{
+    registry.registerFactory<PrintingController>(newPrintingController);
+    registry.registerFactory<PrintRequests>(
+        [](ServiceRegistry& r) -> std::shared_ptr<PrintRequests> { return newPrintingController(r); });
+
+    registry.registerLazySingleton<FailedPrintJobsBoard>(
+        [](ServiceRegistry&) { return std::make_shared<FailedPrintJobsBoard>(); });
+    registry.registerLazySingleton<FailedPrints>(
+        [](ServiceRegistry& r) -> std::shared_ptr<FailedPrints> { return r.get<FailedPrintJobsBoard>(); });
+
+    registry.registerLazySingleton<PrintJobQueues>(
+        [](ServiceRegistry& r) { return std::make_shared<PrintJobQueues>(r.get<Spooler>()); });
+    registry.registerLazySingleton<Spooler>(
+        [](ServiceRegistry&) -> std::shared_ptr<Spooler> { return std::make_shared<CupsSpooler>(); });
+
+    registry.registerLazySingleton<GetStoredPrinters>(
+        [](ServiceRegistry& r) { return std::make_shared<GetStoredPrinters>(r.get<PrintersRepository>()); });
+    registry.registerLazySingleton<PrintersRepository>([](ServiceRegistry& r) -> std::shared_ptr<PrintersRepository> {
+        return std::make_shared<PrintersRepositoryImpl>(r.get<PrintersLocalDataSource>());
+    });
+    registry.registerLazySingleton<PrintersLocalDataSource>(
+        [](ServiceRegistry& r) -> std::shared_ptr<PrintersLocalDataSource> {
+            return std::make_shared<PrintersLocalDataSourceImpl>(r.get<LocalStore>());
+        });
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/spooler/spooler.h"
+
+// The CUPS spooler, reached where the CUPS client library points
+// (CUPS_SERVER, client.conf, or the local daemon). Every call opens its own
+// connection, so calls from several threads do not meet.
+class CupsSpooler final : public Spooler {
+public:
+    SpoolerOutcome checkQueue(const QString& queue) override;
+    SpoolerOutcome printRaw(const QString& queue, const QByteArray& bytes, const QString& title) override;
+
+    // A queue name CUPS could hold: 1 to 127 printable characters without
+    // spaces, "/", "\\", "#" or "?". Anything else is refused before it is
+    // put into a request.
+    static bool isValidQueueName(const QString& queue);
+};
