@@ -6,6 +6,7 @@
 #include "features/cash_desk/receipts_module.h"
 #include "features/cash_desk/shift_module.h"
 #include "features/customers/customers_module.h"
+#include "features/kitchen/kitchen_module.h"
 #include "features/sales/sale_module.h"
 #include "features/session/auth_module.h"
 #include "features/session/pin_and_sync_module.h"
@@ -23,6 +24,7 @@ void registerFeatureModules(ServiceRegistry& registry)
     registerReceiptsModule(registry);
     registerPinAndSyncModule(registry);
     registerShiftModule(registry);
+    registerKitchenModule(registry);
 }
 
 void registerDependencies(ServiceRegistry& registry, const QString& storeFolder)

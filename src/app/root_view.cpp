@@ -4,6 +4,7 @@
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
+#include "features/kitchen/kitchen_routes.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
 #include "features/session/pin_and_sync_routes.h"
 #include "features/session/sync/presentation/sync_controller.h"
@@ -50,6 +51,12 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                         {.prefs = [auth] { return auth->state().prefs; },
                          .setCurrentEmployee = [config](const Employee& employee) { config->setEmployee(employee); },
                          .signOut = [auth] { return signOutOf(auth); }});
+    addKitchenRoutes(*app.router(), registry,
+                     {.terminalId = [auth] { return auth->state().prefs.tpv.id; },
+                      .session = auth.get(),
+                      .printingGroups = [config] { return config->state().printingGroups; },
+                      .loadPrinters = [config] { config->loadPrinters(); },
+                      .configuration = config.get()});
 }
 
 } // namespace
