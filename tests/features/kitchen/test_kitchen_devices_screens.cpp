@@ -7,6 +7,8 @@
 #include "features/kitchen/presentation/devices/kitchen_devices_view.h"
 #include "model/records/typed_records.h"
 #include "ui/messages/snack_bar_host.h"
+#include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
 #include "ui/messages/toast_host.h"
 #include "ui/widgets/dialog_answer_seam.h"
 #include "support/kitchen_screen_listener.h"
@@ -22,6 +24,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -131,6 +134,21 @@ private Q_SLOTS:
         QCOMPARE(s.stored().size(), 1);
         QCOMPARE(s.printerLoads, 1);
         QCOMPARE(s.sim.simulator().requestsTo(QStringLiteral("GET"), QStringLiteral("/screen-devices/tpv/1")).size(), 1);
+    }
+
+    void isThePageOfItsRoute()
+    {
+        Screen s;
+        QVERIFY(s.sim.isReady());
+        // The router lives as a child of its stack.
+        const auto stack = std::make_unique<QStackedWidget>();
+        auto* router = new AppRouter(stack.get(), [] { return AuthenticationStatus::authenticated; });
+        addKitchenRoutes(*router, s.registry, {.terminalId = [] { return qint64(1); }});
+        router->go(AppRoutes::settingsKitchenDevices);
+        QCOMPARE(router->currentPage()->objectName(), QStringLiteral("kitchenDevicesPage"));
+        QCOMPARE(router->currentPage()->findChild<QLabel*>(QStringLiteral("appBarTitle"))->text(),
+                 QStringLiteral("Pantallas de cocina"));
+        QTRY_VERIFY(router->currentPage()->findChild<QWidget*>(QStringLiteral("kitchenDeviceCard1")));
     }
 
     void addsTestsEditsAndDeletesAScreen()

@@ -61,7 +61,7 @@ QCoro::Task<Result<Unit>> KitchenDevicesRepositoryImpl::deleteKitchenDevice(qint
     return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, local = m_local, id]() -> QCoro::Task<Unit> {
         co_await remote->deleteKitchenDevice(id);
         QCoro::Task<void> keep = keepLocalCopy(local->removeKitchenDevice(id));
-            co_await std::move(keep);
+        co_await std::move(keep);
         co_return Unit{};
     });
 }
