@@ -197,6 +197,7 @@ private Q_SLOTS:
                  QJsonObject({{"name", "Bar"}, {"idDevice", screen.address()}, {"tpvId", 1},
                               {"printingGroups", QJsonArray{QJsonObject{{"id", 2}}}}}));
         QTRY_COMPARE(s.snacks.value(0), QStringLiteral("Pantalla de cocina agregada"));
+        hideCurrentSnackBar(&s.window); // the next bar need not wait out this one
         QTRY_COMPARE(s.stored().size(), 2);
         const KitchenDevice added = s.stored().last();
         QCOMPARE(added.idDevice, screen.address());
@@ -219,6 +220,7 @@ private Q_SLOTS:
                  QJsonObject({{"name", "Bar fria"}, {"idDevice", screen.address()}, {"tpvId", 1},
                               {"printingGroups", QJsonArray{QJsonObject{{"id", 2}}, QJsonObject{{"id", 1}}}}}));
         QTRY_COMPARE(s.snacks.value(1), QStringLiteral("Pantalla de cocina actualizada"));
+        hideCurrentSnackBar(&s.window); // the next bar need not wait out this one
         QTRY_COMPARE(s.stored().last().name, QStringLiteral("Bar fria"));
 
         // Delete, confirmed.
