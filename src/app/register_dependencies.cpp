@@ -7,6 +7,7 @@
 #include "features/cash_desk/shift_module.h"
 #include "features/customers/customers_module.h"
 #include "features/printing/printing_module.h"
+#include "features/kitchen/kitchen_module.h"
 #include "features/sales/sale_module.h"
 #include "features/session/auth_module.h"
 #include "features/session/pin_and_sync_module.h"
@@ -25,6 +26,7 @@ void registerFeatureModules(ServiceRegistry& registry)
     registerPinAndSyncModule(registry);
     registerShiftModule(registry);
     registerPrintingModule(registry);
+    registerKitchenModule(registry);
 }
 
 void registerDependencies(ServiceRegistry& registry, const QString& storeFolder)

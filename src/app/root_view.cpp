@@ -4,6 +4,7 @@
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
+#include "features/kitchen/kitchen_routes.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
 #include "core/printing/print_requests.h"
 #include "features/printing/presentation/printing_controller.h"
@@ -60,6 +61,12 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                          .signOut = [auth] { return signOutOf(auth); }});
     addProductEntryRoutes(*app.router());
     addPrintingRoutes(*app.router(), registry, {.restaurant = [auth] { return auth->state().prefs.restaurant; }});
+    addKitchenRoutes(*app.router(), registry,
+                     {.terminalId = [auth] { return auth->state().prefs.tpv.id; },
+                      .session = auth.get(),
+                      .printingGroups = [config] { return config->state().printingGroups; },
+                      .loadPrinters = [config] { config->loadPrinters(); },
+                      .configuration = config.get()});
 }
 
 } // namespace

@@ -39,6 +39,9 @@ IconInfo info(AppIcon icon)
     case AppIcon::infoSign: return {0xF129, true, u"\u2139"};
     case AppIcon::person: return {0xE7FD, false, u"\U0001F464"};
     case AppIcon::lock: return {0xE897, false, u"\U0001F512"};
+    case AppIcon::add: return {0xE145, false, u"+"};
+    case AppIcon::deleteBin: return {0xE872, false, u"\U0001F5D1"};
+    case AppIcon::tv: return {0xE333, false, u"\U0001F4FA"};
     }
     return {0, false, u"?"};
 }

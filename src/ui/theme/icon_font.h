@@ -15,6 +15,9 @@ enum class AppIcon {
     infoSign,     // Font Awesome "info"
     person,       // Material "person"
     lock,         // Material "lock"
+    add,          // Material "add"
+    deleteBin,    // Material "delete"
+    tv,           // Material "tv"
 };
 
 // One icon ready to draw: its text in its font, or a plain sign in the

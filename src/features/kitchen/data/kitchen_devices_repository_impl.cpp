@@ -1,0 +1,72 @@
+#include "features/kitchen/data/kitchen_devices_repository_impl.h"
+
+#include "core/result/catch_pattern.h"
+
+#include <QDebug>
+
+// Each guarded task is returned, never built inside a co_await expression:
+// GCC 12 destroys a temporary lambda there twice.
+
+namespace {
+
+// Brings the local copy in step after the back office accepted a change.
+// The change stands even when the copy cannot be written: the screens' list
+// is read again from the server right after, and that rewrites the copy.
+QCoro::Task<void> keepLocalCopy(QCoro::Task<void> change)
+{
+    try {
+        co_await std::move(change);
+    } catch (...) {
+        qWarning().noquote() << "No se pudo actualizar la copia local de las pantallas de cocina:"
+                             << errorText(std::current_exception());
+    }
+}
+
+} // namespace
+
+QCoro::Task<Result<QList<KitchenDevice>>> KitchenDevicesRepositoryImpl::getKitchenDevices(qint64 tpvId)
+{
+    return guardedAsync<QList<KitchenDevice>>(
+        CatchPattern::S, [remote = m_remote, local = m_local, tpvId]() -> QCoro::Task<QList<KitchenDevice>> {
+            QList<KitchenDevice> devices = co_await remote->getKitchenDevices(tpvId);
+            co_await local->saveKitchenDevices(std::move(devices));
+            co_return co_await local->readKitchenDevices();
+        });
+}
+
+QCoro::Task<Result<KitchenDevice>> KitchenDevicesRepositoryImpl::createKitchenDevice(KitchenDeviceDraft draft)
+{
+    return guardedAsync<KitchenDevice>(
+        CatchPattern::S, [remote = m_remote, local = m_local, draft]() -> QCoro::Task<KitchenDevice> {
+            KitchenDevice device = co_await remote->createKitchenDevice(draft);
+            QCoro::Task<void> keep = keepLocalCopy(local->addKitchenDevice(device));
+            co_await std::move(keep);
+            co_return device;
+        });
+}
+
+QCoro::Task<Result<KitchenDevice>> KitchenDevicesRepositoryImpl::updateKitchenDevice(qint64 id, KitchenDeviceDraft draft)
+{
+    return guardedAsync<KitchenDevice>(
+        CatchPattern::S, [remote = m_remote, local = m_local, id, draft]() -> QCoro::Task<KitchenDevice> {
+            KitchenDevice device = co_await remote->updateKitchenDevice(id, draft);
+            QCoro::Task<void> keep = keepLocalCopy(local->replaceKitchenDevice(device));
+            co_await std::move(keep);
+            co_return device;
+        });
+}
+
+QCoro::Task<Result<Unit>> KitchenDevicesRepositoryImpl::deleteKitchenDevice(qint64 id)
+{
+    return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, local = m_local, id]() -> QCoro::Task<Unit> {
+        co_await remote->deleteKitchenDevice(id);
+        QCoro::Task<void> keep = keepLocalCopy(local->removeKitchenDevice(id));
+        co_await std::move(keep);
+        co_return Unit{};
+    });
+}
+
+QCoro::Task<Result<QList<KitchenDevice>>> KitchenDevicesRepositoryImpl::getStoredKitchenDevices()
+{
+    return guardedAsync<QList<KitchenDevice>>(CatchPattern::AP, [local = m_local] { return local->readKitchenDevices(); });
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "model/tickets/order_item.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+// What every message about one ticket carries besides its products.
+struct KitchenOrderHeader {
+    qint64 ticketId = 0;
+    QString ticketName;
+    QString comments;
+    QString employeeName;
+    QString deliveryMethod; // the order's own
+    QDateTime orderedAt;    // written in the terminal's local time
+};
+
+// The JSON text a kitchen screen receives, as UTF-8: the ticket, then one
+// product per line in the given order. In a cancellation every product is
+// marked cancelled; otherwise none is, whatever the line's own flag. A
+// weighed line also carries its weight.
+QByteArray buildKitchenOrderMessage(const KitchenOrderHeader& header, const QList<OrderItem>& lines,
+                                    bool cancellation);
+
+// "2026-03-14T06:00:00": local time, no zone.
+QString kitchenOrderTime(const QDateTime& time);
+
+// The order a screen shows when the device form tests it. Its ticket id, 0,
+// is no ticket's, so the screen never takes it for a real order.
+QByteArray buildKitchenTestMessage(const QDateTime& now);

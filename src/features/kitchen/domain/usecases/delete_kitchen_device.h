@@ -1,0 +1,14 @@
+#pragma once
+
+#include "features/kitchen/domain/kitchen_devices_repository.h"
+
+#include <memory>
+
+class DeleteKitchenDevice {
+public:
+    explicit DeleteKitchenDevice(std::shared_ptr<KitchenDevicesRepository> repository) : m_repository(std::move(repository)) {}
+    QCoro::Task<Result<Unit>> operator()(qint64 id) const { return m_repository->deleteKitchenDevice(id); }
+
+private:
+    std::shared_ptr<KitchenDevicesRepository> m_repository;
+};

@@ -1,0 +1,126 @@
+#include "features/kitchen/presentation/sender/kitchen_order_controller.h"
+
+#include "core/clock/clock.h"
+#include "features/kitchen/domain/kitchen_routing.h"
+#include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
+
+#include <QPointer>
+
+#include <vector>
+
+KitchenOrderController::KitchenOrderController(GetStoredKitchenDevices getStoredKitchenDevices,
+                                               SendToKitchenDevice sendToKitchenDevice,
+                                               std::shared_ptr<UndeliveredKitchenMessageList> undelivered,
+                                               QObject* parent)
+    : Controller<KitchenOrderState>({}, parent)
+    , m_getStoredKitchenDevices(std::move(getStoredKitchenDevices))
+    , m_sendToKitchenDevice(std::move(sendToKitchenDevice))
+    , m_undelivered(std::move(undelivered))
+{
+}
+
+void KitchenOrderController::setStatus(BlocDataStatus status, std::optional<QString> message)
+{
+    KitchenOrderState next = state();
+    next.status = status;
+    if (message)
+        next.message = *message;
+    emitState(std::move(next));
+}
+
+QCoro::Task<std::optional<QList<KitchenDevice>>> KitchenOrderController::devicesForRun()
+{
+    QPointer<KitchenOrderController> self(this);
+    setStatus(BlocDataStatus::loading);
+    QCoro::Task<Result<QList<KitchenDevice>>> reading = m_getStoredKitchenDevices();
+    const Result<QList<KitchenDevice>> devices = co_await std::move(reading);
+    if (!self)
+        co_return std::nullopt;
+    if (devices.isFailure()) {
+        setStatus(BlocDataStatus::failure, devices.failure().message());
+        co_return std::nullopt;
+    }
+    if (devices.value().isEmpty()) {
+        setStatus(BlocDataStatus::success);
+        co_return std::nullopt;
+    }
+    co_return devices.value();
+}
+
+QCoro::Task<void> KitchenOrderController::sendOrderToKitchenDevices(QString employeeName, QString comments,
+                                                                    qint64 ticketId, QList<OrderItem> lines,
+                                                                    QString ticketName, QString deliveryMethod,
+                                                                    bool resendAll)
+{
+    QPointer<KitchenOrderController> self(this);
+    QCoro::Task<std::optional<QList<KitchenDevice>>> reading = devicesForRun();
+    const std::optional<QList<KitchenDevice>> devices = co_await std::move(reading);
+    if (!self || !devices)
+        co_return;
+    const KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, deliveryMethod,
+                                    Clock::current().now()};
+    QList<DeviceMessages> batches;
+    for (const KitchenDevice& device : *devices) {
+        const QList<OrderItem> selected = kitchen_routing::orderLinesFor(device, lines, resendAll);
+        if (!selected.isEmpty())
+            batches.append({device, {buildKitchenOrderMessage(header, selected, false)}});
+    }
+    QCoro::Task<void> delivering = deliver(std::move(batches), header, false);
+    co_await std::move(delivering);
+}
+
+QCoro::Task<void> KitchenOrderController::sendCancelledItemsToKitchenDevices(QString employeeName,
+                                                                             QList<OrderItem> lines,
+                                                                             QString comments, qint64 ticketId,
+                                                                             QString ticketName,
+                                                                             QString deliveryMethod)
+{
+    QPointer<KitchenOrderController> self(this);
+    QCoro::Task<std::optional<QList<KitchenDevice>>> reading = devicesForRun();
+    const std::optional<QList<KitchenDevice>> devices = co_await std::move(reading);
+    if (!self || !devices)
+        co_return;
+    const KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, deliveryMethod,
+                                    Clock::current().now()};
+    QList<DeviceMessages> batches;
+    for (const KitchenDevice& device : *devices) {
+        DeviceMessages batch{device, {}};
+        for (const QList<OrderItem>& group : kitchen_routing::cancelledLinesByGroup(device, lines))
+            batch.messages.append(buildKitchenOrderMessage(header, group, true));
+        if (!batch.messages.isEmpty())
+            batches.append(std::move(batch));
+    }
+    QCoro::Task<void> delivering = deliver(std::move(batches), header, true);
+    co_await std::move(delivering);
+}
+
+QCoro::Task<void> KitchenOrderController::deliver(QList<DeviceMessages> batches, KitchenOrderHeader header,
+                                                  bool cancellation)
+{
+    // Every device at once: a dead screen does not hold up the others.
+    std::vector<QCoro::Task<void>> running;
+    for (DeviceMessages& batch : batches)
+        running.push_back(deliverInTurn(std::move(batch), header, cancellation));
+    for (QCoro::Task<void>& task : running)
+        co_await std::move(task);
+}
+
+QCoro::Task<void> KitchenOrderController::deliverInTurn(DeviceMessages batch, KitchenOrderHeader header,
+                                                        bool cancellation)
+{
+    QPointer<KitchenOrderController> self(this);
+    for (qsizetype i = 0; i < batch.messages.size(); ++i) {
+        QCoro::Task<Result<Unit>> sending = m_sendToKitchenDevice(batch.device.idDevice, batch.messages[i]);
+        const Result<Unit> sent = co_await std::move(sending);
+        if (!self)
+            co_return;
+        if (sent.isValue()) {
+            setStatus(BlocDataStatus::success);
+            continue;
+        }
+        // The screen is out of reach: keep this message and the rest of the run's for it.
+        for (qsizetype rest = i; rest < batch.messages.size(); ++rest)
+            m_undelivered->keep(batch.device, header, cancellation, batch.messages[rest], sent.failure().message());
+        co_return;
+    }
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QByteArray>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QTcpServer>
+
+#include <memory>
+
+// A kitchen screen on a loopback address of its own (127.x.y.z), on the
+// screens' port 4040, so that listeners of parallel tests never meet.
+class KitchenScreenListener : public QObject {
+    Q_OBJECT
+public:
+    enum class Behaviour {
+        record,     // accepts, reads the message to the end and keeps it
+        stall,      // its accept queue is full: connections never complete
+        closeEarly, // accepts and drops the connection at once, unread
+    };
+
+    explicit KitchenScreenListener(Behaviour behaviour = Behaviour::record, QObject* parent = nullptr);
+    // Listens on the address of another listener (which must be gone).
+    KitchenScreenListener(Behaviour behaviour, const QString& address, QObject* parent = nullptr);
+    ~KitchenScreenListener() override;
+
+    bool isListening() const { return m_listening; }
+    QString address() const { return m_address; }
+    // Every message received whole, in the order their connections closed.
+    const QList<QByteArray>& messages() const { return m_messages; }
+    int connections() const { return m_connections; }
+
+    // A loopback address where nothing listens on port 4040.
+    static QString unusedAddress();
+
+private:
+    bool listenOn(const QString& address);
+    void accepted();
+
+    Behaviour m_behaviour;
+    QString m_address;
+    bool m_listening = false;
+    QTcpServer m_server;
+    int m_stallFd = -1;
+    QList<int> m_fillers;
+    QList<QByteArray> m_messages;
+    int m_connections = 0;
+};
