@@ -4,12 +4,14 @@
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
+#include "features/sales/sale_routes.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
 #include "features/session/pin_and_sync_routes.h"
 #include "features/session/sync/presentation/sync_controller.h"
 #include "features/session/session_routes.h"
 #include "features/settings/presentation/configuration_controller.h"
 
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -41,6 +43,32 @@ QCoro::Task<std::optional<QString>> signOutOf(std::shared_ptr<AuthController> au
     co_return auth->state().message;
 }
 
+// What the sale screen reads from, and asks of, the application-wide
+// controllers.
+SaleScreenHooks saleScreenHooks(AppScope& scope)
+{
+    auto auth = scope.read<AuthController>();
+    auto config = scope.read<ConfigurationController>();
+    auto sync = scope.read<SyncController>();
+    SaleScreenHooks hooks;
+    hooks.prefs = [auth] { return auth->state().prefs; };
+    hooks.employee = [config] { return config->state().employee; };
+    hooks.printers = [config] { return config->state().printers; };
+    hooks.downloading = [sync] { return sync->state().status == BlocDataStatus::loading; };
+    hooks.startConfiguration = [config] {
+        config->loadPrinters();
+        config->loadPaymentMethods();
+    };
+    hooks.syncTerminalData = [sync](qint64 restaurantId, qint64 tpvId) {
+        return sync->syncTerminalData(restaurantId, tpvId);
+    };
+    hooks.reloadAppPrefs = [auth] { return auth->reloadAppPrefs(); };
+    hooks.loadPaymentMethods = [config] { return config->loadPaymentMethods(); };
+    hooks.publishers = {auth.get(), config.get(), sync.get()};
+    hooks.appVersion = [] { return QCoreApplication::applicationVersion(); };
+    return hooks;
+}
+
 void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
 {
     auto auth = scope.read<AuthController>();
@@ -50,6 +78,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                         {.prefs = [auth] { return auth->state().prefs; },
                          .setCurrentEmployee = [config](const Employee& employee) { config->setEmployee(employee); },
                          .signOut = [auth] { return signOutOf(auth); }});
+    addSaleRoutes(*app.router(), registry, [&scope] { return saleScreenHooks(scope); });
 }
 
 } // namespace
