@@ -72,6 +72,12 @@ bool OrderLineTile::usesStepper(const OrderItem& line)
            && line.saleFor == QStringLiteral("UNIT");
 }
 
+void OrderLineTile::mousePressEvent(QMouseEvent* event)
+{
+    // Taken, so that the release that makes the tap comes here.
+    event->accept();
+}
+
 void OrderLineTile::mouseReleaseEvent(QMouseEvent* event)
 {
     QFrame::mouseReleaseEvent(event);

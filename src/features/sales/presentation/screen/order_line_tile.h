@@ -16,6 +16,7 @@ public:
     static bool usesStepper(const OrderItem& line);
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:

@@ -80,6 +80,12 @@ void OrderPanelHeader::render()
     m_icon->setEnabled(open);
 }
 
+void OrderPanelHeader::mousePressEvent(QMouseEvent* event)
+{
+    // Taken, so that the release that makes the tap comes here.
+    event->accept();
+}
+
 void OrderPanelHeader::mouseReleaseEvent(QMouseEvent* event)
 {
     QFrame::mouseReleaseEvent(event);

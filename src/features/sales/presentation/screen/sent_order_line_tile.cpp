@@ -106,7 +106,8 @@ void SentOrderLineTile::deleteLine(QWidget* from, const SaleScreenContext& conte
 void SentOrderLineTile::mousePressEvent(QMouseEvent* event)
 {
     m_pressX = int(event->position().x());
-    QFrame::mousePressEvent(event);
+    // Taken, so that the release that ends the slide comes here.
+    event->accept();
 }
 
 void SentOrderLineTile::mouseReleaseEvent(QMouseEvent* event)
