@@ -6,6 +6,7 @@
 #include "features/sales/presentation/screen/order_footer_view.h"
 #include "features/sales/presentation/screen/order_menu_button.h"
 #include "features/sales/presentation/screen/order_outcome_listener.h"
+#include "features/sales/presentation/screen/order_total_view.h"
 #include "features/sales/presentation/screen/sale_page.h"
 #include "features/sales/presentation/screen/sale_scaffold.h"
 #include "features/sales/presentation/screen/sale_view.h"
@@ -357,6 +358,43 @@ private Q_SLOTS:
         QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("saveOrderButton")), Qt::LeftButton);
         QCOMPARE(s.toast(), OrderFooterView::kNoOrderType);
         QVERIFY(!s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog")));
+    }
+
+    void chargingTakesTheOrderToPayment_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("new order, allowed") << true << false << "/bill-payment190.0&0";
+        QTest::newRow("new order, authorised by PIN") << false << false << "/bill-payment190.0&0";
+        QTest::newRow("loaded ticket") << true << true << "/bill-payment";
+    }
+
+    void chargingTakesTheOrderToPayment()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(bool, loaded);
+        QFETCH(QString, location);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.employee.acceptPayments = allowed;
+        if (loaded)
+            s.load(QStringLiteral("Sr. Gómez"));
+        else
+            s.order().addItem(orderLine(s.f.seedArticle(1)).withQuantity(2));
+        const QString expected = loaded
+            ? AppRoutes::billPaymentLocation(OrderTotalView::totalText(s.order().state().items).mid(1), 2)
+            : location;
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("chargeOrderButton")), Qt::LeftButton);
+        if (!allowed) {
+            QCOMPARE(s.router().location(), AppRoutes::pinCode);
+            s.router().pop(true);
+        }
+        QCOMPARE(s.router().location(), expected);
+        // A completed sale leaves a fresh order.
+        s.router().pop(true);
+        QVERIFY(s.order().state().items.isEmpty());
+        QVERIFY(!s.order().state().hasTicket());
     }
 
     void cancellingAskedTicketTellsTheKitchenOnceConfirmed_data()
