@@ -80,6 +80,13 @@ void OrderPanelHeader::render()
     m_icon->setEnabled(open);
 }
 
+void OrderPanelHeader::resizeEvent(QResizeEvent* event)
+{
+    QFrame::resizeEvent(event);
+    // The title is cut to the width it has now.
+    render();
+}
+
 void OrderPanelHeader::mousePressEvent(QMouseEvent* event)
 {
     // Taken, so that the release that makes the tap comes here.
