@@ -7,7 +7,7 @@
 #include "features/session/sync/presentation/get_data_page.h"
 #include "features/session/pin/presentation/pin_code_page.h"
 #include "features/session/pin/presentation/pin_controller.h"
-#include "features/session/pin/presentation/pin_route_argument.h"
+#include "ui/router/pin_route_argument.h"
 #include "features/session/support/presentation/support_page.h"
 #include "features/session/sync/presentation/sync_controller.h"
 #include "platform/url/url_launcher.h"

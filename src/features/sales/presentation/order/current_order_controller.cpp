@@ -50,7 +50,7 @@ void CurrentOrderController::incrementItem(const OrderItem& line)
     // The tapped line itself: lines that differ only in their comments stay
     // apart, so a line that merely matches it may be another one.
     const qsizetype index = order_lines::indexOfUnsent(state().items, line);
-    if (index < 0)
+    if (index < 0 || state().items.at(index).quantity >= kMaxQuantity)
         return;
     update([&](auto& s) {
         s.items[index] = line.withQuantity(s.items.at(index).quantity + 1);

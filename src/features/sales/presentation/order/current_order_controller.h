@@ -21,6 +21,8 @@ class CurrentOrderController : public Controller<CurrentOrderState> {
 public:
     // How long a loaded ticket waits before it takes the order's place.
     static constexpr std::chrono::milliseconds kLoadDelay{5};
+    // The most units one line can count up to.
+    static constexpr qint64 kMaxQuantity = 999;
 
     CurrentOrderController(CreateTicket createTicket, UpdateTicket updateTicket, DeleteTicketItem deleteTicketItem,
                            CancelTicket cancelTicket, QObject* parent = nullptr);

@@ -3,7 +3,7 @@
 #include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
-#include "features/session/pin/presentation/pin_route_argument.h"
+#include "ui/router/pin_route_argument.h"
 #include "features/session/sync/presentation/sync_controller.h"
 
 #include <QHBoxLayout>

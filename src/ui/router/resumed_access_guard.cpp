@@ -1,8 +1,8 @@
-#include "features/session/pin/presentation/resumed_access_guard.h"
+#include "ui/router/resumed_access_guard.h"
 
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
-#include "features/session/pin/presentation/pin_route_argument.h"
+#include "ui/router/pin_route_argument.h"
 
 #include <QEvent>
 #include <QWidget>

@@ -1,8 +1,8 @@
-#include "features/session/pin/presentation/permission_ask.h"
+#include "ui/router/permission_ask.h"
 
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
-#include "features/session/pin/presentation/pin_route_argument.h"
+#include "ui/router/pin_route_argument.h"
 
 #include <QWidget>
 

@@ -1,4 +1,4 @@
-#include "features/session/pin/presentation/pin_route_argument.h"
+#include "ui/router/pin_route_argument.h"
 
 namespace {
 

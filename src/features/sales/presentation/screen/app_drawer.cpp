@@ -1,0 +1,121 @@
+#include "features/sales/presentation/screen/app_drawer.h"
+
+#include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
+#include "ui/router/permission_ask.h"
+#include "ui/router/pin_route_argument.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLabel* bandText(QWidget* parent, const QString& objectName, int pixelSize, double opacity)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(objectName);
+    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, %1); font-size: %2px;")
+                             .arg(int(opacity * 255))
+                             .arg(pixelSize));
+    return label;
+}
+
+} // namespace
+
+AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("appDrawer"));
+    setFixedWidth(kWidth);
+    setAutoFillBackground(true);
+    setStyleSheet(QStringLiteral("#appDrawer { background: palette(window); }"
+                                 "#drawerBand { background: palette(highlight); }"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+
+    auto* band = new QFrame(this);
+    band->setObjectName(QStringLiteral("drawerBand"));
+    auto* bandRow = new QHBoxLayout(band);
+    auto* avatar = bandText(band, QStringLiteral("drawerAvatar"), 40, 1.0);
+    avatar->setText(QStringLiteral("👤"));
+    bandRow->addWidget(avatar);
+    auto* names = new QVBoxLayout;
+    m_employee = bandText(band, QStringLiteral("drawerEmployee"), 16, 1.0);
+    m_tpv = bandText(band, QStringLiteral("drawerTpv"), 14, 0.7);
+    m_restaurant = bandText(band, QStringLiteral("drawerRestaurant"), 14, 0.7);
+    names->addWidget(m_employee);
+    names->addWidget(m_tpv);
+    names->addWidget(m_restaurant);
+    bandRow->addLayout(names, 1);
+    auto* lock = new QToolButton(band);
+    lock->setObjectName(QStringLiteral("drawerLockButton"));
+    lock->setText(QStringLiteral("🔒"));
+    connect(lock, &QToolButton::clicked, this, [this] {
+        if (AppRouter* router = AppRouter::of(this))
+            router->push(AppRoutes::pinCode, PinRouteArgument{PinCodeScreenType::resumedAccess}.toVariant());
+    });
+    bandRow->addWidget(lock);
+    column->addWidget(band);
+    column->addSpacing(8);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    auto* list = new QWidget(scroll);
+    m_entries = new QVBoxLayout(list);
+    addEntry(QStringLiteral("Recibos"), QStringLiteral("drawerReceipts"),
+             [this] { pushGuarded(AppRoutes::receipts, RolePermission::viewAllReceipts); });
+    addEntry(QStringLiteral("Turno"), QStringLiteral("drawerShift"), [this] { push(AppRoutes::shift); });
+    addEntry(QStringLiteral("Configuración"), QStringLiteral("drawerSettings"),
+             [this] { pushGuarded(AppRoutes::settings, RolePermission::modifySettings); });
+    auto* divider = new QFrame(list);
+    divider->setFrameShape(QFrame::HLine);
+    m_entries->addWidget(divider);
+    addEntry(QStringLiteral("Soporte"), QStringLiteral("drawerSupport"), [this] { push(AppRoutes::support); });
+    m_entries->addStretch();
+    scroll->setWidget(list);
+    column->addWidget(scroll, 1);
+
+    m_version = new QLabel(this);
+    m_version->setObjectName(QStringLiteral("drawerVersion"));
+    m_version->setAlignment(Qt::AlignCenter);
+    m_version->setStyleSheet(QStringLiteral("color: #9E9E9E; font-weight: 700; font-style: italic;"));
+    m_version->setContentsMargins(0, 16, 0, 16);
+    column->addWidget(m_version);
+    refresh();
+}
+
+void AppDrawer::addEntry(const QString& text, const QString& objectName, std::function<void()> action)
+{
+    auto* entry = new QPushButton(text);
+    entry->setObjectName(objectName);
+    entry->setFlat(true);
+    entry->setStyleSheet(QStringLiteral("text-align: left; padding: 12px;"));
+    connect(entry, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
+    m_entries->addWidget(entry);
+}
+
+void AppDrawer::refresh()
+{
+    const AppPrefs prefs = m_context.prefs();
+    m_employee->setText(m_context.employee().name);
+    m_tpv->setText(prefs.tpv.name);
+    m_restaurant->setText(prefs.restaurant.name);
+    const QString version = m_context.hooks.appVersion ? m_context.hooks.appVersion() : QString();
+    m_version->setText(version.isEmpty() ? QString() : QStringLiteral("v") + version);
+    m_version->setVisible(!version.isEmpty());
+}
+
+void AppDrawer::push(const QString& route)
+{
+    if (AppRouter* router = AppRouter::of(this))
+        router->push(route);
+}
+
+void AppDrawer::pushGuarded(const QString& route, RolePermission permission)
+{
+    askPermission(this, m_context.employee(), permission, [this, route] { push(route); });
+}

@@ -1,0 +1,54 @@
+#include "features/sales/presentation/screen/current_order_view.h"
+
+#include "features/sales/presentation/order/current_order_controller.h"
+#include "features/sales/presentation/screen/customer_button.h"
+#include "features/sales/presentation/screen/order_footer_view.h"
+#include "features/sales/presentation/screen/order_menu_button.h"
+#include "features/sales/presentation/screen/order_panel_header.h"
+
+#include <QHBoxLayout>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CurrentOrderView::CurrentOrderView(const SaleScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("currentOrderView"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* bar = new QHBoxLayout;
+    auto* drawer = new QToolButton(this);
+    drawer->setObjectName(QStringLiteral("drawerButton"));
+    drawer->setText(QStringLiteral("☰"));
+    connect(drawer, &QToolButton::clicked, this, &CurrentOrderView::drawerRequested);
+    bar->addWidget(drawer);
+    bar->addWidget(new OrderPanelHeader(context, this), 1);
+    m_barFooter = new OrderFooterView(context, this);
+    m_barFooter->setObjectName(QStringLiteral("barOrderFooter"));
+    bar->addWidget(m_barFooter);
+    m_customer = new CustomerButton(context, this);
+    bar->addWidget(m_customer);
+    bar->addWidget(new OrderMenuButton(context, this));
+    column->addLayout(bar);
+    m_belowFooter = new OrderFooterView(context, this);
+    m_belowFooter->setObjectName(QStringLiteral("belowOrderFooter"));
+    column->addWidget(m_belowFooter);
+    connect(context.order, &ControllerBase::stateChanged, this, &CurrentOrderView::render);
+    render();
+}
+
+void CurrentOrderView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    render();
+}
+
+void CurrentOrderView::render()
+{
+    const bool hasLines = !m_context.order->state().items.isEmpty();
+    const bool narrow = SaleWindow::isNarrow(this);
+    const bool low = SaleWindow::isShort(this);
+    m_barFooter->setVisible(!narrow && low && hasLines);
+    m_customer->setVisible(narrow || low);
+    m_belowFooter->setVisible(narrow && hasLines);
+}

@@ -1,0 +1,147 @@
+#include "features/sales/presentation/screen/order_summary_view.h"
+
+#include "features/sales/presentation/order/current_order_controller.h"
+#include "features/sales/presentation/sale_data/sale_data_controller.h"
+#include "features/sales/presentation/screen/customer_button.h"
+#include "features/sales/presentation/screen/order_lines_view.h"
+#include "features/sales/presentation/screen/order_total_view.h"
+#include "ui/widgets/confirm_action_dialog.h"
+#include "ui/widgets/dropdown_field.h"
+
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+std::vector<DropdownField<QString>::Item> orderTypeItems(const SaleScreenContext& context)
+{
+    std::vector<DropdownField<QString>::Item> items;
+    if (!context.saleData)
+        return items;
+    for (const DeliveryMethod& method : context.saleData->state().deliveryMethods)
+        items.push_back({method.name, method.name});
+    return items;
+}
+
+} // namespace
+
+std::optional<QString> OrderSummaryView::defaultOrderType(const SaleScreenContext& context)
+{
+    if (!context.saleData)
+        return std::nullopt;
+    const QList<DeliveryMethod>& methods = context.saleData->state().deliveryMethods;
+    const auto found = std::find_if(methods.cbegin(), methods.cend(), [](const DeliveryMethod& m) { return m.isDefault; });
+    if (found == methods.cend())
+        return std::nullopt;
+    return found->name;
+}
+
+OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDialog, QWidget* parent)
+    : QWidget(parent), m_context(context), m_inDialog(inDialog)
+{
+    setObjectName(QStringLiteral("orderSummary"));
+    auto* outer = new QVBoxLayout(this);
+    m_loading = new QProgressBar(this);
+    m_loading->setObjectName(QStringLiteral("orderSummaryLoading"));
+    m_loading->setRange(0, 0);
+    outer->addWidget(m_loading);
+    m_body = new QWidget(this);
+    outer->addWidget(m_body, 1);
+
+    auto* column = new QVBoxLayout(m_body);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* titleRow = new QHBoxLayout;
+    if (inDialog) {
+        auto* back = new QToolButton(m_body);
+        back->setObjectName(QStringLiteral("summaryBackButton"));
+        back->setText(QStringLiteral("←"));
+        connect(back, &QToolButton::clicked, this, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(window()))
+                dialog->reject();
+        });
+        titleRow->addWidget(back);
+    }
+    auto* title = new QLabel(QStringLiteral("Resumen"), m_body);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    titleRow->addWidget(title, 1);
+    m_customer = new CustomerButton(context, m_body);
+    titleRow->addWidget(m_customer);
+    m_clear = new QPushButton(QStringLiteral("Limpiar"), m_body);
+    m_clear->setObjectName(QStringLiteral("summaryClearButton"));
+    connect(m_clear, &QPushButton::clicked, this, &OrderSummaryView::clearAsked);
+    titleRow->addWidget(m_clear);
+    column->addLayout(titleRow);
+
+    QPointer<CurrentOrderController> order = context.order;
+    m_orderType = new DropdownField<QString>(
+        QStringLiteral("orderTypeDropdown"), orderTypeItems(context), defaultOrderType(context),
+        [order](const QString& name) {
+            if (order)
+                order->setOrderType(name);
+        },
+        QStringLiteral("Tipo de orden"), QString(), m_body);
+    column->addWidget(m_orderType);
+    column->addSpacing(16);
+    m_empty = new QLabel(QStringLiteral("No hay productos en la orden"), m_body);
+    m_empty->setObjectName(QStringLiteral("emptyOrderText"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_empty);
+    m_lines = new OrderLinesView(context, m_body);
+    column->addWidget(m_lines, 1);
+    m_total = new OrderTotalView(context, m_body);
+    column->addWidget(m_total);
+
+    connect(context.order, &ControllerBase::stateChanged, this, &OrderSummaryView::render);
+    if (context.saleData) {
+        // The selector keeps its own choice; only the list of methods follows.
+        connect(context.saleData, &ControllerBase::stateChanged, this, [this] {
+            if (m_orderType->comboBox()->count() == 0)
+                m_orderType->setItems(orderTypeItems(m_context), defaultOrderType(m_context));
+        });
+    }
+    render();
+}
+
+void OrderSummaryView::render()
+{
+    const CurrentOrderState& state = m_context.order->state();
+    m_loading->setVisible(state.loadingTicket);
+    m_body->setVisible(!state.loadingTicket);
+    const bool hasLines = !state.items.isEmpty();
+    m_clear->setVisible(!state.hasTicket());
+    m_clear->setEnabled(hasLines || !state.customer.isEmpty());
+    m_orderType->setEnabled(hasLines);
+    m_empty->setVisible(!hasLines);
+    m_lines->setVisible(hasLines);
+    m_total->setVisible(hasLines);
+    // On a narrow window a save closes the summary shown as a dialog.
+    if (m_saves.justSucceeded(state) && m_inDialog && SaleWindow::isNarrow(parentWidget()))
+        if (auto* dialog = qobject_cast<QDialog*>(window()))
+            dialog->reject();
+}
+
+void OrderSummaryView::clearAsked()
+{
+    QPointer<CurrentOrderController> order = m_context.order;
+    QPointer<OrderSummaryView> self(this);
+    ConfirmActionDialog::ask(this, QStringLiteral("¿Estás seguro de querer limpiar la orden?"),
+                             [order, self](QDialog& dialog) {
+                                 if (order)
+                                     order->clearOrder();
+                                 dialog.accept();
+                                 if (self && self->m_inDialog
+                                     && (SaleWindow::isNarrow(self->parentWidget()) || SaleWindow::isShort(self->parentWidget())))
+                                     if (auto* summary = qobject_cast<QDialog*>(self->window()))
+                                         summary->reject();
+                             });
+}

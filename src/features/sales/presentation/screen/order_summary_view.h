@@ -1,0 +1,42 @@
+#pragma once
+
+#include "features/sales/presentation/screen/sale_screen_context.h"
+#include "features/sales/presentation/screen/save_completion_watch.h"
+
+#include <QWidget>
+
+class OrderLinesView;
+class OrderTotalView;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QToolButton;
+template <typename T>
+class DropdownField;
+
+// The order's type, lines and total: the sale screen's second column, or
+// a dialog opened from the order header on small windows.
+class OrderSummaryView : public QWidget {
+    Q_OBJECT
+public:
+    OrderSummaryView(const SaleScreenContext& context, bool inDialog, QWidget* parent = nullptr);
+
+    // The first delivery method marked default, if any.
+    static std::optional<QString> defaultOrderType(const SaleScreenContext& context);
+
+private:
+    void render();
+    void clearAsked();
+
+    const SaleScreenContext& m_context;
+    bool m_inDialog;
+    QProgressBar* m_loading;
+    QWidget* m_body;
+    QPushButton* m_clear;
+    QToolButton* m_customer;
+    DropdownField<QString>* m_orderType;
+    QLabel* m_empty;
+    OrderLinesView* m_lines;
+    OrderTotalView* m_total;
+    SaveCompletionWatch m_saves;
+};

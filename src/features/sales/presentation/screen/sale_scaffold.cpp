@@ -1,0 +1,127 @@
+#include "features/sales/presentation/screen/sale_scaffold.h"
+
+#include "features/sales/presentation/order_type_follower.h"
+#include "features/sales/presentation/sale_data/sale_data_controller.h"
+#include "features/sales/presentation/screen/app_drawer.h"
+#include "features/sales/presentation/screen/current_order_view.h"
+#include "features/sales/presentation/screen/sale_view.h"
+#include "ui/router/app_router.h"
+#include "ui/router/resumed_access_guard.h"
+
+#include <QEvent>
+#include <QPainter>
+#include <QProgressBar>
+#include <QStackedLayout>
+#include <QSvgRenderer>
+
+SaleScaffold::SaleScaffold(const SaleScreenContext& context, QWidget* parent)
+    : QWidget(parent), m_context(context),
+      m_background(new QSvgRenderer(QStringLiteral(":/assets/img/wave_bg.svg"), this))
+{
+    setObjectName(QStringLiteral("saleScaffold"));
+    auto* holder = new QWidget(this);
+    m_stack = new QStackedLayout(holder);
+    m_stack->setStackingMode(QStackedLayout::StackOne);
+    auto* outer = new QStackedLayout(this);
+    outer->addWidget(holder);
+    holder->setContentsMargins(8, 8, 8, 8);
+    m_loading = new QProgressBar(holder);
+    m_loading->setObjectName(QStringLiteral("saleDataLoading"));
+    m_loading->setRange(0, 0);
+    m_loading->setMaximumWidth(200);
+    m_saleView = new SaleView(context, holder);
+    m_stack->addWidget(m_loading);
+    m_stack->addWidget(m_saleView);
+
+    m_scrim = new QWidget(this);
+    m_scrim->setObjectName(QStringLiteral("drawerScrim"));
+    m_scrim->setStyleSheet(QStringLiteral("background: rgba(0, 0, 0, 0.4);"));
+    m_scrim->installEventFilter(this);
+    m_scrim->hide();
+    m_drawer = new AppDrawer(context, this);
+    m_drawer->hide();
+
+    connect(m_saleView->orderBar(), &CurrentOrderView::drawerRequested, this, &SaleScaffold::openDrawer);
+    if (context.saleData && context.order) {
+        new OrderTypeFollower(*context.saleData, *context.order, this);
+        connect(context.saleData, &ControllerBase::stateChanged, this, &SaleScaffold::render);
+    }
+    for (const QPointer<ControllerBase>& publisher : context.hooks.publishers) {
+        if (!publisher)
+            continue;
+        connect(publisher, &ControllerBase::stateChanged, m_drawer, &AppDrawer::refresh);
+        connect(publisher, &ControllerBase::stateChanged, m_saleView, &SaleView::refresh);
+    }
+    render();
+}
+
+void SaleScaffold::render()
+{
+    const bool loading = m_context.saleData && m_context.saleData->state().categoriesStatus == BlocDataStatus::loading;
+    m_stack->setCurrentWidget(loading ? static_cast<QWidget*>(m_loading) : m_saleView);
+}
+
+void SaleScaffold::openDrawer()
+{
+    m_drawer->refresh();
+    placeDrawer();
+    m_scrim->show();
+    m_scrim->raise();
+    m_drawer->show();
+    m_drawer->raise();
+}
+
+void SaleScaffold::closeDrawer()
+{
+    m_drawer->hide();
+    m_scrim->hide();
+}
+
+bool SaleScaffold::isDrawerOpen() const
+{
+    return m_drawer->isVisible();
+}
+
+void SaleScaffold::placeDrawer()
+{
+    m_scrim->setGeometry(rect());
+    m_drawer->setGeometry(0, 0, AppDrawer::kWidth, height());
+}
+
+void SaleScaffold::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!m_background->isValid())
+        return;
+    // Covers the window, aligned to the bottom.
+    QSizeF size = m_background->defaultSize();
+    size.scale(QSizeF(this->size()), Qt::KeepAspectRatioByExpanding);
+    const QRectF target(QPointF((width() - size.width()) / 2, height() - size.height()), size);
+    QPainter painter(this);
+    m_background->render(&painter, target);
+}
+
+void SaleScaffold::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeDrawer();
+}
+
+void SaleScaffold::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (m_watchingLifecycle)
+        return;
+    if (AppRouter* router = AppRouter::of(this)) {
+        // Parented here: the screen stops watching when it is removed.
+        new ResumedAccessGuard(window(), router, this);
+        m_watchingLifecycle = true;
+    }
+}
+
+bool SaleScaffold::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scrim && event->type() == QEvent::MouseButtonRelease)
+        closeDrawer();
+    return QWidget::eventFilter(watched, event);
+}

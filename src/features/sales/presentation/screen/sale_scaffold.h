@@ -1,0 +1,47 @@
+#pragma once
+
+#include "features/sales/presentation/screen/sale_screen_context.h"
+
+#include <QWidget>
+
+class AppDrawer;
+class QProgressBar;
+class QStackedLayout;
+class QSvgRenderer;
+class SaleView;
+
+// The frame of the working terminal around the sale screen: the
+// background, a progress indicator until the categories have loaded, the
+// drawer, the order type's default, and the PIN asked again when the
+// application comes back from the background.
+class SaleScaffold : public QWidget {
+    Q_OBJECT
+public:
+    SaleScaffold(const SaleScreenContext& context, QWidget* parent = nullptr);
+
+    SaleView* saleView() const { return m_saleView; }
+    AppDrawer* drawer() const { return m_drawer; }
+
+    void openDrawer();
+    void closeDrawer();
+    bool isDrawerOpen() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void render();
+    void placeDrawer();
+
+    const SaleScreenContext& m_context;
+    QStackedLayout* m_stack;
+    QProgressBar* m_loading;
+    SaleView* m_saleView;
+    QWidget* m_scrim;
+    AppDrawer* m_drawer;
+    QSvgRenderer* m_background;
+    bool m_watchingLifecycle = false;
+};

@@ -1,0 +1,82 @@
+#include "features/sales/presentation/screen/sale_view.h"
+
+#include "features/sales/presentation/screen/current_order_view.h"
+#include "features/sales/presentation/screen/order_outcome_listener.h"
+#include "features/sales/presentation/screen/order_summary_view.h"
+
+#include <QFrame>
+#include <QGraphicsDropShadowEffect>
+#include <QHBoxLayout>
+#include <QStackedLayout>
+#include <QVBoxLayout>
+
+SaleView::SaleView(const SaleScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context)
+{
+    setObjectName(QStringLiteral("saleView"));
+    auto* row = new QHBoxLayout(this);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(8);
+    auto* first = new QVBoxLayout;
+    m_orderBar = new CurrentOrderView(context, this);
+    first->addWidget(m_orderBar);
+    m_catalogueArea = new QWidget(this);
+    m_catalogueArea->setObjectName(QStringLiteral("catalogueArea"));
+    m_catalogueStack = new QStackedLayout(m_catalogueArea);
+    first->addWidget(m_catalogueArea, 1);
+    row->addLayout(first, 4);
+
+    m_summaryCard = new QFrame(this);
+    m_summaryCard->setObjectName(QStringLiteral("orderSummaryCard"));
+    m_summaryCard->setStyleSheet(QStringLiteral("#orderSummaryCard { background: palette(base); border-radius: 8px; }"));
+    auto* shadow = new QGraphicsDropShadowEffect(m_summaryCard);
+    shadow->setBlurRadius(16);
+    shadow->setOffset(0, 4);
+    m_summaryCard->setGraphicsEffect(shadow);
+    auto* cardLayout = new QVBoxLayout(m_summaryCard);
+    cardLayout->addWidget(new OrderSummaryView(context, false, m_summaryCard));
+    row->addWidget(m_summaryCard, 2);
+
+    new OrderOutcomeListener(this, context);
+    refresh();
+}
+
+void SaleView::place(QWidget*& slot, QWidget* content)
+{
+    if (slot == content)
+        return;
+    if (slot)
+        slot->deleteLater();
+    slot = content;
+    if (content)
+        m_catalogueStack->addWidget(content);
+    refresh();
+}
+
+void SaleView::setCatalogue(QWidget* catalogue)
+{
+    place(m_catalogue, catalogue);
+}
+
+void SaleView::setShiftClosedView(QWidget* view)
+{
+    place(m_shiftClosed, view);
+}
+
+void SaleView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    refresh();
+}
+
+void SaleView::refresh()
+{
+    m_summaryCard->setVisible(SaleWindow::showsSummaryColumn(this));
+    m_orderBar->render();
+    QWidget* shown = m_context.shiftOpen() ? m_catalogue : m_shiftClosed;
+    if (shown)
+        m_catalogueStack->setCurrentWidget(shown);
+    if (m_catalogue)
+        m_catalogue->setVisible(shown == m_catalogue);
+    if (m_shiftClosed)
+        m_shiftClosed->setVisible(shown == m_shiftClosed);
+}

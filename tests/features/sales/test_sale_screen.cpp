@@ -1,0 +1,657 @@
+#include "app/register_dependencies.h"
+#include "core/local_store/local_store.h"
+#include "core/registry/service_registry.h"
+#include "features/sales/domain/order_menu_options.h"
+#include "features/sales/presentation/screen/app_drawer.h"
+#include "features/sales/presentation/screen/order_footer_view.h"
+#include "features/sales/presentation/screen/order_menu_button.h"
+#include "features/sales/presentation/screen/order_outcome_listener.h"
+#include "features/sales/presentation/screen/order_total_view.h"
+#include "features/sales/presentation/screen/sale_page.h"
+#include "features/sales/presentation/screen/sale_scaffold.h"
+#include "features/sales/presentation/screen/sale_view.h"
+#include "features/sales/presentation/screen/save_ticket_dialog.h"
+#include "features/sales/presentation/screen/sent_order_line_tile.h"
+#include "features/sales/sale_routes.h"
+#include "ui/messages/snack_bar_host.h"
+#include "ui/messages/toast_host.h"
+#include "ui/root/pos_app.h"
+#include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
+#include "ui/widgets/dialog_answer_seam.h"
+#include "support/manual_clock.h"
+#include "support/run_task.h"
+#include "support/sale_fixture.h"
+
+#include <QAction>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+constexpr qint64 kOpenShift = 7;
+
+Employee employeeWith(std::initializer_list<RolePermission> permissions)
+{
+    Employee employee;
+    employee.id = SaleFixture::kEmployee;
+    employee.name = QStringLiteral("Diego Ramírez");
+    for (const RolePermission permission : permissions) {
+        switch (permission) {
+        case RolePermission::acceptPayments: employee.acceptPayments = true; break;
+        case RolePermission::manageOpenTickets: employee.manageOpenTickets = true; break;
+        case RolePermission::deleteOpenTicketItems: employee.deleteOpenTicketItems = true; break;
+        case RolePermission::openDrawerWithoutSale: employee.openDrawerWithoutSale = true; break;
+        case RolePermission::viewAllReceipts: employee.viewAllReceipts = true; break;
+        case RolePermission::reprintReceipts: employee.reprintReceipts = true; break;
+        case RolePermission::viewCashClosing: employee.viewCashClosing = true; break;
+        case RolePermission::splitMergeTicketsItems: employee.splitMergeTicketsItems = true; break;
+        case RolePermission::modifySettings: employee.modifySettings = true; break;
+        }
+    }
+    return employee;
+}
+
+Printer kitchenPrinter()
+{
+    Printer printer;
+    printer.id = 1;
+    printer.name = QStringLiteral("Cocina");
+    return printer;
+}
+
+// The sale screen on "/" of a real root view, over the simulator (demo
+// seed) and a local store holding the restaurant's catalogue. The kitchen
+// and printer announcements are recorded.
+struct Screen {
+    ManualClock clock;
+    SaleFixture f;
+    ServiceRegistry registry;
+    std::unique_ptr<PosApp> app;
+    Employee employee = employeeWith({});
+    QList<Printer> printers;
+    AppPrefs prefs;
+    QList<SavedTicketOutcome> saved;
+    QList<CancelledLinesOutcome> cancelled;
+    QList<QList<Printer>> drawersOpened;
+    QStringList snacks;
+
+    explicit Screen(QSize size = {1024, 768}, std::optional<qint64> shift = kOpenShift)
+    {
+        f.storeCatalogue();
+        registerFeatureModules(registry);
+        f.sim.registerInto(registry);
+        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
+        prefs.restaurant.id = SaleFixture::kRestaurant;
+        prefs.restaurant.name = QStringLiteral("La Cazuela de Doña Lupe");
+        prefs.tpv = Tpv{3, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, shift};
+
+        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
+        QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
+                         [this](const QString& message) { snacks << message; });
+        addSaleRoutes(*app->router(), registry, [this] { return hooks(); }, [](SalePage& page) {
+            // The catalogue is another feature's: an empty container stands in its place.
+            auto* catalogue = new QWidget;
+            catalogue->setObjectName(QStringLiteral("catalogueContent"));
+            page.saleView()->setCatalogue(catalogue);
+            auto* closed = new QWidget;
+            closed->setObjectName(QStringLiteral("shiftClosedContent"));
+            page.saleView()->setShiftClosedView(closed);
+        });
+        app->resize(size);
+        app->show();
+        app->router()->go(AppRoutes::sale);
+    }
+
+    SaleScreenHooks hooks()
+    {
+        SaleScreenHooks h;
+        h.prefs = [this] { return prefs; };
+        h.employee = [this] { return employee; };
+        h.printers = [this] { return printers; };
+        h.ticketSaved = [this](const SavedTicketOutcome& outcome) { saved << outcome; };
+        h.linesCancelled = [this](const CancelledLinesOutcome& outcome) { cancelled << outcome; };
+        h.openCashDrawer = [this](const QList<Printer>& used) { drawersOpened << used; };
+        return h;
+    }
+
+    AppRouter& router() { return *app->router(); }
+    SalePage* page() const { return qobject_cast<SalePage*>(app->router()->currentPage()); }
+    CurrentOrderController& order() { return page()->order(); }
+
+    // The categories, the open tickets and the default order type are in.
+    bool ready()
+    {
+        return page() && page()->saleData().state().categoriesStatus == BlocDataStatus::success
+               && page()->saleData().state().openTicketsStatus == BlocDataStatus::success
+               && !order().state().orderTypeInput.value().isEmpty();
+    }
+
+    template <typename T>
+    T* visible(const QString& name) const
+    {
+        for (T* widget : app->findChildren<T*>(name)) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    void load(const QString& name)
+    {
+        const Result<QList<Ticket>> open = runTask(f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant));
+        for (const Ticket& ticket : open.value()) {
+            if (ticket.name == name) {
+                order().loadTicket(ticket);
+                clock.advance(CurrentOrderController::kLoadDelay);
+                return;
+            }
+        }
+        qFatal("no open ticket %s", qPrintable(name));
+    }
+
+    QStringList menuEntries(bool enabledOnly)
+    {
+        auto* button = app->findChild<OrderMenuButton*>(QStringLiteral("orderMenuButton"));
+        button->refreshEntries();
+        QStringList names;
+        for (QAction* entry : button->menu()->actions()) {
+            if (!enabledOnly || entry->isEnabled())
+                names << entry->objectName().mid(QStringLiteral("orderMenu_").size());
+        }
+        return names;
+    }
+
+    void choose(PopUpMenuOption option)
+    {
+        auto* button = app->findChild<OrderMenuButton*>(QStringLiteral("orderMenuButton"));
+        button->refreshEntries();
+        auto* entry = button->menu()->findChild<QAction*>(QStringLiteral("orderMenu_") + enumName(option));
+        QVERIFY(entry && entry->isEnabled());
+        entry->trigger();
+    }
+
+    QString toast() const
+    {
+        QLabel* shown = app->toasts()->currentToast();
+        return shown ? shown->text() : QString();
+    }
+};
+
+QJsonArray postedItems(Screen& s)
+{
+    const QList<SimRequest> posts = s.f.requestsTo("POST", "/tickets");
+    return posts.isEmpty() ? QJsonArray() : posts.last().jsonObject().value_or(QJsonObject()).value("items").toArray();
+}
+
+} // namespace
+
+class TestSaleScreen : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void theMenuListsAndEnablesByOrderPermissionAndPrinters_data()
+    {
+        QTest::addColumn<QString>("order");
+        QTest::addColumn<bool>("mayOpenDrawer");
+        QTest::addColumn<bool>("mayReprint");
+        QTest::addColumn<bool>("printers");
+        QTest::addColumn<QStringList>("listed");
+        QTest::addColumn<QStringList>("enabled");
+
+        const QStringList base{"synchronize", "clear", "assignToTicket", "editTicket", "moveTicket", "splitTicket"};
+        QTest::newRow("empty new order, nothing allowed, no printers")
+            << "empty" << false << false << false << base << QStringList{"synchronize"};
+        QTest::newRow("empty new order, all allowed, printers")
+            << "empty" << true << true << true
+            << QStringList{"synchronize", "clear", "reprintOrder", "assignToTicket", "editTicket", "moveTicket",
+                           "splitTicket", "openCashDrawer"}
+            << QStringList{"synchronize", "openCashDrawer"};
+        QTest::newRow("printers but no reprint or drawer permission")
+            << "empty" << false << false << true
+            << QStringList{"synchronize", "clear", "reprintOrder", "assignToTicket", "editTicket", "moveTicket",
+                           "splitTicket", "openCashDrawer"}
+            << QStringList{"synchronize"};
+        QTest::newRow("drawer permission without printers")
+            << "empty" << true << false << false << base + QStringList{"openCashDrawer"}
+            << QStringList{"synchronize"};
+        QTest::newRow("new order with lines")
+            << "lines" << false << false << false
+            << QStringList{"synchronize", "clear", "assignToTicket", "editTicket", "addCustomer", "moveTicket",
+                           "splitTicket"}
+            << QStringList{"synchronize", "clear", "addCustomer"};
+        QTest::newRow("new order with only a customer")
+            << "customer" << false << false << false << base << QStringList{"synchronize", "clear"};
+        QTest::newRow("loaded ticket, reprint allowed, printers")
+            << "ticket" << false << true << true
+            << QStringList{"synchronize", "cancelTicket", "printBill", "reprintOrder", "assignToTicket", "editTicket",
+                           "addCustomer", "moveTicket", "splitTicket", "openCashDrawer"}
+            << QStringList{"synchronize", "cancelTicket", "printBill", "reprintOrder", "assignToTicket", "editTicket",
+                           "addCustomer", "moveTicket", "splitTicket"};
+    }
+
+    void theMenuListsAndEnablesByOrderPermissionAndPrinters()
+    {
+        QFETCH(QString, order);
+        QFETCH(bool, mayOpenDrawer);
+        QFETCH(bool, mayReprint);
+        QFETCH(bool, printers);
+        QFETCH(QStringList, listed);
+        QFETCH(QStringList, enabled);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.employee.openDrawerWithoutSale = mayOpenDrawer;
+        s.employee.reprintReceipts = mayReprint;
+        if (printers)
+            s.printers = {kitchenPrinter()};
+        if (order == "lines")
+            s.order().addItem(orderLine(s.f.seedArticle(1)));
+        else if (order == "customer")
+            s.order().setCustomer(Customer{5, QStringLiteral("Sr. Gómez")});
+        else if (order == "ticket")
+            s.load(QStringLiteral("Mesa 4"));
+        QCOMPARE(s.menuEntries(false), listed);
+        QCOMPARE(s.menuEntries(true), enabled);
+    }
+
+    void openingTheDrawerHandsOverTheConfiguredPrinters()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.employee.openDrawerWithoutSale = true;
+        s.printers = {kitchenPrinter()};
+        s.choose(PopUpMenuOption::openCashDrawer);
+        QCOMPARE(s.drawersOpened, QList<QList<Printer>>{s.printers});
+    }
+
+    void aNewOrderIsSavedThroughTheDialog()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.clock.setNow(QDateTime(QDate(2026, 3, 14), QTime(21, 5)));
+        s.order().addItem(orderLine(s.f.seedArticle(1)).withQuantity(2));
+        s.order().addItem(orderLine(s.f.seedArticle(3)).withComments(QStringLiteral("Sin crema")));
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("saveOrderButton")), Qt::LeftButton);
+
+        SaveTicketDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog"))));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("ticketNameField"));
+        QVERIFY(name->text().startsWith(QStringLiteral("Ticket - ")));
+        QVERIFY(name->text().endsWith(QStringLiteral("PM")));
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Mesa 9"));
+        QTest::keyClicks(dialog->findChild<QPlainTextEdit*>(QStringLiteral("ticketCommentField")),
+                         QStringLiteral("Junto a la ventana"));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("saveTicketButton")), Qt::LeftButton);
+
+        QTRY_COMPARE(s.snacks, QStringList{OrderOutcomeListener::kSavedMessage});
+        const QJsonObject body = s.f.requestsTo("POST", "/tickets").last().jsonObject().value();
+        QCOMPARE(body.value("name").toString(), QStringLiteral("Mesa 9"));
+        QCOMPARE(body.value("comments").toString(), QStringLiteral("Junto a la ventana"));
+        const QJsonArray items = postedItems(s);
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject().value("quantity").toInt(), 2);
+        QCOMPARE(items.at(1).toObject().value("comments").toString(), QStringLiteral("Sin crema"));
+
+        // The order starts afresh; the kitchen hears of the lines under their new ids.
+        QTRY_VERIFY(!s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog")));
+        QVERIFY(s.order().state().items.isEmpty());
+        QCOMPARE(s.saved.size(), 1);
+        const SavedTicketOutcome& outcome = s.saved.first();
+        QCOMPARE(outcome.name, QStringLiteral("Mesa 9"));
+        QCOMPARE(outcome.linesWithIds.size(), 2);
+        QCOMPARE(outcome.savedTicket.items.size(), 2);
+        QCOMPARE(outcome.linesWithIds.at(0).id, outcome.savedTicket.items.at(0).id);
+        QCOMPARE(outcome.linesWithIds.at(1).id, outcome.savedTicket.items.at(1).id);
+        QVERIFY(!outcome.resendAll);
+        QTRY_COMPARE(s.page()->saleData().state().openTickets.size(), 3);
+    }
+
+    void aReopenedTicketPostsOnlyItsNewLine()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.load(QStringLiteral("Sr. Gómez"));
+        s.order().addItem(orderLine(s.f.seedArticle(4)));
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("saveOrderButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.snacks, QStringList{OrderOutcomeListener::kSavedMessage});
+        const QList<SimRequest> added = s.f.requestsTo("POST", "/tickets/items/2");
+        QCOMPARE(added.size(), 1);
+        const QJsonArray items = added.first().jsonObject().value().value("items").toArray();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0).toObject().value("articleId").toInteger(), 4);
+        QVERIFY(s.f.requestsTo("POST", "/tickets").isEmpty());
+    }
+
+    void aFailedSaveShowsItsToastAndKeepsTheOrder()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.f.sim.simulator().setFault("POST", "/tickets",
+                                     SimFault::answer(500, {{"error", "No se pudo guardar el ticket"}}));
+        s.order().addItem(orderLine(s.f.seedArticle(1)));
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("saveOrderButton")), Qt::LeftButton);
+        SaveTicketDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog"))));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("saveTicketButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.toast(), QStringLiteral("No se pudo guardar el ticket"));
+        QCOMPARE(s.order().state().items.size(), 1);
+        QVERIFY(s.saved.isEmpty());
+        QVERIFY(s.snacks.isEmpty());
+        // The dialog stays, with "Guardar" available again.
+        QVERIFY(dialog->isVisible());
+        QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("saveTicketButton"))->isVisible());
+    }
+
+    void savingWithoutAnOrderTypeGoesNowhere()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.order().addItem(orderLine(s.f.seedArticle(1)));
+        s.order().setOrderType(QString());
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("saveOrderButton")), Qt::LeftButton);
+        QCOMPARE(s.toast(), OrderFooterView::kNoOrderType);
+        QVERIFY(!s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog")));
+    }
+
+    void chargingTakesTheOrderToPayment_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("new order, allowed") << true << false << "/bill-payment190.0&0";
+        QTest::newRow("new order, authorised by PIN") << false << false << "/bill-payment190.0&0";
+        QTest::newRow("loaded ticket") << true << true << "/bill-payment";
+    }
+
+    void chargingTakesTheOrderToPayment()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(bool, loaded);
+        QFETCH(QString, location);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.employee.acceptPayments = allowed;
+        if (loaded)
+            s.load(QStringLiteral("Sr. Gómez"));
+        else
+            s.order().addItem(orderLine(s.f.seedArticle(1)).withQuantity(2));
+        const QString expected = loaded
+            ? AppRoutes::billPaymentLocation(OrderTotalView::totalText(s.order().state().items).mid(1), 2)
+            : location;
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("chargeOrderButton")), Qt::LeftButton);
+        if (!allowed) {
+            QCOMPARE(s.router().location(), AppRoutes::pinCode);
+            s.router().pop(true);
+        }
+        QCOMPARE(s.router().location(), expected);
+        // A completed sale leaves a fresh order.
+        s.router().pop(true);
+        QVERIFY(s.order().state().items.isEmpty());
+        QVERIFY(!s.order().state().hasTicket());
+    }
+
+    void cancellingAskedTicketTellsTheKitchenOnceConfirmed_data()
+    {
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<int>("status");
+        QTest::newRow("allowed, accepted") << true << 200;
+        QTest::newRow("authorised by PIN, accepted") << false << 200;
+        QTest::newRow("allowed, refused") << true << 400;
+    }
+
+    void cancellingAskedTicketTellsTheKitchenOnceConfirmed()
+    {
+        QFETCH(bool, allowed);
+        QFETCH(int, status);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.employee.deleteOpenTicketItems = allowed;
+        if (status != 200)
+            s.f.sim.simulator().setFault("PUT", "/tickets/{id}/cancel", SimFault::answer(status, {{"error", "No"}}));
+        s.load(QStringLiteral("Mesa 4"));
+        s.order().addItem(orderLine(s.f.seedArticle(5)));
+        ScopedDialogAnswer accept(DialogAnswer::accept);
+        s.choose(PopUpMenuOption::cancelTicket);
+        if (!allowed) {
+            QCOMPARE(s.router().location(), AppRoutes::pinCode);
+            QVERIFY(s.f.requestsTo("PUT", "/tickets/1/cancel").isEmpty());
+            s.router().pop(true);
+        }
+        QTRY_COMPARE(s.f.requestsTo("PUT", "/tickets/1/cancel").size(), 1);
+        if (status != 200) {
+            QTRY_COMPARE(s.toast(), QStringLiteral("No"));
+            QVERIFY(s.cancelled.isEmpty());
+            QCOMPARE(s.order().state().items.size(), 4);
+            return;
+        }
+        QTRY_COMPARE(s.snacks, QStringList{OrderOutcomeListener::kCancelledMessage});
+        QCOMPARE(s.cancelled.size(), 1);
+        // Only the three lines sent before, every one marked cancelled.
+        const CancelledLinesOutcome& outcome = s.cancelled.first();
+        QCOMPARE(outcome.ticket.id, 1);
+        QCOMPARE(outcome.lines.size(), 3);
+        for (const OrderItem& line : outcome.lines)
+            QVERIFY(line.isCanceled && line.isReadOnly);
+        QVERIFY(s.order().state().items.isEmpty());
+        QVERIFY(!s.order().state().hasTicket());
+    }
+
+    void leavingThePinDropsTheCancellation()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.load(QStringLiteral("Mesa 4"));
+        ScopedDialogAnswer accept(DialogAnswer::accept);
+        s.choose(PopUpMenuOption::cancelTicket);
+        QCOMPARE(s.router().location(), AppRoutes::pinCode);
+        s.router().pop();
+        QCOMPARE(s.router().location(), AppRoutes::sale);
+        QVERIFY(s.f.requestsTo("PUT", "/tickets/1/cancel").isEmpty());
+        QVERIFY(s.order().state().hasTicket());
+    }
+
+    void deletingASentLineTellsTheKitchenOnlyOnceConfirmed_data()
+    {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("gone");
+        QTest::newRow("accepted") << 200 << true;
+        QTest::newRow("refused") << 400 << false;
+    }
+
+    void deletingASentLineTellsTheKitchenOnlyOnceConfirmed()
+    {
+        QFETCH(int, status);
+        QFETCH(bool, gone);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.employee.deleteOpenTicketItems = true;
+        if (status != 200)
+            s.f.sim.simulator().setFault("DELETE", "/tickets/items/{itemId}",
+                                         SimFault::answer(status, {{"error", "No se puede eliminar"}}));
+        s.load(QStringLiteral("Mesa 4"));
+        const OrderItem first = s.order().state().items.first();
+        SentOrderLineTile* tile = nullptr;
+        QTRY_VERIFY((tile = s.visible<SentOrderLineTile>(QStringLiteral("sentOrderLineTile"))));
+        QVERIFY(!tile->isPaneOpen());
+        QTest::mouseClick(tile->findChild<QToolButton*>(QStringLiteral("sentLineSlideButton")), Qt::LeftButton);
+        QVERIFY(tile->isPaneOpen());
+        QTest::mouseClick(tile->findChild<QPushButton*>(QStringLiteral("deleteSentLineButton")), Qt::LeftButton);
+
+        QTRY_COMPARE(s.f.requestsTo("DELETE", QStringLiteral("/tickets/items/%1").arg(first.id)).size(), 1);
+        QTRY_VERIFY(s.order().state().deleteItemStatus != BlocDataStatus::loading);
+        QCOMPARE(s.order().state().items.size(), gone ? 2 : 3);
+        QCOMPARE(s.cancelled.size(), gone ? 1 : 0);
+        if (gone) {
+            QCOMPARE(s.cancelled.first().lines.size(), 1);
+            QCOMPARE(s.cancelled.first().lines.first().id, first.id);
+            QVERIFY(s.cancelled.first().lines.first().isCanceled);
+            QCOMPARE(s.cancelled.first().ticket.id, 1);
+        }
+    }
+
+    void theStepperCountsWholeUnitsUpToItsLimit_data()
+    {
+        QTest::addColumn<qint64>("quantity");
+        QTest::addColumn<QString>("leftButton");
+        QTest::addColumn<bool>("plusEnabled");
+        QTest::newRow("one") << qint64(1) << "decrementDeletesButton" << true;
+        QTest::newRow("two") << qint64(2) << "decrementButton" << true;
+        QTest::newRow("at the limit") << CurrentOrderController::kMaxQuantity << "decrementButton" << false;
+    }
+
+    void theStepperCountsWholeUnitsUpToItsLimit()
+    {
+        QFETCH(qint64, quantity);
+        QFETCH(QString, leftButton);
+        QFETCH(bool, plusEnabled);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.order().addItem(orderLine(s.f.seedArticle(1)).withQuantity(quantity));
+        QTRY_VERIFY(s.visible<QPushButton>(leftButton));
+        auto* plus = s.visible<QPushButton>(QStringLiteral("incrementButton"));
+        QCOMPARE(plus->isEnabled(), plusEnabled);
+        s.order().incrementItem(s.order().state().items.first());
+        QCOMPARE(s.order().state().items.first().quantity, std::min(quantity + 1, CurrentOrderController::kMaxQuantity));
+    }
+
+    void theLastUnitOfTheOnlyLineEmptiesTheOrder()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.order().setCustomer(Customer{5, QStringLiteral("Sr. Gómez")});
+        s.order().addItem(orderLine(s.f.seedArticle(1)).withQuantity(2));
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("decrementButton")), Qt::LeftButton);
+        QTRY_VERIFY(s.visible<QPushButton>(QStringLiteral("decrementDeletesButton")));
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("decrementDeletesButton")), Qt::LeftButton);
+        QVERIFY(s.order().state().items.isEmpty());
+        QVERIFY(s.order().state().customer.isEmpty());
+    }
+
+    void anArticleWithChoicesOnlyHasADeleteButton()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.order().addItem(orderLine(s.f.seedArticle(7)));
+        QTRY_VERIFY(s.visible<QPushButton>(QStringLiteral("removeLineButton")));
+        QVERIFY(!s.visible<QPushButton>(QStringLiteral("incrementButton")));
+    }
+
+    void theSummarySitsBesideTheCatalogueOnlyOnLargeWindows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("column");
+        QTest::newRow("730 wide") << QSize(730, 768) << false;
+        QTest::newRow("731 x 481") << QSize(731, 481) << true;
+        QTest::newRow("1000 x 480") << QSize(1000, 480) << false;
+    }
+
+    void theSummarySitsBesideTheCatalogueOnlyOnLargeWindows()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, column);
+        Screen s(size);
+        QTRY_VERIFY(s.ready());
+        QCOMPARE(s.visible<QWidget>(QStringLiteral("orderSummaryCard")) != nullptr, column);
+    }
+
+    void aNarrowWindowShowsTheFooterUnderTheBarAndTheSummaryAsAPage()
+    {
+        Screen s(QSize(600, 800));
+        QTRY_VERIFY(s.ready());
+        QVERIFY(!s.visible<QWidget>(QStringLiteral("belowOrderFooter")));
+        s.order().addItem(orderLine(s.f.seedArticle(1)));
+        QTRY_VERIFY(s.visible<QWidget>(QStringLiteral("belowOrderFooter")));
+        QTest::mouseClick(s.visible<QWidget>(QStringLiteral("orderPanelHeader")), Qt::LeftButton);
+        QTRY_VERIFY(s.visible<QWidget>(QStringLiteral("orderSummaryDialog")));
+
+        // Saving a new order from it closes the save dialog and the summary.
+        auto* summary = s.visible<QWidget>(QStringLiteral("orderSummaryDialog"));
+        QTest::mouseClick(summary->findChild<QPushButton*>(QStringLiteral("saveOrderButton")), Qt::LeftButton);
+        SaveTicketDialog* dialog = nullptr;
+        QTRY_VERIFY((dialog = s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog"))));
+        QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("saveTicketButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.snacks, QStringList{OrderOutcomeListener::kSavedMessage});
+        QTRY_VERIFY(!s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog")));
+        QTRY_VERIFY(!s.visible<QWidget>(QStringLiteral("orderSummaryDialog")));
+    }
+
+    void theShiftDecidesWhatTakesTheCataloguesPlace_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("shift");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("open shift") << std::optional<qint64>(kOpenShift) << "catalogueContent";
+        QTest::newRow("shift 0") << std::optional<qint64>(0) << "shiftClosedContent";
+        QTest::newRow("no shift") << std::optional<qint64>() << "shiftClosedContent";
+    }
+
+    void theShiftDecidesWhatTakesTheCataloguesPlace()
+    {
+        QFETCH(std::optional<qint64>, shift);
+        QFETCH(QString, shown);
+        Screen s({1024, 768}, shift);
+        QTRY_VERIFY(s.ready());
+        QTRY_VERIFY(s.visible<QWidget>(shown));
+        QVERIFY(s.visible<QWidget>(QStringLiteral("catalogueArea")));
+        // With the shift closed the header ignores taps: the open tickets do not open.
+        QTest::mouseClick(s.visible<QWidget>(QStringLiteral("orderPanelHeader")), Qt::LeftButton);
+        QCOMPARE(s.router().location(), shown == "catalogueContent" ? AppRoutes::tickets : AppRoutes::sale);
+    }
+
+    void theDrawerLeadsToItsScreensAskingWhereNeeded_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<bool>("allowed");
+        QTest::addColumn<QVariant>("pinResult");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("shift") << "drawerShift" << false << QVariant() << AppRoutes::shift;
+        QTest::newRow("support") << "drawerSupport" << false << QVariant() << AppRoutes::support;
+        QTest::newRow("receipts, allowed") << "drawerReceipts" << true << QVariant() << AppRoutes::receipts;
+        QTest::newRow("receipts, authorised") << "drawerReceipts" << false << QVariant(true) << AppRoutes::receipts;
+        QTest::newRow("receipts, PIN left") << "drawerReceipts" << false << QVariant() << AppRoutes::sale;
+        QTest::newRow("settings, authorised") << "drawerSettings" << false << QVariant(true) << AppRoutes::settings;
+        QTest::newRow("settings, PIN left") << "drawerSettings" << false << QVariant() << AppRoutes::sale;
+    }
+
+    void theDrawerLeadsToItsScreensAskingWhereNeeded()
+    {
+        QFETCH(QString, entry);
+        QFETCH(bool, allowed);
+        QFETCH(QVariant, pinResult);
+        QFETCH(QString, location);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.employee.viewAllReceipts = allowed;
+        s.employee.modifySettings = allowed;
+        QTest::mouseClick(s.visible<QToolButton>(QStringLiteral("drawerButton")), Qt::LeftButton);
+        auto* drawer = s.visible<AppDrawer>(QStringLiteral("appDrawer"));
+        QVERIFY(drawer);
+        QCOMPARE(drawer->findChild<QLabel*>(QStringLiteral("drawerEmployee"))->text(), s.employee.name);
+        QCOMPARE(drawer->findChild<QLabel*>(QStringLiteral("drawerTpv"))->text(), QStringLiteral("Caja principal"));
+        QTest::mouseClick(drawer->findChild<QPushButton*>(entry), Qt::LeftButton);
+        const bool guarded = entry == "drawerReceipts" || entry == "drawerSettings";
+        if (guarded && !allowed) {
+            QCOMPARE(s.router().location(), AppRoutes::pinCode);
+            s.router().pop(pinResult);
+        }
+        QCOMPARE(s.router().location(), location);
+    }
+
+    void minimisingAndRestoringAsksForThePinAgain()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.app->setWindowState(Qt::WindowMinimized);
+        s.app->setWindowState(Qt::WindowNoState);
+        QTRY_COMPARE(s.router().location(), AppRoutes::pinCode);
+    }
+};
+
+QTEST_MAIN(TestSaleScreen)
+#include "test_sale_screen.moc"
