@@ -4,6 +4,20 @@
 
 namespace CatalogPageEdits {
 
+namespace {
+
+// Both hold the same article or the same category, by id.
+bool sameItem(const CatalogPageCell& a, const CatalogPageCell& b)
+{
+    if (a.article && b.article)
+        return a.article->id == b.article->id;
+    if (a.category && b.category)
+        return a.category->id == b.category->id;
+    return false;
+}
+
+} // namespace
+
 CatalogPageCell emptyCellAt(qsizetype index)
 {
     return CatalogPageCell::blank().withId(index + 1).withPosition(index);
@@ -121,12 +135,21 @@ QList<CatalogPage> withCellCleared(const QList<CatalogPage>& pages, const Catalo
     if (place < 0)
         return next;
     QList<CatalogPageCell> cells = next[place].cells;
+    qsizetype found = -1;
     for (qsizetype i = 0; i < cells.size(); ++i) {
         if (cells[i].article == cell.article && cells[i].category == cell.category) {
-            cells[i] = emptyCellAt(i);
+            found = i;
             break;
         }
     }
+    // The cell as it was shown may differ in value from the stored one (a
+    // save in between keeps less of an article): then its own place, when
+    // it still holds the same item.
+    const qsizetype own = cell.position;
+    if (found < 0 && own >= 0 && own < cells.size() && sameItem(cells[own], cell))
+        found = own;
+    if (found >= 0)
+        cells[found] = emptyCellAt(found);
     next[place] = next[place].withCells(cells);
     return next;
 }

@@ -143,6 +143,10 @@ void CatalogPageGrid::placeCells()
         m_grid->setColumnStretch(c, c < columns ? 1 : 0);
     // The hint box sits over the grid, centred.
     m_grid->addWidget(m_hint, 0, 0, (int(m_cells.size()) + columns - 1) / columns, columns, Qt::AlignCenter);
+    // Placed at once, so that a drag that follows finds every cell where it shows.
+    for (QWidget* cell : std::as_const(m_cells))
+        cell->show();
+    m_grid->activate();
 }
 
 void CatalogPageGrid::showCategory(const Category& category)

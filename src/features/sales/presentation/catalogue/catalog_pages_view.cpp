@@ -166,6 +166,12 @@ void CatalogPagesView::renderTabs()
         m_tabLayout->addWidget(tab, 1);
         m_pageTabs.append(tab);
     }
+    // Placed at once: a dragged cell held over a tab looks for it where it shows.
+    for (int i = 0; i < m_tabLayout->count(); ++i) {
+        if (QWidget* widget = m_tabLayout->itemAt(i)->widget())
+            widget->show();
+    }
+    m_tabLayout->activate();
 }
 
 void CatalogPagesView::showIndex(int index)
