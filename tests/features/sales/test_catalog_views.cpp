@@ -18,9 +18,12 @@
 #include "features/sales/presentation/catalogue/catalog_pages_view.h"
 #include "features/sales/presentation/catalogue/products_grid_view.h"
 #include "model/records/typed_records.h"
+#include "ui/widgets/dialog_answer_seam.h"
 #include "ui/widgets/dropdown_box.h"
 
 #include <QLabel>
+#include <QMenu>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListView>
 #include <QSignalSpy>
@@ -423,6 +426,53 @@ private Q_SLOTS:
         QTRY_VERIFY(s.find(QStringLiteral("noProductsView"))->isVisible());
         s.tap(QStringLiteral("productSearchToggle"));
         QTRY_VERIFY(grid->isVisible());
+    }
+
+    void pageOptionsRenameAndDelete()
+    {
+        CatalogueScreen s;
+        s.tap(QStringLiteral("pageTab1"));
+        s.pages->startEditing();
+        QTRY_VERIFY(s.find(QStringLiteral("addPageButton")));
+        // One page: only "Editar" is offered.
+        s.tap(QStringLiteral("pageTab1"));
+        QTRY_VERIFY(s.find<QMenu>(QStringLiteral("pageTabMenu")));
+        auto* menu = s.find<QMenu>(QStringLiteral("pageTabMenu"));
+        QStringList enabled;
+        for (QAction* action : menu->actions()) {
+            if (action->isEnabled())
+                enabled.append(action->objectName());
+        }
+        QCOMPARE(enabled, QStringList{"tabOption_edit"});
+        for (QAction* action : menu->actions()) {
+            if (action->objectName() == QStringLiteral("tabOption_edit"))
+                action->trigger();
+        }
+        QTRY_VERIFY(s.find(QStringLiteral("renamePageDialog")));
+        auto* save = s.find<QPushButton>(QStringLiteral("renamePageSave"));
+        QVERIFY(!save->isEnabled());
+        QTest::keyClicks(s.find<QLineEdit>(QStringLiteral("pageNameField")), QStringLiteral("Bebidas"));
+        QTRY_VERIFY(save->isEnabled());
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTRY_COMPARE(s.stored().first().name, QStringLiteral("Bebidas"));
+        QTRY_COMPARE(s.find<QLabel>(QStringLiteral("pageTab1Label"))->text(), QStringLiteral("Bebidas"));
+
+        // A second page, selected, deleted: the first shows again.
+        s.tap(QStringLiteral("addPageButton"));
+        QTRY_COMPARE(s.stored().size(), 2);
+        QTRY_VERIFY(s.find(QStringLiteral("pageTab2")));
+        s.tap(QStringLiteral("pageTab2"));
+        QTRY_COMPARE(s.view->currentIndex(), 2);
+        ScopedDialogAnswer yes(DialogAnswer::accept);
+        s.tap(QStringLiteral("pageTab2"));
+        QTRY_VERIFY(s.find<QMenu>(QStringLiteral("pageTabMenu")));
+        for (QAction* action : s.find<QMenu>(QStringLiteral("pageTabMenu"))->actions()) {
+            if (action->objectName() == QStringLiteral("tabOption_delete"))
+                action->trigger();
+        }
+        QTRY_COMPARE(s.stored().size(), 1);
+        QCOMPARE(s.stored().first().name, QStringLiteral("Bebidas"));
+        QTRY_COMPARE(s.view->currentIndex(), 1);
     }
 
     void quickDropsAreBothKept()

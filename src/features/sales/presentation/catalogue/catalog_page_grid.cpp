@@ -75,7 +75,13 @@ void CatalogPageGrid::showPage(const CatalogPage& page, const QString& title, bo
 
 void CatalogPageGrid::rebuildCells()
 {
-    qDeleteAll(m_cells);
+    // Later: a cell may be running the handler of its own tap.
+    for (QWidget* old : std::as_const(m_cells)) {
+        m_grid->removeWidget(old);
+        old->hide();
+        old->setObjectName(QString());
+        old->deleteLater();
+    }
     m_cells.clear();
     for (qsizetype j = 0; j < m_page.cells.size(); ++j) {
         const CatalogPageCell& cell = m_page.cells[j];

@@ -133,8 +133,13 @@ void CatalogPagesView::render()
 void CatalogPagesView::renderTabs()
 {
     const CatalogPagesState& s = m_pages->state();
+    // Later: a tab may be running the handler of its own tap.
     while (QLayoutItem* item = m_tabLayout->takeAt(0)) {
-        delete item->widget();
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setObjectName(QString());
+            widget->deleteLater();
+        }
         delete item;
     }
     m_pageTabs.clear();
