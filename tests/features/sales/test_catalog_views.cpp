@@ -428,6 +428,36 @@ private Q_SLOTS:
         QTRY_VERIFY(grid->isVisible());
     }
 
+    void windowSizeDecidesTabsColumnsAndTileShape_data()
+    {
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<bool>("tabs");
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<double>("aspect");
+        QTest::newRow("expanded") << QSize(900, 640) << true << 5 << 1.37;
+        QTest::newRow("medium, tall") << QSize(700, 520) << true << 4 << 1.37;
+        QTest::newRow("medium, low") << QSize(700, 481) << true << 4 << 1.25;
+        QTest::newRow("shortest side 480") << QSize(700, 480) << false << 4 << 1.25;
+        QTest::newRow("compact") << QSize(440, 700) << false << 3 << 1.25;
+    }
+
+    void windowSizeDecidesTabsColumnsAndTileShape()
+    {
+        QFETCH(QSize, window);
+        QFETCH(bool, tabs);
+        QFETCH(int, columns);
+        QFETCH(double, aspect);
+        CatalogueScreen s;
+        s.view->resize(window);
+        QTRY_COMPARE(s.view->size(), window);
+        QTRY_COMPARE(s.find(QStringLiteral("catalogTabRow"))->isVisible(), tabs);
+        auto* grid = s.find<ProductsGridView>(QStringLiteral("productsGrid"));
+        QTRY_VERIFY(grid->isVisible());
+        QCOMPARE(grid->columns(), columns);
+        const QSize tile = grid->tileSize();
+        QVERIFY(qAbs(double(tile.width()) / tile.height() - aspect) < 0.02);
+    }
+
     void pageOptionsRenameAndDelete()
     {
         CatalogueScreen s;
