@@ -6,6 +6,7 @@
 #include "features/sales/data/sale_local_data_source_impl.h"
 #include "features/sales/data/sale_remote_data_source_impl.h"
 #include "features/sales/data/sale_repository_impl.h"
+#include "features/sales/presentation/catalogue/catalog_pages_controller.h"
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 
@@ -35,8 +36,12 @@ void registerSaleModule(ServiceRegistry& registry)
                                                     *r.get<GetOpenTickets>());
     });
 
+    registry.registerFactory<CatalogPagesController>([](ServiceRegistry& r) {
+        return std::make_shared<CatalogPagesController>(*r.get<GetCatalogPages>(), *r.get<SaveCatalogPages>());
+    });
+
     registerUseCases<CreateTicket, UpdateTicket, CancelTicket, GetArticles, GetArticlesByCategory, GetCategories,
-                     GetDeliveryMethods>(registry);
+                     GetDeliveryMethods, GetCatalogPages, SaveCatalogPages>(registry);
 
     registry.registerLazySingleton<SaleRepository>([](ServiceRegistry& r) {
         return std::make_shared<SaleRepositoryImpl>(r.get<SaleRemoteDataSource>(), r.get<SaleLocalDataSource>());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/catalog/article.h"
+#include "model/records/typed_records.h"
 #include "model/catalog/category.h"
 #include "model/catalog/delivery_method.h"
 
@@ -18,4 +19,9 @@ public:
     virtual QCoro::Task<QList<Article>> getArticles(qint64 categoryId) = 0;
     virtual QCoro::Task<QList<Category>> getCategories() = 0;
     virtual QCoro::Task<QList<DeliveryMethod>> getDeliveryMethods() = 0;
+
+    // The quick-access pages; when none are stored, one new page, which is
+    // stored first.
+    virtual QCoro::Task<QList<CatalogPage>> getCatalogPages() = 0;
+    virtual QCoro::Task<void> saveCatalogPages(QList<CatalogPageModel> pages) = 0;
 };

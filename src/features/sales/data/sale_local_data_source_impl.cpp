@@ -3,6 +3,8 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/result/exceptions.h"
+#include "features/sales/data/catalog_page_records.h"
+#include "features/sales/domain/catalogue/catalog_page_edits.h"
 #include "model/records/typed_records.h"
 
 template <typename R>
@@ -35,4 +37,30 @@ QCoro::Task<QList<Category>> SaleLocalDataSourceImpl::getCategories()
 QCoro::Task<QList<DeliveryMethod>> SaleLocalDataSourceImpl::getDeliveryMethods()
 {
     co_return co_await readList<DeliveryMethodModel>(StoreKeys::deliveryMethods);
+}
+
+QCoro::Task<QList<CatalogPage>> SaleLocalDataSourceImpl::getCatalogPages()
+{
+    const BoxValue value = co_await m_store->loadLocal(StoreKeys::catalogTabs);
+    QList<CatalogPage> pages;
+    if (!value.isNull()) {
+        std::optional<QList<CatalogPage>> stored = storedEntities<CatalogPageModel>(value);
+        if (!stored)
+            throw CacheException(QStringLiteral("Las páginas guardadas no son válidas"));
+        pages = std::move(*stored);
+    }
+    if (!pages.isEmpty())
+        co_return pages;
+    pages = {CatalogPageEdits::newPage(1)};
+    co_await saveCatalogPages(CatalogPageRecords::fromPages(pages));
+    co_return pages;
+}
+
+QCoro::Task<void> SaleLocalDataSourceImpl::saveCatalogPages(QList<CatalogPageModel> pages)
+{
+    BoxValue::List values;
+    values.reserve(pages.size());
+    for (CatalogPageModel& page : pages)
+        values.append(BoxValue::of(std::move(page)));
+    co_await m_store->saveLocal(StoreKeys::catalogTabs, BoxValue::list(std::move(values)));
 }

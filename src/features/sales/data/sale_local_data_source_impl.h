@@ -13,6 +13,8 @@ public:
     QCoro::Task<QList<Article>> getArticles(qint64 categoryId) override;
     QCoro::Task<QList<Category>> getCategories() override;
     QCoro::Task<QList<DeliveryMethod>> getDeliveryMethods() override;
+    QCoro::Task<QList<CatalogPage>> getCatalogPages() override;
+    QCoro::Task<void> saveCatalogPages(QList<CatalogPageModel> pages) override;
 
 private:
     template <typename R>

@@ -1,6 +1,7 @@
 #include "features/sales/data/sale_repository_impl.h"
 
 #include "core/result/catch_pattern.h"
+#include "features/sales/data/catalog_page_records.h"
 
 // Guarded tasks are built in statements of their own, never inside a
 // co_await expression: GCC 12 destroys a temporary lambda there twice.
@@ -83,4 +84,17 @@ QCoro::Task<Result<QList<DeliveryMethod>>> SaleRepositoryImpl::getDeliveryMethod
 {
     return guardedAsync<QList<DeliveryMethod>>(CatchPattern::S,
                                                [local = m_local] { return local->getDeliveryMethods(); });
+}
+
+QCoro::Task<Result<QList<CatalogPage>>> SaleRepositoryImpl::getCatalogPages()
+{
+    return guardedAsync<QList<CatalogPage>>(CatchPattern::AS, [local = m_local] { return local->getCatalogPages(); });
+}
+
+QCoro::Task<Result<Unit>> SaleRepositoryImpl::saveCatalogPages(QList<CatalogPage> pages)
+{
+    return guardedAsync<Unit>(CatchPattern::AS, [local = m_local, pages]() -> QCoro::Task<Unit> {
+        co_await local->saveCatalogPages(CatalogPageRecords::fromPages(pages));
+        co_return Unit{};
+    });
 }

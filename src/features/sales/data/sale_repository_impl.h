@@ -22,6 +22,9 @@ public:
     QCoro::Task<Result<QList<Category>>> getCategories() override;
     QCoro::Task<Result<QList<DeliveryMethod>>> getDeliveryMethods() override;
 
+    QCoro::Task<Result<QList<CatalogPage>>> getCatalogPages() override;
+    QCoro::Task<Result<Unit>> saveCatalogPages(QList<CatalogPage> pages) override;
+
     // The saved ticket as far as the draft tells it, for a write the back
     // office took whose read-back failed: its id and header, no lines.
     static Ticket knownTicket(const TicketDraft& draft, qint64 ticketId);

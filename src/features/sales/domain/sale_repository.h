@@ -3,6 +3,7 @@
 #include "core/result/result.h"
 #include "features/sales/domain/ticket_draft.h"
 #include "model/catalog/article.h"
+#include "model/catalog/catalog_page.h"
 #include "model/catalog/category.h"
 #include "model/catalog/delivery_method.h"
 #include "model/tickets/ticket.h"
@@ -32,4 +33,8 @@ public:
     virtual QCoro::Task<Result<QList<Article>>> getArticlesByCategory(qint64 categoryId) = 0;
     virtual QCoro::Task<Result<QList<Category>>> getCategories() = 0;
     virtual QCoro::Task<Result<QList<DeliveryMethod>>> getDeliveryMethods() = 0;
+
+    // The terminal's quick-access pages; never empty once read.
+    virtual QCoro::Task<Result<QList<CatalogPage>>> getCatalogPages() = 0;
+    virtual QCoro::Task<Result<Unit>> saveCatalogPages(QList<CatalogPage> pages) = 0;
 };

@@ -1,5 +1,7 @@
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 
+#include "features/sales/domain/catalogue/search_text.h"
+
 #include <QPointer>
 
 #include <algorithm>
@@ -54,7 +56,15 @@ QCoro::Task<void> SaleDataController::loadCategories()
     });
 }
 
-void SaleDataController::articlesLoaded(const Result<QList<Article>>& result)
+void SaleDataController::foldNames(const QList<Article>& articles)
+{
+    m_foldedNames.clear();
+    m_foldedNames.reserve(articles.size());
+    for (const Article& article : articles)
+        m_foldedNames.append(SearchText::folded(article.name));
+}
+
+void SaleDataController::articlesLoaded(const Result<QList<Article>>& result, bool whole)
 {
     if (result.isFailure()) {
         update([&](auto& s) {
@@ -65,9 +75,12 @@ void SaleDataController::articlesLoaded(const Result<QList<Article>>& result)
     }
     QList<Article> articles = result.value();
     sortByName(articles);
+    foldNames(articles);
     update([&](auto& s) {
         s.articles = articles;
         s.allArticles = articles;
+        if (whole)
+            s.catalogue = articles;
         s.articlesStatus = BlocDataStatus::success;
     });
 }
@@ -78,7 +91,7 @@ QCoro::Task<void> SaleDataController::loadArticles()
     update([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
     const Result<QList<Article>> result = co_await m_getArticles();
     if (self)
-        articlesLoaded(result);
+        articlesLoaded(result, true);
 }
 
 QCoro::Task<void> SaleDataController::loadArticlesByCategory(qint64 categoryId)
@@ -87,17 +100,21 @@ QCoro::Task<void> SaleDataController::loadArticlesByCategory(qint64 categoryId)
     update([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
     const Result<QList<Article>> result = co_await m_getArticlesByCategory(categoryId);
     if (self)
-        articlesLoaded(result);
+        articlesLoaded(result, categoryId == 0);
 }
 
 void SaleDataController::searchArticles(const QString& text)
 {
-    const QString wanted = text.toLower();
+    const QString wanted = SearchText::folded(text);
     update([&](auto& s) {
+        // Names folded when the list was loaded; a list put in place some
+        // other way is folded here.
+        if (m_foldedNames.size() != s.allArticles.size())
+            foldNames(s.allArticles);
         s.articles.clear();
-        for (const Article& article : s.allArticles) {
-            if (article.name.toLower().contains(wanted))
-                s.articles.append(article);
+        for (qsizetype i = 0; i < s.allArticles.size(); ++i) {
+            if (SearchText::matches(m_foldedNames[i], wanted))
+                s.articles.append(s.allArticles[i]);
         }
     });
 }

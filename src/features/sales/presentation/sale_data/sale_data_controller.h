@@ -9,6 +9,7 @@
 #include "features/sales/presentation/sale_data/sale_data_state.h"
 
 #include <QCoro/QCoroTask>
+#include <QStringList>
 
 // The catalogue, order types and open tickets of the sale screen. The
 // catalogue comes from the local store; the open tickets from the back
@@ -25,6 +26,7 @@ public:
     QCoro::Task<void> loadArticles();
     // Id 0 for every article.
     QCoro::Task<void> loadArticlesByCategory(qint64 categoryId);
+    // Case and accents are ignored: "cafe" finds "Café".
     void searchArticles(const QString& text);
     void toggleSearch();
     void toggleTileStyle();
@@ -44,9 +46,14 @@ private:
         emitState(std::move(next));
     }
 
-    // Publishes a loaded article list, or the failure.
-    void articlesLoaded(const Result<QList<Article>>& result);
+    // Publishes a loaded article list, or the failure; a whole list is
+    // also the catalogue.
+    void articlesLoaded(const Result<QList<Article>>& result, bool whole);
 
+    void foldNames(const QList<Article>& articles);
+
+    // The names of allArticles folded for the search, at the same places.
+    QStringList m_foldedNames;
     GetCategories m_getCategories;
     GetArticles m_getArticles;
     GetArticlesByCategory m_getArticlesByCategory;

@@ -25,6 +25,10 @@ struct SaleDataState {
     bool searchOpen = false;
     // Every article of the last load, in name order.
     QList<Article> allArticles;
+    // Every stored article, in name order, as of the last load of all of
+    // them; a category choice or a search leaves it whole. Quick-access
+    // cells find their article here.
+    QList<Article> catalogue;
     // The last failure's message; a success leaves it.
     QString message;
     QList<Ticket> openTickets;

@@ -1,0 +1,131 @@
+// The catalogue of a large restaurant: one keystroke's search over 20,000
+// articles, and the first screen of the category browser for a category of
+// 2,000 articles, built and painted offscreen.
+
+#include "core/local_store/local_store.h"
+#include "core/local_store/store_keys.h"
+#include "features/sales/data/sale_local_data_source_impl.h"
+#include "features/sales/data/sale_repository_impl.h"
+#include "features/sales/presentation/catalogue/catalog_search_controller.h"
+#include "features/sales/presentation/catalogue/category_browser_view.h"
+#include "features/sales/presentation/sale_data/sale_data_controller.h"
+#include "model/box/box_adapters.h"
+#include "model/records/typed_records.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QPixmap>
+#include <QTemporaryDir>
+
+namespace {
+
+constexpr int kArticles = 20000;
+constexpr int kCategories = 10; // 2,000 articles each
+
+const QStringList kDishes{QStringLiteral("Café"), QStringLiteral("Tacos"), QStringLiteral("Agua"),
+                          QStringLiteral("Pollo"), QStringLiteral("Enchiladas"), QStringLiteral("Sopa"),
+                          QStringLiteral("Té"), QStringLiteral("Piña colada"), QStringLiteral("Jugo"),
+                          QStringLiteral("Pastel")};
+const QStringList kStyles{QStringLiteral("de olla"), QStringLiteral("al pastor"), QStringLiteral("con leche"),
+                          QStringLiteral("de jamaica"), QStringLiteral("verde"), QStringLiteral("a la plancha"),
+                          QStringLiteral("suizo"), QStringLiteral("de mango"), QStringLiteral("campechano"),
+                          QStringLiteral("del día")};
+
+// Article i: a dish, a style and a number, in category i % 10.
+QList<Article> articles()
+{
+    QList<Article> list;
+    list.reserve(kArticles);
+    for (int i = 0; i < kArticles; ++i) {
+        Article a;
+        a.id = i + 1;
+        a.name = QStringLiteral("%1 %2 %3").arg(kDishes[i % 10], kStyles[(i / 10) % 10]).arg(i / 100);
+        a.color = QStringLiteral("#1E88E5");
+        a.price = 10 + i % 90;
+        a.category = Category{i % kCategories + 1, QStringLiteral("Categoría %1").arg(i % kCategories + 1), {}};
+        list.append(a);
+    }
+    return list;
+}
+
+// The representative keystrokes: a first letter (most names match), a word
+// being typed, a word with an accent typed without it, and nothing found.
+const QStringList kQueries{QStringLiteral("c"), QStringLiteral("pollo a"), QStringLiteral("cafe"),
+                           QStringLiteral("pina col"), QStringLiteral("pizza")};
+
+void BM_SearchArticles(benchmark::State& state)
+{
+    CatalogSearchController search;
+    search.setArticles(articles());
+    const QString query = kQueries.at(state.range(0));
+    for (auto _ : state) {
+        // From the whole list every time: the keystroke that narrows least.
+        state.PauseTiming();
+        search.searchArticles(QString());
+        state.ResumeTiming();
+        search.searchArticles(query);
+        benchmark::DoNotOptimize(search.state().filteredArticles.size());
+    }
+    state.SetLabel(query.toStdString() + " -> " + std::to_string(search.state().filteredArticles.size()));
+}
+
+// The sale data over a real store holding the 20,000 articles.
+struct StoredCatalogue {
+    QTemporaryDir dir;
+    std::shared_ptr<LocalStore> store;
+    std::shared_ptr<SaleRepositoryImpl> repository;
+    std::unique_ptr<SaleDataController> data;
+
+    StoredCatalogue()
+    {
+        store = std::make_shared<LocalStore>(dir.path());
+        repository = std::make_shared<SaleRepositoryImpl>(nullptr, std::make_shared<SaleLocalDataSourceImpl>(store));
+        run(store->saveLocal(StoreKeys::articles, storedList<ArticleModel>(articles())));
+        data = std::make_unique<SaleDataController>(GetCategories(repository), GetArticles(repository),
+                                                    GetArticlesByCategory(repository),
+                                                    GetDeliveryMethods(repository), GetOpenTickets(nullptr));
+        run(data->loadArticles());
+    }
+
+    static void run(QCoro::Task<void> task)
+    {
+        bool done = false;
+        auto runner = [&]() -> QCoro::Task<void> {
+            co_await std::move(task);
+            done = true;
+        };
+        auto running = runner();
+        while (!done)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    }
+};
+
+void BM_BuildProductBrowser(benchmark::State& state)
+{
+    StoredCatalogue catalogue;
+    const Category category{3, QStringLiteral("Categoría 3"), {}};
+    for (auto _ : state) {
+        CategoryBrowserView browser(QStringLiteral("PAGINA: 1"), category, catalogue.data.get(), nullptr);
+        browser.resize(900, 600);
+        // Laid out and painted: the screen the operator sees first.
+        const QPixmap screen = browser.grab();
+        benchmark::DoNotOptimize(screen.cacheKey());
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_SearchArticles)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_BuildProductBrowser)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    registerTypedRecords(BoxAdapters::shared());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QString>
+
+// How the catalogue compares a search with a name: loosely, so that "cafe"
+// finds "Café", "CAFÉ" finds "cafe" and "pina" finds "Piña" (case and
+// accents ignored). Fold both sides once, then compare with matches().
+namespace SearchText {
+
+QString folded(const QString& text);
+bool matches(const QString& foldedName, const QString& foldedQuery);
+
+} // namespace SearchText

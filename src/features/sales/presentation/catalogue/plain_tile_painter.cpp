@@ -1,0 +1,36 @@
+#include "features/sales/presentation/catalogue/plain_tile_painter.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+void paintPlainTile(QPainter* painter, const QRect& rect, const QColor& fill, const QString& name,
+                    const QString& price, bool categoryMarker)
+{
+    painter->save();
+    painter->setRenderHint(QPainter::Antialiasing);
+    QPainterPath shape;
+    shape.addRoundedRect(rect, 8, 8);
+    painter->fillPath(shape, fill);
+    // Dark text on light colours, white on dark ones.
+    const QColor ink = fill.lightnessF() > 0.6 && fill.alphaF() > 0.5 ? QColor(0x21, 0x21, 0x21) : QColor(Qt::white);
+    painter->setPen(ink);
+    QFont font = painter->font();
+    font.setBold(true);
+    painter->setFont(font);
+    const QRect text = rect.adjusted(8, 6, -8, -6);
+    painter->drawText(text, Qt::AlignCenter | Qt::TextWordWrap, name);
+    if (!price.isEmpty()) {
+        font.setBold(false);
+        painter->setFont(font);
+        painter->drawText(text, Qt::AlignHCenter | Qt::AlignBottom, price);
+    }
+    if (categoryMarker) {
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ink);
+        QPolygon corner;
+        corner << QPoint(rect.right() - 18, rect.top()) << QPoint(rect.right(), rect.top())
+               << QPoint(rect.right(), rect.top() + 18);
+        painter->drawPolygon(corner);
+    }
+    painter->restore();
+}
