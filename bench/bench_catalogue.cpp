@@ -103,6 +103,9 @@ struct StoredCatalogue {
 
 void BM_BuildProductBrowser(benchmark::State& state)
 {
+    // The store below reads its records through the shared table.
+    static const bool recordsRegistered = (registerTypedRecords(BoxAdapters::shared()), true);
+    Q_UNUSED(recordsRegistered);
     StoredCatalogue catalogue;
     const Category category{3, QStringLiteral("Categoría 3"), {}};
     for (auto _ : state) {
@@ -118,14 +121,3 @@ void BM_BuildProductBrowser(benchmark::State& state)
 
 BENCHMARK(BM_SearchArticles)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildProductBrowser)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char** argv)
-{
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    registerTypedRecords(BoxAdapters::shared());
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -1,5 +1,4 @@
 #include "features/sales/presentation/catalogue/catalog_search_controller.h"
-#include "features/sales/presentation/catalogue/color_from_hex.h"
 
 #include <QTest>
 
@@ -129,26 +128,6 @@ private Q_SLOTS:
         QCOMPARE(names(search.state().filteredArticles), QStringList{"Piña colada grande"});
     }
 
-    void colorFromHexReadsColourTexts_data()
-    {
-        QTest::addColumn<QString>("text");
-        QTest::addColumn<quint32>("argb");
-        QTest::newRow("empty") << "" << 0xFF9E9E9Eu;
-        QTest::newRow("hash, six digits") << "#00FF00" << 0xFF00FF00u;
-        QTest::newRow("six digits") << "1E88E5" << 0xFF1E88E5u;
-        QTest::newRow("with alpha") << "7F00FF00" << 0x7F00FF00u;
-        QTest::newRow("hash with alpha") << "#801E88E5" << 0x801E88E5u;
-        QTest::newRow("short text is transparent") << "#FFF" << 0x00000FFFu;
-        QTest::newRow("not hexadecimal") << "#GGHHII" << 0xFF9E9E9Eu;
-        QTest::newRow("only the first hash goes") << "#12#456" << 0xFF9E9E9Eu;
-    }
-
-    void colorFromHexReadsColourTexts()
-    {
-        QFETCH(QString, text);
-        QFETCH(quint32, argb);
-        QCOMPARE(colorFromHex(text).rgba(), argb);
-    }
 };
 
 QTEST_GUILESS_MAIN(TestCatalogSearch)

@@ -5,7 +5,7 @@
 #include "features/sales/presentation/catalogue/catalog_page_tab.h"
 #include "features/sales/presentation/catalogue/catalog_pages_controller.h"
 #include "features/sales/presentation/catalogue/catalogue_icon.h"
-#include "features/sales/presentation/catalogue/color_from_hex.h"
+#include "ui/theme/color_from_hex.h"
 #include "features/sales/presentation/catalogue/plain_tile_painter.h"
 #include "features/sales/presentation/catalogue/products_browser_view.h"
 #include "features/sales/presentation/catalogue/rename_page_dialog.h"

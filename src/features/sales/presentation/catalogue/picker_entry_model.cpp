@@ -1,7 +1,7 @@
 #include "features/sales/presentation/catalogue/picker_entry_model.h"
 
 #include "core/formats/money_format.h"
-#include "features/sales/presentation/catalogue/color_from_hex.h"
+#include "ui/theme/color_from_hex.h"
 
 void PickerEntryModel::setCountedArticles(const QList<Article>& articles)
 {

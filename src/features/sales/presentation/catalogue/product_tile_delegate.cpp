@@ -2,7 +2,7 @@
 
 #include "core/formats/money_format.h"
 #include "features/sales/presentation/catalogue/article_list_model.h"
-#include "features/sales/presentation/catalogue/color_from_hex.h"
+#include "ui/theme/color_from_hex.h"
 #include "features/sales/presentation/catalogue/plain_tile_painter.h"
 
 #include <QPainter>
