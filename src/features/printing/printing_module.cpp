@@ -1,5 +1,6 @@
 #include "features/printing/printing_module.h"
 
+#include "core/kitchen/undelivered_kitchen_messages.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
@@ -25,8 +26,14 @@ void registerPrintingModule(ServiceRegistry& registry)
     registry.registerFactory<PrintRequests>(
         [](ServiceRegistry& r) -> std::shared_ptr<PrintRequests> { return newPrintingController(r); });
 
-    registry.registerLazySingleton<FailedPrintJobsBoard>(
-        [](ServiceRegistry&) { return std::make_shared<FailedPrintJobsBoard>(); });
+    // Kitchen messages that were not delivered wait on the same page, when
+    // the run has kitchen screens at all.
+    registry.registerLazySingleton<FailedPrintJobsBoard>([](ServiceRegistry& r) {
+        std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages;
+        if (r.isRegistered<UndeliveredKitchenMessages>())
+            kitchenMessages = r.get<UndeliveredKitchenMessages>();
+        return std::make_shared<FailedPrintJobsBoard>(std::move(kitchenMessages));
+    });
     registry.registerLazySingleton<FailedPrints>(
         [](ServiceRegistry& r) -> std::shared_ptr<FailedPrints> { return r.get<FailedPrintJobsBoard>(); });
 

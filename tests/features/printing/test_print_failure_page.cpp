@@ -1,24 +1,36 @@
+#include "core/kitchen/kitchen_order_sender.h"
+#include "core/kitchen/undelivered_kitchen_messages.h"
+#include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
+#include "features/kitchen/kitchen_module.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/layouts/receipt_layout.h"
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "features/printing/presentation/printing_controller.h"
+#include "features/printing/printing_module.h"
 #include "features/printing/printing_routes.h"
 #include "model/records/typed_records.h"
 #include "platform/spooler/cups_spooler.h"
+#include "support/kitchen_screen_listener.h"
 #include "support/loopback_printer.h"
 #include "support/manual_clock.h"
 #include "support/print_samples.h"
 #include "support/run_task.h"
 #include "support/session_store_fixture.h"
+#include "support/shared_records.h"
+#include "support/simulator_fixture.h"
+#include "support/temp_home.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
 #include <QToolButton>
@@ -45,6 +57,50 @@ PrintReceiptEvent receiptEvent()
             {PrintSamples::cashPayment()}, PrintSamples::restaurant(), TicketType::receipt};
 }
 
+KitchenDevice kitchenScreen(const QString& address)
+{
+    PrintingGroup hot{1, QStringLiteral("Calientes"), {Category{7, QStringLiteral("Tacos"), QStringLiteral("#FF0000")}}};
+    return KitchenDevice{1, QStringLiteral("Cocina caliente"), address, 1, {hot}};
+}
+
+OrderItem taco()
+{
+    OrderItem item;
+    item.id = 5;
+    item.articleId = 5;
+    item.name = QStringLiteral("Taco al pastor");
+    item.quantity = 2;
+    item.price = 25;
+    item.saleFor = QStringLiteral("UNIT");
+    item.category = Category{7, QStringLiteral("Tacos"), QStringLiteral("#FF0000")};
+    return item;
+}
+
+// The kitchen module as the application registers it, over a real local
+// store; the kitchen sender never calls the back office.
+void registerKitchen(ServiceRegistry& registry, const QString& storeFolder)
+{
+    registerKitchenModule(registry);
+    registry.registerLazySingleton<ApiClient>([](ServiceRegistry&) {
+        return std::make_shared<ApiClient>(std::make_shared<QNetworkAccessManager>(),
+                                           std::make_shared<InMemoryCredentialStore>(),
+                                           SimulatorFixture::refusedBaseUrl());
+    });
+    registry.registerLazySingleton<LocalStore>(
+        [storeFolder](ServiceRegistry&) { return std::make_shared<LocalStore>(storeFolder); });
+}
+
+void storeKitchenScreens(ServiceRegistry& registry, const QList<KitchenDevice>& devices)
+{
+    runTask(registry.get<LocalStore>()->saveLocal(StoreKeys::kitchenDevices, storedList<KitchenDeviceModel>(devices)));
+}
+
+void sendTacoOrder(ServiceRegistry& registry)
+{
+    runTask(registry.get<KitchenOrderSender>()->sendOrderToKitchenDevices(
+        QStringLiteral("Ana López"), QString(), 42, {taco()}, QStringLiteral("Mesa 4"), QStringLiteral("COMER AQUI")));
+}
+
 Restaurant otherRestaurant()
 {
     Restaurant r = PrintSamples::restaurant();
@@ -56,22 +112,29 @@ Restaurant otherRestaurant()
 } // namespace
 
 // The failed-print page over two printing controllers (the
-// application-wide one and a screen's own), driven as the operator would.
+// application-wide one and a screen's own) and the kitchen messages that
+// did not reach their screen, driven as the operator would.
 class TestPrintFailurePage : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
+    void initTestCase() { ensureSharedRecordsRegistered(); }
     void init();
     void cleanup();
     void listsTheJobsOfEveryControllerAndRetriesEach();
     void dismissAllClosesThePageAfterItsPause();
     void openedWithNothingFailedItStaysOpen();
+    void undeliveredKitchenMessageWaitsUntilARetryDeliversIt();
+    void printJobAndKitchenMessageAreHandledTogether_data();
+    void printJobAndKitchenMessageAreHandledTogether();
+    void kitchenMessagesCountWhenTheRunHasKitchenScreens();
 
 private:
     std::unique_ptr<PrintingController> newController(const QList<Printer>& printers, SessionStoreFixture& store);
     QStringList rowTitles() const;
     QList<QPushButton*> rowButtons(const QString& name) const;
     void failBoth();
+    QString failKitchenOrder();
 
     std::unique_ptr<ManualClock> m_clock;
     std::unique_ptr<SessionStoreFixture> m_counterStore;
@@ -79,6 +142,8 @@ private:
     std::unique_ptr<LoopbackPrinter> m_counter;
     quint16 m_port = 0;
     std::shared_ptr<PrintJobQueues> m_queues;
+    std::unique_ptr<TempHome> m_kitchenHome;
+    std::unique_ptr<ServiceRegistry> m_kitchen;
     std::shared_ptr<FailedPrintJobsBoard> m_board;
     std::unique_ptr<PrintingController> m_appWide;
     std::unique_ptr<PrintingController> m_screensOwn;
@@ -94,7 +159,10 @@ void TestPrintFailurePage::init()
     m_counter = std::make_unique<LoopbackPrinter>(LoopbackPrinter::Mode::refuse, QStringLiteral("127.0.0.1"));
     m_port = m_counter->port();
     m_queues = std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), m_port);
-    m_board = std::make_shared<FailedPrintJobsBoard>();
+    m_kitchenHome = std::make_unique<TempHome>();
+    m_kitchen = std::make_unique<ServiceRegistry>();
+    registerKitchen(*m_kitchen, m_kitchenHome->path());
+    m_board = std::make_shared<FailedPrintJobsBoard>(m_kitchen->get<UndeliveredKitchenMessages>());
     m_counterStore = std::make_unique<SessionStoreFixture>();
     m_barStore = std::make_unique<SessionStoreFixture>();
     m_appWide = newController({receiptPrinter(1, QStringLiteral("Caja"), QStringLiteral("127.0.0.1"))},
@@ -120,6 +188,8 @@ void TestPrintFailurePage::cleanup()
     m_appWide.reset();
     m_screensOwn.reset();
     m_board.reset();
+    m_kitchen.reset();
+    m_kitchenHome.reset();
     m_queues.reset();
     m_counter.reset();
     m_counterStore.reset();
@@ -231,6 +301,144 @@ void TestPrintFailurePage::openedWithNothingFailedItStaysOpen()
     m_appWide->add(DismissFailedPrintJobsEvent{});
     m_clock->advance(PrintingController::kDismissDelay);
     QTRY_COMPARE(m_router->location(), AppRoutes::sale);
+}
+
+QString TestPrintFailurePage::failKitchenOrder()
+{
+    const QString address = KitchenScreenListener::unusedAddress();
+    storeKitchenScreens(*m_kitchen, {kitchenScreen(address)});
+    sendTacoOrder(*m_kitchen);
+    return address;
+}
+
+void TestPrintFailurePage::undeliveredKitchenMessageWaitsUntilARetryDeliversIt()
+{
+    QSignalSpy boardChanged(m_board.get(), &FailedPrints::changed);
+    const QString address = failKitchenOrder();
+    QVERIFY(!address.isEmpty());
+    // What watches the count learns of it, so the page is brought up.
+    QCOMPARE(m_board->count(), 1);
+    QVERIFY(boardChanged.size() >= 1);
+
+    m_router->push(AppRoutes::printFailure);
+    QWidget* page = m_router->currentPage();
+    QCOMPARE(rowTitles(), QStringList{QStringLiteral("Cocina caliente")});
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("failedPrintTicket"))->text(), QStringLiteral("Comanda: Mesa 4"));
+    QCOMPARE(page->findChild<QLabel*>(QStringLiteral("failedPrintError"))->text(),
+             QStringLiteral("La pantalla de cocina rechazó la conexión"));
+
+    // Still unreachable: the message stays, and so does the page.
+    QTest::mouseClick(rowButtons(QStringLiteral("failedPrintRetry")).first(), Qt::LeftButton);
+    QTRY_VERIFY(!m_kitchen->get<UndeliveredKitchenMessages>()->messages().first().retrying);
+    QCOMPARE(rowTitles(), QStringList{QStringLiteral("Cocina caliente")});
+    QCOMPARE(m_router->location(), AppRoutes::printFailure);
+
+    // The screen is back: the retry delivers the message once and the page
+    // closes with nothing left.
+    KitchenScreenListener screen(KitchenScreenListener::Behaviour::record, address);
+    QVERIFY(screen.isListening());
+    QTRY_VERIFY(rowButtons(QStringLiteral("failedPrintRetry")).first()->isEnabled());
+    QTest::mouseClick(rowButtons(QStringLiteral("failedPrintRetry")).first(), Qt::LeftButton);
+    QTRY_COMPARE(screen.messages().size(), 1);
+    QTRY_COMPARE(m_router->location(), AppRoutes::sale);
+    QCOMPARE(m_board->count(), 0);
+    QCOMPARE(screen.connections(), 1);
+    QCOMPARE(QJsonDocument::fromJson(screen.messages().first()).object().value(QStringLiteral("id")).toInteger(),
+             42);
+}
+
+void TestPrintFailurePage::printJobAndKitchenMessageAreHandledTogether_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<bool>("devicesBack");
+    // None left: the page closes.
+    QTest::addColumn<QStringList>("rowsLeft");
+    QTest::addColumn<int>("delivered");
+    QTest::addColumn<int>("printed");
+
+    // The print job's row comes first.
+    const QString bar = QStringLiteral("Barra");
+    const QString kitchen = QStringLiteral("Cocina caliente");
+    QTest::newRow("kitchen row dismissed") << QStringLiteral("kitchenDismiss") << true << QStringList{bar} << 0 << 0;
+    QTest::newRow("kitchen row retried") << QStringLiteral("kitchenRetry") << true << QStringList{bar} << 1 << 0;
+    QTest::newRow("retry all") << QStringLiteral("printFailureRetryAll") << true << QStringList{} << 1 << 1;
+    // The job fails again and comes back at the end of the jobs; the message
+    // that failed again keeps its place, so the page never empties.
+    QTest::newRow("retry all, devices still off")
+        << QStringLiteral("printFailureRetryAll") << false << QStringList{bar, kitchen} << 0 << 0;
+    QTest::newRow("dismiss all") << QStringLiteral("printFailureDismissAll") << false << QStringList{} << 0 << 0;
+}
+
+void TestPrintFailurePage::printJobAndKitchenMessageAreHandledTogether()
+{
+    QFETCH(QString, button);
+    QFETCH(bool, devicesBack);
+    QFETCH(QStringList, rowsLeft);
+    QFETCH(int, delivered);
+    QFETCH(int, printed);
+
+    m_screensOwn->add(PrintRequestedEvent{receiptEvent()});
+    QTRY_COMPARE(m_board->count(), 1);
+    const QString address = failKitchenOrder();
+    QCOMPARE(m_board->count(), 2);
+    m_router->push(AppRoutes::printFailure);
+    QCOMPARE(rowTitles(), (QStringList{QStringLiteral("Barra"), QStringLiteral("Cocina caliente")}));
+    QWidget* page = m_router->currentPage();
+    QCOMPARE(page->findChildren<QLabel*>(QStringLiteral("failedPrintTicket")).size(), 1);
+
+    std::unique_ptr<KitchenScreenListener> screen;
+    std::unique_ptr<LoopbackPrinter> printer;
+    if (devicesBack) {
+        screen = std::make_unique<KitchenScreenListener>(KitchenScreenListener::Behaviour::record, address);
+        printer = std::make_unique<LoopbackPrinter>(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.2"), m_port);
+        QVERIFY(screen->isListening());
+    }
+    m_clock->advance(PrintJobQueues::kRestAfterJob);
+    if (button == QStringLiteral("kitchenRetry"))
+        QTest::mouseClick(rowButtons(QStringLiteral("failedPrintRetry")).at(1), Qt::LeftButton);
+    else if (button == QStringLiteral("kitchenDismiss"))
+        QTest::mouseClick(rowButtons(QStringLiteral("failedPrintDismiss")).at(1), Qt::LeftButton);
+    else
+        QTest::mouseClick(page->findChild<QToolButton*>(button), Qt::LeftButton);
+    m_clock->advance(PrintingController::kDismissDelay);
+
+    UndeliveredKitchenMessages* undelivered = m_kitchen->get<UndeliveredKitchenMessages>().get();
+    if (rowsLeft.isEmpty()) {
+        QTRY_COMPARE(m_router->location(), AppRoutes::sale);
+    } else {
+        QTRY_COMPARE(rowTitles(), rowsLeft);
+        QTRY_VERIFY(undelivered->messages().isEmpty() || !undelivered->messages().first().retrying);
+        QTRY_COMPARE(m_screensOwn->state().failedJobs.size(), printed == 0 ? 1 : 0);
+        QCOMPARE(rowTitles(), rowsLeft);
+        QCOMPARE(m_router->location(), AppRoutes::printFailure);
+    }
+    QCOMPARE(m_board->count(), rowsLeft.size());
+    if (devicesBack) {
+        QTRY_COMPARE(screen->messages().size(), delivered);
+        QCOMPARE(screen->connections(), delivered);
+        QTRY_COMPARE(printer->jobs().size(), printed);
+    }
+}
+
+void TestPrintFailurePage::kitchenMessagesCountWhenTheRunHasKitchenScreens()
+{
+    // A run without kitchen screens: the board stands alone.
+    ServiceRegistry printingOnly;
+    registerPrintingModule(printingOnly);
+    QCOMPARE(printingOnly.get<FailedPrints>()->count(), 0);
+
+    TempHome home;
+    ServiceRegistry both;
+    registerPrintingModule(both);
+    registerKitchen(both, home.path());
+    const std::shared_ptr<FailedPrints> failed = both.get<FailedPrints>();
+    QSignalSpy changed(failed.get(), &FailedPrints::changed);
+    storeKitchenScreens(both, {kitchenScreen(KitchenScreenListener::unusedAddress())});
+    sendTacoOrder(both);
+    QCOMPARE(failed->count(), 1);
+    QVERIFY(changed.size() >= 1);
+    both.get<UndeliveredKitchenMessages>()->dismissAll();
+    QCOMPARE(failed->count(), 0);
 }
 
 QTEST_MAIN(TestPrintFailurePage)

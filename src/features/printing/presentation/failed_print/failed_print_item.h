@@ -1,16 +1,21 @@
 #pragma once
 
+#include "core/kitchen/undelivered_kitchen_message.h"
 #include "model/staff/restaurant.h"
 
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // One row of the failed-print page: something that did not reach its
 // device and can be sent again.
 struct FailedPrintItem {
     // Bold title of the row: the device's name.
     QString title;
+    // Set for a kitchen-screen message that was not delivered; none for a
+    // print job.
+    std::optional<UndeliveredKitchenMessage> kitchenMessage;
     // Sends it again; a receipt is printed for the given restaurant.
     std::function<void(const Restaurant&)> retry;
     // Drops it without sending it.

@@ -5,6 +5,14 @@
 
 #include <algorithm>
 
+FailedPrintJobsBoard::FailedPrintJobsBoard(std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages,
+                                           QObject* parent)
+    : FailedPrints(parent), m_kitchenMessages(std::move(kitchenMessages))
+{
+    if (m_kitchenMessages)
+        connect(m_kitchenMessages.get(), &UndeliveredKitchenMessages::changed, this, &FailedPrints::changed);
+}
+
 void FailedPrintJobsBoard::track(PrintingController* controller)
 {
     m_controllers.removeAll(nullptr);
@@ -51,7 +59,8 @@ void FailedPrintJobsBoard::reconcile()
 
 int FailedPrintJobsBoard::count() const
 {
-    return int(m_entries.size());
+    const qsizetype kitchen = m_kitchenMessages ? m_kitchenMessages->messages().size() : 0;
+    return int(m_entries.size() + kitchen);
 }
 
 bool FailedPrintJobsBoard::dismissing() const
@@ -62,28 +71,65 @@ bool FailedPrintJobsBoard::dismissing() const
 
 QList<FailedPrintItem> FailedPrintJobsBoard::items() const
 {
+    return printItems() + kitchenItems();
+}
+
+QList<FailedPrintItem> FailedPrintJobsBoard::printItems() const
+{
     QList<FailedPrintItem> rows;
     for (const Entry& entry : m_entries) {
-        {
-            const QPointer<PrintingController> controller = entry.owner;
-            const PrintData job = entry.job;
-            rows.append({printerOf(job).name, [controller, job](const Restaurant& restaurant) {
+        const QPointer<PrintingController> controller = entry.owner;
+        const PrintData job = entry.job;
+        rows.append({.title = printerOf(job).name,
+                     .kitchenMessage = std::nullopt,
+                     .retry =
+                         [controller, job](const Restaurant& restaurant) {
                              if (controller)
                                  controller->add(RetryPrintJobEvent{job, restaurant});
                          },
+                     .dismiss =
                          [controller, job] {
                              if (controller)
                                  controller->add(DismissPrintJobEvent{job});
                          }});
-        }
+    }
+    return rows;
+}
+
+QList<FailedPrintItem> FailedPrintJobsBoard::kitchenItems() const
+{
+    QList<FailedPrintItem> rows;
+    if (!m_kitchenMessages)
+        return rows;
+    const QPointer<UndeliveredKitchenMessages> messages = m_kitchenMessages.get();
+    for (const UndeliveredKitchenMessage& message : m_kitchenMessages->messages()) {
+        const quint64 id = message.id;
+        rows.append({.title = message.deviceName,
+                     .kitchenMessage = message,
+                     // The list reports the outcome through its changes; nobody waits here.
+                     .retry =
+                         [messages, id](const Restaurant&) {
+                             if (messages) {
+                                 QCoro::Task<bool> retrying = messages->retry(id);
+                             }
+                         },
+                     .dismiss =
+                         [messages, id] {
+                             if (messages)
+                                 messages->dismiss(id);
+                         }});
     }
     return rows;
 }
 
 void FailedPrintJobsBoard::retryAll(const Restaurant& restaurant)
 {
-    for (const FailedPrintItem& item : items())
+    for (const FailedPrintItem& item : printItems())
         item.retry(restaurant);
+    // One call, so that each screen gets its messages in their order.
+    if (m_kitchenMessages) {
+        QCoro::Task<void> retrying = m_kitchenMessages->retryAll();
+    }
 }
 
 void FailedPrintJobsBoard::dismissAll()
@@ -92,4 +138,6 @@ void FailedPrintJobsBoard::dismissAll()
         if (controller)
             controller->add(DismissFailedPrintJobsEvent{});
     }
+    if (m_kitchenMessages)
+        m_kitchenMessages->dismissAll();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/kitchen/undelivered_kitchen_messages.h"
 #include "core/printing/failed_prints.h"
 #include "features/printing/domain/print_data/print_data.h"
 #include "features/printing/presentation/failed_print/failed_print_item.h"
@@ -7,15 +8,20 @@
 #include <QList>
 #include <QPointer>
 
+#include <memory>
+
 class PrintingController;
 
 // The failed jobs of every printing controller of the run (the
 // application-wide one and those of single screens), oldest failure first
-// across all of them, for the one failed-print page.
+// across all of them, followed by the kitchen messages that did not reach
+// their screens, for the one failed-print page. The count covers both.
 class FailedPrintJobsBoard final : public FailedPrints {
     Q_OBJECT
 public:
-    using FailedPrints::FailedPrints;
+    // kitchenMessages: none when the run has no kitchen screens.
+    explicit FailedPrintJobsBoard(std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages = nullptr,
+                                  QObject* parent = nullptr);
 
     // Follows the controller for as long as it lives.
     void track(PrintingController* controller);
@@ -24,9 +30,9 @@ public:
     // True while any controller is dropping its failed jobs.
     bool dismissing() const;
     QList<FailedPrintItem> items() const;
-    // Sends every failed job again.
+    // Sends every failed job and every undelivered kitchen message again.
     void retryAll(const Restaurant& restaurant);
-    // Drops the failed jobs of every controller.
+    // Drops the failed jobs of every controller and the kitchen messages.
     void dismissAll();
 
 private:
@@ -38,7 +44,10 @@ private:
     // Follows the controllers' lists: a job gone from its list leaves, a
     // new one (a job that failed again too) joins at the end.
     void reconcile();
+    QList<FailedPrintItem> printItems() const;
+    QList<FailedPrintItem> kitchenItems() const;
 
     QList<QPointer<PrintingController>> m_controllers;
     QList<Entry> m_entries;
+    std::shared_ptr<UndeliveredKitchenMessages> m_kitchenMessages;
 };

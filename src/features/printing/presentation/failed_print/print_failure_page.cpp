@@ -1,5 +1,6 @@
 #include "features/printing/presentation/failed_print/print_failure_page.h"
 
+#include "features/printing/presentation/failed_print/failed_print_item.h"
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "ui/router/app_router.h"
 
@@ -145,27 +146,46 @@ void PrintFailurePage::rebuild()
     const QList<FailedPrintItem> items = m_board->items();
     m_retryAll->setEnabled(!items.isEmpty());
     for (int i = 0; i < items.size(); ++i)
-        m_rows->addWidget(row(i, items[i].title));
+        m_rows->addWidget(row(i, items[i]));
 }
 
-QWidget* PrintFailurePage::row(int index, const QString& title)
+QWidget* PrintFailurePage::row(int index, const FailedPrintItem& item)
 {
     auto* row = new QWidget(m_list);
     row->setObjectName(QStringLiteral("failedPrintRow"));
     auto* column = new QVBoxLayout(row);
     column->setContentsMargins(0, 12, 0, 0);
 
-    auto* name = new QLabel(title, row);
+    auto* name = new QLabel(item.title, row);
     name->setObjectName(QStringLiteral("failedPrintTitle"));
+    name->setTextFormat(Qt::PlainText);
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
-    auto* hint = new QLabel(kHint, row);
+    column->addWidget(name);
+
+    const std::optional<UndeliveredKitchenMessage>& kitchen = item.kitchenMessage;
+    if (kitchen) {
+        const QString ticketName =
+            kitchen->ticketName.isEmpty() ? kUnnamedTicket.arg(kitchen->ticketId) : kitchen->ticketName;
+        auto* ticket = new QLabel((kitchen->cancellation ? kKitchenCancellation : kKitchenOrder).arg(ticketName), row);
+        ticket->setObjectName(QStringLiteral("failedPrintTicket"));
+        ticket->setTextFormat(Qt::PlainText);
+        auto* error = new QLabel(kitchen->error, row);
+        error->setObjectName(QStringLiteral("failedPrintError"));
+        error->setTextFormat(Qt::PlainText);
+        error->setWordWrap(true);
+        column->addWidget(ticket);
+        column->addWidget(error);
+    }
+    auto* hint = new QLabel(kitchen ? kKitchenHint : kHint, row);
     hint->setWordWrap(true);
 
     auto* buttons = new QHBoxLayout;
     auto* retry = new QPushButton(QStringLiteral("Reintentar"), row);
     retry->setObjectName(QStringLiteral("failedPrintRetry"));
+    // A message on its way is not sent twice; its row stays until it arrives.
+    retry->setEnabled(!(kitchen && kitchen->retrying));
     auto* dismiss = new QPushButton(QStringLiteral("Descartar"), row);
     dismiss->setObjectName(QStringLiteral("failedPrintDismiss"));
     dismiss->setFlat(true);
@@ -184,7 +204,6 @@ QWidget* PrintFailurePage::row(int index, const QString& title)
     buttons->addWidget(dismiss);
     buttons->addStretch(1);
 
-    column->addWidget(name);
     column->addWidget(hint);
     column->addLayout(buttons);
     column->addSpacing(12);
