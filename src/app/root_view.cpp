@@ -1,5 +1,7 @@
 #include "app/root_view.h"
 
+#include "app/sale_screen_hooks_wiring.h"
+
 #include "ui/frame/first_frame.h"
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
@@ -16,7 +18,6 @@
 #include "features/sales/presentation/product_entry/product_entry_routes.h"
 #include "features/settings/presentation/configuration_controller.h"
 
-#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -52,32 +53,6 @@ QCoro::Task<std::optional<QString>> signOutOf(std::shared_ptr<AuthController> au
     co_return auth->state().message;
 }
 
-// What the sale screen reads from, and asks of, the application-wide
-// controllers.
-SaleScreenHooks saleScreenHooks(AppScope& scope)
-{
-    auto auth = scope.read<AuthController>();
-    auto config = scope.read<ConfigurationController>();
-    auto sync = scope.read<SyncController>();
-    SaleScreenHooks hooks;
-    hooks.prefs = [auth] { return auth->state().prefs; };
-    hooks.employee = [config] { return config->state().employee; };
-    hooks.printers = [config] { return config->state().printers; };
-    hooks.downloading = [sync] { return sync->state().status == BlocDataStatus::loading; };
-    hooks.startConfiguration = [config] {
-        config->loadPrinters();
-        config->loadPaymentMethods();
-    };
-    hooks.syncTerminalData = [sync](qint64 restaurantId, qint64 tpvId) {
-        return sync->syncTerminalData(restaurantId, tpvId);
-    };
-    hooks.reloadAppPrefs = [auth] { return auth->reloadAppPrefs(); };
-    hooks.loadPaymentMethods = [config] { return config->loadPaymentMethods(); };
-    hooks.publishers = {auth.get(), config.get(), sync.get()};
-    hooks.appVersion = [] { return QCoreApplication::applicationVersion(); };
-    return hooks;
-}
-
 void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
 {
     auto auth = scope.read<AuthController>();
@@ -95,7 +70,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       .printingGroups = [config] { return config->state().printingGroups; },
                       .loadPrinters = [config] { config->loadPrinters(); },
                       .configuration = config.get()});
-    addSaleRoutes(*app.router(), registry, [&scope] { return saleScreenHooks(scope); });
+    addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
 }
 
 } // namespace

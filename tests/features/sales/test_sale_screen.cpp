@@ -1,4 +1,23 @@
 #include "app/register_dependencies.h"
+#include "app/sale_screen_hooks_wiring.h"
+#include "core/local_store/store_keys.h"
+#include "core/state/app_scope.h"
+#include "features/printing/presentation/printing_controller.h"
+#include "features/printing/printing_routes.h"
+#include "features/sales/data/catalog_page_records.h"
+#include "features/sales/domain/catalogue/catalog_page_edits.h"
+#include "features/sales/presentation/catalogue/catalog_cell_tile.h"
+#include "features/sales/presentation/catalogue/catalog_page_grid.h"
+#include "features/sales/presentation/catalogue/products_grid_view.h"
+#include "features/sales/presentation/catalogue/catalog_pages_controller.h"
+#include "features/sales/presentation/catalogue/catalog_pages_view.h"
+#include "features/sales/presentation/catalogue/layout_edit_hint.h"
+#include "features/session/sign_in/presentation/auth/auth_controller.h"
+#include "features/session/sync/presentation/sync_controller.h"
+#include "features/settings/presentation/configuration_controller.h"
+#include "model/records/typed_records.h"
+#include "support/kitchen_screen_listener.h"
+#include "support/loopback_printer.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
 #include "features/sales/domain/order_menu_options.h"
@@ -25,6 +44,7 @@
 
 #include <QAction>
 #include <QJsonArray>
+#include <QJsonDocument>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -36,6 +56,9 @@
 namespace {
 
 constexpr qint64 kOpenShift = 7;
+// Network printers are reached on this port; each test's printers get
+// loopback addresses of their own.
+constexpr quint16 kPrinterPort = 9100;
 
 Employee employeeWith(std::initializer_list<RolePermission> permissions)
 {
@@ -82,12 +105,22 @@ struct Screen {
     QList<QList<Printer>> drawersOpened;
     QStringList snacks;
 
-    explicit Screen(QSize size = {1024, 768}, std::optional<qint64> shift = kOpenShift)
+    // With the application's own device hooks: kitchen screens and printers
+    // are reached for real.
+    bool devices = false;
+    AppScope* scope = nullptr;
+    // Without a stand-in: the screen's own catalogue.
+    bool ownCatalogue = false;
+
+    explicit Screen(QSize size = {1024, 768}, std::optional<qint64> shift = kOpenShift,
+                    bool realDevices = false, bool catalogue = false)
+        : devices(realDevices), ownCatalogue(catalogue || realDevices)
     {
         f.storeCatalogue();
         registerFeatureModules(registry);
         f.sim.registerInto(registry);
         registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
+
         prefs.restaurant.id = SaleFixture::kRestaurant;
         prefs.restaurant.name = QStringLiteral("La Cazuela de Doña Lupe");
         prefs.tpv = Tpv{3, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, shift};
@@ -95,8 +128,19 @@ struct Screen {
         app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
         QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
                          [this](const QString& message) { snacks << message; });
-        addSaleRoutes(*app->router(), registry, [this] { return hooks(); }, [](SalePage& page) {
-            // The catalogue is another feature's: an empty container stands in its place.
+        if (devices) {
+            scope = new AppScope(registry, app.get());
+            scope->provide<AuthController>();
+            scope->provide<ConfigurationController>();
+            scope->provide<SyncController>();
+            scope->provide<PrintingController>();
+            scope->alias<PrintRequests, PrintingController>();
+            addPrintingRoutes(*app->router(), registry, {.restaurant = [this] { return prefs.restaurant; }});
+        }
+        addSaleRoutes(*app->router(), registry, [this] { return hooks(); }, [this](SalePage& page) {
+            if (ownCatalogue)
+                return;
+            // An empty container stands in the catalogue's place.
             auto* catalogue = new QWidget;
             catalogue->setObjectName(QStringLiteral("catalogueContent"));
             page.saleView()->setCatalogue(catalogue);
@@ -111,6 +155,13 @@ struct Screen {
 
     SaleScreenHooks hooks()
     {
+        if (scope) {
+            SaleScreenHooks h = saleScreenHooks(*scope, registry);
+            h.prefs = [this] { return prefs; };
+            h.employee = [this] { return employee; };
+            h.printers = [this] { return printers; };
+            return h;
+        }
         SaleScreenHooks h;
         h.prefs = [this] { return prefs; };
         h.employee = [this] { return employee; };
@@ -183,6 +234,48 @@ struct Screen {
         return shown ? shown->text() : QString();
     }
 };
+
+// A printer of orders for the article's category, on a loopback address.
+Printer orderPrinter(qint64 id, const QString& address, const Category& category)
+{
+    Printer printer;
+    printer.id = id;
+    printer.name = QStringLiteral("Cocina %1").arg(id);
+    printer.paperCutMode = QStringLiteral("full");
+    printer.connectionData.address = address;
+    printer.canPrintOrders = true;
+    printer.printingGroups = {PrintingGroup{id, QStringLiteral("Cocina"), {category}}};
+    return printer;
+}
+
+void storeDevices(Screen& s, const QList<Printer>& printers, const QList<KitchenDevice>& screens)
+{
+    runTask(s.f.store->saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers)));
+    runTask(s.f.store->saveLocal(StoreKeys::kitchenDevices, storedList<KitchenDeviceModel>(screens)));
+}
+
+void storePageWithArticle(Screen& s, const Article& article)
+{
+    CatalogPage page = CatalogPageEdits::newPage(1);
+    CatalogPageCell cell = CatalogPageEdits::emptyCellAt(0);
+    cell.article = article;
+    page.cells[0] = cell;
+    BoxValue::List values;
+    for (const CatalogPageModel& record : CatalogPageRecords::fromPages({page}))
+        values.append(BoxValue::of(record));
+    runTask(s.f.store->saveLocal(StoreKeys::catalogTabs, BoxValue::list(values)));
+}
+
+void saveAs(Screen& s, const QString& name)
+{
+    QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("saveOrderButton")), Qt::LeftButton);
+    SaveTicketDialog* dialog = nullptr;
+    QTRY_VERIFY((dialog = s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog"))));
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("ticketNameField"));
+    field->clear();
+    QTest::keyClicks(field, name);
+    QTest::mouseClick(dialog->findChild<QPushButton*>(QStringLiteral("saveTicketButton")), Qt::LeftButton);
+}
 
 QJsonArray postedItems(Screen& s)
 {
@@ -494,6 +587,120 @@ private Q_SLOTS:
             QVERIFY(s.cancelled.first().lines.first().isCanceled);
             QCOMPARE(s.cancelled.first().ticket.id, 1);
         }
+    }
+
+    void tappingAnArticleOfTheCataloguePutsItOnTheOrder_data()
+    {
+        QTest::addColumn<bool>("fromPage");
+        QTest::newRow("products browser") << false;
+        QTest::newRow("quick-access page") << true;
+    }
+
+    void tappingAnArticleOfTheCataloguePutsItOnTheOrder()
+    {
+        QFETCH(bool, fromPage);
+        Screen screen(QSize(1024, 768), kOpenShift, false, true);
+        Screen* s = &screen;
+        const Article article = s->f.seedArticle(1);
+        QTRY_VERIFY(s->ready());
+        if (fromPage) {
+            storePageWithArticle(*s, article);
+            runTask(s->page()->pages().loadPages());
+        }
+        QVERIFY(s->visible<CatalogPagesView>(QStringLiteral("catalogPages")));
+        if (fromPage) {
+            QTRY_VERIFY(s->visible<QWidget>(QStringLiteral("pageTab1")));
+            QTest::mouseClick(s->visible<QWidget>(QStringLiteral("pageTab1")), Qt::LeftButton);
+            CatalogCellTile* tile = nullptr;
+            QTRY_VERIFY((tile = s->visible<CatalogCellTile>(QStringLiteral("catalogCell0"))));
+            QTest::mouseClick(tile, Qt::LeftButton);
+        } else {
+            ProductsGridView* grid = nullptr;
+            QTRY_VERIFY((grid = s->visible<ProductsGridView>(QStringLiteral("productsGrid")))
+                        && !grid->articles().isEmpty());
+            const qsizetype row = grid->articles().indexOf(article);
+            QVERIFY(row >= 0);
+            const QModelIndex index = grid->model()->index(int(row), 0);
+            grid->scrollTo(index);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        }
+        QTRY_COMPARE(s->order().state().items.size(), 1);
+        QCOMPARE(s->order().state().items.first().articleId, article.id);
+    }
+
+    void layoutEditingShowsTheHintBesideOrUnderTheBar_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("beside");
+        QTest::newRow("wide") << QSize(1024, 768) << true;
+        QTest::newRow("narrow") << QSize(700, 900) << false;
+        QTest::newRow("wide but low") << QSize(1000, 480) << false;
+    }
+
+    void layoutEditingShowsTheHintBesideOrUnderTheBar()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, beside);
+        Screen s(size, kOpenShift, false, true);
+        QTRY_VERIFY(s.ready());
+        QVERIFY(!s.visible<LayoutEditHint>({}));
+        s.page()->pages().startEditing();
+        QTRY_VERIFY(s.visible<LayoutEditHint>({}));
+        QCOMPARE(s.app->findChildren<LayoutEditHint*>().size(), 2);
+        QCOMPARE(s.visible<QFrame>(QStringLiteral("orderSummaryCard")) == nullptr, true);
+        const QWidget* hint = s.visible<LayoutEditHint>({});
+        const QWidget* catalogue = s.visible<QWidget>(QStringLiteral("catalogueArea"));
+        QCOMPARE(hint->mapTo(s.app.get(), QPoint()).x() > catalogue->mapTo(s.app.get(), QPoint()).x(), beside);
+        s.page()->pages().finishEditing();
+        QTRY_VERIFY(!s.visible<LayoutEditHint>({}));
+    }
+
+    void aSavedTicketReachesTheKitchenScreenAndThePrinter()
+    {
+        LoopbackPrinter printer(LoopbackPrinter::Mode::record, QStringLiteral("127.0.91.2"), kPrinterPort);
+        KitchenScreenListener kitchen;
+        QVERIFY(kitchen.isListening());
+        Screen s(QSize(1024, 768), kOpenShift, true);
+        const Article article = s.f.seedArticle(1);
+        storeDevices(s, {orderPrinter(1, printer.address(), article.category)},
+                     {KitchenDevice{1, QStringLiteral("Pantalla"), kitchen.address(), 1,
+                                    {PrintingGroup{1, QStringLiteral("Cocina"), {article.category}}}}});
+        QTRY_VERIFY(s.ready());
+        s.order().addItem(orderLine(article).withQuantity(2));
+        saveAs(s, QStringLiteral("Mesa 9"));
+
+        QTRY_COMPARE(kitchen.messages().size(), 1);
+        const QJsonObject message = QJsonDocument::fromJson(kitchen.messages().first()).object();
+        QCOMPARE(message.value("products").toArray().size(), 1);
+        QTRY_COMPARE(printer.jobs().size(), 1);
+        QVERIFY(printer.jobs().first().contains(QStringLiteral("Mesa 9").toUtf8()));
+    }
+
+    void twoFailedPrintsOpenTheFailurePageOnce()
+    {
+        LoopbackPrinter first(LoopbackPrinter::Mode::refuse, QStringLiteral("127.0.91.3"), kPrinterPort);
+        LoopbackPrinter second(LoopbackPrinter::Mode::refuse, QStringLiteral("127.0.91.4"), kPrinterPort);
+        Screen s(QSize(1024, 768), kOpenShift, true);
+        const Article article = s.f.seedArticle(1);
+        storeDevices(s, {orderPrinter(1, first.address(), article.category),
+                         orderPrinter(2, second.address(), article.category)}, {});
+        QTRY_VERIFY(s.ready());
+        s.order().addItem(orderLine(article));
+        saveAs(s, QStringLiteral("Mesa 2"));
+
+        auto failed = s.registry.get<FailedPrints>();
+        QTRY_COMPARE(failed->count(), 2);
+        QTRY_COMPARE(s.router().location(), AppRoutes::printFailure);
+        QCOMPARE(s.router().locations().count(AppRoutes::printFailure), 1);
+    }
+
+    void aNoticeOfMissingPrintersShowsAsASnackBar()
+    {
+        Screen s(QSize(1024, 768), kOpenShift, true);
+        storeDevices(s, {}, {});
+        QTRY_VERIFY(s.ready());
+        s.scope->read<PrintRequests>()->add(PrintRequestedEvent{PrintKitchenOrderEvent{}});
+        QTRY_VERIFY(s.snacks.contains(PrintingController::kNoPrinters));
     }
 
     void theStepperCountsWholeUnitsUpToItsLimit_data()

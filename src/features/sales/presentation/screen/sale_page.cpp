@@ -1,15 +1,20 @@
 #include "features/sales/presentation/screen/sale_page.h"
 
 #include "core/registry/service_registry.h"
+#include "features/sales/presentation/catalogue/catalog_pages_controller.h"
+#include "features/sales/presentation/catalogue/catalog_pages_view.h"
+#include "features/sales/presentation/catalogue/layout_edit_hint.h"
 #include "features/sales/presentation/order/current_order_controller.h"
+#include "features/sales/presentation/product_entry/product_entry.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/sales/presentation/screen/sale_scaffold.h"
+#include "features/sales/presentation/screen/sale_view.h"
 
 #include <QVBoxLayout>
 
 SalePage::SalePage(ServiceRegistry& registry, SaleScreenHooks hooks, QWidget* parent)
     : QWidget(parent), m_order(registry.get<CurrentOrderController>()),
-      m_saleData(registry.get<SaleDataController>())
+      m_saleData(registry.get<SaleDataController>()), m_pages(registry.get<CatalogPagesController>())
 {
     setObjectName(QStringLiteral("salePage"));
     m_context.order = m_order.get();
@@ -23,6 +28,32 @@ SalePage::SalePage(ServiceRegistry& registry, SaleScreenHooks hooks, QWidget* pa
     layout->setContentsMargins(0, 0, 0, 0);
     m_scaffold = new SaleScaffold(m_context, this);
     layout->addWidget(m_scaffold);
+    buildCatalogue();
+}
+
+void SalePage::buildCatalogue()
+{
+    QCoro::Task<void> loading = m_pages->loadPages();
+    auto* catalogue = new CatalogPagesView(m_pages.get(), m_saleData.get());
+    catalogue->setObjectName(QStringLiteral("catalogPages"));
+    connect(catalogue, &CatalogPagesView::articleTapped, this,
+            [this](const Article& article) { product_entry::addArticle(article, *m_order, *this); });
+    SaleView* view = saleView();
+    view->setCatalogue(catalogue);
+    view->setLayoutEditHints(new LayoutEditHint(m_pages.get()), new LayoutEditHint(m_pages.get()));
+    connect(m_pages.get(), &ControllerBase::stateChanged, view,
+            [view, pages = m_pages.get()] { view->setLayoutEditing(pages->state().editMode); });
+    view->setLayoutEditing(m_pages->state().editMode);
+
+    const auto downloading = m_context.hooks.downloading;
+    if (!downloading)
+        return;
+    const auto follow = [catalogue, downloading] { catalogue->setDataDownloadRunning(downloading()); };
+    for (const QPointer<ControllerBase>& publisher : m_context.hooks.publishers) {
+        if (publisher)
+            connect(publisher, &ControllerBase::stateChanged, catalogue, follow);
+    }
+    follow();
 }
 
 SalePage::~SalePage()
@@ -32,6 +63,7 @@ SalePage::~SalePage()
     // Loads still on their way publish nothing any more.
     m_order->close();
     m_saleData->close();
+    m_pages->close();
 }
 
 SaleView* SalePage::saleView() const

@@ -6,14 +6,16 @@
 
 #include <memory>
 
+class CatalogPagesController;
+class CatalogPagesView;
 class CurrentOrderController;
 class SaleDataController;
 class SaleScaffold;
 class SaleView;
 class ServiceRegistry;
 
-// The route "/": one visit of the sale screen, with the order and the sale
-// data it works on. The catalogue is plugged into its view from outside.
+// The route "/": one visit of the sale screen, with the order, the sale
+// data and the catalogue pages it works on.
 class SalePage : public QWidget {
     Q_OBJECT
 public:
@@ -22,13 +24,17 @@ public:
 
     CurrentOrderController& order() const { return *m_order; }
     SaleDataController& saleData() const { return *m_saleData; }
+    CatalogPagesController& pages() const { return *m_pages; }
     const SaleScreenContext& context() const { return m_context; }
     SaleScaffold* scaffold() const { return m_scaffold; }
     SaleView* saleView() const;
 
 private:
+    void buildCatalogue();
+
     std::shared_ptr<CurrentOrderController> m_order;
     std::shared_ptr<SaleDataController> m_saleData;
+    std::shared_ptr<CatalogPagesController> m_pages;
     SaleScreenContext m_context;
     SaleScaffold* m_scaffold;
 };

@@ -5,7 +5,9 @@
 #include "features/sales/presentation/screen/app_drawer.h"
 #include "features/sales/presentation/screen/current_order_view.h"
 #include "features/sales/presentation/screen/sale_view.h"
+#include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
 #include "ui/router/resumed_access_guard.h"
 
 #include <QEvent>
@@ -52,7 +54,34 @@ SaleScaffold::SaleScaffold(const SaleScreenContext& context, QWidget* parent)
         connect(publisher, &ControllerBase::stateChanged, m_drawer, &AppDrawer::refresh);
         connect(publisher, &ControllerBase::stateChanged, m_saleView, &SaleView::refresh);
     }
+    if (context.hooks.failedPrints) {
+        m_failedPrints = context.hooks.failedPrints->count();
+        connect(context.hooks.failedPrints, &FailedPrints::changed, this, &SaleScaffold::failedPrintsChanged);
+    }
+    if (context.hooks.printing)
+        connect(context.hooks.printing, &PrintRequests::noticed, this, &SaleScaffold::showPrintingNotice);
     render();
+}
+
+void SaleScaffold::failedPrintsChanged()
+{
+    const int before = m_failedPrints;
+    m_failedPrints = m_context.hooks.failedPrints ? m_context.hooks.failedPrints->count() : 0;
+    // The page lists every failed job: it opens for the first one only, and
+    // again once it has been emptied.
+    if (before > 0 || m_failedPrints == 0)
+        return;
+    AppRouter* router = AppRouter::of(this);
+    if (router && !router->locations().contains(AppRoutes::printFailure))
+        router->push(AppRoutes::printFailure);
+}
+
+void SaleScaffold::showPrintingNotice(const QString& text)
+{
+    // Only the "No ..." notices (no printers found or configured) are the
+    // operator's business.
+    if (text.contains(QStringLiteral("No")))
+        showSnackBar(this, buildInfoSnackBar(this, text));
 }
 
 void SaleScaffold::render()

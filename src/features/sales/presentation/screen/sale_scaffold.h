@@ -35,6 +35,8 @@ protected:
 private:
     void render();
     void placeDrawer();
+    void failedPrintsChanged();
+    void showPrintingNotice(const QString& text);
 
     const SaleScreenContext& m_context;
     QStackedLayout* m_stack;
@@ -44,4 +46,5 @@ private:
     AppDrawer* m_drawer;
     QSvgRenderer* m_background;
     bool m_watchingLifecycle = false;
+    int m_failedPrints = 0;
 };

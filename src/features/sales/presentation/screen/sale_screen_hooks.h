@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/printing/failed_prints.h"
+#include "core/printing/print_requests.h"
 #include "model/enums/ticket_enums.h"
 #include "model/printing/printer.h"
 #include "model/staff/app_prefs.h"
@@ -73,4 +75,9 @@ struct SaleScreenHooks {
     std::function<void(const SavedTicketOutcome&)> ticketSaved;
     std::function<void(const CancelledLinesOutcome&)> linesCancelled;
     std::function<void(const QList<Printer>&)> openCashDrawer;
+
+    // The application-wide printing controller, whose notices the screen
+    // shows, and the jobs that did not reach their printers.
+    QPointer<PrintRequests> printing;
+    QPointer<FailedPrints> failedPrints;
 };

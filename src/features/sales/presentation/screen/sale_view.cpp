@@ -13,10 +13,10 @@
 SaleView::SaleView(const SaleScreenContext& context, QWidget* parent) : QWidget(parent), m_context(context)
 {
     setObjectName(QStringLiteral("saleView"));
-    auto* row = new QHBoxLayout(this);
+    auto* row = m_row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(8);
-    auto* first = new QVBoxLayout;
+    auto* first = m_firstColumn = new QVBoxLayout;
     m_orderBar = new CurrentOrderView(context, this);
     first->addWidget(m_orderBar);
     m_catalogueArea = new QWidget(this);
@@ -62,6 +62,27 @@ void SaleView::setShiftClosedView(QWidget* view)
     place(m_shiftClosed, view);
 }
 
+void SaleView::setLayoutEditHints(QWidget* underOrderBar, QWidget* besideCatalogue)
+{
+    delete m_hintUnderBar;
+    delete m_hintBeside;
+    m_hintUnderBar = underOrderBar;
+    m_hintBeside = besideCatalogue;
+    if (underOrderBar)
+        m_firstColumn->insertWidget(m_firstColumn->indexOf(m_catalogueArea), underOrderBar);
+    if (besideCatalogue)
+        m_row->addWidget(besideCatalogue, 2);
+    refresh();
+}
+
+void SaleView::setLayoutEditing(bool editing)
+{
+    if (editing == m_layoutEditing)
+        return;
+    m_layoutEditing = editing;
+    refresh();
+}
+
 void SaleView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
@@ -70,7 +91,15 @@ void SaleView::resizeEvent(QResizeEvent* event)
 
 void SaleView::refresh()
 {
-    m_summaryCard->setVisible(SaleWindow::showsSummaryColumn(this));
+    const bool secondColumn = SaleWindow::showsSummaryColumn(this);
+    const bool hintBeside = m_layoutEditing && secondColumn && m_hintBeside;
+    m_summaryCard->setVisible(secondColumn && !hintBeside);
+    if (m_hintBeside)
+        m_hintBeside->setVisible(hintBeside);
+    // Without the second column the hint sits under the bar, so its "HECHO"
+    // is always within reach while editing.
+    if (m_hintUnderBar)
+        m_hintUnderBar->setVisible(m_layoutEditing && !hintBeside);
     m_orderBar->render();
     QWidget* shown = m_context.shiftOpen() ? m_catalogue : m_shiftClosed;
     if (shown)

@@ -6,6 +6,8 @@
 
 class CurrentOrderView;
 class QFrame;
+class QHBoxLayout;
+class QVBoxLayout;
 class QStackedLayout;
 
 // The sale screen's layout: the order bar over the catalogue, and on large
@@ -20,6 +22,10 @@ public:
     void setCatalogue(QWidget* catalogue);
     // Shown in the catalogue's place while no shift is open.
     void setShiftClosedView(QWidget* view);
+    // The hint shown while the catalogue layout is edited: one under the
+    // order bar, one in the summary's place when the window has that column.
+    void setLayoutEditHints(QWidget* underOrderBar, QWidget* besideCatalogue);
+    void setLayoutEditing(bool editing);
 
     CurrentOrderView* orderBar() const { return m_orderBar; }
 
@@ -39,4 +45,9 @@ private:
     QWidget* m_catalogue = nullptr;
     QWidget* m_shiftClosed = nullptr;
     QFrame* m_summaryCard;
+    QVBoxLayout* m_firstColumn;
+    QHBoxLayout* m_row;
+    QWidget* m_hintUnderBar = nullptr;
+    QWidget* m_hintBeside = nullptr;
+    bool m_layoutEditing = false;
 };
