@@ -10,6 +10,7 @@
 #include "features/customers/domain/usecases/get_customers.h"
 #include "features/customers/domain/usecases/search_customers.h"
 #include "features/customers/domain/usecases/update_customer.h"
+#include "features/customers/presentation/customers_controller.h"
 
 namespace {
 
@@ -26,6 +27,11 @@ void registerUseCases(ServiceRegistry& registry)
 
 void registerCustomersModule(ServiceRegistry& registry)
 {
+    // A new controller for the select page and for every form.
+    registry.registerFactory<CustomersController>([](ServiceRegistry& r) {
+        return std::make_shared<CustomersController>(*r.get<GetCustomers>(), *r.get<SearchCustomers>(),
+                                                     *r.get<CreateCustomer>(), *r.get<UpdateCustomer>());
+    });
     registerUseCases<GetCustomers, SearchCustomers, CreateCustomer, UpdateCustomer>(registry);
 
     registry.registerLazySingleton<CustomersRepository>([](ServiceRegistry& r) {
