@@ -6,6 +6,7 @@
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
+#include "features/customers/customers_routes.h"
 #include "features/kitchen/kitchen_routes.h"
 #include "features/sales/sale_routes.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
@@ -70,6 +71,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       .printingGroups = [config] { return config->state().printingGroups; },
                       .loadPrinters = [config] { config->loadPrinters(); },
                       .configuration = config.get()});
+    addCustomersRoutes(*app.router(), registry);
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
 }
 

@@ -5,4 +5,5 @@ void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& article
     addSessionRoutes(router, data);
     addReferenceRoutes(router, data, articles);
     addTicketRoutes(router, data);
+    addCustomerRoutes(router, data);
 }

@@ -11,5 +11,6 @@ class SimRouter;
 void addSessionRoutes(SimRouter& router, BackOfficeData& data);
 void addReferenceRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles);
 void addTicketRoutes(SimRouter& router, BackOfficeData& data);
+void addCustomerRoutes(SimRouter& router, BackOfficeData& data);
 
 void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles);

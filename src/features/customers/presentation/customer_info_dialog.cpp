@@ -1,0 +1,88 @@
+#include "features/customers/presentation/customer_info_dialog.h"
+
+#include "ui/theme/icon_font.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QWidget* detailRow(const QString& sign, const QString& text, const QString& objectName)
+{
+    auto* row = new QWidget;
+    auto* icon = new QLabel(sign, row);
+    auto* label = new QLabel(text, row);
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 4, 0, 4);
+    layout->addWidget(icon);
+    layout->addWidget(label, 1);
+    return row;
+}
+
+} // namespace
+
+QString CustomerInfoDialog::addressLine(const Customer& customer)
+{
+    return QStringList{customer.address, customer.city, customer.state, customer.postalCode}.join(QStringLiteral(", "));
+}
+
+CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("customerInfoDialog"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowModality(Qt::WindowModal);
+    setMinimumWidth(420);
+
+    auto* back = new QToolButton(this);
+    back->setObjectName(QStringLiteral("customerInfoBack"));
+    back->setArrowType(Qt::LeftArrow);
+    back->setAutoRaise(true);
+    auto* title = new QLabel(QStringLiteral("Información del cliente"), this);
+    auto* header = new QHBoxLayout;
+    header->addWidget(back);
+    header->addWidget(title, 1);
+
+    auto* body = new QWidget;
+    auto* bodyLayout = new QVBoxLayout(body);
+    auto* icon = new QLabel(body);
+    const GlyphText glyph = glyphText(AppIcon::person, 64);
+    icon->setText(glyph.text);
+    icon->setFont(glyph.font);
+    icon->setAlignment(Qt::AlignCenter);
+    auto* name = new QLabel(customer.name, body);
+    name->setObjectName(QStringLiteral("customerInfoName"));
+    name->setAlignment(Qt::AlignCenter);
+    bodyLayout->addWidget(icon);
+    bodyLayout->addWidget(name);
+    bodyLayout->addWidget(detailRow(QStringLiteral("▥"), customer.code, QStringLiteral("customerInfoCode")));
+    bodyLayout->addWidget(detailRow(QStringLiteral("✉"), customer.email, QStringLiteral("customerInfoEmail")));
+    bodyLayout->addWidget(detailRow(QStringLiteral("☎"), customer.phone, QStringLiteral("customerInfoPhone")));
+    bodyLayout->addWidget(detailRow(QStringLiteral("⌖"), addressLine(customer), QStringLiteral("customerInfoAddress")));
+    if (!customer.comments.isEmpty())
+        bodyLayout->addWidget(detailRow(QStringLiteral("✎"), customer.comments, QStringLiteral("customerInfoComments")));
+    bodyLayout->addStretch();
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidget(body);
+
+    auto* edit = new QPushButton(QStringLiteral("✎ Editar información"), this);
+    edit->setObjectName(QStringLiteral("customerInfoEdit"));
+    edit->setProperty("posRole", QStringLiteral("textButton"));
+    edit->setAutoDefault(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(edit, 0, Qt::AlignRight);
+
+    connect(back, &QToolButton::clicked, this, &QDialog::reject);
+    connect(edit, &QPushButton::clicked, this, &QDialog::accept);
+}
