@@ -6,4 +6,6 @@ void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& article
     addReferenceRoutes(router, data, articles);
     addTicketRoutes(router, data);
     addCustomerRoutes(router, data);
+    addShiftRoutes(router, data);
+    addCashFlowRoutes(router, data);
 }
