@@ -7,7 +7,8 @@
 
 class EmailInput : public FormInput<EmailInput, QString, EmailError> {
 public:
-    explicit EmailInput(QString value = {}, bool pristine = true) : FormInput(std::move(value), pristine) {}
+    EmailInput() : EmailInput(QString{}) {}
+    explicit EmailInput(QString value, bool pristine = true) : FormInput(std::move(value), pristine) {}
 
     std::optional<EmailError> validate() const;
 

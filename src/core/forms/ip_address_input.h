@@ -7,7 +7,8 @@
 
 class IpAddressInput : public FormInput<IpAddressInput, QString, IPAddressInputError> {
 public:
-    explicit IpAddressInput(QString value = {}, bool pristine = true) : FormInput(std::move(value), pristine) {}
+    IpAddressInput() : IpAddressInput(QString{}) {}
+    explicit IpAddressInput(QString value, bool pristine = true) : FormInput(std::move(value), pristine) {}
 
     std::optional<IPAddressInputError> validate() const;
 

@@ -7,7 +7,8 @@
 
 class PasswordInput : public FormInput<PasswordInput, QString, PasswordError> {
 public:
-    explicit PasswordInput(QString value = {}, bool pristine = true) : FormInput(std::move(value), pristine) {}
+    PasswordInput() : PasswordInput(QString{}) {}
+    explicit PasswordInput(QString value, bool pristine = true) : FormInput(std::move(value), pristine) {}
 
     std::optional<PasswordError> validate() const;
 

@@ -8,7 +8,8 @@
 // It has no message of its own.
 class PaymentMethodInput : public FormInput<PaymentMethodInput, PaymentMethod, PaymentMethodInputError> {
 public:
-    explicit PaymentMethodInput(PaymentMethod value = PaymentMethod::blank(), bool pristine = true)
+    PaymentMethodInput() : PaymentMethodInput(PaymentMethod::blank()) {}
+    explicit PaymentMethodInput(PaymentMethod value, bool pristine = true)
         : FormInput(std::move(value), pristine)
     {
     }

@@ -7,7 +7,8 @@
 
 class PhoneNumberInput : public FormInput<PhoneNumberInput, QString, PhoneNumberError> {
 public:
-    explicit PhoneNumberInput(QString value = {}, bool pristine = true) : FormInput(std::move(value), pristine) {}
+    PhoneNumberInput() : PhoneNumberInput(QString{}) {}
+    explicit PhoneNumberInput(QString value, bool pristine = true) : FormInput(std::move(value), pristine) {}
 
     std::optional<PhoneNumberError> validate() const;
 

@@ -8,7 +8,8 @@
 // A number typed as text, with the screen's minimum length and minimum value.
 class SimpleNumberInput : public FormInput<SimpleNumberInput, QString, SimpleNumberInputError> {
 public:
-    explicit SimpleNumberInput(QString value = {}, bool pristine = true, int minLength = 3, double minValue = 0)
+    SimpleNumberInput() : SimpleNumberInput(QString{}) {}
+    explicit SimpleNumberInput(QString value, bool pristine = true, int minLength = 3, double minValue = 0)
         : FormInput(std::move(value), pristine), m_minLength(minLength), m_minValue(minValue)
     {
     }

@@ -10,7 +10,8 @@
 // are used.
 class SimpleTextInput : public FormInput<SimpleTextInput, QString, SimpleTextInputError> {
 public:
-    explicit SimpleTextInput(QString value = {}, bool pristine = true, int minLength = 3,
+    SimpleTextInput() : SimpleTextInput(QString{}) {}
+    explicit SimpleTextInput(QString value, bool pristine = true, int minLength = 3,
                              bool validateCharacters = false)
         : FormInput(std::move(value), pristine), m_minLength(minLength), m_validateCharacters(validateCharacters)
     {
