@@ -2,6 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "core/clock/clock_delay.h"
+#include "features/printing/domain/document_jobs.h"
 #include "features/printing/domain/kitchen_lines.h"
 #include "features/printing/domain/ticket_bytes.h"
 #include "features/printing/layouts/drawer_command.h"
@@ -11,55 +12,7 @@
 
 #include <algorithm>
 
-namespace {
-
-bool printsReceipts(const Printer& printer)
-{
-    return printer.canPrintReceipts;
-}
-
-bool printsReceiptsAutomatically(const Printer& printer)
-{
-    return printer.canPrintReceipts && printer.canPrintReceiptsAutomatic;
-}
-
-bool printsOrders(const Printer& printer)
-{
-    return printer.canPrintOrders;
-}
-
-template <typename Test>
-QList<Printer> only(const QList<Printer>& printers, Test test)
-{
-    QList<Printer> chosen;
-    std::copy_if(printers.begin(), printers.end(), std::back_inserter(chosen), test);
-    return chosen;
-}
-
-PrintDataCommon common(const Printer& printer, PrintDataType type, const QString& employeeName,
-                       const QString& tpvName)
-{
-    return {printer, type, employeeName, tpvName};
-}
-
-// The receipt of a closed ticket: a sale's, or one printed again.
-TicketPrintData receiptJob(const Printer& printer, const Ticket& ticket, const BillInfo& billInfo,
-                           const QString& employeeName, const QString& tpvName, const QList<Payment>& payments,
-                           TicketType type)
-{
-    TicketPrintData job;
-    static_cast<PrintDataCommon&>(job) = common(printer, PrintDataType::payment, employeeName, tpvName);
-    job.ticketId = ticket.id;
-    job.folio = ticket.folio;
-    job.tpvId = ticket.tpvId;
-    job.billInfo = billInfo;
-    job.subBills = payments;
-    job.ticketType = type;
-    job.closedAt = ticket.closedAt;
-    return job;
-}
-
-} // namespace
+using namespace document_jobs;
 
 PrintingController::PrintingController(GetStoredPrinters getPrinters, std::shared_ptr<PrintJobQueues> queues,
                                        QObject* parent)
@@ -165,14 +118,8 @@ QCoro::Task<void> PrintingController::printKitchenOrders(Printer printer, Ticket
             s.message = kPrintingOrder;
             s.status = BlocDataStatus::loading;
         });
-        KitchenOrderPrintData job;
-        static_cast<PrintDataCommon&>(job) = common(printer, PrintDataType::order, ticket.employee.name, tpvName);
-        job.ticketId = ticket.id;
-        job.ticketName = ticket.name;
-        job.deliveryMethod = ticket.deliveryMethod;
-        job.orderNumber = ticket.folio3;
-        job.orderItems = std::move(selected);
-        auto running = runPrintJob(PrintData(std::move(job)), Restaurant{});
+        auto running = runPrintJob(PrintData(kitchenOrderJob(printer, ticket, tpvName, std::move(selected))),
+                                   Restaurant{});
         co_await running;
         if (!self)
             co_return;
@@ -182,7 +129,7 @@ QCoro::Task<void> PrintingController::printKitchenOrders(Printer printer, Ticket
 QCoro::Task<void> PrintingController::printKitchenOrder(PrintKitchenOrderEvent event, QList<Printer> printers)
 {
     QPointer<PrintingController> self(this);
-    const QList<Printer> orderPrinters = only(printers, printsOrders);
+    const QList<Printer> orderPrinters = printersThat(printers, printsOrders);
     if (orderPrinters.isEmpty()) {
         notice(kNoOrderPrinters);
         co_return;
@@ -234,13 +181,7 @@ QCoro::Task<void> PrintingController::printBill(PrintBillEvent event, QList<Prin
     const QList<OrderItem>& lines = event.billInfo.items;
     for (const Printer& printer : printers) {
         if (event.updatedAfter == TicketUpdatedAfter::reprintBill && printsReceipts(printer)) {
-            TicketPrintData bill;
-            static_cast<PrintDataCommon&>(bill) =
-                common(printer, PrintDataType::payment, event.employeeName, event.tpvName);
-            bill.ticketId = event.ticket.id;
-            bill.billInfo = event.billInfo;
-            bill.ticketType = TicketType::bill;
-            auto running = runPrintJob(PrintData(std::move(bill)), event.restaurant);
+            auto running = runPrintJob(PrintData(billJob(printer, event)), event.restaurant);
             co_await running;
             if (!self)
                 co_return;
@@ -260,79 +201,56 @@ QCoro::Task<void> PrintingController::printBill(PrintBillEvent event, QList<Prin
 
 QCoro::Task<void> PrintingController::printReceipt(PrintReceiptEvent event, QList<Printer> printers)
 {
-    QPointer<PrintingController> self(this);
     setLoading();
-    const QList<Printer> receiptPrinters = only(printers, printsReceipts);
+    const QList<Printer> receiptPrinters = printersThat(printers, printsReceipts);
     if (receiptPrinters.isEmpty()) {
         update([](PrintingState& s) { s.status = BlocDataStatus::success; });
         co_return;
     }
-    for (const Printer& printer : receiptPrinters) {
-        serve(printer);
-        PrintData job = receiptJob(printer, event.ticket, event.billInfo, event.employeeName, event.tpvName,
-                                   event.payments, event.ticketType);
-        auto running = runPrintJob(std::move(job), event.restaurant);
-        co_await running;
-        if (!self)
-            co_return;
-        finishPrinter();
-    }
+    auto printing = printOnEach(
+        receiptPrinters,
+        [event](const Printer& printer) {
+            return PrintData(receiptJob(printer, event.ticket, event.billInfo, event.employeeName, event.tpvName,
+                                        event.payments, event.ticketType));
+        },
+        event.restaurant, false);
+    co_await printing;
 }
 
 QCoro::Task<void> PrintingController::printSubBill(PrintSubBillEvent event, QList<Printer> printers)
 {
-    QPointer<PrintingController> self(this);
-    const QList<Printer> chosen =
-        event.manual ? only(printers, printsReceipts) : only(printers, printsReceiptsAutomatically);
-    for (const Printer& printer : chosen) {
-        serve(printer);
-        setLoading();
-        TicketPrintData job;
-        static_cast<PrintDataCommon&>(job) =
-            common(printer, PrintDataType::payment, event.employeeName, event.tpvName);
-        job.ticketId = event.payment.ticketId;
-        job.folio = event.payment.id;
-        job.billInfo = event.billInfo;
-        job.subBills = {event.payment};
-        job.ticketType = TicketType::subBill;
-        auto running = runPrintJob(PrintData(std::move(job)), event.restaurant);
-        co_await running;
-        if (!self)
-            co_return;
-        finishPrinter();
-    }
+    auto printing = printOnEach(
+        printersThat(printers, event.manual ? printsReceipts : printsReceiptsAutomatically),
+        [event](const Printer& printer) { return PrintData(subBillJob(printer, event)); }, event.restaurant, true);
+    co_await printing;
 }
 
 QCoro::Task<void> PrintingController::printShiftReport(PrintShiftReportEvent event, QList<Printer> printers)
 {
-    QPointer<PrintingController> self(this);
-    for (const Printer& printer : only(printers, printsReceipts)) {
-        serve(printer);
-        ShiftReportPrintData job;
-        static_cast<PrintDataCommon&>(job) = common(printer, event.printType, event.employeeName, event.tpvName);
-        job.restaurant = event.restaurant;
-        job.shift = event.shift;
-        job.deposits = event.deposits;
-        job.outflows = event.outflows;
-        job.isClosed = event.closed;
-        auto running = runPrintJob(PrintData(std::move(job)), event.restaurant);
-        co_await running;
-        if (!self)
-            co_return;
-        finishPrinter();
-    }
+    auto printing = printOnEach(
+        printersThat(printers, printsReceipts),
+        [event](const Printer& printer) { return PrintData(shiftReportJob(printer, event)); }, event.restaurant,
+        false);
+    co_await printing;
 }
 
 QCoro::Task<void> PrintingController::printCashFlow(PrintCashFlowEvent event, QList<Printer> printers)
 {
+    auto printing = printOnEach(
+        printersThat(printers, printsReceipts),
+        [event](const Printer& printer) { return PrintData(cashFlowJob(printer, event)); }, Restaurant{}, false);
+    co_await printing;
+}
+
+QCoro::Task<void> PrintingController::printOnEach(QList<Printer> printers, JobFor jobFor, Restaurant restaurant,
+                                                  bool loadingEach)
+{
     QPointer<PrintingController> self(this);
-    for (const Printer& printer : only(printers, printsReceipts)) {
+    for (const Printer& printer : printers) {
         serve(printer);
-        CashFlowPrintData job;
-        static_cast<PrintDataCommon&>(job) =
-            common(printer, PrintDataType::cashflow, event.employeeName, event.tpvName);
-        job.cashFlow = event.cashFlow;
-        auto running = runPrintJob(PrintData(std::move(job)), Restaurant{});
+        if (loadingEach)
+            setLoading();
+        auto running = runPrintJob(jobFor(printer), restaurant);
         co_await running;
         if (!self)
             co_return;
@@ -344,13 +262,10 @@ QCoro::Task<void> PrintingController::printCancelledTickets(PrintCancelledTicket
                                                             QList<Printer> printers)
 {
     QPointer<PrintingController> self(this);
-    for (const Printer& printer : only(printers, printsOrders)) {
+    for (const Printer& printer : printersThat(printers, printsOrders)) {
         serve(printer);
         for (const Ticket& ticket : event.tickets) {
-            QList<OrderItem> lines;
-            for (const TicketItem& item : ticket.items)
-                lines.append(OrderItem::fromTicketItem(item).withCanceled(true));
-            auto printing = printKitchenOrders(printer, ticket, std::move(lines), event.tpvName, false);
+            auto printing = printKitchenOrders(printer, ticket, cancelledLines(ticket), event.tpvName, false);
             co_await printing;
             if (!self)
                 co_return;
@@ -364,7 +279,7 @@ QCoro::Task<void> PrintingController::openCashDrawer(QList<Printer> printers)
     // Only a receipt printer has a drawer to open; each pulses the pin it is
     // set to. Nothing is reported: an unreachable printer is skipped.
     std::shared_ptr<PrintJobQueues> queues = m_queues;
-    for (const Printer& printer : only(printers, printsReceipts)) {
+    for (const Printer& printer : printersThat(printers, printsReceipts)) {
         auto sending = queues->send(printer, buildDrawerPulseFor(printer));
         const PrintOutcome outcome = co_await sending;
         if (outcome.ok())

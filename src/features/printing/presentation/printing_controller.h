@@ -10,6 +10,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <functional>
+
 #include <chrono>
 #include <memory>
 
@@ -56,6 +58,10 @@ private:
     QCoro::Task<void> printCashFlow(PrintCashFlowEvent event, QList<Printer> printers);
     QCoro::Task<void> printCancelledTickets(PrintCancelledTicketsEvent event, QList<Printer> printers);
     QCoro::Task<void> openCashDrawer(QList<Printer> printers);
+    // One job per printer, each made for it by jobFor: served, printed and
+    // finished in turn (with the loading status set per printer if asked).
+    using JobFor = std::function<PrintData(const Printer&)>;
+    QCoro::Task<void> printOnEach(QList<Printer> printers, JobFor jobFor, Restaurant restaurant, bool loadingEach);
     QCoro::Task<void> dismissFailedJobs();
     QCoro::Task<void> retry(RetryPrintJobEvent event);
 
