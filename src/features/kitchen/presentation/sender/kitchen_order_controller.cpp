@@ -52,21 +52,16 @@ QCoro::Task<void> KitchenOrderController::sendOrderToKitchenDevices(QString empl
                                                                     QString ticketName, QString deliveryMethod,
                                                                     bool resendAll)
 {
-    QPointer<KitchenOrderController> self(this);
-    QCoro::Task<std::optional<QList<KitchenDevice>>> reading = devicesForRun();
-    const std::optional<QList<KitchenDevice>> devices = co_await std::move(reading);
-    if (!self || !devices)
-        co_return;
-    const KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, deliveryMethod,
-                                    Clock::current().now()};
-    QList<DeviceMessages> batches;
-    for (const KitchenDevice& device : *devices) {
-        const QList<OrderItem> selected = kitchen_routing::orderLinesFor(device, lines, resendAll);
-        if (!selected.isEmpty())
-            batches.append({device, {buildKitchenOrderMessage(header, selected, false)}});
-    }
-    QCoro::Task<void> delivering = deliver(std::move(batches), header, false);
-    co_await std::move(delivering);
+    KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, deliveryMethod, {}};
+    auto sending = sendToDevices(std::move(header), false,
+                                 [lines, resendAll](const KitchenOrderHeader& h, const KitchenDevice& device) {
+                                     const QList<OrderItem> selected =
+                                         kitchen_routing::orderLinesFor(device, lines, resendAll);
+                                     if (selected.isEmpty())
+                                         return QList<QByteArray>{};
+                                     return QList<QByteArray>{buildKitchenOrderMessage(h, selected, false)};
+                                 });
+    co_await std::move(sending);
 }
 
 QCoro::Task<void> KitchenOrderController::sendCancelledItemsToKitchenDevices(QString employeeName,
@@ -75,22 +70,34 @@ QCoro::Task<void> KitchenOrderController::sendCancelledItemsToKitchenDevices(QSt
                                                                              QString ticketName,
                                                                              QString deliveryMethod)
 {
+    KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, deliveryMethod, {}};
+    auto sending = sendToDevices(std::move(header), true,
+                                 [lines](const KitchenOrderHeader& h, const KitchenDevice& device) {
+                                     QList<QByteArray> messages;
+                                     for (const QList<OrderItem>& group :
+                                          kitchen_routing::cancelledLinesByGroup(device, lines))
+                                         messages.append(buildKitchenOrderMessage(h, group, true));
+                                     return messages;
+                                 });
+    co_await std::move(sending);
+}
+
+QCoro::Task<void> KitchenOrderController::sendToDevices(KitchenOrderHeader header, bool cancellation,
+                                                        MessagesFor messagesFor)
+{
     QPointer<KitchenOrderController> self(this);
     QCoro::Task<std::optional<QList<KitchenDevice>>> reading = devicesForRun();
     const std::optional<QList<KitchenDevice>> devices = co_await std::move(reading);
     if (!self || !devices)
         co_return;
-    const KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, deliveryMethod,
-                                    Clock::current().now()};
+    header.orderedAt = Clock::current().now();
     QList<DeviceMessages> batches;
     for (const KitchenDevice& device : *devices) {
-        DeviceMessages batch{device, {}};
-        for (const QList<OrderItem>& group : kitchen_routing::cancelledLinesByGroup(device, lines))
-            batch.messages.append(buildKitchenOrderMessage(header, group, true));
+        DeviceMessages batch{device, messagesFor(header, device)};
         if (!batch.messages.isEmpty())
             batches.append(std::move(batch));
     }
-    QCoro::Task<void> delivering = deliver(std::move(batches), header, true);
+    QCoro::Task<void> delivering = deliver(std::move(batches), header, cancellation);
     co_await std::move(delivering);
 }
 

@@ -9,6 +9,8 @@
 
 #include <memory>
 
+#include <functional>
+
 class UndeliveredKitchenMessageList;
 
 // Sends orders and cancellations to the kitchen screens stored on this
@@ -36,6 +38,10 @@ private:
         QList<QByteArray> messages;
     };
 
+    // One run: reads the devices, stamps the header, asks messagesFor what
+    // each device gets and delivers it.
+    using MessagesFor = std::function<QList<QByteArray>(const KitchenOrderHeader&, const KitchenDevice&)>;
+    QCoro::Task<void> sendToDevices(KitchenOrderHeader header, bool cancellation, MessagesFor messagesFor);
     // Reads the stored devices; none when the run ends there.
     QCoro::Task<std::optional<QList<KitchenDevice>>> devicesForRun();
     QCoro::Task<void> deliver(QList<DeviceMessages> batches, KitchenOrderHeader header, bool cancellation);
