@@ -18,6 +18,7 @@
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
 #include "features/session/sync/data/sync_repository_impl.h"
 #include "model/box/box_adapters.h"
+#include "support/typed_record_table.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
 #include "model/records/typed_records.h"
@@ -50,16 +51,6 @@ constexpr qint64 kRestaurant = 1;
 constexpr qint64 kTpv = 1;
 const QString kBoxName = QStringLiteral("AppLocalData");
 const QString kFolderPattern = QStringLiteral("bench_download-XXXXXX");
-
-BoxAdapters& adapters()
-{
-    static BoxAdapters table = [] {
-        BoxAdapters t;
-        registerTypedRecords(t);
-        return t;
-    }();
-    return table;
-}
 
 template <typename T>
 void finish(const QFuture<T>& future)
@@ -188,7 +179,7 @@ void BM_StoreArticles(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
-        auto opening = LocalBox::open(dir->path(), kBoxName, adapters());
+        auto opening = LocalBox::open(dir->path(), kBoxName, typedRecordTable());
         finish(opening);
         std::shared_ptr<LocalBox> box = opening.result();
         opening = {};
@@ -232,7 +223,7 @@ void BM_SqliteStoreArticles(benchmark::State& state)
         // Each row holds the article as the box encodes it.
         check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
         for (const Article& article : articles) {
-            BoxWriter writer(adapters());
+            BoxWriter writer(typedRecordTable());
             writer.writeValue(storedValue<ArticleModel>(article));
             const QByteArray value = writer.take();
             sqlite3_bind_int64(insert, 1, article.id);
@@ -337,7 +328,7 @@ void BM_DownloadCatalogue(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
-        auto store = std::make_shared<LocalStore>(dir->path(), adapters());
+        auto store = std::make_shared<LocalStore>(dir->path(), typedRecordTable());
         runToEnd(store->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(terminalChoice())));
         SyncRepositoryImpl repository(remote, std::make_shared<SyncLocalDataSourceImpl>(store, digester));
         if (again && !runToEnd(repository.downloadTerminalData(kRestaurant, kTpv)).isValue())

@@ -5,6 +5,7 @@
 // disk you want to measure.
 
 #include "model/box/box_adapters.h"
+#include "support/typed_record_table.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
 #include "model/records/typed_records.h"
@@ -35,16 +36,6 @@ void finish(const QFuture<T>& future)
 {
     while (!future.isFinished())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-BoxAdapters& adapters()
-{
-    static BoxAdapters table = [] {
-        BoxAdapters t;
-        registerTypedRecords(t);
-        return t;
-    }();
-    return table;
 }
 
 // An article as the download stores it, with some text around it.
@@ -113,7 +104,7 @@ public:
 private:
     explicit LargeBox(Shape shape) : m_dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")))
     {
-        auto box = LocalBox::open(m_dir.path(), kBoxName, adapters());
+        auto box = LocalBox::open(m_dir.path(), kBoxName, typedRecordTable());
         finish(box);
         QList<Article> articles;
         for (int i = 0; i < kEntries; ++i)
@@ -150,7 +141,7 @@ void openLargeBox(benchmark::State& state, bool readAll)
 {
     LargeBox& large = LargeBox::get(int(state.range(0)));
     for (auto _ : state) {
-        auto opening = LocalBox::open(large.folder(), kBoxName, adapters());
+        auto opening = LocalBox::open(large.folder(), kBoxName, typedRecordTable());
         finish(opening);
         auto box = opening.result();
         if (box->length() != large.keys().size())
@@ -208,7 +199,7 @@ void BM_ReadAndCrc(benchmark::State& state)
 void BM_DurablePut(benchmark::State& state)
 {
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")));
-    auto opening = LocalBox::open(dir.path(), kBoxName, adapters());
+    auto opening = LocalBox::open(dir.path(), kBoxName, typedRecordTable());
     finish(opening);
     auto box = opening.result();
     int i = 0;
@@ -241,7 +232,7 @@ void BM_SqliteDurableInsert(benchmark::State& state)
     for (auto _ : state) {
         // The same entry the box writes: its key and its encoded value.
         const QByteArray key = QStringLiteral("payment%1").arg(i % 1000).toUtf8();
-        BoxWriter writer(adapters());
+        BoxWriter writer(typedRecordTable());
         writer.writeValue(storedValue<PaymentModel>(samplePayment(i)));
         const QByteArray value = writer.take();
         sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);
