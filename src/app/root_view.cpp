@@ -1,11 +1,13 @@
 #include "app/root_view.h"
 
+#include "app/payment_page_hooks_wiring.h"
 #include "app/sale_screen_hooks_wiring.h"
 
 #include "ui/frame/first_frame.h"
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
+#include "features/cash_desk/payment_routes.h"
 #include "features/customers/customers_routes.h"
 #include "features/kitchen/kitchen_routes.h"
 #include "features/sales/sale_routes.h"
@@ -73,6 +75,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       .configuration = config.get()});
     addCustomersRoutes(*app.router(), registry);
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
+    addPaymentRoutes(*app.router(), registry, [&scope, &registry] { return paymentPageHooks(scope, registry); });
 }
 
 } // namespace

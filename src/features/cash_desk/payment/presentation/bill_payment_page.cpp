@@ -1,0 +1,399 @@
+#include "features/cash_desk/payment/presentation/bill_payment_page.h"
+
+#include "core/clock/clock.h"
+#include "core/formats/money_format.h"
+#include "core/money/order_line_amount.h"
+#include "features/cash_desk/payment/presentation/closed_sale_ticket.h"
+#include "features/cash_desk/payment/presentation/debouncer.h"
+#include "features/cash_desk/payment/presentation/paid_payment_row_view.h"
+#include "features/cash_desk/payment/presentation/payment_controller.h"
+#include "features/cash_desk/payment/presentation/payment_row_view.h"
+#include "features/cash_desk/payment/presentation/payment_summary_view.h"
+#include "features/cash_desk/payment/presentation/order_lines_view.h"
+#include "ui/messages/top_banner.h"
+#include "ui/router/app_router.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/dialog_frame.h"
+
+#include <QBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+
+namespace {
+
+constexpr int kWideFrom = 731;
+const QString kSaleCompleted = QStringLiteral("Venta completada con éxito");
+
+QFrame* card(QWidget* parent, const QString& name)
+{
+    auto* frame = new QFrame(parent);
+    frame->setObjectName(name);
+    frame->setFrameShape(QFrame::StyledPanel);
+    return frame;
+}
+
+} // namespace
+
+BillPaymentPage::BillPaymentPage(std::shared_ptr<PaymentController> payment, PaymentPageHooks hooks,
+                                 qint64 ticketId, std::optional<BillInfo> order, double total, QWidget* parent)
+    : QWidget(parent), m_payment(std::move(payment)), m_hooks(std::move(hooks)), m_debouncer(new Debouncer(this))
+{
+    setObjectName(QStringLiteral("billPaymentPage"));
+    m_payment->initPayment(ticketId, std::move(order), total);
+    m_cards = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    m_orderCard = buildOrderCard();
+    m_paymentsCard = buildPaymentsCard();
+    m_cards->addWidget(m_orderCard);
+    m_cards->addWidget(m_paymentsCard);
+    connect(m_payment.get(), &ControllerBase::stateChanged, this, &BillPaymentPage::react);
+    if (m_hooks.printing)
+        connect(m_hooks.printing.data(), &ControllerBase::stateChanged, this, &BillPaymentPage::render);
+    for (const QPointer<ControllerBase>& publisher : m_hooks.publishers) {
+        if (publisher)
+            connect(publisher.data(), &ControllerBase::stateChanged, this, &BillPaymentPage::render);
+    }
+    applyWidth();
+    render();
+}
+
+BillPaymentPage::~BillPaymentPage()
+{
+    // Whatever the controller still finishes has no page to show it on.
+    m_payment->close();
+}
+
+QWidget* BillPaymentPage::buildOrderCard()
+{
+    QFrame* frame = card(this, QStringLiteral("orderCard"));
+    auto* column = new QVBoxLayout(frame);
+    auto* header = new QHBoxLayout;
+    auto* back = new QPushButton(QStringLiteral("←"), frame);
+    back->setObjectName(QStringLiteral("paymentBackButton"));
+    connect(back, &QPushButton::clicked, this, &BillPaymentPage::goBack);
+    header->addWidget(back);
+    auto* title = new QLabel(QStringLiteral("Ticket"), frame);
+    title->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    header->addWidget(title, 1);
+    column->addLayout(header);
+
+    m_orderSummary = new PaymentSummaryView(QStringLiteral("orderSummary"), [this] { showProducts(); }, frame);
+    column->addWidget(m_orderSummary);
+
+    m_orderDetails = new QWidget(frame);
+    auto* details = new QVBoxLayout(m_orderDetails);
+    const BillInfo bill = order();
+    auto* delivery = new QLabel(bill.deliveryMethod.value_or(QString()), m_orderDetails);
+    delivery->setObjectName(QStringLiteral("orderDeliveryLabel"));
+    details->addWidget(delivery);
+    details->addWidget(new QLabel(QStringLiteral("Productos"), m_orderDetails));
+    details->addWidget(new OrderLinesView(bill.items, m_orderDetails), 1);
+    auto* totalLine = new QHBoxLayout;
+    totalLine->addWidget(new QLabel(QStringLiteral("Total"), m_orderDetails), 1);
+    auto* total = new QLabel(formatMoney(m_payment->state().total), m_orderDetails);
+    total->setObjectName(QStringLiteral("orderTotalLabel"));
+    totalLine->addWidget(total);
+    details->addLayout(totalLine);
+    column->addWidget(m_orderDetails, 1);
+    return frame;
+}
+
+QWidget* BillPaymentPage::buildPaymentsCard()
+{
+    QFrame* frame = card(this, QStringLiteral("paymentsCard"));
+    auto* column = new QVBoxLayout(frame);
+    m_paymentsSummary = new PaymentSummaryView(QStringLiteral("paymentsSummary"), {}, frame);
+    column->addWidget(m_paymentsSummary);
+
+    auto* header = new QHBoxLayout;
+    header->addWidget(new QLabel(QStringLiteral("Pagos:"), frame), 1);
+    m_split = new QPushButton(QStringLiteral("Dividir pagos"), frame);
+    m_split->setObjectName(QStringLiteral("splitPaymentsButton"));
+    connect(m_split, &QPushButton::clicked, this, [this] { QCoro::Task<void> splitting = m_payment->splitPayment(); });
+    header->addWidget(m_split);
+    m_splitControls = new QWidget(frame);
+    auto* controls = new QHBoxLayout(m_splitControls);
+    controls->setContentsMargins(0, 0, 0, 0);
+    m_minus = new QPushButton(QStringLiteral("−"), m_splitControls);
+    m_minus->setObjectName(QStringLiteral("removeRowButton"));
+    connect(m_minus, &QPushButton::clicked, this, [this] { QCoro::Task<void> removing = m_payment->removePaymentRow(); });
+    m_unpaidCount = new QLabel(m_splitControls);
+    m_unpaidCount->setObjectName(QStringLiteral("unpaidCountLabel"));
+    m_plus = new QPushButton(QStringLiteral("+"), m_splitControls);
+    m_plus->setObjectName(QStringLiteral("addRowButton"));
+    connect(m_plus, &QPushButton::clicked, this, [this] { QCoro::Task<void> splitting = m_payment->splitPayment(); });
+    controls->addWidget(m_minus);
+    controls->addWidget(m_unpaidCount);
+    controls->addWidget(m_plus);
+    header->addWidget(m_splitControls);
+    column->addLayout(header);
+
+    m_rowsBusy = new QProgressBar(frame);
+    m_rowsBusy->setObjectName(QStringLiteral("paymentRowsProgress"));
+    m_rowsBusy->setRange(0, 0);
+    column->addWidget(m_rowsBusy);
+    auto* scroll = new QScrollArea(frame);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_rowsBox = new QWidget(scroll);
+    m_rows = new QVBoxLayout(m_rowsBox);
+    m_rows->addStretch(1);
+    scroll->setWidget(m_rowsBox);
+    column->addWidget(scroll, 1);
+
+    m_bottom = new QWidget(frame);
+    auto* bottom = new QVBoxLayout(m_bottom);
+    m_closing = new QProgressBar(m_bottom);
+    m_closing->setObjectName(QStringLiteral("completeSaleProgress"));
+    m_closing->setRange(0, 0);
+    m_complete = new QPushButton(QStringLiteral("COMPLETAR VENTA"), m_bottom);
+    m_complete->setObjectName(QStringLiteral("completeSaleButton"));
+    connect(m_complete, &QPushButton::clicked, this, &BillPaymentPage::completeSale);
+    m_printReceipt = new QPushButton(QStringLiteral("IMPRIMIR TICKET"), m_bottom);
+    m_printReceipt->setObjectName(QStringLiteral("printReceiptButton"));
+    connect(m_printReceipt, &QPushButton::clicked, this, &BillPaymentPage::printReceipt);
+    m_newSale = new QPushButton(QStringLiteral("NUEVA VENTA"), m_bottom);
+    m_newSale->setObjectName(QStringLiteral("newSaleButton"));
+    connect(m_newSale, &QPushButton::clicked, this, [this] {
+        if (AppRouter* router = AppRouter::of(this))
+            router->pop(true);
+    });
+    bottom->addWidget(m_closing);
+    bottom->addWidget(m_complete);
+    bottom->addWidget(m_printReceipt);
+    bottom->addWidget(m_newSale);
+    column->addWidget(m_bottom);
+    return frame;
+}
+
+void BillPaymentPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    applyWidth();
+}
+
+// Side by side from 731 wide, the order card taking a third; stacked
+// below, the order card taking a quarter of the height.
+void BillPaymentPage::applyWidth()
+{
+    const QWidget* reference = window() ? window() : this;
+    const bool wide = reference->width() >= kWideFrom;
+    if (wide == m_wide && m_cards->direction() == (wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom))
+        return;
+    m_wide = wide;
+    m_cards->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    m_cards->setStretch(0, 1);
+    m_cards->setStretch(1, wide ? 2 : 3);
+    m_orderSummary->setVisible(!wide);
+    m_orderDetails->setVisible(wide);
+    m_paymentsSummary->setVisible(wide);
+}
+
+BillInfo BillPaymentPage::order() const
+{
+    return m_payment->state().order.value_or(BillInfo{});
+}
+
+bool BillPaymentPage::printingBusy() const
+{
+    return m_hooks.printing && m_hooks.printing->activity().status == BlocDataStatus::loading;
+}
+
+void BillPaymentPage::react()
+{
+    const PaymentState& s = m_payment->state();
+    if (s.status == CompletePaymentStatus::success && !m_reacted) {
+        m_reacted = true;
+        tellKitchenAndPrinters();
+        showTopBanner(this, kSaleCompleted, CustomSnackBarType::success);
+        m_payment->markSaleClosed();
+        return; // markSaleClosed renders again
+    }
+    if (s.status == CompletePaymentStatus::failure)
+        showTopBanner(this, s.message, CustomSnackBarType::failure);
+    render();
+}
+
+void BillPaymentPage::render()
+{
+    const PaymentState& s = m_payment->state();
+    m_orderSummary->render(s);
+    m_paymentsSummary->render(s);
+    const bool allPaid = s.allRowsPaid();
+    const int unpaid = int(std::count_if(s.payments.begin(), s.payments.end(), [](const Payment& p) { return !p.isPaid; }));
+    const bool open = !allPaid && !s.isClosed();
+    m_split->setVisible(open && s.payments.size() == 1);
+    m_splitControls->setVisible(open && s.payments.size() > 1);
+    m_minus->setEnabled(unpaid != 1);
+    m_unpaidCount->setText(QString::number(unpaid));
+    m_rowsBusy->setVisible(s.isBusy);
+    m_rowsBox->setVisible(!s.isBusy);
+    syncRows();
+
+    const bool closing = s.status == CompletePaymentStatus::loading || printingBusy();
+    m_bottom->setVisible(allPaid);
+    m_closing->setVisible(closing);
+    m_complete->setVisible(!closing && !s.isClosed());
+    m_printReceipt->setVisible(!closing && s.isClosed());
+    m_newSale->setVisible(s.isClosed());
+    m_newSale->setEnabled(!closing);
+}
+
+// Rows are rebuilt when they change, except for a method chosen on an
+// unpaid row, whose form stays as it is.
+void BillPaymentPage::syncRows()
+{
+    const PaymentState& s = m_payment->state();
+    const QList<PaymentMethod> methods = m_hooks.paymentMethods ? m_hooks.paymentMethods() : QList<PaymentMethod>{};
+    const bool single = s.payments.size() == 1;
+    if (s.payments == m_shownRows && single == m_shownSingle && methods == m_shownMethods)
+        return;
+    const bool rebuildAll = single != m_shownSingle || methods != m_shownMethods || s.isClosed();
+    QHash<qint64, QWidget*> kept;
+    for (const Payment& row : s.payments) {
+        QWidget* shown = m_rowViews.value(row.id);
+        auto* form = qobject_cast<PaymentRowView*>(shown);
+        if (!rebuildAll && form && !row.isPaid && form->payment().withPaymentMethod(row.paymentMethod) == row) {
+            form->setPayment(row);
+            kept.insert(row.id, form);
+        }
+    }
+    for (auto it = m_rowViews.begin(); it != m_rowViews.end(); ++it) {
+        if (!kept.contains(it.key())) {
+            it.value()->hide();
+            it.value()->deleteLater();
+        }
+    }
+    m_rowViews = kept;
+    QPointer<BillPaymentPage> self(this);
+    for (qsizetype i = 0; i < s.payments.size(); ++i) {
+        const Payment& row = s.payments.at(i);
+        QWidget* view = m_rowViews.value(row.id);
+        if (!view) {
+            std::function<void(const Payment&)> onPrint;
+            if (!single)
+                onPrint = [self](const Payment& paid) {
+                    if (self)
+                        self->printSubBill(paid, true);
+                };
+            if (row.isPaid || s.isClosed()) {
+                view = new PaidPaymentRowView(row, onPrint, m_rowsBox);
+            } else {
+                PaymentRowActions actions;
+                actions.onCharge = [self, single](const Payment& charged) {
+                    if (!self)
+                        return;
+                    if (single)
+                        self->completeSale();
+                    else
+                        self->printSubBill(charged, false);
+                };
+                actions.onPrint = onPrint;
+                view = new PaymentRowView(*m_payment, row, single, methods, actions, m_rowsBox);
+            }
+            m_rowViews.insert(row.id, view);
+        }
+        m_rows->insertWidget(int(i), view);
+        view->show();
+    }
+    m_shownRows = s.payments;
+    m_shownSingle = single;
+    m_shownMethods = methods;
+}
+
+void BillPaymentPage::completeSale()
+{
+    QPointer<BillPaymentPage> self(this);
+    m_debouncer->run([self] {
+        if (!self)
+            return;
+        const AppPrefs prefs = self->m_hooks.prefs ? self->m_hooks.prefs() : AppPrefs{};
+        const Employee employee = self->m_hooks.employee ? self->m_hooks.employee() : Employee{};
+        QCoro::Task<void> paying = self->m_payment->payBill(employee.id, prefs.restaurant.id, prefs.tpv.id);
+    });
+}
+
+void BillPaymentPage::printSubBill(const Payment& row, bool manual)
+{
+    if (!m_hooks.printing)
+        return;
+    const AppPrefs prefs = m_hooks.prefs ? m_hooks.prefs() : AppPrefs{};
+    const QString employee = m_hooks.employee ? m_hooks.employee().name : QString();
+    m_hooks.printing->add(PrintRequestedEvent{PrintSubBillEvent{row, order(), employee, prefs.tpv.name,
+                                                                prefs.restaurant, manual}});
+}
+
+void BillPaymentPage::printReceipt()
+{
+    if (!m_hooks.printing)
+        return;
+    const PaymentState& s = m_payment->state();
+    const AppPrefs prefs = m_hooks.prefs ? m_hooks.prefs() : AppPrefs{};
+    const QString employee = m_hooks.employee ? m_hooks.employee().name : QString();
+    m_hooks.printing->add(PrintRequestedEvent{PrintReceiptEvent{closedSaleTicket(s.closedSale), order(), employee,
+                                                                prefs.tpv.name, s.payments, prefs.restaurant,
+                                                                TicketType::sale}});
+}
+
+void BillPaymentPage::tellKitchenAndPrinters()
+{
+    const PaymentState& s = m_payment->state();
+    const BillInfo bill = order();
+    const AppPrefs prefs = m_hooks.prefs ? m_hooks.prefs() : AppPrefs{};
+    const QString employee = m_hooks.employee ? m_hooks.employee().name : QString();
+    QString name = bill.name.value_or(QString());
+    if (name.isEmpty()) {
+        const QDateTime now = Clock::current().now().toLocalTime();
+        name = QStringLiteral("Ticket - ")
+               + QLocale(QLocale::English, QLocale::UnitedStates).toString(now.time(), QStringLiteral("hh:mm AP"));
+    }
+    // Each line carries the id of the closed ticket's line in its place;
+    // lines the ticket does not hold keep their own.
+    QList<OrderItem> lines;
+    for (qsizetype i = 0; i < bill.items.size(); ++i) {
+        OrderItem line = bill.items.at(i);
+        if (i < s.closedSale.items.size())
+            line.id = s.closedSale.items.at(i).id;
+        lines.append(line);
+    }
+    if (m_hooks.kitchen) {
+        QCoro::Task<void> sending = m_hooks.kitchen->sendOrderToKitchenDevices(
+            employee, bill.comment.value_or(QString()), s.ticketId, lines, name,
+            bill.deliveryMethod.value_or(s.closedSale.deliveryMethod));
+    }
+    if (m_hooks.printing) {
+        m_hooks.printing->add(PrintRequestedEvent{PrintSaleEvent{closedSaleTicket(s.closedSale), bill, employee,
+                                                                 prefs.tpv.name, s.payments, prefs.restaurant}});
+    }
+}
+
+void BillPaymentPage::goBack()
+{
+    const PaymentState& s = m_payment->state();
+    if (s.allRowsPaid() || s.isClosed()) {
+        ConfirmDialog::ask(this, QStringLiteral("Pagos completados"),
+                           QStringLiteral("Presiona en \"COMPLETAR\" para cerrar la venta"), this, [] {});
+        return;
+    }
+    QPointer<BillPaymentPage> self(this);
+    ConfirmDialog::ask(this, QStringLiteral("¿Esta seguro que desea cancelar los pagos realizados?"),
+                       QStringLiteral("Si sales, perderás los datos de la venta."), this, [self] {
+                           if (!self || self->m_payment->state().allRowsPaid())
+                               return;
+                           if (AppRouter* router = AppRouter::of(self))
+                               router->pop();
+                       });
+}
+
+void BillPaymentPage::showProducts()
+{
+    auto* dialog = new DialogFrame(this, QStringLiteral("productsDialog"), QStringLiteral("Productos"));
+    dialog->content()->addWidget(new OrderLinesView(order().items, dialog));
+    QPushButton* close = dialog->addAction(QStringLiteral("Cerrar"), QStringLiteral("productsDialogClose"));
+    connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+    dialog->present();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/state/controller.h"
+#include "features/cash_desk/payment/domain/usecases/close_ticket.h"
+#include "features/cash_desk/payment/domain/usecases/create_and_close_ticket.h"
+#include "features/cash_desk/payment/presentation/payment_state.h"
+#include "model/catalog/payment_method.h"
+
+#include <QCoro/QCoroTask>
+
+#include <chrono>
+#include <optional>
+
+// Holds the bill on the payment page: divides its total into payment rows,
+// lets rows be re-priced, removed, given a method and paid, and closes the
+// sale once the paid rows cover the total exactly. A sale is closed once at
+// most.
+class PaymentController : public Controller<PaymentState> {
+    Q_OBJECT
+public:
+    static constexpr std::chrono::milliseconds kRowsPause{200};
+    static inline const QString kNotCovered = QStringLiteral("Los pagos no cubren el total de la venta");
+
+    PaymentController(CloseTicket closeTicket, CreateAndCloseTicket createAndCloseTicket, QObject* parent = nullptr);
+
+    void initPayment(qint64 ticketId, std::optional<BillInfo> order, double total);
+    // Adds a row; the free rows and the new one share the unpaid part.
+    QCoro::Task<void> splitPayment();
+    // Removes the row, or the last unpaid row; the last unpaid row stays.
+    QCoro::Task<void> removePaymentRow(std::optional<Payment> row = std::nullopt);
+    void editPaymentAmount(const Payment& row, double amount);
+    void setPaymentRowMethod(const Payment& row, const PaymentMethod& method);
+    void markPaymentPaid(const Payment& row, std::optional<double> cashReceived, const QString& email,
+                         const PaymentMethod& method);
+    void addRemainderPayment(money::Cents amount);
+    QCoro::Task<void> payBill(qint64 employeeId, qint64 restaurantId, qint64 tpvId);
+    void markSaleClosed();
+
+    // The most the row may be set to: the unpaid part less what the
+    // operator fixed on the other unpaid rows.
+    double maxAmountFor(const Payment& row) const;
+
+private:
+    void endBusy();
+
+    CloseTicket m_closeTicket;
+    CreateAndCloseTicket m_createAndCloseTicket;
+    int m_busy = 0;
+};

@@ -1,0 +1,59 @@
+#include "features/cash_desk/payment/presentation/payment_summary_view.h"
+
+#include "core/money/cents.h"
+#include "features/cash_desk/payment/presentation/payment_state.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+PaymentSummaryView::PaymentSummaryView(const QString& objectName, std::function<void()> onShowProducts,
+                                       QWidget* parent)
+    : QWidget(parent)
+{
+    setObjectName(objectName);
+    auto* column = new QVBoxLayout(this);
+    auto* line = new QHBoxLayout;
+    auto* totalBox = new QVBoxLayout;
+    m_total = new QLabel(this);
+    m_total->setObjectName(QStringLiteral("summaryTotalLabel"));
+    m_total->setStyleSheet(QStringLiteral("font-size: 24pt; font-weight: bold;"));
+    m_caption = new QLabel(this);
+    m_caption->setObjectName(QStringLiteral("summaryCaptionLabel"));
+    totalBox->addWidget(m_total);
+    totalBox->addWidget(m_caption);
+    line->addLayout(totalBox, 1);
+    m_changeBox = new QWidget(this);
+    auto* changeColumn = new QVBoxLayout(m_changeBox);
+    m_change = new QLabel(m_changeBox);
+    m_change->setObjectName(QStringLiteral("summaryChangeLabel"));
+    m_change->setStyleSheet(QStringLiteral("font-size: 18pt; font-weight: bold;"));
+    changeColumn->addWidget(m_change);
+    changeColumn->addWidget(new QLabel(QStringLiteral("Cambio"), m_changeBox));
+    line->addWidget(m_changeBox);
+    column->addLayout(line);
+    if (onShowProducts) {
+        auto* products = new QPushButton(QStringLiteral("Ver productos"), this);
+        products->setObjectName(QStringLiteral("showProductsButton"));
+        connect(products, &QPushButton::clicked, this, [onShowProducts] { onShowProducts(); });
+        column->addWidget(products);
+    }
+}
+
+QString PaymentSummaryView::oneDecimal(double amount)
+{
+    return QStringLiteral("$") + QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 1);
+}
+
+void PaymentSummaryView::render(const PaymentState& state)
+{
+    const bool paidInFull = state.remainingCents() <= 0 && !state.payments.isEmpty();
+    m_total->setText(oneDecimal(state.total));
+    m_caption->setText(paidInFull ? QStringLiteral("Total pagado") : QStringLiteral("Cantidad total a pagar"));
+    const money::Cents change = state.changeCents();
+    const bool anyPaid = std::any_of(state.payments.begin(), state.payments.end(), [](const Payment& p) { return p.isPaid; });
+    m_changeBox->setVisible(paidInFull && anyPaid && change > 0);
+    m_change->setText(oneDecimal(money::fromCents(change)));
+}

@@ -1,0 +1,435 @@
+#include "app/register_dependencies.h"
+#include "core/formats/money_format.h"
+#include "core/local_store/local_store.h"
+#include "core/money/order_line_amount.h"
+#include "core/registry/service_registry.h"
+#include "features/cash_desk/payment/presentation/bill_payment_page.h"
+#include "features/cash_desk/payment/presentation/payment_controller.h"
+#include "features/cash_desk/payment_routes.h"
+#include "ui/messages/top_banner_host.h"
+#include "ui/messages/top_banner_view.h"
+#include "ui/root/pos_app.h"
+#include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/dialog_answer_seam.h"
+#include "support/manual_clock.h"
+#include "support/sale_fixture.h"
+
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kTpv = 3;
+
+// The printers as the page sees them: every request is recorded.
+class RecordedPrints : public PrintRequests {
+public:
+    void add(const PrintingEvent& event) override { events << event; }
+    PrintingActivity activity() const override { return {}; }
+
+    template <typename Document>
+    int count() const
+    {
+        int found = 0;
+        for (const PrintingEvent& event : events) {
+            if (const auto* request = std::get_if<PrintRequestedEvent>(&event))
+                found += std::holds_alternative<Document>(request->event);
+        }
+        return found;
+    }
+
+    QList<PrintingEvent> events;
+};
+
+// The payment page on a real router over the simulator (demo seed), pushed
+// from a stand-in of the sale screen.
+struct Screen {
+    ManualClock clock;
+    SaleFixture f;
+    ServiceRegistry registry;
+    std::unique_ptr<PosApp> app;
+    RecordedPrints prints;
+    QList<PaymentMethod> methods{{1, QStringLiteral("Efectivo")}, {2, QStringLiteral("Tarjeta")},
+                                 {3, QStringLiteral("Transferencia")}};
+    QList<QVariant> results;
+
+    explicit Screen(QSize size = {1024, 768})
+    {
+        registerFeatureModules(registry);
+        f.sim.registerInto(registry);
+        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
+        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
+        app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) -> QWidget* {
+            auto* sale = new QWidget;
+            sale->setObjectName(QStringLiteral("saleStandIn"));
+            return sale;
+        });
+        addPaymentRoutes(*app->router(), registry, [this] { return hooks(); });
+        app->resize(size);
+        app->show();
+        app->router()->go(AppRoutes::sale);
+    }
+
+    PaymentPageHooks hooks()
+    {
+        PaymentPageHooks h;
+        h.prefs = [] {
+            AppPrefs prefs;
+            prefs.restaurant.id = SaleFixture::kRestaurant;
+            prefs.tpv = Tpv{kTpv, QStringLiteral("Terraza"), SaleFixture::kRestaurant, true, 7};
+            return prefs;
+        };
+        h.employee = [] {
+            Employee employee;
+            employee.id = SaleFixture::kEmployee;
+            employee.name = QStringLiteral("Diego Ramírez");
+            return employee;
+        };
+        h.paymentMethods = [this] { return methods; };
+        h.printing = &prints;
+        h.kitchen = registry.get<KitchenOrderSender>();
+        return h;
+    }
+
+    // Opens the payment of the open ticket "Sr. Gómez" with one more line.
+    double openGomez()
+    {
+        const Ticket open = f.openTicket(QStringLiteral("Sr. Gómez"));
+        BillInfo order;
+        order.name = open.name;
+        order.deliveryMethod = open.deliveryMethod;
+        for (const TicketItem& item : open.items)
+            order.items.append(OrderItem::fromTicketItem(item));
+        order.items.append(orderLine(f.seedArticle(1)));
+        return open_(open.id, order);
+    }
+
+    double openNewSale()
+    {
+        BillInfo order;
+        order.deliveryMethod = QStringLiteral("Comer aquí");
+        order.items = {orderLine(f.seedArticle(1)).withQuantity(2)};
+        return open_(0, order);
+    }
+
+    double open_(qint64 ticketId, const BillInfo& order)
+    {
+        const double total = money::fromCents(order_amounts::orderTotalCents(order.items));
+        f.sim.simulator().clearRequests();
+        app->router()->push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticketId),
+                            QVariant::fromValue(order), app.get(), [this](const QVariant& value) { results << value; });
+        clock.advance(PaymentController::kRowsPause);
+        return total;
+    }
+
+    BillPaymentPage* page() const { return qobject_cast<BillPaymentPage*>(app->router()->currentPage()); }
+    const PaymentState& state() const { return page()->payment().state(); }
+
+    QWidget* row(qint64 id) const { return app->findChild<QWidget*>(QStringLiteral("paymentRow_%1").arg(id)); }
+
+    template <typename T>
+    T* in(qint64 rowId, const QString& name) const
+    {
+        QWidget* form = row(rowId);
+        return form ? form->findChild<T*>(name) : nullptr;
+    }
+
+    template <typename T>
+    T* visible(const QString& name) const
+    {
+        for (T* widget : app->findChildren<T*>(name)) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    void click(QPushButton* button)
+    {
+        QVERIFY(button && button->isVisible() && button->isEnabled());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    void typeCash(qint64 rowId, const QString& text)
+    {
+        auto* field = in<QLineEdit>(rowId, QStringLiteral("cashReceivedField"));
+        QVERIFY(field);
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+
+    void chargeRow(qint64 rowId)
+    {
+        click(in<QPushButton>(rowId, QStringLiteral("chargeRowButton")));
+        clock.advance(std::chrono::milliseconds(800));
+    }
+
+    void split()
+    {
+        QPushButton* button = visible<QPushButton>(QStringLiteral("splitPaymentsButton"));
+        if (!button)
+            button = visible<QPushButton>(QStringLiteral("addRowButton"));
+        click(button);
+        clock.advance(PaymentController::kRowsPause);
+    }
+
+    QString banner() const
+    {
+        TopBannerView* view = app->banners()->currentBanner();
+        if (!view)
+            return {};
+        QStringList texts;
+        for (QLabel* label : view->findChildren<QLabel*>())
+            texts << label->text();
+        return texts.join(u' ');
+    }
+
+    int closeRequests()
+    {
+        int count = 0;
+        for (const SimRequest& r : f.sim.simulator().requests())
+            count += (r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close")))
+                     || (r.method == QStringLiteral("POST") && r.path.endsWith(QStringLiteral("/tickets/close")));
+        return count;
+    }
+
+    QJsonObject ticket(qint64 id) { return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject{}); }
+
+    // The amounts the back office kept for the ticket, in cents.
+    money::Cents keptCents(qint64 id)
+    {
+        money::Cents sum = 0;
+        for (const QJsonValue& p : ticket(id).value(QStringLiteral("payments")).toArray())
+            sum += money::toCents(p.toObject().value(QStringLiteral("amount")).toString().toDouble());
+        return sum;
+    }
+};
+
+} // namespace
+
+class TestBillPaymentPage : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aSavedTicketPaidInCashGivesChangeAndLeavesWithANewSale()
+    {
+        Screen s;
+        const double total = s.openGomez();
+        QVERIFY(s.page());
+        QCOMPARE(s.visible<QLabel>(QStringLiteral("summaryCaptionLabel"))->text(), QStringLiteral("Cantidad total a pagar"));
+        QVERIFY(!s.visible<QPushButton>(QStringLiteral("completeSaleButton")));
+        s.typeCash(1, QStringLiteral("1000"));
+        s.chargeRow(1);
+        QVERIFY(s.state().payments.first().isPaid);
+        QCOMPARE(s.visible<QLabel>(QStringLiteral("paidCashLabel"))->text(), QStringLiteral("Efectivo recibido: $1,000.00"));
+        QCOMPARE(s.visible<QLabel>(QStringLiteral("paidChangeLabel"))->text(), formatMoney(1000 - total));
+        QCOMPARE(s.visible<QLabel>(QStringLiteral("summaryCaptionLabel"))->text(), QStringLiteral("Total pagado"));
+        QCOMPARE(s.closeRequests(), 0);
+        s.clock.advance(std::chrono::milliseconds(300));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
+        QCOMPARE(s.banner(), QStringLiteral("Venta completada con éxito"));
+        QCOMPARE(s.closeRequests(), 1);
+        QCOMPARE(s.ticket(2).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(s.keptCents(2), money::toCents(total));
+        QCOMPARE(s.prints.count<PrintSaleEvent>(), 1);
+        QVERIFY(s.visible<QPushButton>(QStringLiteral("printReceiptButton")));
+        QVERIFY(!s.visible<QPushButton>(QStringLiteral("completeSaleButton")));
+        s.click(s.visible<QPushButton>(QStringLiteral("printReceiptButton")));
+        QCOMPARE(s.prints.count<PrintReceiptEvent>(), 1);
+        s.click(s.visible<QPushButton>(QStringLiteral("newSaleButton")));
+        QCOMPARE(s.app->router()->location(), AppRoutes::sale);
+        QCOMPARE(s.results, QList<QVariant>{QVariant(true)});
+    }
+
+    void aNewSalePaidByCardIsCreatedClosed()
+    {
+        Screen s;
+        const double total = s.openNewSale();
+        QVERIFY(!s.in<QLineEdit>(1, QStringLiteral("cashReceivedField"))->isHidden());
+        s.click(s.in<QPushButton>(1, QStringLiteral("methodButton_2")));
+        QVERIFY(s.in<QLineEdit>(1, QStringLiteral("cashReceivedField"))->isHidden());
+        s.clock.advance(std::chrono::milliseconds(1100));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
+        const qint64 id = s.state().ticketId;
+        QVERIFY(id > 3);
+        const QJsonArray payments = s.ticket(id).value(QStringLiteral("payments")).toArray();
+        QCOMPARE(payments.size(), 1);
+        QCOMPARE(payments.first().toObject().value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Tarjeta"));
+        QCOMPARE(s.keptCents(id), money::toCents(total));
+        QVERIFY(!s.visible<QLabel>(QStringLiteral("paidChangeLabel")));
+    }
+
+    void aBillSplitInThreeWithTwoMethodsAddsUpToItsTotal()
+    {
+        Screen s;
+        const double total = s.openGomez();
+        s.split();
+        s.split();
+        QCOMPARE(s.state().payments.size(), 3);
+        QCOMPARE(s.visible<QLabel>(QStringLiteral("unpaidCountLabel"))->text(), QStringLiteral("3"));
+        auto* method = s.in<QComboBox>(2, QStringLiteral("paymentMethodList"));
+        QVERIFY(method);
+        method->setCurrentIndex(1);
+        Q_EMIT method->activated(1);
+        QCOMPARE(s.state().payments.at(1).paymentMethod, QStringLiteral("Tarjeta"));
+        for (qint64 id = 1; id <= 3; ++id)
+            s.chargeRow(id);
+        QCOMPARE(s.prints.count<PrintSubBillEvent>(), 3);
+        QVERIFY(s.state().allRowsPaid());
+        QCOMPARE(s.closeRequests(), 0);
+        s.click(s.visible<QPushButton>(QStringLiteral("completeSaleButton")));
+        s.clock.advance(std::chrono::milliseconds(1100));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
+        QCOMPARE(s.keptCents(2), money::toCents(total));
+        QStringList kept;
+        for (const QJsonValue& p : s.ticket(2).value(QStringLiteral("payments")).toArray())
+            kept << p.toObject().value(QStringLiteral("paymentMethod")).toString();
+        QCOMPARE(kept, (QStringList{"Efectivo", "Tarjeta", "Efectivo"}));
+        // A paid part prints again by hand.
+        s.click(s.visible<QPushButton>(QStringLiteral("printSubBillButton")));
+        QCOMPARE(s.prints.count<PrintSubBillEvent>(), 4);
+    }
+
+    void cashBelowTheRowIsRefusedUnderTheField()
+    {
+        Screen s;
+        const double total = s.openGomez();
+        s.typeCash(1, QStringLiteral("1"));
+        auto* error = s.in<QLabel>(1, QStringLiteral("cashReceivedFieldError"));
+        QCOMPARE(error->text(), QStringLiteral("Ingresa un valor mayor a ") + shortestDecimalText(total));
+        s.chargeRow(1);
+        s.clock.advance(std::chrono::milliseconds(1100));
+        QVERIFY(!s.state().payments.first().isPaid);
+        QCOMPARE(s.closeRequests(), 0);
+    }
+
+    void aFailedCloseOffersTheRetryAndClosesOnce()
+    {
+        Screen s;
+        s.openGomez();
+        const int lines = int(s.ticket(2).value(QStringLiteral("items")).toArray().size());
+        s.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(500, {{"error", "caído"}}));
+        s.chargeRow(1);
+        s.clock.advance(std::chrono::milliseconds(300));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::failure);
+        QCOMPARE(s.banner(), QStringLiteral("Error al cerrar la cuenta"));
+        QCOMPARE(s.prints.count<PrintSaleEvent>(), 0);
+        s.f.sim.simulator().clearFaults();
+        s.click(s.visible<QPushButton>(QStringLiteral("completeSaleButton")));
+        s.clock.advance(std::chrono::milliseconds(1100));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
+        QCOMPARE(s.closeRequests(), 2);
+        QCOMPARE(s.ticket(2).value(QStringLiteral("items")).toArray().size(), lines + 1);
+        QCOMPARE(s.ticket(2).value(QStringLiteral("payments")).toArray().size(), 1);
+    }
+
+    void aCloseWhoseReadBackFailsCountsAsClosed()
+    {
+        Screen s;
+        s.openGomez();
+        s.f.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"),
+                                     SimFault::answer(500, {{"message", "No disponible"}}));
+        s.chargeRow(1);
+        s.clock.advance(std::chrono::milliseconds(300));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
+        QVERIFY(!s.visible<QPushButton>(QStringLiteral("completeSaleButton")));
+        QVERIFY(s.visible<QPushButton>(QStringLiteral("printReceiptButton")));
+        QCOMPARE(s.closeRequests(), 1);
+    }
+
+    void pressesWithinTheDelayCloseOnce()
+    {
+        Screen s;
+        s.openGomez();
+        s.split();
+        s.chargeRow(1);
+        s.chargeRow(2);
+        QPushButton* complete = s.visible<QPushButton>(QStringLiteral("completeSaleButton"));
+        s.click(complete);
+        s.clock.advance(std::chrono::milliseconds(600));
+        s.click(complete);
+        s.clock.advance(std::chrono::milliseconds(1100));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
+        QCOMPARE(s.closeRequests(), 1);
+    }
+
+    void leavingWithUnpaidRowsGivesNoResult()
+    {
+        Screen s;
+        s.openGomez();
+        s.split();
+        s.chargeRow(1);
+        const ScopedDialogAnswer accept(DialogAnswer::accept);
+        s.click(s.visible<QPushButton>(QStringLiteral("paymentBackButton")));
+        QTRY_COMPARE(s.app->router()->location(), AppRoutes::sale);
+        QVERIFY(s.results.isEmpty());
+        QCOMPARE(s.closeRequests(), 0);
+    }
+
+    void aClosedSaleStaysOnBack()
+    {
+        Screen s;
+        s.openNewSale();
+        s.chargeRow(1);
+        s.clock.advance(std::chrono::milliseconds(300));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
+        const ScopedDialogAnswer accept(DialogAnswer::accept);
+        s.click(s.visible<QPushButton>(QStringLiteral("paymentBackButton")));
+        QTRY_VERIFY(!s.app->findChild<ConfirmDialog*>());
+        QVERIFY(s.page());
+        QVERIFY(s.results.isEmpty());
+    }
+
+    void theCardsFollowTheWidth_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("900 wide") << 900 << true;
+        QTest::newRow("600 wide") << 600 << false;
+    }
+
+    void theCardsFollowTheWidth()
+    {
+        QFETCH(int, width);
+        QFETCH(bool, sideBySide);
+        Screen s(QSize(width, 800));
+        s.openGomez();
+        QWidget* order = s.app->findChild<QWidget*>(QStringLiteral("orderCard"));
+        QWidget* payments = s.app->findChild<QWidget*>(QStringLiteral("paymentsCard"));
+        QTRY_VERIFY(order->isVisible() && payments->isVisible());
+        QCOMPARE(order->geometry().top() == payments->geometry().top(), sideBySide);
+        QCOMPARE(s.app->findChild<QWidget*>(QStringLiteral("paymentsSummary"))->isVisible(), sideBySide);
+        QCOMPARE(s.app->findChild<QWidget*>(QStringLiteral("orderSummary"))->isVisible(), !sideBySide);
+        QCOMPARE(s.visible<QPushButton>(QStringLiteral("showProductsButton")) != nullptr, !sideBySide);
+    }
+
+    void withoutPaymentMethodsARowSaysSoAndIsNotCharged()
+    {
+        Screen s;
+        s.methods.clear();
+        s.openGomez();
+        QVERIFY(s.visible<QLabel>(QStringLiteral("noPaymentMethodsLabel")));
+        s.chargeRow(1);
+        s.clock.advance(std::chrono::milliseconds(1100));
+        QVERIFY(!s.state().payments.first().isPaid);
+        QCOMPARE(s.closeRequests(), 0);
+    }
+
+    void aBadRouteShowsNotFound()
+    {
+        Screen s;
+        s.app->router()->push(AppRoutes::billPaymentLocation(QStringLiteral("10.0"), 0));
+        QVERIFY(!s.page());
+    }
+};
+
+QTEST_MAIN(TestBillPaymentPage)
+#include "test_bill_payment_page.moc"

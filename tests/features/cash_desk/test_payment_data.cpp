@@ -1,0 +1,302 @@
+#include "core/local_store/store_keys.h"
+#include "features/cash_desk/payment/data/payment_local_data_source_impl.h"
+#include "features/cash_desk/payment/data/payment_remote_data_source_impl.h"
+#include "features/cash_desk/payment/data/payment_repository_impl.h"
+#include "model/records/typed_records.h"
+#include "support/run_task.h"
+#include "support/sale_fixture.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QTest>
+
+namespace {
+
+constexpr qint64 kTpv = 3;
+constexpr qint64 kGomez = 2; // open in the seed, two lines
+
+Payment paidRow(qint64 id, double amount, const QString& method, double cash = 0)
+{
+    Payment row;
+    row.id = id;
+    row.amount = amount;
+    row.paymentMethod = method;
+    row.cashReceived = cash;
+    row.isPaid = true;
+    return row;
+}
+
+struct Bed {
+    SaleFixture f;
+    std::shared_ptr<PaymentRepositoryImpl> repository = std::make_shared<PaymentRepositoryImpl>(
+        std::make_shared<PaymentRemoteDataSourceImpl>(f.sim.api()), std::make_shared<PaymentLocalDataSourceImpl>(f.store));
+
+    QJsonObject ticket(qint64 id) { return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject{}); }
+
+    QList<Payment> kept()
+    {
+        const BoxValue value = runTask(f.store->loadLocal(StoreKeys::billPayments));
+        if (value.isNull())
+            return {};
+        return storedEntities<PaymentModel>(value).value_or(QList<Payment>{});
+    }
+
+    // The open ticket, its saved lines read-only, plus one new line.
+    SaleCloseRequest closeOfGomez(QList<Payment> payments)
+    {
+        const Ticket open = f.openTicket(QStringLiteral("Sr. Gómez"));
+        SaleCloseRequest request;
+        request.ticketId = open.id;
+        request.employeeId = SaleFixture::kEmployee;
+        request.restaurantId = SaleFixture::kRestaurant;
+        request.tpvId = kTpv;
+        request.order.name = open.name;
+        request.order.deliveryMethod = open.deliveryMethod;
+        for (const TicketItem& item : open.items)
+            request.order.items.append(OrderItem::fromTicketItem(item));
+        const OrderItem added = orderLine(f.seedArticle(1));
+        request.order.items.append(added);
+        request.lines = {added};
+        request.payments = std::move(payments);
+        f.sim.simulator().clearRequests();
+        return request;
+    }
+
+    SaleCloseRequest newSale(QList<Payment> payments)
+    {
+        SaleCloseRequest request;
+        request.employeeId = SaleFixture::kEmployee;
+        request.restaurantId = SaleFixture::kRestaurant;
+        request.tpvId = kTpv;
+        request.order.deliveryMethod = QStringLiteral("Comer aquí");
+        request.order.comment = QStringLiteral("Sin cebolla");
+        request.order.items = {orderLine(f.seedArticle(1)).withQuantity(2), orderLineWithOptions(f.seedArticle(7))};
+        request.lines = request.order.items;
+        request.payments = std::move(payments);
+        f.sim.simulator().clearRequests();
+        return request;
+    }
+
+    int closedTickets()
+    {
+        int closed = 0;
+        for (const QJsonValue& t : f.sim.simulator().data().rows(QStringLiteral("tickets")))
+            closed += t.toObject().value(QStringLiteral("status")).toString() == QStringLiteral("CLOSED");
+        return closed;
+    }
+};
+
+QJsonObject bodyOf(const SimRequest& request)
+{
+    return QJsonDocument::fromJson(request.body).object();
+}
+
+} // namespace
+
+class TestPaymentData : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void closingAnOpenTicketPostsItsNewLinesClosesItAndKeepsThePayments()
+    {
+        Bed b;
+        const int linesBefore = int(b.ticket(kGomez).value(QStringLiteral("items")).toArray().size());
+        const QList<Payment> rows{paidRow(1, 200, QStringLiteral("Efectivo"), 250), paidRow(2, 85.5, QStringLiteral("Tarjeta"))};
+        const Result<Receipt> closed = runTask(b.repository->closeTicket(b.closeOfGomez(rows)));
+        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+
+        const QList<SimRequest> added = b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets/items/2"));
+        QCOMPARE(added.size(), 1);
+        const QJsonArray items = bodyOf(added.first()).value(QStringLiteral("items")).toArray();
+        QCOMPARE(items.size(), 1);
+        QVERIFY(!items.first().toObject().contains(QStringLiteral("modifiers")));
+        const QList<SimRequest> close = b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/2/close"));
+        QCOMPARE(close.size(), 1);
+        QCOMPARE(bodyOf(close.first()),
+                 QJsonObject({{"employeeId", SaleFixture::kEmployee},
+                              {"tpvId", kTpv},
+                              {"payments", QJsonArray{QJsonObject{{"amount", 200}, {"paymentMethod", "Efectivo"}},
+                                                      QJsonObject{{"amount", 85.5}, {"paymentMethod", "Tarjeta"}}}}}));
+        // No customer: no customer request.
+        QVERIFY(b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/2")).isEmpty());
+
+        const QJsonObject stored = b.ticket(kGomez);
+        QCOMPARE(stored.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(stored.value(QStringLiteral("tpvId")).toInteger(), kTpv);
+        QCOMPARE(stored.value(QStringLiteral("items")).toArray().size(), linesBefore + 1);
+        QCOMPARE(closed.value().id, kGomez);
+        QCOMPARE(closed.value().tpvId, std::optional<qint64>(kTpv));
+        QCOMPARE(closed.value().payments.size(), 2);
+        QCOMPARE(closed.value().items.size(), linesBefore + 1);
+        for (const Ticket& open : runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant)).value())
+            QVERIFY(open.id != kGomez);
+
+        const QList<Payment> kept = b.kept();
+        QCOMPARE(kept.size(), 2);
+        for (const Payment& payment : kept) {
+            QCOMPARE(payment.ticketId, kGomez);
+            QVERIFY(payment.isPaid);
+            QVERIFY(!payment.isAmountEdited);
+        }
+        QCOMPARE(kept.at(0).cashReceived, 250.0);
+    }
+
+    void aCustomerIsSetBeforeTheClose_data()
+    {
+        QTest::addColumn<std::optional<qint64>>("customer");
+        QTest::addColumn<bool>("sent");
+        QTest::newRow("none") << std::optional<qint64>() << false;
+        QTest::newRow("id 0") << std::optional<qint64>(0) << false;
+        QTest::newRow("customer 2") << std::optional<qint64>(2) << true;
+    }
+
+    void aCustomerIsSetBeforeTheClose()
+    {
+        QFETCH(std::optional<qint64>, customer);
+        QFETCH(bool, sent);
+        Bed b;
+        SaleCloseRequest request = b.closeOfGomez({paidRow(1, 10, QStringLiteral("Efectivo"))});
+        request.customerId = customer;
+        QVERIFY(runTask(b.repository->closeTicket(request)).isValue());
+        const QList<SimRequest> set = b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/2"));
+        QCOMPARE(set.size(), sent ? 1 : 0);
+        if (sent) {
+            QCOMPARE(bodyOf(set.first()), QJsonObject({{"customerId", 2}}));
+            QCOMPARE(b.ticket(kGomez).value(QStringLiteral("customer")).toObject().value(QStringLiteral("id")).toInteger(), 2);
+        }
+    }
+
+    void aNewSaleIsCreatedClosedAndItsPaymentsFollowThoseKept()
+    {
+        Bed b;
+        QVERIFY(runTask(b.repository->closeTicket(b.closeOfGomez({paidRow(1, 10, QStringLiteral("Efectivo"))}))).isValue());
+        const int closedBefore = b.closedTickets();
+        const Result<Receipt> closed =
+            runTask(b.repository->createAndCloseTicket(b.newSale({paidRow(1, 300, QStringLiteral("Tarjeta"))})));
+        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+
+        const QList<SimRequest> created = b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets/close"));
+        QCOMPARE(created.size(), 1);
+        const QJsonObject body = bodyOf(created.first());
+        QCOMPARE(body.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Efectivo"));
+        QCOMPARE(body.value(QStringLiteral("orderType")).toString(), QStringLiteral("Comer aquí"));
+        QCOMPARE(body.value(QStringLiteral("name")).toString(), QString());
+        QVERIFY(!body.contains(QStringLiteral("customerId")));
+        const QJsonArray items = body.value(QStringLiteral("items")).toArray();
+        QCOMPARE(items.size(), 2);
+        QCOMPARE(items.at(0).toObject().value(QStringLiteral("modifiers")).toArray(), QJsonArray());
+        QVERIFY(!items.at(1).toObject().value(QStringLiteral("modifiers")).toArray().isEmpty());
+
+        QCOMPARE(b.closedTickets(), closedBefore + 1);
+        const QJsonObject stored = b.ticket(closed.value().id);
+        QCOMPARE(stored.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(stored.value(QStringLiteral("items")).toArray().size(), 2);
+        QCOMPARE(closed.value().comments, QStringLiteral("Sin cebolla"));
+
+        const QList<Payment> kept = b.kept();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.at(0).ticketId, kGomez);
+        // A new sale's kept rows keep the ticket id they had.
+        QCOMPARE(kept.at(1).ticketId, 0);
+        QCOMPARE(kept.at(1).paymentMethod, QStringLiteral("Tarjeta"));
+    }
+
+    void refusalsBecomeFailuresAndKeepNothing_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QString>("message");
+        const QJsonObject text{{"error", "Sin permiso"}, {"message", "Otro texto"}};
+        QTest::newRow("lines refused") << false << "POST" << "/tickets/items/{id}" << 400 << text << "Sin permiso";
+        QTest::newRow("customer refused") << false << "PUT" << "/tickets/{id}" << 404 << text << "Sin permiso";
+        QTest::newRow("close refused") << false << "PUT" << "/tickets/{id}/close" << 400 << text
+                                       << "Error al cerrar la cuenta";
+        QTest::newRow("close answered 201") << false << "PUT" << "/tickets/{id}/close" << 201 << QJsonObject()
+                                            << "Error al cerrar la cuenta";
+        QTest::newRow("create refused") << true << "POST" << "/tickets/close" << 500 << text
+                                        << "Error al cerrar la cuenta";
+    }
+
+    void refusalsBecomeFailuresAndKeepNothing()
+    {
+        QFETCH(bool, newSale);
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(QJsonObject, body);
+        QFETCH(QString, message);
+        Bed b;
+        b.f.sim.simulator().setFault(method, path, SimFault::answer(status, body));
+        const QList<Payment> rows{paidRow(1, 50, QStringLiteral("Efectivo"))};
+        SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
+        request.customerId = 2;
+        const Result<Receipt> closed = runTask(newSale ? b.repository->createAndCloseTicket(request)
+                                                       : b.repository->closeTicket(request));
+        QVERIFY(closed.isFailure());
+        QCOMPARE(closed.failure().message(), message);
+        QVERIFY(b.kept().isEmpty());
+    }
+
+    void noConnectionEndsInAFailure()
+    {
+        Bed b;
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::notJson(500));
+        const Result<Receipt> closed =
+            runTask(b.repository->closeTicket(b.closeOfGomez({paidRow(1, 50, QStringLiteral("Efectivo"))})));
+        QVERIFY(closed.isFailure());
+        QVERIFY(!closed.failure().message().isEmpty());
+    }
+
+    void aRetriedCloseDoesNotPostTheLinesTwice()
+    {
+        Bed b;
+        const int linesBefore = int(b.ticket(kGomez).value(QStringLiteral("items")).toArray().size());
+        const SaleCloseRequest request = b.closeOfGomez({paidRow(1, 50, QStringLiteral("Efectivo"))});
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(500, {{"error", "caído"}}));
+        QVERIFY(runTask(b.repository->closeTicket(request)).isFailure());
+        b.f.sim.simulator().clearFaults();
+        QVERIFY(runTask(b.repository->closeTicket(request)).isValue());
+
+        const QList<SimRequest> added = b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets/items/2"));
+        QCOMPARE(added.size(), 2);
+        QCOMPARE(bodyOf(added.at(1)).value(QStringLiteral("items")).toArray().size(), 0);
+        QCOMPARE(b.ticket(kGomez).value(QStringLiteral("items")).toArray().size(), linesBefore + 1);
+        QCOMPARE(b.kept().size(), 1);
+    }
+
+    void aSaleClosedButNotReadBackCountsAsClosed_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::newRow("open ticket") << false;
+        QTest::newRow("new sale") << true;
+    }
+
+    void aSaleClosedButNotReadBackCountsAsClosed()
+    {
+        QFETCH(bool, newSale);
+        Bed b;
+        const int closedBefore = b.closedTickets();
+        b.f.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"),
+                                     SimFault::answer(500, {{"message", "No disponible"}}));
+        const QList<Payment> rows{paidRow(1, 70, QStringLiteral("Efectivo"), 100)};
+        const SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
+        const Result<Receipt> closed =
+            runTask(newSale ? b.repository->createAndCloseTicket(request) : b.repository->closeTicket(request));
+        QVERIFY(closed.isValue());
+        QVERIFY(closed.value().id > 0);
+        if (!newSale)
+            QCOMPARE(closed.value().id, kGomez);
+        QCOMPARE(closed.value().payments.size(), 1);
+        QCOMPARE(closed.value().payments.first().amount, 70.0);
+        QVERIFY(closed.value().closedAt.has_value());
+        QCOMPARE(b.closedTickets(), closedBefore + 1);
+        QCOMPARE(b.kept().size(), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestPaymentData)
+#include "test_payment_data.moc"

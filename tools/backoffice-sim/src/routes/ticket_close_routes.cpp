@@ -1,0 +1,173 @@
+#include "back_office_data.h"
+#include "routes/money.h"
+#include "routes/refusing.h"
+#include "routes/route_groups.h"
+#include "routes/views.h"
+#include "sim_router.h"
+
+#include <QDateTime>
+
+namespace {
+
+using ticket_lines::Refusal;
+
+const QString kTickets = QStringLiteral("tickets");
+
+QString now()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+QJsonObject bodyOrRefuse(const SimRequest& request)
+{
+    const auto body = request.jsonObject();
+    if (!body)
+        throw Refusal{400, QStringLiteral("Cuerpo inválido")};
+    return *body;
+}
+
+QJsonObject employeeRef(const BackOfficeData& data, const QJsonValue& id)
+{
+    const auto employee = data.find(QStringLiteral("employees"), id.toInteger(-1));
+    if (!employee)
+        throw Refusal{400, QStringLiteral("Empleado no encontrado")};
+    return {{QStringLiteral("id"), employee->value(QStringLiteral("id"))},
+            {QStringLiteral("name"), employee->value(QStringLiteral("name"))}};
+}
+
+qint64 tpvOrRefuse(const BackOfficeData& data, const QJsonValue& id)
+{
+    const auto tpv = data.find(QStringLiteral("tpvs"), id.toInteger(-1));
+    if (!tpv)
+        throw Refusal{400, QStringLiteral("Terminal no encontrada")};
+    return tpv->value(QStringLiteral("id")).toInteger();
+}
+
+// The highest number of the key among the restaurant's tickets, plus one.
+qint64 nextNumber(const BackOfficeData& data, const QString& key, qint64 restaurantId)
+{
+    qint64 next = 1;
+    for (const QJsonValue& value : data.rows(kTickets)) {
+        const QJsonObject ticket = value.toObject();
+        if (ticket.value(QStringLiteral("restaurantId")).toInteger() == restaurantId)
+            next = std::max(next, ticket.value(key).toInteger() + 1);
+    }
+    return next;
+}
+
+qint64 nextPaymentId(const BackOfficeData& data)
+{
+    qint64 next = 1;
+    for (const QJsonValue& ticket : data.rows(kTickets)) {
+        for (const QJsonValue& payment : ticket.toObject().value(QStringLiteral("payments")).toArray())
+            next = std::max(next, payment.toObject().value(QStringLiteral("id")).toInteger() + 1);
+    }
+    return next;
+}
+
+// The payments as the back office keeps them: numbered, amounts as text.
+// Every payment names its method and pays something.
+QJsonArray keptPayments(const BackOfficeData& data, const QJsonValue& posted, qint64 ticketId)
+{
+    if (!posted.isArray() || posted.toArray().isEmpty())
+        throw Refusal{400, QStringLiteral("El campo payments es requerido")};
+    qint64 id = nextPaymentId(data);
+    QJsonArray kept;
+    for (const QJsonValue& value : posted.toArray()) {
+        const QJsonObject payment = value.toObject();
+        const auto cents = money::centsOf(payment.value(QStringLiteral("amount")));
+        const QString method = payment.value(QStringLiteral("paymentMethod")).toString();
+        if (!cents || *cents <= 0 || method.isEmpty())
+            throw Refusal{400, QStringLiteral("Pago inválido")};
+        kept.append(QJsonObject{{QStringLiteral("id"), id++},
+                                {QStringLiteral("ticketId"), ticketId},
+                                {QStringLiteral("amount"), money::text(*cents)},
+                                {QStringLiteral("cashReceived"), money::text(0)},
+                                {QStringLiteral("paymentMethod"), method}});
+    }
+    return kept;
+}
+
+// Closes the stored ticket with the body's employee, terminal and payments.
+void closeStored(BackOfficeData& data, const QJsonObject& ticket, const QJsonObject& body)
+{
+    const qint64 id = ticket.value(QStringLiteral("id")).toInteger();
+    const qint64 restaurantId = ticket.value(QStringLiteral("restaurantId")).toInteger();
+    const QJsonObject changes{
+        {QStringLiteral("status"), QStringLiteral("CLOSED")},
+        {QStringLiteral("employee"), employeeRef(data, body.value(QStringLiteral("employeeId")))},
+        {QStringLiteral("tpvId"), tpvOrRefuse(data, body.value(QStringLiteral("tpvId")))},
+        {QStringLiteral("payments"), keptPayments(data, body.value(QStringLiteral("payments")), id)},
+        {QStringLiteral("folio2"), nextNumber(data, QStringLiteral("folio2"), restaurantId)},
+        {QStringLiteral("closedAt"), now()},
+        {QStringLiteral("updatedAt"), now()}};
+    data.update(kTickets, id, changes);
+}
+
+SimResponse close(BackOfficeData& data, const SimRequest& request)
+{
+    const auto ticket = data.find(kTickets, request.idParam().value_or(-1));
+    if (!ticket)
+        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
+    if (ticket->value(QStringLiteral("status")).toString() != QStringLiteral("OPEN"))
+        throw Refusal{400, QStringLiteral("El ticket no está abierto")};
+    closeStored(data, *ticket, bodyOrRefuse(request));
+    return SimResponse::data(QJsonObject{{QStringLiteral("id"), ticket->value(QStringLiteral("id"))}});
+}
+
+// A sale never saved: created and closed at once, or not at all.
+SimResponse createClosed(BackOfficeData& data, const SimRequest& request)
+{
+    const QJsonObject body = bodyOrRefuse(request);
+    const QString invalid = views::invalidBody(body, {{QStringLiteral("employeeId"), QJsonValue::Double},
+                                                      {QStringLiteral("restaurantId"), QJsonValue::Double},
+                                                      {QStringLiteral("tpvId"), QJsonValue::Double},
+                                                      {QStringLiteral("name"), QJsonValue::String},
+                                                      {QStringLiteral("items"), QJsonValue::Array},
+                                                      {QStringLiteral("payments"), QJsonValue::Array}});
+    if (!invalid.isEmpty())
+        throw Refusal{400, invalid};
+    const qint64 restaurantId = body.value(QStringLiteral("restaurantId")).toInteger();
+    if (!data.find(QStringLiteral("restaurants"), restaurantId))
+        throw Refusal{400, QStringLiteral("Restaurante no encontrado")};
+    QJsonObject ticket;
+    for (const char* key : {"name", "comments", "deliveryMethod", "orderType", "paymentMethod"})
+        ticket.insert(QLatin1String(key), body.value(QLatin1String(key)).toString());
+    ticket.insert(QStringLiteral("employee"), employeeRef(data, body.value(QStringLiteral("employeeId"))));
+    const QJsonValue customerId = body.value(QStringLiteral("customerId"));
+    if (customerId.toInteger(0) != 0) {
+        const auto customer = data.find(QStringLiteral("customers"), customerId.toInteger());
+        if (!customer)
+            throw Refusal{400, QStringLiteral("Cliente no encontrado")};
+        ticket.insert(QStringLiteral("customer"), *customer);
+    }
+    ticket.insert(QStringLiteral("restaurantId"), restaurantId);
+    ticket.insert(QStringLiteral("folio"), nextNumber(data, QStringLiteral("folio"), restaurantId));
+    ticket.insert(QStringLiteral("folio3"), nextNumber(data, QStringLiteral("folio3"), restaurantId));
+    ticket.insert(QStringLiteral("status"), QStringLiteral("OPEN"));
+    ticket.insert(QStringLiteral("createdAt"), now());
+    ticket.insert(QStringLiteral("items"), QJsonArray());
+    ticket = data.insert(kTickets, ticket);
+    const qint64 id = ticket.value(QStringLiteral("id")).toInteger();
+    try {
+        data.update(kTickets, id,
+                    {{QStringLiteral("items"), ticket_lines::fromPosted(data, body.value(QStringLiteral("items")), id,
+                                                                       restaurantId)}});
+        closeStored(data, *data.find(kTickets, id), body);
+    } catch (const Refusal&) {
+        data.remove(kTickets, id);
+        throw;
+    }
+    return SimResponse::data(QJsonObject{{QStringLiteral("id"), id}}, 201);
+}
+
+} // namespace
+
+void addTicketCloseRoutes(SimRouter& router, BackOfficeData& data)
+{
+    BackOfficeData* d = &data;
+    router.add(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+               refusingWith(&SimResponse::error, [d](const SimRequest& r) { return close(*d, r); }));
+    router.add(QStringLiteral("POST"), QStringLiteral("/tickets/close"),
+               refusingWith(&SimResponse::error, [d](const SimRequest& r) { return createClosed(*d, r); }));
+}
