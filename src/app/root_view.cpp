@@ -19,7 +19,9 @@
 #include "features/session/sync/presentation/sync_controller.h"
 #include "features/session/session_routes.h"
 #include "features/sales/presentation/product_entry/product_entry_routes.h"
+#include "features/session/sign_in/presentation/auth/sign_out_dialog.h"
 #include "features/settings/presentation/configuration_controller.h"
+#include "features/settings/settings_routes.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -67,12 +69,19 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                          .signOut = [auth] { return signOutOf(auth); }});
     addProductEntryRoutes(*app.router());
     addPrintingRoutes(*app.router(), registry, {.restaurant = [auth] { return auth->state().prefs.restaurant; }});
-    addKitchenRoutes(*app.router(), registry,
-                     {.terminalId = [auth] { return auth->state().prefs.tpv.id; },
-                      .session = auth.get(),
-                      .printingGroups = [config] { return config->state().printingGroups; },
-                      .loadPrinters = [config] { config->loadPrinters(); },
-                      .configuration = config.get()});
+    const KitchenScreenHooks kitchenHooks{.terminalId = [auth] { return auth->state().prefs.tpv.id; },
+                                          .session = auth.get(),
+                                          .printingGroups = [config] { return config->state().printingGroups; },
+                                          .loadPrinters = [config] { config->loadPrinters(); },
+                                          .configuration = config.get()};
+    addKitchenRoutes(*app.router(), registry, kitchenHooks);
+    addSettingsRoutes(*app.router(), registry,
+                      {.configuration = config.get(),
+                       .terminalId = [auth] { return auth->state().prefs.tpv.id; },
+                       .kitchenDevicesView = [&registry, kitchenHooks](QWidget* parent) {
+                           return buildKitchenDevicesView(registry, kitchenHooks, parent);
+                       },
+                       .signOut = [auth](QWidget* page) { SignOutDialog::ask(auth.get(), page); }});
     addCustomersRoutes(*app.router(), registry);
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
     addPaymentRoutes(*app.router(), registry, [&scope, &registry] { return paymentPageHooks(scope, registry); });

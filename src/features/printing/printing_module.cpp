@@ -5,6 +5,7 @@
 #include "core/registry/service_registry.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
+#include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "platform/spooler/cups_spooler.h"
@@ -37,6 +38,9 @@ void registerPrintingModule(ServiceRegistry& registry)
     registry.registerLazySingleton<FailedPrints>(
         [](ServiceRegistry& r) -> std::shared_ptr<FailedPrints> { return r.get<FailedPrintJobsBoard>(); });
 
+    registry.registerLazySingleton<TestReceiptPrinter>([](ServiceRegistry& r) -> std::shared_ptr<TestReceiptPrinter> {
+        return std::make_shared<QueuedTestReceiptPrinter>(r.get<PrintJobQueues>());
+    });
     registry.registerLazySingleton<PrintJobQueues>(
         [](ServiceRegistry& r) { return std::make_shared<PrintJobQueues>(r.get<Spooler>()); });
     registry.registerLazySingleton<Spooler>(

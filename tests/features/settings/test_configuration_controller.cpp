@@ -130,7 +130,11 @@ private Q_SLOTS:
         auto controller = f.controller();
         runTask(controller->loadPrinters());
         QCOMPARE(controller->state().printersStatus, BlocDataStatus::failure);
-        QVERIFY(controller->state().printers.isEmpty());
+        // The stored printers are listed all the same, with the server's reason.
+        QCOMPARE(controller->state().printers,
+                 (QList<Printer>{Printer{.id = 1, .name = QStringLiteral("Barra")}}));
+        QCOMPARE(controller->state().message, QStringLiteral("No"));
+        QVERIFY(controller->state().printingGroups.isEmpty());
         QVERIFY(runTask(f.store->loadLocal(StoreKeys::printingGroups)).isNull());
     }
 

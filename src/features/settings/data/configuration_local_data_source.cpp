@@ -5,6 +5,8 @@
 #include "core/result/exceptions.h"
 #include "model/records/typed_records.h"
 
+#include <algorithm>
+
 template <typename R>
 QCoro::Task<QList<typename R::Entity>> ConfigurationLocalDataSourceImpl::readList(QString key)
 {
@@ -51,4 +53,53 @@ QCoro::Task<void> ConfigurationLocalDataSourceImpl::savePrintingGroups(QList<Pri
 QCoro::Task<QList<PrintingGroup>> ConfigurationLocalDataSourceImpl::readPrintingGroups()
 {
     co_return co_await readList<PrintingGroupModel>(StoreKeys::printingGroups);
+}
+
+QCoro::Task<QList<Printer>> ConfigurationLocalDataSourceImpl::storedPrinters()
+{
+    const BoxValue value = co_await m_store->loadLocal(StoreKeys::printers);
+    if (value.isNull())
+        co_return QList<Printer>{};
+    std::optional<QList<Printer>> printers = storedEntities<PrinterModel>(value);
+    if (!printers)
+        throw CacheException(QStringLiteral("Los datos guardados para \"%1\" no son válidos").arg(StoreKeys::printers));
+    co_return *printers;
+}
+
+QCoro::Task<void> ConfigurationLocalDataSourceImpl::savePrinters(QList<Printer> printers)
+{
+    co_await m_store->saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers));
+}
+
+QCoro::Task<void> ConfigurationLocalDataSourceImpl::addPrinter(Printer printer)
+{
+    QList<Printer> printers = co_await storedPrinters();
+    const auto same = std::find_if(printers.begin(), printers.end(), [&](const Printer& p) { return p.id == printer.id; });
+    if (same != printers.end())
+        printers.erase(same);
+    printers.append(printer);
+    co_await savePrinters(std::move(printers));
+}
+
+QCoro::Task<void> ConfigurationLocalDataSourceImpl::replacePrinter(Printer printer)
+{
+    QList<Printer> printers = co_await storedPrinters();
+    const auto same = std::find_if(printers.begin(), printers.end(), [&](const Printer& p) { return p.id == printer.id; });
+    // A printer this terminal does not keep is not added by an update.
+    if (same == printers.end())
+        co_return;
+    printers.erase(same);
+    printers.append(printer);
+    co_await savePrinters(std::move(printers));
+}
+
+QCoro::Task<void> ConfigurationLocalDataSourceImpl::removePrinter(qint64 id)
+{
+    QList<Printer> printers = co_await storedPrinters();
+    if (printers.isEmpty())
+        co_return;
+    const auto same = std::find_if(printers.begin(), printers.end(), [&](const Printer& p) { return p.id == id; });
+    if (same != printers.end())
+        printers.erase(same);
+    co_await savePrinters(std::move(printers));
 }

@@ -24,6 +24,10 @@ public:
     virtual QCoro::Task<QList<PaymentMethod>> readPaymentMethods() = 0;
     virtual QCoro::Task<void> savePrintingGroups(QList<PrintingGroup> groups) = 0;
     virtual QCoro::Task<QList<PrintingGroup>> readPrintingGroups() = 0;
+    // Read-modify-write of the stored printers.
+    virtual QCoro::Task<void> addPrinter(Printer printer) = 0;
+    virtual QCoro::Task<void> replacePrinter(Printer printer) = 0;
+    virtual QCoro::Task<void> removePrinter(qint64 id) = 0;
 };
 
 class ConfigurationLocalDataSourceImpl : public ConfigurationLocalDataSource {
@@ -36,8 +40,15 @@ public:
     QCoro::Task<QList<PaymentMethod>> readPaymentMethods() override;
     QCoro::Task<void> savePrintingGroups(QList<PrintingGroup> groups) override;
     QCoro::Task<QList<PrintingGroup>> readPrintingGroups() override;
+    QCoro::Task<void> addPrinter(Printer printer) override;
+    QCoro::Task<void> replacePrinter(Printer printer) override;
+    QCoro::Task<void> removePrinter(qint64 id) override;
 
 private:
+    // The stored printers; none stored yet is an empty list here.
+    QCoro::Task<QList<Printer>> storedPrinters();
+    QCoro::Task<void> savePrinters(QList<Printer> printers);
+
     template <typename R>
     QCoro::Task<QList<typename R::Entity>> readList(QString key);
 

@@ -21,3 +21,24 @@ QCoro::Task<PrintingGroup> ConfigurationRemoteDataSourceImpl::fetchPrintingGroup
     response.ensureSuccess();
     co_return PrintingGroup::fromJson(response.dataObject());
 }
+
+QCoro::Task<Printer> ConfigurationRemoteDataSourceImpl::createPrinter(PrinterDraft draft)
+{
+    const ApiResponse response =
+        co_await m_api->post(QStringLiteral("/tpv/printers/%1").arg(draft.tpvId), draft.body());
+    response.ensureSuccess();
+    co_return Printer::fromJson(response.dataObject());
+}
+
+QCoro::Task<Printer> ConfigurationRemoteDataSourceImpl::updatePrinter(qint64 id, PrinterDraft draft)
+{
+    const ApiResponse response = co_await m_api->put(QStringLiteral("/tpv/printers/%1").arg(id), draft.body());
+    response.ensureSuccess();
+    co_return draft.printer(id);
+}
+
+QCoro::Task<void> ConfigurationRemoteDataSourceImpl::deletePrinter(qint64 id)
+{
+    const ApiResponse response = co_await m_api->del(QStringLiteral("/tpv/printers/%1").arg(id));
+    response.ensureSuccess();
+}

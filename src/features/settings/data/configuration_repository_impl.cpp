@@ -38,3 +38,33 @@ QCoro::Task<Result<QList<PrintingGroup>>> ConfigurationRepositoryImpl::getPrinti
             co_return co_await local->readPrintingGroups();
         });
 }
+
+// A refusal carries the back office's text; any other error its own, so
+// that the operator is never shown an empty message.
+QCoro::Task<Result<Unit>> ConfigurationRepositoryImpl::createPrinter(PrinterDraft draft)
+{
+    return guardedAsync<Unit>(CatchPattern::SA, [local = m_local, remote = m_remote, draft]() -> QCoro::Task<Unit> {
+        Printer created = co_await remote->createPrinter(draft);
+        co_await local->addPrinter(created.withPrintingGroups(draft.storedGroups()));
+        co_return Unit{};
+    });
+}
+
+QCoro::Task<Result<Unit>> ConfigurationRepositoryImpl::updatePrinter(qint64 id, PrinterDraft draft)
+{
+    return guardedAsync<Unit>(CatchPattern::SA,
+                              [local = m_local, remote = m_remote, id, draft]() -> QCoro::Task<Unit> {
+                                  Printer updated = co_await remote->updatePrinter(id, draft);
+                                  co_await local->replacePrinter(std::move(updated));
+                                  co_return Unit{};
+                              });
+}
+
+QCoro::Task<Result<Unit>> ConfigurationRepositoryImpl::deletePrinter(qint64 id)
+{
+    return guardedAsync<Unit>(CatchPattern::AC, [local = m_local, remote = m_remote, id]() -> QCoro::Task<Unit> {
+        co_await remote->deletePrinter(id);
+        co_await local->removePrinter(id);
+        co_return Unit{};
+    });
+}

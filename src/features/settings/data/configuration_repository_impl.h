@@ -19,6 +19,9 @@ public:
     QCoro::Task<Result<QList<Printer>>> getPrinters() override;
     QCoro::Task<Result<QList<PaymentMethod>>> getPaymentMethods() override;
     QCoro::Task<Result<QList<PrintingGroup>>> getPrintingGroups() override;
+    QCoro::Task<Result<Unit>> createPrinter(PrinterDraft draft) override;
+    QCoro::Task<Result<Unit>> updatePrinter(qint64 id, PrinterDraft draft) override;
+    QCoro::Task<Result<Unit>> deletePrinter(qint64 id) override;
 
 private:
     std::shared_ptr<ConfigurationLocalDataSource> m_local;

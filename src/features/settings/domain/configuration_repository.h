@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result/result.h"
+#include "features/settings/domain/printer_draft.h"
 #include "model/catalog/payment_method.h"
 #include "model/printing/printer.h"
 #include "model/printing/printing_group.h"
@@ -24,4 +25,9 @@ public:
     virtual QCoro::Task<Result<QList<PaymentMethod>>> getPaymentMethods() = 0;
     // Fetches every group with its categories, stores the list and reads it back.
     virtual QCoro::Task<Result<QList<PrintingGroup>>> getPrintingGroups() = 0;
+    // Each asks the back office first and brings the stored printers into
+    // step only once it accepted.
+    virtual QCoro::Task<Result<Unit>> createPrinter(PrinterDraft draft) = 0;
+    virtual QCoro::Task<Result<Unit>> updatePrinter(qint64 id, PrinterDraft draft) = 0;
+    virtual QCoro::Task<Result<Unit>> deletePrinter(qint64 id) = 0;
 };

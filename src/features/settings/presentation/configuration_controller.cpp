@@ -88,7 +88,12 @@ QCoro::Task<void> ConfigurationController::loadPrinters()
     if (!self)
         co_return;
     if (groups.isFailure()) {
-        update(failed);
+        // The stored printers are still shown, with why the groups are not.
+        update([&](auto& s) {
+            s.printers = printers.value();
+            s.printersStatus = BlocDataStatus::failure;
+            s.message = groups.failure().message();
+        });
         co_return;
     }
     update([&](auto& s) {

@@ -23,7 +23,9 @@ public:
     QCoro::Task<void> toggleTheme();
     void selectSettingView(SettingView view);
     QCoro::Task<void> loadPaymentMethods();
-    // Stored printers together with the printing groups fetched from the server.
+    // Stored printers together with the printing groups fetched from the
+    // server; when the groups fail the printers are still published, with
+    // the failure's message.
     QCoro::Task<void> loadPrinters();
     void setEmployee(const Employee& employee);
 

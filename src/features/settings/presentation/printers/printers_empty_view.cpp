@@ -1,0 +1,23 @@
+#include "features/settings/presentation/printers/printers_empty_view.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+PrintersEmptyView::PrintersEmptyView(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("printersEmptyView"));
+    auto* icon = new QLabel(QStringLiteral("🖨"), this);
+    QFont iconFont = icon->font();
+    iconFont.setPixelSize(64);
+    icon->setFont(iconFont);
+    icon->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
+    icon->setAlignment(Qt::AlignCenter);
+    auto* text = new QLabel(QStringLiteral("No se han registrado impresoras"), this);
+    text->setObjectName(QStringLiteral("printersEmptyText"));
+    text->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(this);
+    layout->addStretch();
+    layout->addWidget(icon);
+    layout->addWidget(text);
+    layout->addStretch();
+}

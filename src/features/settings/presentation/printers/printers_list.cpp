@@ -1,0 +1,142 @@
+#include "features/settings/presentation/printers/printers_list.h"
+
+#include "features/settings/presentation/configuration_controller.h"
+#include "features/settings/presentation/printers/delete_printer_dialog.h"
+#include "features/settings/presentation/printers/printer_card.h"
+#include "features/settings/presentation/printers/printer_form_controller.h"
+#include "features/settings/presentation/printers/printer_form_dialog.h"
+#include "features/settings/presentation/printers/printers_empty_view.h"
+#include "ui/theme/icon_font.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+PrintersList::PrintersList(ConfigurationController* configuration, PrinterScreenHooks hooks, QWidget* parent)
+    : QWidget(parent), m_configuration(configuration), m_hooks(std::move(hooks))
+{
+    setObjectName(QStringLiteral("printersList"));
+    m_pages = new QStackedWidget(this);
+
+    auto* progressPage = new QWidget;
+    auto* progress = new QProgressBar(progressPage);
+    progress->setObjectName(QStringLiteral("printersProgress"));
+    progress->setRange(0, 0);
+    progress->setTextVisible(false);
+    progress->setMaximumWidth(160);
+    auto* progressLayout = new QVBoxLayout(progressPage);
+    progressLayout->addWidget(progress, 0, Qt::AlignCenter);
+
+    auto* listPage = new QWidget;
+    m_failure = new QLabel(listPage);
+    m_failure->setObjectName(QStringLiteral("printersFailure"));
+    m_failure->setProperty("posRole", QStringLiteral("fieldError"));
+    m_failure->setWordWrap(true);
+    m_failure->setTextFormat(Qt::PlainText);
+    m_failure->hide();
+    auto* cardsBox = new QWidget;
+    m_cards = new QVBoxLayout(cardsBox);
+    m_scroll = new QScrollArea(listPage);
+    m_scroll->setObjectName(QStringLiteral("printersScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setWidget(cardsBox);
+    m_empty = new PrintersEmptyView(listPage);
+    auto* listLayout = new QVBoxLayout(listPage);
+    listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_failure);
+    listLayout->addWidget(m_scroll, 1);
+    listLayout->addWidget(m_empty, 1);
+
+    m_pages->addWidget(progressPage);
+    m_pages->addWidget(listPage);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_pages);
+
+    m_add = new QToolButton(this);
+    m_add->setObjectName(QStringLiteral("addPrinterButton"));
+    m_add->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 32));
+    m_add->setIconSize(QSize(32, 32));
+    m_add->setToolTip(QStringLiteral("Agregar impresora"));
+    connect(m_add, &QToolButton::clicked, this, [this] { openForm(std::nullopt); });
+
+    connect(m_configuration, &ControllerBase::stateChanged, this, &PrintersList::stateChanged);
+    stateChanged();
+}
+
+void PrintersList::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    placeAddButton();
+}
+
+void PrintersList::placeAddButton()
+{
+    m_add->adjustSize();
+    m_add->move(width() - m_add->width() - 24, height() - m_add->height() - 24);
+    m_add->raise();
+}
+
+void PrintersList::reload()
+{
+    m_configuration->loadPrinters();
+}
+
+void PrintersList::stateChanged()
+{
+    const ConfigurationState& s = m_configuration->state();
+    const bool loading = s.printersStatus == BlocDataStatus::loading;
+    m_pages->setCurrentIndex(loading ? 0 : 1);
+    m_add->setVisible(!loading);
+    placeAddButton();
+    // The printers stay listed when the printing groups could not be read.
+    const bool failed = s.printersStatus == BlocDataStatus::failure;
+    m_failure->setText(failed ? s.message : QString());
+    m_failure->setVisible(failed && !s.message.isEmpty());
+    if (!m_built || s.printers != m_shown)
+        rebuildCards();
+}
+
+void PrintersList::rebuildCards()
+{
+    m_built = true;
+    m_shown = m_configuration->state().printers;
+    while (QLayoutItem* item = m_cards->takeAt(0)) {
+        delete item->widget();
+        delete item;
+    }
+    for (const Printer& printer : m_shown) {
+        auto* card = new PrinterCard(printer);
+        connect(card, &PrinterCard::clicked, this, [this, printer] { openForm(printer); });
+        connect(card, &PrinterCard::deleteRequested, this, [this, id = printer.id] { askToDelete(id); });
+        m_cards->addWidget(card);
+    }
+    m_cards->addStretch();
+    m_scroll->setVisible(!m_shown.isEmpty());
+    m_empty->setVisible(m_shown.isEmpty());
+}
+
+void PrintersList::openForm(const std::optional<Printer>& printer)
+{
+    if (!m_hooks.newForm)
+        return;
+    std::shared_ptr<PrinterFormController> controller = m_hooks.newForm();
+    if (printer)
+        controller->loadPrinter(*printer);
+    auto* dialog = new PrinterFormDialog(this, controller, m_configuration, m_hooks);
+    connect(dialog, &QDialog::accepted, this, &PrintersList::reload);
+    dialog->open();
+}
+
+void PrintersList::askToDelete(qint64 id)
+{
+    if (!m_hooks.newForm)
+        return;
+    auto* dialog = new DeletePrinterDialog(this, id, m_hooks.newForm());
+    connect(dialog, &QDialog::accepted, this, &PrintersList::reload);
+    dialog->present();
+}

@@ -1,0 +1,434 @@
+#include "core/local_store/local_store.h"
+#include "core/local_store/store_keys.h"
+#include "features/printing/domain/print_job_queues.h"
+#include "features/printing/domain/queued_test_receipt_printer.h"
+#include "features/settings/data/printer_scanner.h"
+#include "features/settings/presentation/configuration_controller.h"
+#include "features/settings/presentation/discovery/printer_discovery_controller.h"
+#include "features/settings/presentation/printers/printer_form_controller.h"
+#include "features/settings/presentation/printers/printers_view.h"
+#include "features/settings/settings_module.h"
+#include "model/records/typed_records.h"
+#include "platform/spooler/cups_spooler.h"
+#include "platform/spooler/spooler_directory.h"
+#include "support/combo_choice.h"
+#include "support/loopback_printer.h"
+#include "support/run_task.h"
+#include "support/shared_records.h"
+#include "support/simulator_fixture.h"
+#include "support/temp_home.h"
+#include "ui/messages/snack_bar_host.h"
+#include "ui/messages/toast_host.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QJsonArray>
+#include <QScopeGuard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace {
+
+QString runTool(const QString& tool, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(tool, arguments);
+    if (!process.waitForFinished(15000))
+        return tool + QStringLiteral(" did not finish");
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
+    return {};
+}
+
+bool schedulerRuns()
+{
+    QProcess process;
+    process.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
+    return process.waitForFinished(5000) && process.readAllStandardOutput().contains("is running");
+}
+
+// The printers view of terminal 1 of the demo back office, in a window with
+// the message hosts of the root view; network printers listen on the
+// loopback printer's port.
+struct Screen {
+    TempHome home;
+    SimulatorFixture sim;
+    ServiceRegistry registry;
+    LoopbackPrinter printer{LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1")};
+    QWidget window;
+    QStringList snacks;
+    ToastHost* toasts = nullptr;
+
+    explicit Screen(const QList<Printer>& stored = {})
+    {
+        registerSettingsModule(registry);
+        sim.registerInto(registry);
+        sim.signIn();
+        registry.registerLazySingleton<LocalStore>(
+            [folder = home.path()](ServiceRegistry&) { return std::make_shared<LocalStore>(folder); });
+        // The printing feature's own test print, its network printers on
+        // the loopback printer's port.
+        registry.registerLazySingleton<TestReceiptPrinter>(
+            [port = printer.port()](ServiceRegistry&) -> std::shared_ptr<TestReceiptPrinter> {
+                return std::make_shared<QueuedTestReceiptPrinter>(
+                    std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port));
+            });
+        runTask(registry.get<LocalStore>()->saveLocal(StoreKeys::printers, storedList<PrinterModel>(stored)));
+        auto* snackHost = new SnackBarHost(&window);
+        QObject::connect(snackHost, &SnackBarHost::barShown, &window, [this](const QString& m) { snacks << m; });
+        toasts = new ToastHost(&window);
+    }
+
+    // discovery: how the form's search finds printers; the program's
+    // scanner when not given.
+    void show(std::function<std::shared_ptr<PrinterDiscoveryController>()> discovery = {})
+    {
+        if (!discovery)
+            discovery = [this] { return registry.get<PrinterDiscoveryController>(); };
+        PrinterScreenHooks hooks{
+            .terminalId = [] { return qint64(1); },
+            .newConfiguration = [this] { return registry.get<ConfigurationController>(); },
+            .newForm = [this] { return registry.get<PrinterFormController>(); },
+            .newDiscovery = discovery};
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(new PrintersView(hooks));
+        window.resize(900, 800);
+        window.show();
+    }
+
+    template <typename T>
+    T* find(const QString& name) const
+    {
+        return window.findChild<T*>(name);
+    }
+
+    QDialog* dialog(const QString& name) const
+    {
+        auto* found = find<QDialog>(name);
+        return found && found->isVisible() ? found : nullptr;
+    }
+    QDialog* form() const { return dialog(QStringLiteral("printerFormDialog")); }
+
+    template <typename T>
+    T* inForm(const QString& name) const
+    {
+        return form() ? form()->findChild<T*>(name) : nullptr;
+    }
+
+    void click(QAbstractButton* button) const
+    {
+        QVERIFY(button);
+        QVERIFY(button->isVisible());
+        QTest::mouseClick(button, Qt::LeftButton);
+    }
+
+    QString toast() const { return toasts->currentToast() ? toasts->currentToast()->text() : QString(); }
+
+    QList<Printer> stored()
+    {
+        const BoxValue value = runTask(registry.get<LocalStore>()->loadLocal(StoreKeys::printers));
+        return storedEntities<PrinterModel>(value).value_or(QList<Printer>{});
+    }
+
+    QWidget* card(qint64 id) const { return find<QWidget>(QStringLiteral("printerCard%1").arg(id)); }
+    QString cardText(qint64 id, const QString& label) const
+    {
+        auto* text = card(id) ? card(id)->findChild<QLabel*>(label) : nullptr;
+        return text ? text->text() : QString();
+    }
+
+    int groupLoads() { return sim.simulator().requestsTo("GET", "/printing-groups").size(); }
+};
+
+Printer demoPrinter()
+{
+    Printer printer;
+    printer.id = 1;
+    printer.name = QStringLiteral("Cocina caliente");
+    printer.paperCutMode = QStringLiteral("full");
+    printer.drawerAction = QStringLiteral("pin2");
+    printer.connectionData = {QStringLiteral("wireless-Cocina caliente"), QStringLiteral("ios"),
+                              QStringLiteral("127.0.0.1")};
+    printer.canPrintOrders = true;
+    return printer;
+}
+
+// A spooler that cannot be asked.
+class UnreachableSpooler : public SpoolerDirectory {
+public:
+    QList<SpoolerDestination> destinations() override { throw std::runtime_error("la cola no responde"); }
+};
+
+QStringList g_logged;
+void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
+{
+    g_logged << message;
+}
+
+QJsonObject lastBody(SimulatorFixture& sim, const QString& method, const QString& path)
+{
+    const auto requests = sim.simulator().requestsTo(method, path);
+    return requests.isEmpty() ? QJsonObject{} : requests.last().jsonObject().value_or(QJsonObject{});
+}
+
+} // namespace
+
+// The printers screen, its form, its search and its delete, with real
+// widgets over the simulator, loopback printers and the CUPS scheduler.
+class TestPrintersScreens : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ensureSharedRecordsRegistered(); }
+
+    void noPrinterShowsTheEmptyView()
+    {
+        Screen s;
+        QVERIFY(s.sim.isReady());
+        s.show();
+        QTRY_VERIFY(s.find<QLabel>("printersEmptyText") && s.find<QLabel>("printersEmptyText")->isVisible());
+        QCOMPARE(s.find<QLabel>("printersEmptyText")->text(), QStringLiteral("No se han registrado impresoras"));
+        QVERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
+    }
+
+    void printersStayListedWhenTheGroupsFail()
+    {
+        Screen s({demoPrinter()});
+        s.sim.simulator().setFault("GET", "/printing-groups",
+                                   SimFault::answer(500, {{"error", "Grupos no disponibles"}}));
+        s.show();
+        QTRY_VERIFY(s.card(1));
+        QCOMPARE(s.cardText(1, "printerCardName"), QStringLiteral("Cocina caliente"));
+        QCOMPARE(s.cardText(1, "printerCardDevice"), QStringLiteral("wireless-Cocina caliente"));
+        QTRY_VERIFY(s.find<QLabel>("printersFailure")->isVisible());
+        QCOMPARE(s.find<QLabel>("printersFailure")->text(), QStringLiteral("Grupos no disponibles"));
+    }
+
+    void addTestEditAndDeleteANetworkPrinter()
+    {
+        Screen s;
+        s.show();
+        QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
+        s.click(s.find<QToolButton>("addPrinterButton"));
+        QTRY_VERIFY(s.form());
+        QVERIFY(!s.inForm<QPushButton>("printerTestButton")->isVisible());
+        QTest::keyClicks(s.inForm<QLineEdit>("printerNameField"), QStringLiteral("Barra"));
+        QTest::keyClicks(s.inForm<QLineEdit>("printerAddressField"), QStringLiteral("127.0.0.1"));
+        s.click(s.inForm<QCheckBox>("printerOrdersSwitch"));
+        QTRY_VERIFY(s.inForm<QCheckBox>("printerGroup2"));
+        s.click(s.inForm<QCheckBox>("printerGroup2"));
+
+        // The test receipt reaches the printer before anything is saved.
+        s.click(s.inForm<QPushButton>("printerTestButton"));
+        QTRY_COMPARE(s.printer.jobs().size(), 1);
+        QTRY_VERIFY(s.inForm<QPushButton>("printerTestButton")->isVisible());
+        QVERIFY(s.sim.simulator().requestsTo("POST", "/tpv/printers/1").isEmpty());
+
+        s.click(s.inForm<QPushButton>("printerFormSave"));
+        QTRY_VERIFY(!s.form());
+        QTRY_VERIFY(s.snacks.contains(QStringLiteral("Impresora agregada correctamente")));
+        const QJsonObject created = lastBody(s.sim, "POST", "/tpv/printers/1");
+        QCOMPARE(created.value("connectionData").toString(), QStringLiteral("127.0.0.1"));
+        QCOMPARE(created.value("printingGroups").toArray(), (QJsonArray{QJsonObject{{"id", 2}}}));
+        QTRY_COMPARE(s.stored().size(), 1);
+        const qint64 id = s.stored().first().id;
+        QTRY_VERIFY(s.card(id));
+        QCOMPARE(s.cardText(id, "printerCardName"), QStringLiteral("Barra"));
+
+        // Edit: the form opens with the printer, the change is sent and listed.
+        QTest::mouseClick(s.card(id), Qt::LeftButton);
+        QTRY_VERIFY(s.form());
+        auto* name = s.inForm<QLineEdit>("printerNameField");
+        QCOMPARE(name->text(), QStringLiteral("Barra"));
+        QVERIFY(s.inForm<QCheckBox>("printerGroup2")->isChecked());
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Barra alta"));
+        s.click(s.inForm<QPushButton>("printerFormSave"));
+        QTRY_VERIFY(!s.form());
+        QTRY_VERIFY(s.snacks.contains(QStringLiteral("Información de la impresoara actualizada")));
+        QCOMPARE(lastBody(s.sim, "PUT", QStringLiteral("/tpv/printers/%1").arg(id)).value("name").toString(),
+                 QStringLiteral("Barra alta"));
+        QTRY_COMPARE(s.cardText(id, "printerCardName"), QStringLiteral("Barra alta"));
+
+        // Delete, confirmed.
+        s.click(s.card(id)->findChild<QToolButton*>("deletePrinterButton"));
+        QTRY_VERIFY(s.dialog("deletePrinterDialog"));
+        s.click(s.dialog("deletePrinterDialog")->findChild<QPushButton*>("deletePrinterDialogAccept"));
+        QTRY_VERIFY(!s.card(id));
+        QVERIFY(s.stored().isEmpty());
+        QVERIFY(!s.sim.simulator().data().find(QStringLiteral("printers"), id));
+        QTRY_VERIFY(s.find<QLabel>("printersEmptyText")->isVisible());
+    }
+
+    void anInvalidFormStaysOpenWithItsMessages()
+    {
+        Screen s;
+        s.show();
+        QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
+        s.click(s.find<QToolButton>("addPrinterButton"));
+        QTRY_VERIFY(s.form());
+        QTest::keyClicks(s.inForm<QLineEdit>("printerNameField"), QStringLiteral("Ba"));
+        QTest::keyClicks(s.inForm<QLineEdit>("printerAddressField"), QStringLiteral("192.168.1.300"));
+        s.click(s.inForm<QPushButton>("printerFormSave"));
+        QCOMPARE(s.inForm<QLabel>("printerNameFieldError")->text(),
+                 QStringLiteral("Ingresa un valor mayor a 3 caracteres"));
+        QCOMPARE(s.inForm<QLabel>("printerAddressFieldError")->text(), QStringLiteral("Ingrese una dirección valida"));
+        // A spooler printer needs its queue.
+        chooseItem(s.inForm<QComboBox>("printerInterfaceField"), QStringLiteral("USB"));
+        QVERIFY(!s.inForm<QLineEdit>("printerAddressField")->isVisible());
+        // The typed address stays the device until a queue is picked.
+        QCOMPARE(s.inForm<QLabel>("printerDeviceName")->text(), QStringLiteral("wireless-Ba"));
+        s.click(s.inForm<QPushButton>("printerFormSave"));
+        QTRY_VERIFY(s.inForm<QLabel>("printerDeviceError")->isVisible());
+        QCOMPARE(s.inForm<QLabel>("printerDeviceError")->text(), QStringLiteral("Seleccione una impresora"));
+        QVERIFY(s.form());
+        QVERIFY(s.sim.simulator().requestsTo("POST", "/tpv/printers/1").isEmpty());
+    }
+
+    void aRefusedSaveClosesTheFormWithTheReason()
+    {
+        Screen s;
+        s.sim.simulator().setFault("POST", "/tpv/printers/{tpvId}",
+                                   SimFault::answer(400, {{"error", "Impresora duplicada"}}));
+        s.show();
+        QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
+        const int loads = s.groupLoads();
+        s.click(s.find<QToolButton>("addPrinterButton"));
+        QTRY_VERIFY(s.form());
+        QTest::keyClicks(s.inForm<QLineEdit>("printerNameField"), QStringLiteral("Barra"));
+        QTest::keyClicks(s.inForm<QLineEdit>("printerAddressField"), QStringLiteral("127.0.0.1"));
+        s.click(s.inForm<QPushButton>("printerFormSave"));
+        QTRY_VERIFY(!s.form());
+        QTRY_COMPARE(s.toast(), QStringLiteral("Impresora duplicada"));
+        QCOMPARE(s.groupLoads(), loads);
+        QVERIFY(s.stored().isEmpty());
+    }
+
+    void aFailedTestPrintIsShownAndTheFormStays()
+    {
+        Screen s;
+        LoopbackPrinter refusing(LoopbackPrinter::Mode::refuse, QStringLiteral("127.0.0.3"), s.printer.port());
+        s.show();
+        QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
+        s.click(s.find<QToolButton>("addPrinterButton"));
+        QTRY_VERIFY(s.form());
+        QTest::keyClicks(s.inForm<QLineEdit>("printerAddressField"), QStringLiteral("127.0.0.3"));
+        s.click(s.inForm<QPushButton>("printerTestButton"));
+        QTRY_VERIFY(s.toast().startsWith(PrinterFormController::kTestFailed));
+        QVERIFY(s.form());
+    }
+
+    void aFailedDeleteKeepsTheDialogAndThePrinter()
+    {
+        Screen s({demoPrinter()});
+        s.sim.simulator().setFault("DELETE", "/tpv/printers/{id}", SimFault::answer(400, {{"error", "No"}}));
+        s.show();
+        QTRY_VERIFY(s.card(1));
+        const int loads = s.groupLoads();
+        s.click(s.card(1)->findChild<QToolButton*>("deletePrinterButton"));
+        QTRY_VERIFY(s.dialog("deletePrinterDialog"));
+        QDialog* confirm = s.dialog("deletePrinterDialog");
+        s.click(confirm->findChild<QPushButton*>("deletePrinterDialogAccept"));
+        QTRY_VERIFY(confirm->findChild<QPushButton*>("deletePrinterDialogAccept")->isVisible());
+        QVERIFY(confirm->findChild<QPushButton*>("deletePrinterDialogCancel")->isEnabled());
+        QVERIFY(s.dialog("deletePrinterDialog"));
+        QCOMPARE(s.stored(), (QList<Printer>{demoPrinter()}));
+
+        // Cancelling closes it without a reload.
+        s.click(confirm->findChild<QPushButton*>("deletePrinterDialogCancel"));
+        QTRY_VERIFY(!s.dialog("deletePrinterDialog"));
+        QVERIFY(s.card(1));
+        QCOMPARE(s.groupLoads(), loads);
+    }
+
+    void aSearchThatCannotListWaitsEmpty()
+    {
+        Screen s;
+        auto scanner = std::make_shared<PrinterScanner>(std::make_shared<UnreachableSpooler>());
+        s.show([scanner] { return std::make_shared<PrinterDiscoveryController>(scanner); });
+        QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
+        s.click(s.find<QToolButton>("addPrinterButton"));
+        QTRY_VERIFY(s.form());
+        chooseItem(s.inForm<QComboBox>("printerInterfaceField"), QStringLiteral("USB"));
+        g_logged.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(recordMessage);
+        auto restore = qScopeGuard([previous] { qInstallMessageHandler(previous); });
+        s.click(s.inForm<QPushButton>("printerSearchButton"));
+        QTRY_VERIFY(s.dialog("printerSearchDialog"));
+        QDialog* search = s.dialog("printerSearchDialog");
+        QTRY_VERIFY(g_logged.contains(QStringLiteral("ERROR: la cola no responde")));
+        QCOMPARE(search->findChild<QLabel*>("printerSearchSubtitle")->text(), QStringLiteral("Buscando..."));
+        QVERIFY(search->findChildren<QPushButton*>("printerSearchCard").isEmpty());
+
+        s.click(search->findChild<QPushButton*>("printerSearchClose"));
+        QTRY_VERIFY(!s.dialog("printerSearchDialog"));
+        QVERIFY(!scanner->isScanning());
+        QCOMPARE(s.inForm<QLabel>("printerDeviceName")->text(), QStringLiteral("Sin seleccionar"));
+    }
+
+    void aSpoolerPrinterIsFoundTestedAndSaved()
+    {
+        if (!schedulerRuns())
+            QSKIP("No CUPS scheduler is reachable (scripts/test starts one)");
+        Screen s;
+        LoopbackPrinter device(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1"));
+        const QString queue = QStringLiteral("pos-settings-%1-%2").arg(QCoreApplication::applicationPid()).arg(device.port());
+        s.show();
+        QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
+        s.click(s.find<QToolButton>("addPrinterButton"));
+        QTRY_VERIFY(s.form());
+        QTest::keyClicks(s.inForm<QLineEdit>("printerNameField"), QStringLiteral("Caja USB"));
+        chooseItem(s.inForm<QComboBox>("printerInterfaceField"), QStringLiteral("USB"));
+        QCOMPARE(s.inForm<QLabel>("printerDeviceName")->text(), QStringLiteral("Sin seleccionar"));
+        s.click(s.inForm<QPushButton>("printerSearchButton"));
+        QTRY_VERIFY(s.dialog("printerSearchDialog"));
+        QDialog* search = s.dialog("printerSearchDialog");
+        QCOMPARE(search->findChild<QLabel*>("printerSearchSubtitle")->text(), QStringLiteral("Buscando..."));
+
+        // The queue appears in the list while the dialog is open.
+        const QString uri = QStringLiteral("socket://127.0.0.1:%1").arg(device.port());
+        const QString added = runTool("lpadmin", {"-p", queue, "-E", "-v", uri, "-m", "raw"});
+        QVERIFY2(added.isEmpty(), qPrintable(added));
+        auto removeQueue = qScopeGuard([&] { runTool("lpadmin", {"-x", queue}); });
+        QPushButton* card = nullptr;
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                for (auto* candidate : search->findChildren<QPushButton*>("printerSearchCard"))
+                    if (candidate->property("printerName").toString() == queue)
+                        card = candidate;
+                return card != nullptr;
+            }(),
+            10000);
+        s.click(card);
+        QTRY_VERIFY(!s.dialog("printerSearchDialog"));
+        QCOMPARE(s.inForm<QLabel>("printerDeviceName")->text(), queue);
+        // Closing the dialog ended the scan.
+        QVERIFY(!s.registry.get<PrinterScanner>()->isScanning());
+
+        s.click(s.inForm<QPushButton>("printerTestButton"));
+        QTRY_COMPARE_WITH_TIMEOUT(device.jobs().size(), 1, 30000);
+        QVERIFY(s.toast().isEmpty());
+
+        s.click(s.inForm<QPushButton>("printerFormSave"));
+        QTRY_VERIFY(!s.form());
+        const QJsonObject body = lastBody(s.sim, "POST", "/tpv/printers/1");
+        QCOMPARE(body.value("connectionType").toString(), QStringLiteral("Bluetooth"));
+        QCOMPARE(body.value("connectionData").toString(), queue);
+        QCOMPARE(body.value("bluetoothName").toString(), queue);
+        QTRY_COMPARE(s.stored().size(), 1);
+        QCOMPARE(s.stored().first().connectionType, PrinterInterface::usb);
+        QCOMPARE(s.stored().first().connectionData.name, queue);
+    }
+};
+
+QTEST_MAIN(TestPrintersScreens)
+#include "test_printers_screens.moc"
