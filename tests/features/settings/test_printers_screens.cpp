@@ -1,5 +1,6 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
+#include "core/registry/service_registry.h"
 #include "features/printing/domain/print_job_queues.h"
 #include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/settings/data/printer_scanner.h"
@@ -127,8 +128,13 @@ struct Screen {
     void click(QAbstractButton* button) const
     {
         QVERIFY(button);
-        QVERIFY(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
+        // Widgets added to a shown layout appear on the next turn.
+        QTRY_VERIFY2(button->isVisible(), qPrintable(button->objectName()));
+        // A switch takes a touch on its box, at its start.
+        if (qobject_cast<QCheckBox*>(button))
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
     }
 
     QString toast() const { return toasts->currentToast() ? toasts->currentToast()->text() : QString(); }
