@@ -1,5 +1,6 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
+#include "core/registry/service_registry.h"
 #include "features/printing/domain/print_job_queues.h"
 #include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/settings/presentation/printers/printer_form_controller.h"

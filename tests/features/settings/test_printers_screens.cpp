@@ -1,5 +1,6 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
+#include "core/registry/service_registry.h"
 #include "features/printing/domain/print_job_queues.h"
 #include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/settings/data/printer_scanner.h"
@@ -13,6 +14,7 @@
 #include "platform/spooler/spooler_directory.h"
 #include "support/combo_choice.h"
 #include "support/loopback_printer.h"
+#include "support/manual_clock.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
@@ -28,12 +30,14 @@
 #include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMutex>
 #include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace {
@@ -127,8 +131,13 @@ struct Screen {
     void click(QAbstractButton* button) const
     {
         QVERIFY(button);
-        QVERIFY(button->isVisible());
-        QTest::mouseClick(button, Qt::LeftButton);
+        // Widgets added to a shown layout appear on the next turn.
+        QTRY_VERIFY2(button->isVisible(), qPrintable(button->objectName()));
+        // A switch takes a touch on its box, at its start.
+        if (qobject_cast<QCheckBox*>(button))
+            QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+        else
+            QTest::mouseClick(button, Qt::LeftButton);
     }
 
     QString toast() const { return toasts->currentToast() ? toasts->currentToast()->text() : QString(); }
@@ -166,6 +175,32 @@ Printer demoPrinter()
 class UnreachableSpooler : public SpoolerDirectory {
 public:
     QList<SpoolerDestination> destinations() override { throw std::runtime_error("la cola no responde"); }
+};
+
+// A spooler whose queues the test sets, counting how often it is asked.
+class ListedQueues : public SpoolerDirectory {
+public:
+    void set(const QStringList& names)
+    {
+        QMutexLocker lock(&m_mutex);
+        m_names = names;
+    }
+    int asked() const { return m_asked; }
+
+    QList<SpoolerDestination> destinations() override
+    {
+        QMutexLocker lock(&m_mutex);
+        ++m_asked;
+        QList<SpoolerDestination> found;
+        for (const QString& name : std::as_const(m_names))
+            found.append({name, QString()});
+        return found;
+    }
+
+private:
+    QMutex m_mutex;
+    QStringList m_names;
+    std::atomic<int> m_asked{0};
 };
 
 QStringList g_logged;
@@ -373,6 +408,37 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.dialog("printerSearchDialog"));
         QVERIFY(!scanner->isScanning());
         QCOMPARE(s.inForm<QLabel>("printerDeviceName")->text(), QStringLiteral("Sin seleccionar"));
+    }
+
+    void theScanRefreshesUntilItIsClosed()
+    {
+        ManualClock clock;
+        auto queues = std::make_shared<ListedQueues>();
+        queues->set({QStringLiteral("caja")});
+        auto scanner = std::make_shared<PrinterScanner>(queues);
+        PrinterDiscoveryController discovery(scanner);
+        discovery.startUsbScan();
+        QTRY_COMPARE(discovery.state().printers,
+                     (QList<FoundPrinter>{{QStringLiteral("caja"), QStringLiteral("caja"), FoundPrinter::Kind::usb,
+                                           false, QString(), QStringLiteral("N/A")}}));
+
+        // Each refresh replaces the whole list.
+        queues->set({QStringLiteral("barra"), QStringLiteral("caja")});
+        QTRY_COMPARE(clock.pendingTimers(), 1);
+        clock.advance(PrinterScanner::kRefreshInterval);
+        QTRY_COMPARE(discovery.state().printers.size(), 2);
+        QCOMPARE(discovery.state().printers.first().name, QStringLiteral("barra"));
+
+        QTRY_COMPARE(clock.pendingTimers(), 1);
+        discovery.close();
+        discovery.close();
+        QVERIFY(!scanner->isScanning());
+        QCOMPARE(clock.pendingTimers(), 0);
+        const int asked = queues->asked();
+        queues->set({});
+        clock.advance(PrinterScanner::kRefreshInterval * 3);
+        QCOMPARE(queues->asked(), asked);
+        QCOMPARE(discovery.state().printers.size(), 2);
     }
 
     void aSpoolerPrinterIsFoundTestedAndSaved()

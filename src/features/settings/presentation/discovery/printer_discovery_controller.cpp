@@ -20,10 +20,11 @@ void PrinterDiscoveryController::startUsbScan()
 {
     // The desktop asks no permission before a scan of the spooler.
     try {
-        m_scanner->startScan();
+        // Subscribed first: a listing that ends at once is not missed.
         QObject::disconnect(m_subscription);
         m_subscription = connect(m_scanner.get(), &PrinterScanner::printersFound, this,
                                  [this](const QList<FoundPrinter>& printers) { emitState({printers}); });
+        m_scanner->startScan();
     } catch (const std::exception& error) {
         qWarning().noquote() << QStringLiteral("ERROR: ") + QString::fromUtf8(error.what());
     }
