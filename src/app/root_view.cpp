@@ -1,5 +1,6 @@
 #include "app/root_view.h"
 
+#include "app/open_tickets_hooks_wiring.h"
 #include "app/sale_screen_hooks_wiring.h"
 
 #include "ui/frame/first_frame.h"
@@ -18,6 +19,7 @@
 #include "features/session/session_routes.h"
 #include "features/sales/presentation/product_entry/product_entry_routes.h"
 #include "features/settings/presentation/configuration_controller.h"
+#include "features/tickets/open_tickets_routes.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -73,6 +75,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       .configuration = config.get()});
     addCustomersRoutes(*app.router(), registry);
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
+    addOpenTicketsRoutes(*app.router(), registry, [&scope, &registry] { return openTicketsHooks(scope, registry); });
 }
 
 } // namespace
