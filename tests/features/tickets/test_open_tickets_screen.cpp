@@ -22,6 +22,7 @@
 #include <QCheckBox>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
@@ -222,8 +223,8 @@ private Q_SLOTS:
         QCOMPARE(s.cardText(kMesa4, QStringLiteral("ticketName")), QStringLiteral("Mesa 4"));
         QCOMPARE(s.cardText(kMesa4, QStringLiteral("ticketAge")), QStringLiteral("2 horas y 30 minutos"));
         QCOMPARE(s.cardText(kMesa4, QStringLiteral("ticketEmployee")), QStringLiteral("Lucía Hernández"));
-        // 3 x 22.00 + 55.00 + 75.00
-        QCOMPARE(s.cardText(kMesa4, QStringLiteral("ticketAmount")), QStringLiteral("$ 196.00"));
+        // 3 x (22.00 + options 5.00 and 12.00) + 55.00 + 75.00
+        QCOMPARE(s.cardText(kMesa4, QStringLiteral("ticketAmount")), QStringLiteral("$ 247.00"));
         // 0.750 kg at 380.00 + 2 x 15.00
         QCOMPARE(s.cardText(kGomez, QStringLiteral("ticketAmount")), QStringLiteral("$ 315.00"));
     }
@@ -243,10 +244,10 @@ private Q_SLOTS:
         QVERIFY(menu->findChild<QAction*>(QStringLiteral("sortBy_amount"))->isChecked());
 
         auto* search = s.visible<QLineEdit>(QStringLiteral("ticketsSearchField"));
-        QTest::keyClicks(search, QStringLiteral("lucía"));
+        // Lucía's ticket, by its employee.
+        QTest::keyClicks(search, QStringLiteral("LUC"));
         QTRY_COMPARE(s.shownIds(), QList<qint64>{kMesa4});
-        QTest::keyClick(search, Qt::Key_Backspace);
-        QTest::keyClick(search, Qt::Key_Backspace);
+        // Deleting characters widens the list again.
         QTest::keyClick(search, Qt::Key_Backspace);
         QTest::keyClick(search, Qt::Key_Backspace);
         QTest::keyClick(search, Qt::Key_Backspace);

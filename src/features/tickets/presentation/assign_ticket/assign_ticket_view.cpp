@@ -141,7 +141,7 @@ void AssignTicketView::rebuildRows()
         row->setEnabled(!transferring);
         m_group->addButton(row);
         connect(row, &QRadioButton::clicked, this, [this, employee] { m_controller->selectEmployee(employee); });
-        m_rows->addWidget(row);
+        m_rows->addWidget(row, 0, Qt::AlignLeft);
     }
     m_rows->addStretch();
 }

@@ -36,7 +36,7 @@ CombineTicketsView::CombineTicketsView(std::shared_ptr<CombineTicketsController>
         row->setObjectName(QStringLiteral("targetRow%1").arg(ticket.id));
         m_group->addButton(row);
         connect(row, &QRadioButton::clicked, this, [this, ticket] { m_controller->chooseTarget(ticket); });
-        rows->addWidget(row);
+        rows->addWidget(row, 0, Qt::AlignLeft);
     }
     rows->addStretch();
     auto* scroll = new QScrollArea(this);
