@@ -238,6 +238,32 @@ private Q_SLOTS:
         }
     }
 
+    void theBackOfficeRefusesAMoveItCannotMake_data()
+    {
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<qint64>("destination");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("into itself") << QList<qint64>{1, 2} << qint64(2) << "Un ticket no se puede mover a sí mismo";
+        QTest::newRow("unknown ticket") << QList<qint64>{1, 99} << qint64(2) << "Ticket no encontrado";
+        QTest::newRow("closed ticket") << QList<qint64>{3} << qint64(1) << "El ticket no está abierto";
+        QTest::newRow("nothing to move") << QList<qint64>{} << qint64(1) << "No hay tickets que mover";
+    }
+
+    void theBackOfficeRefusesAMoveItCannotMake()
+    {
+        QFETCH(QList<qint64>, ids);
+        QFETCH(qint64, destination);
+        QFETCH(QString, message);
+        Screens s;
+        const QStringList before = linesOf(s.backOfficeTicket(1)) + linesOf(s.backOfficeTicket(2));
+        const Result<Unit> result = runTask(s.f.ticketsRepository->combineTickets(ids, destination));
+        QVERIFY(result.isFailure());
+        QCOMPARE(result.failure().message(), message);
+        // Nothing moved, nothing closed.
+        QCOMPARE(linesOf(s.backOfficeTicket(1)) + linesOf(s.backOfficeTicket(2)), before);
+        QCOMPARE(s.open().size(), 2);
+    }
+
     void noAnswerEndsAsAFailure()
     {
         Screens s;
