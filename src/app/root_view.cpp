@@ -1,6 +1,7 @@
 #include "app/root_view.h"
 
 #include "app/payment_page_hooks_wiring.h"
+#include "app/open_tickets_hooks_wiring.h"
 #include "app/sale_screen_hooks_wiring.h"
 
 #include "ui/frame/first_frame.h"
@@ -22,6 +23,7 @@
 #include "features/session/sign_in/presentation/auth/sign_out_dialog.h"
 #include "features/settings/presentation/configuration_controller.h"
 #include "features/settings/settings_routes.h"
+#include "features/tickets/open_tickets_routes.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -85,6 +87,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
     addCustomersRoutes(*app.router(), registry);
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
     addPaymentRoutes(*app.router(), registry, [&scope, &registry] { return paymentPageHooks(scope, registry); });
+    addOpenTicketsRoutes(*app.router(), registry, [&scope, &registry] { return openTicketsHooks(scope, registry); });
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/result/result.h"
+#include "model/staff/employee.h"
 #include "model/tickets/ticket.h"
 
 #include <QCoro/QCoroTask>
@@ -22,4 +23,13 @@ public:
 
     // Deletes one line already sent to its ticket.
     virtual QCoro::Task<Result<Unit>> removeTicketItem(qint64 itemId) = 0;
+
+    // The stored employees whose name holds the query (any case); all of
+    // them for an empty query.
+    virtual QCoro::Task<Result<QList<Employee>>> getEmployees(QString query) = 0;
+    // Hands the tickets over one after the other; stops at the first refusal
+    // (the tickets before it stay handed over).
+    virtual QCoro::Task<Result<Unit>> assignTicketsToEmployee(QList<qint64> ticketIds, qint64 employeeId) = 0;
+    // Puts the tickets' lines into the destination ticket.
+    virtual QCoro::Task<Result<Unit>> combineTickets(QList<qint64> ticketIds, qint64 destinationId) = 0;
 };

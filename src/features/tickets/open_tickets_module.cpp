@@ -8,7 +8,13 @@
 #include "features/tickets/data/open_tickets_local_data_source_impl.h"
 #include "features/tickets/data/open_tickets_remote_data_source_impl.h"
 #include "features/tickets/data/open_tickets_repository_impl.h"
+#include "features/tickets/domain/usecases/assign_tickets_to_employee.h"
+#include "features/tickets/domain/usecases/combine_tickets.h"
 #include "features/tickets/domain/usecases/delete_open_ticket.h"
+#include "features/tickets/domain/usecases/get_employees.h"
+#include "features/tickets/presentation/assign_ticket/assign_ticket_controller.h"
+#include "features/tickets/presentation/combine_tickets/combine_tickets_controller.h"
+#include "features/tickets/presentation/open_tickets/open_tickets_controller.h"
 
 namespace {
 
@@ -25,8 +31,19 @@ void registerUseCases(ServiceRegistry& registry)
 
 void registerOpenTicketsModule(ServiceRegistry& registry)
 {
+    // A new controller for every page.
+    registry.registerFactory<OpenTicketsController>([](ServiceRegistry& r) {
+        return std::make_shared<OpenTicketsController>(*r.get<GetOpenTickets>(), *r.get<DeleteOpenTicket>());
+    });
+    registry.registerFactory<AssignTicketController>([](ServiceRegistry& r) {
+        return std::make_shared<AssignTicketController>(*r.get<GetEmployees>(), *r.get<AssignTicketsToEmployee>());
+    });
+    registry.registerFactory<CombineTicketsController>(
+        [](ServiceRegistry& r) { return std::make_shared<CombineTicketsController>(*r.get<CombineTickets>()); });
+
     // GetOpenTickets and DeleteTicketItem also serve the sale screen.
-    registerUseCases<GetOpenTickets, DeleteTicketItem, DeleteOpenTicket>(registry);
+    registerUseCases<GetOpenTickets, DeleteTicketItem, DeleteOpenTicket, GetEmployees, AssignTicketsToEmployee,
+                     CombineTickets>(registry);
 
     registry.registerLazySingleton<OpenTicketsRepository>([](ServiceRegistry& r) {
         return std::make_shared<OpenTicketsRepositoryImpl>(r.get<OpenTicketsRemoteDataSource>(),

@@ -22,3 +22,22 @@ QCoro::Task<QList<Ticket>> OpenTicketsLocalDataSourceImpl::getStoredTickets()
         throw CacheException(QStringLiteral("Los tickets guardados no son válidos"));
     co_return *tickets;
 }
+
+QCoro::Task<QList<Employee>> OpenTicketsLocalDataSourceImpl::getEmployees(QString query)
+{
+    const BoxValue value = co_await m_store->loadLocal(StoreKeys::employees);
+    if (value.isNull())
+        co_return QList<Employee>{};
+    std::optional<QList<Employee>> employees = storedEntities<EmployeeModel>(value);
+    if (!employees)
+        throw CacheException(QStringLiteral("Los empleados guardados no son válidos"));
+    if (query.isEmpty())
+        co_return *employees;
+    const QString needle = query.toLower();
+    QList<Employee> found;
+    for (const Employee& employee : std::as_const(*employees)) {
+        if (employee.name.toLower().contains(needle))
+            found.append(employee);
+    }
+    co_return found;
+}

@@ -12,6 +12,7 @@ public:
 
     QCoro::Task<void> replaceStoredTickets(QList<Ticket> tickets) override;
     QCoro::Task<QList<Ticket>> getStoredTickets() override;
+    QCoro::Task<QList<Employee>> getEmployees(QString query) override;
 
 private:
     std::shared_ptr<LocalStore> m_store;

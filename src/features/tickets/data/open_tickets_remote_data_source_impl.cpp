@@ -3,6 +3,8 @@
 #include "core/api/api_client.h"
 #include "core/result/exceptions.h"
 
+#include <QJsonArray>
+
 QCoro::Task<QList<Ticket>> OpenTicketsRemoteDataSourceImpl::fetchOpenTickets(qint64 restaurantId)
 {
     const ApiResponse response =
@@ -28,4 +30,25 @@ QCoro::Task<void> OpenTicketsRemoteDataSourceImpl::removeTicketItem(qint64 itemI
 {
     const ApiResponse response = co_await m_api->del(QStringLiteral("/tickets/items/%1").arg(itemId));
     response.ensureSuccess(ApiResponse::kErrorKey);
+}
+
+QCoro::Task<void> OpenTicketsRemoteDataSourceImpl::assignTicket(qint64 ticketId, qint64 employeeId)
+{
+    // Built apart: GCC 12 mishandles braced temporaries inside co_await.
+    QJsonObject body;
+    body.insert(QStringLiteral("employeeId"), employeeId);
+    const ApiResponse response = co_await m_api->put(QStringLiteral("/tickets/%1").arg(ticketId), body);
+    response.ensureSuccess(ApiResponse::kErrorKey);
+}
+
+QCoro::Task<void> OpenTicketsRemoteDataSourceImpl::combineTickets(QList<qint64> ticketIds, qint64 destinationId)
+{
+    QJsonArray ids;
+    for (const qint64 id : ticketIds)
+        ids.append(id);
+    QJsonObject body;
+    body.insert(QStringLiteral("ticketsIds"), ids);
+    body.insert(QStringLiteral("ticketIdDestination"), destinationId);
+    const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets/combine"), body);
+    response.ensure(response.status() <= 299, ApiResponse::kErrorKey);
 }

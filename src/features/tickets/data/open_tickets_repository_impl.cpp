@@ -30,3 +30,33 @@ QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::removeTicketItem(qint64 ite
         co_return Unit{};
     });
 }
+
+QCoro::Task<Result<QList<Employee>>> OpenTicketsRepositoryImpl::getEmployees(QString query)
+{
+    return guardedAsync<QList<Employee>>(
+        CatchPattern::AC, [local = m_local, query = std::move(query)]() -> QCoro::Task<QList<Employee>> {
+            co_return co_await local->getEmployees(query);
+        });
+}
+
+QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::assignTicketsToEmployee(QList<qint64> ticketIds,
+                                                                             qint64 employeeId)
+{
+    // One request at a time; a refusal stops the rest.
+    return guardedAsync<Unit>(CatchPattern::S,
+                              [remote = m_remote, ticketIds = std::move(ticketIds), employeeId]() -> QCoro::Task<Unit> {
+                                  for (const qint64 ticketId : ticketIds)
+                                      co_await remote->assignTicket(ticketId, employeeId);
+                                  co_return Unit{};
+                              });
+}
+
+QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::combineTickets(QList<qint64> ticketIds, qint64 destinationId)
+{
+    return guardedAsync<Unit>(
+        CatchPattern::S,
+        [remote = m_remote, ticketIds = std::move(ticketIds), destinationId]() -> QCoro::Task<Unit> {
+            co_await remote->combineTickets(ticketIds, destinationId);
+            co_return Unit{};
+        });
+}

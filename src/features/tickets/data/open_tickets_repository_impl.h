@@ -17,6 +17,9 @@ public:
     QCoro::Task<Result<QList<Ticket>>> refreshOpenTickets(qint64 restaurantId) override;
     QCoro::Task<Result<Unit>> deleteOpenTicket(qint64 ticketId) override;
     QCoro::Task<Result<Unit>> removeTicketItem(qint64 itemId) override;
+    QCoro::Task<Result<QList<Employee>>> getEmployees(QString query) override;
+    QCoro::Task<Result<Unit>> assignTicketsToEmployee(QList<qint64> ticketIds, qint64 employeeId) override;
+    QCoro::Task<Result<Unit>> combineTickets(QList<qint64> ticketIds, qint64 destinationId) override;
 
 private:
     std::shared_ptr<OpenTicketsRemoteDataSource> m_remote;

@@ -9,4 +9,5 @@ void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& article
     addCustomerRoutes(router, data);
     addShiftRoutes(router, data);
     addCashFlowRoutes(router, data);
+    addTicketCombineRoutes(router, data);
 }

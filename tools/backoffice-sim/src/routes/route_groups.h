@@ -15,5 +15,6 @@ void addTicketCloseRoutes(SimRouter& router, BackOfficeData& data);
 void addCustomerRoutes(SimRouter& router, BackOfficeData& data);
 void addShiftRoutes(SimRouter& router, BackOfficeData& data);
 void addCashFlowRoutes(SimRouter& router, BackOfficeData& data);
+void addTicketCombineRoutes(SimRouter& router, BackOfficeData& data);
 
 void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles);

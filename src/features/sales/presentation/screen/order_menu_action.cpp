@@ -5,11 +5,15 @@
 #include "features/sales/presentation/screen/save_ticket_dialog.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/theme/message_colors.h"
+#include "ui/messages/toast.h"
 #include "ui/router/permission_ask.h"
 #include "ui/widgets/confirm_action_dialog.h"
 
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -59,6 +63,17 @@ void pushThenStartOver(QWidget* from, const SaleScreenContext& context, const QS
 QList<qint64> ticketIdList(const CurrentOrderState& state)
 {
     return {state.ticket.id};
+}
+
+// Handing the ticket over or moving it starts the order over, so lines not
+// yet saved would be lost: the action is refused until they are saved.
+bool refusedForUnsentLines(QWidget* from, const CurrentOrderState& state)
+{
+    const bool unsent =
+        std::any_of(state.items.cbegin(), state.items.cend(), [](const OrderItem& line) { return !line.isReadOnly; });
+    if (unsent)
+        showToast(from, kUnsentLinesMessage, ToastLength::longTime, MessageColors::amber);
+    return unsent;
 }
 
 } // namespace
@@ -114,6 +129,8 @@ void runOrderMenuAction(QWidget* from, const SaleScreenContext& context, PopUpMe
         order->saveTicketChanges(restaurant, employee.id, TicketUpdatedAfter::reprintOrder);
         return;
     case PopUpMenuOption::assignToTicket: {
+        if (refusedForUnsentLines(from, state))
+            return;
         const QList<qint64> ids = ticketIdList(state);
         askPermission(from, employee, RolePermission::manageOpenTickets,
                       [from = QPointer<QWidget>(from), context, ids] {
@@ -134,10 +151,17 @@ void runOrderMenuAction(QWidget* from, const SaleScreenContext& context, PopUpMe
         }
         return;
     case PopUpMenuOption::moveTicket: {
+        if (refusedForUnsentLines(from, state))
+            return;
         const QList<Ticket> open = context.saleData ? context.saleData->state().openTickets : QList<Ticket>{};
         const QVariantMap argument{{QStringLiteral("ticketsOpen"), QVariant::fromValue(open)},
                                    {QStringLiteral("ticketSelected"), QVariant::fromValue(ticketIdList(state))}};
-        pushThenStartOver(from, context, AppRoutes::combineTicket, argument);
+        // The same permission the open-tickets screen asks for moving.
+        askPermission(from, employee, RolePermission::splitMergeTicketsItems,
+                      [from = QPointer<QWidget>(from), context, argument] {
+                          if (from)
+                              pushThenStartOver(from, context, AppRoutes::combineTicket, argument);
+                      });
         return;
     }
     case PopUpMenuOption::splitTicket: {

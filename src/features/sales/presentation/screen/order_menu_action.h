@@ -5,6 +5,11 @@
 
 class QWidget;
 
+// Why handing over or moving a ticket is refused while some of its lines
+// are not saved.
+inline const QString kUnsentLinesMessage =
+    QStringLiteral("Guarda el ticket antes de asignarlo o moverlo: tiene productos sin enviar");
+
 // The menu's inputs as the order, the employee and the printers are now.
 OrderMenuInputs orderMenuInputs(const SaleScreenContext& context);
 

@@ -1,0 +1,147 @@
+#include "features/tickets/presentation/assign_ticket/assign_ticket_view.h"
+
+#include "features/tickets/presentation/assign_ticket/assign_ticket_controller.h"
+#include "ui/messages/snack_bar.h"
+#include "ui/widgets/search_field.h"
+
+#include <QAbstractButton>
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QProgressBar* busyBar(const QString& name, QWidget* parent)
+{
+    auto* bar = new QProgressBar(parent);
+    bar->setObjectName(name);
+    bar->setRange(0, 0);
+    bar->setTextVisible(false);
+    bar->setMaximumWidth(120);
+    return bar;
+}
+
+} // namespace
+
+AssignTicketView::AssignTicketView(std::shared_ptr<AssignTicketController> controller, QList<qint64> ticketIds,
+                                   QWidget* parent)
+    : QWidget(parent), m_controller(std::move(controller)), m_ticketIds(std::move(ticketIds))
+{
+    setObjectName(QStringLiteral("assignTicketView"));
+    auto* appBar = new QWidget(this);
+    appBar->setObjectName(QStringLiteral("appBar"));
+    auto* back = new QToolButton(appBar);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setArrowType(Qt::LeftArrow);
+    back->setAutoRaise(true);
+    auto* title = new QLabel(kTitle, appBar);
+    title->setObjectName(QStringLiteral("appBarTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    title->setFont(titleFont);
+    m_transfer = new QPushButton(QStringLiteral("TRANSFERIR"), appBar);
+    m_transfer->setObjectName(QStringLiteral("transferButton"));
+    m_transfer->setProperty("posRole", QStringLiteral("textButton"));
+    m_transfer->setAutoDefault(false);
+    m_transferProgress = busyBar(QStringLiteral("transferProgress"), appBar);
+    auto* barLayout = new QHBoxLayout(appBar);
+    barLayout->addWidget(back);
+    barLayout->addWidget(title, 1);
+    barLayout->addWidget(m_transfer);
+    barLayout->addWidget(m_transferProgress);
+
+    m_search = new SearchField([this](const QString& text) {
+        // No search while a hand-over runs.
+        if (m_controller->state().transferStatus != BlocDataStatus::loading)
+            m_controller->loadEmployees(text);
+    });
+    m_search->setParent(this);
+    m_search->setObjectName(QStringLiteral("employeeSearchField"));
+
+    m_area = new QStackedWidget(this);
+    auto* progressPage = new QWidget;
+    auto* progressLayout = new QVBoxLayout(progressPage);
+    progressLayout->addWidget(busyBar(QStringLiteral("employeesProgress"), progressPage), 0, Qt::AlignCenter);
+    auto* scroll = new QScrollArea;
+    scroll->setObjectName(QStringLiteral("employeesList"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    m_rowsBox = new QWidget;
+    m_rows = new QVBoxLayout(m_rowsBox);
+    scroll->setWidget(m_rowsBox);
+    m_area->addWidget(progressPage);
+    m_area->addWidget(scroll);
+    m_group = new QButtonGroup(this);
+    m_group->setExclusive(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(appBar);
+    auto* body = new QVBoxLayout;
+    body->setContentsMargins(20, 0, 20, 20);
+    body->addWidget(m_search);
+    body->addWidget(m_area, 1);
+    layout->addLayout(body, 1);
+
+    connect(back, &QToolButton::clicked, this, &AssignTicketView::backRequested);
+    connect(m_transfer, &QPushButton::clicked, this, [this] {
+        m_controller->transfer(m_ticketIds, m_controller->state().selectedEmployee.id);
+    });
+    connect(m_controller.get(), &ControllerBase::stateChanged, this, &AssignTicketView::stateChanged);
+    rebuildRows();
+    stateChanged();
+}
+
+AssignTicketView::~AssignTicketView()
+{
+    m_controller->close();
+}
+
+void AssignTicketView::stateChanged()
+{
+    const AssignTicketState s = m_controller->state();
+    const bool transferring = s.transferStatus == BlocDataStatus::loading;
+    m_transfer->setVisible(!transferring);
+    m_transferProgress->setVisible(transferring);
+    // Nobody chosen, nothing to send.
+    m_transfer->setEnabled(s.hasEmployee());
+    m_area->setCurrentIndex(s.loadStatus == BlocDataStatus::loading ? 0 : 1);
+    rebuildRows();
+    if (s.transferStatus == BlocDataStatus::failure) {
+        hideCurrentSnackBar(this);
+        showSnackBar(this, buildErrorSnackBar(this, s.message));
+    }
+    if (s.transferStatus == BlocDataStatus::success)
+        Q_EMIT transferred();
+}
+
+void AssignTicketView::rebuildRows()
+{
+    const AssignTicketState& s = m_controller->state();
+    const bool transferring = s.transferStatus == BlocDataStatus::loading;
+    // The rows go once the event that changed the state is over.
+    for (QAbstractButton* old : m_group->buttons()) {
+        m_group->removeButton(old);
+        old->hide();
+        old->deleteLater();
+    }
+    while (QLayoutItem* item = m_rows->takeAt(0))
+        delete item;
+    for (const Employee& employee : s.employees) {
+        auto* row = new QRadioButton(employee.name, m_rowsBox);
+        row->setObjectName(QStringLiteral("employeeRow%1").arg(employee.id));
+        row->setChecked(employee == s.selectedEmployee);
+        row->setEnabled(!transferring);
+        m_group->addButton(row);
+        connect(row, &QRadioButton::clicked, this, [this, employee] { m_controller->selectEmployee(employee); });
+        m_rows->addWidget(row, 0, Qt::AlignLeft);
+    }
+    m_rows->addStretch();
+}

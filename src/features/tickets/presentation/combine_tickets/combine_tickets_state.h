@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/enums/status_enums.h"
+#include "model/tickets/ticket.h"
+
+#include <QString>
+
+#include <optional>
+
+// Moving tickets into another open ticket.
+struct CombineTicketsState {
+    std::optional<Ticket> targetTicket; // the destination chosen
+    BlocDataStatus status = BlocDataStatus::initial;
+    QString message; // the last failure's text
+
+    bool operator==(const CombineTicketsState&) const = default;
+};

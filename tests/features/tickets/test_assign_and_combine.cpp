@@ -1,0 +1,346 @@
+#include "support/run_task.h"
+#include "support/sale_fixture.h"
+#include "support/shared_records.h"
+
+#include "core/local_store/store_keys.h"
+#include "core/registry/service_registry.h"
+#include "features/tickets/open_tickets_module.h"
+#include "features/tickets/open_tickets_routes.h"
+#include "model/records/typed_records.h"
+#include "ui/messages/snack_bar_host.h"
+#include "ui/root/pos_app.h"
+#include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+Employee staff(qint64 id, const QString& name)
+{
+    Employee employee;
+    employee.id = id;
+    employee.name = name;
+    return employee;
+}
+
+// The seed's employees, as the download stores them.
+const QList<Employee> kStaff{staff(1, "Ana López"), staff(2, "Carlos Méndez"), staff(3, "Lucía Hernández"),
+                             staff(4, "Diego Ramírez")};
+
+// "/assign-ticket" and "/combine-ticket" over the simulator (demo seed)
+// and a real store holding the employees, pushed from a stand-in screen
+// that records what they close with.
+struct Screens {
+    SaleFixture f;
+    ServiceRegistry registry;
+    std::unique_ptr<PosApp> app;
+    QStringList snacks;
+    QList<QVariant> results;
+
+    Screens()
+    {
+        registerOpenTicketsModule(registry);
+        f.sim.registerInto(registry);
+        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
+        runTask(f.store->saveLocal(StoreKeys::employees, storedList<EmployeeModel>(kStaff)));
+        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
+        QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
+                         [this](const QString& message) { snacks << message; });
+        app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) { return new QWidget; });
+        addOpenTicketsRoutes(*app->router(), registry, [] { return OpenTicketsHooks{}; });
+        app->resize(900, 700);
+        app->show();
+        app->router()->go(AppRoutes::sale);
+    }
+
+    void push(const QString& route, const QVariant& argument)
+    {
+        AppRouter& router = *app->router();
+        router.push(route, argument, router.currentPage(), [this](const QVariant& r) { results << r; });
+    }
+
+    template <typename T>
+    T* visible(const QString& name) const
+    {
+        for (T* widget : app->findChildren<T*>(name)) {
+            if (widget->isVisible())
+                return widget;
+        }
+        return nullptr;
+    }
+
+    QStringList rowNames(const QString& prefix) const
+    {
+        QStringList names;
+        for (QRadioButton* row : app->findChildren<QRadioButton*>()) {
+            if (row->isVisible() && row->objectName().startsWith(prefix))
+                names << row->text();
+        }
+        return names;
+    }
+
+    Ticket create(const QString& name, const QList<OrderItem>& lines)
+    {
+        TicketDraft draft{.name = name, .employeeId = SaleFixture::kEmployee,
+                          .restaurantId = SaleFixture::kRestaurant, .lines = lines};
+        return runTask(f.saleRepository->createTicket(draft)).value();
+    }
+
+    QList<Ticket> open() { return runTask(f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant)).value(); }
+
+    QJsonObject backOfficeTicket(qint64 id)
+    {
+        return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject());
+    }
+};
+
+QList<qint64> assignedEmployees(const QList<SimRequest>& requests)
+{
+    QList<qint64> ids;
+    for (const SimRequest& request : requests)
+        ids << request.jsonObject().value_or(QJsonObject()).value("employeeId").toInteger(-1);
+    return ids;
+}
+
+// name x quantity of each of the ticket's lines, in order.
+QStringList linesOf(const QJsonObject& ticket)
+{
+    QStringList lines;
+    for (const QJsonValue& line : ticket.value(QStringLiteral("items")).toArray())
+        lines << QStringLiteral("%1 x%2").arg(line.toObject().value("name").toString(),
+                                              line.toObject().value("quantity").toVariant().toString());
+    return lines;
+}
+
+} // namespace
+
+// Handing tickets over and moving them into another ticket, over the
+// simulator, through the data layer and the screens.
+class TestAssignAndCombine : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase() { ensureSharedRecordsRegistered(); }
+
+    void employeeSearch_data()
+    {
+        QTest::addColumn<QString>("query");
+        QTest::addColumn<QStringList>("names");
+        QTest::newRow("empty") << "" << QStringList{"Ana López", "Carlos Méndez", "Lucía Hernández", "Diego Ramírez"};
+        QTest::newRow("capitals, in the middle") << "ARL" << QStringList{"Carlos Méndez"};
+        QTest::newRow("accented") << "LÓ" << QStringList{"Ana López"};
+        QTest::newRow("several") << "nde" << QStringList{"Carlos Méndez", "Lucía Hernández"};
+        QTest::newRow("none") << "xyz" << QStringList{};
+    }
+
+    void employeeSearch()
+    {
+        QFETCH(QString, query);
+        QFETCH(QStringList, names);
+        Screens s;
+        s.push(AppRoutes::assignTicket, QVariant::fromValue(QList<qint64>{1}));
+        QTRY_COMPARE(s.rowNames("employeeRow").size(), 4);
+        QTest::keyClicks(s.visible<QLineEdit>(QStringLiteral("employeeSearchField")), query);
+        QTRY_COMPARE(s.rowNames("employeeRow"), names);
+    }
+
+    void transferIsOfferedOnlyOnceAnEmployeeIsChosen()
+    {
+        Screens s;
+        s.push(AppRoutes::assignTicket, QVariant::fromValue(QList<qint64>{1, 2}));
+        QTRY_VERIFY(s.visible<QRadioButton>(QStringLiteral("employeeRow2")));
+        auto* transfer = s.visible<QPushButton>(QStringLiteral("transferButton"));
+        QVERIFY(!transfer->isEnabled());
+        QTest::mouseClick(transfer, Qt::LeftButton);
+        QVERIFY(s.f.requestsTo("PUT", "/tickets/1").isEmpty());
+
+        QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("employeeRow2")), Qt::LeftButton);
+        QTRY_VERIFY(transfer->isEnabled());
+        QTest::mouseClick(transfer, Qt::LeftButton);
+        QTRY_COMPARE(s.app->router()->location(), AppRoutes::sale);
+        QCOMPARE(s.results, QList<QVariant>{true});
+        QCOMPARE(assignedEmployees(s.f.requestsTo("PUT", "/tickets/1")), QList<qint64>{2});
+        QCOMPARE(assignedEmployees(s.f.requestsTo("PUT", "/tickets/2")), QList<qint64>{2});
+        for (const Ticket& ticket : s.open())
+            QCOMPARE(ticket.employee.name, QStringLiteral("Carlos Méndez"));
+    }
+
+    void aRefusalStopsTheRestAndKeepsThePage()
+    {
+        Screens s;
+        const Ticket third = s.create(QStringLiteral("Barra"), {orderLine(s.f.seedArticle(1))});
+        s.f.sim.simulator().setFault("PUT", "/tickets/2", SimFault::answer(400, {{"error", "Ticket bloqueado"}}));
+        s.push(AppRoutes::assignTicket, QVariant::fromValue(QList<qint64>{1, 2, third.id}));
+        QTRY_VERIFY(s.visible<QRadioButton>(QStringLiteral("employeeRow1")));
+        QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("employeeRow1")), Qt::LeftButton);
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("transferButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.snacks, QStringList{"Ticket bloqueado"});
+        QCOMPARE(s.app->router()->location(), AppRoutes::assignTicket);
+        QVERIFY(s.results.isEmpty());
+        QCOMPARE(s.f.requestsTo("PUT", "/tickets/1").size(), 1);
+        QCOMPARE(s.f.requestsTo("PUT", "/tickets/2").size(), 1);
+        QVERIFY(s.f.requestsTo("PUT", QStringLiteral("/tickets/%1").arg(third.id)).isEmpty());
+        QCOMPARE(s.backOfficeTicket(1).value("employee").toObject().value("id").toInteger(), 1);
+        QCOMPARE(s.backOfficeTicket(third.id).value("employee").toObject().value("id").toInteger(),
+                 SaleFixture::kEmployee);
+        // Choosing again clears the failure; the retry goes on.
+        s.f.sim.simulator().clearFaults();
+        QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("employeeRow3")), Qt::LeftButton);
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("transferButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.results, QList<QVariant>{true});
+    }
+
+    void anEmptyListSendsNothingAndCloses()
+    {
+        Screens s;
+        s.push(AppRoutes::assignTicket, QVariant());
+        QTRY_VERIFY(s.visible<QRadioButton>(QStringLiteral("employeeRow1")));
+        QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("employeeRow1")), Qt::LeftButton);
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("transferButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.results, QList<QVariant>{true});
+        QVERIFY(s.f.sim.simulator().requestsTo("PUT", "/tickets/1").isEmpty());
+    }
+
+    void answerBoundaries_data()
+    {
+        QTest::addColumn<QString>("method");
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<bool>("success");
+        QTest::newRow("assign 399") << "PUT" << "/tickets/1" << 399 << true;
+        QTest::newRow("assign 400") << "PUT" << "/tickets/1" << 400 << false;
+        QTest::newRow("combine 299") << "POST" << "/tickets/combine" << 299 << true;
+        QTest::newRow("combine 300") << "POST" << "/tickets/combine" << 300 << false;
+    }
+
+    void answerBoundaries()
+    {
+        QFETCH(QString, method);
+        QFETCH(QString, path);
+        QFETCH(int, status);
+        QFETCH(bool, success);
+        Screens s;
+        s.f.sim.simulator().setFault(method, path, SimFault::answer(status, {{"error", "Rechazado"}}));
+        const Result<Unit> result = method == "PUT"
+            ? runTask(s.f.ticketsRepository->assignTicketsToEmployee({1}, 2))
+            : runTask(s.f.ticketsRepository->combineTickets({1}, 2));
+        QCOMPARE(result.isValue(), success);
+        if (!success) {
+            QVERIFY(result.failure().isServer());
+            QCOMPARE(result.failure().message(), QStringLiteral("Rechazado"));
+        }
+    }
+
+    void theBackOfficeRefusesAMoveItCannotMake_data()
+    {
+        QTest::addColumn<QList<qint64>>("ids");
+        QTest::addColumn<qint64>("destination");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("into itself") << QList<qint64>{1, 2} << qint64(2) << "Un ticket no se puede mover a sí mismo";
+        QTest::newRow("unknown ticket") << QList<qint64>{1, 99} << qint64(2) << "Ticket no encontrado";
+        QTest::newRow("closed ticket") << QList<qint64>{3} << qint64(1) << "El ticket no está abierto";
+        QTest::newRow("nothing to move") << QList<qint64>{} << qint64(1) << "No hay tickets que mover";
+    }
+
+    void theBackOfficeRefusesAMoveItCannotMake()
+    {
+        QFETCH(QList<qint64>, ids);
+        QFETCH(qint64, destination);
+        QFETCH(QString, message);
+        Screens s;
+        const QStringList before = linesOf(s.backOfficeTicket(1)) + linesOf(s.backOfficeTicket(2));
+        const Result<Unit> result = runTask(s.f.ticketsRepository->combineTickets(ids, destination));
+        QVERIFY(result.isFailure());
+        QCOMPARE(result.failure().message(), message);
+        // Nothing moved, nothing closed.
+        QCOMPARE(linesOf(s.backOfficeTicket(1)) + linesOf(s.backOfficeTicket(2)), before);
+        QCOMPARE(s.open().size(), 2);
+    }
+
+    void noAnswerEndsAsAFailure()
+    {
+        Screens s;
+        s.f.sim.simulator().setFault("POST", "/tickets/combine", SimFault::notJson(500));
+        const Result<Unit> result = runTask(s.f.ticketsRepository->combineTickets({1}, 2));
+        QVERIFY(result.isFailure());
+        QVERIFY(!result.failure().message().isEmpty());
+    }
+
+    void combiningThreeTicketsKeepsEveryLineAndQuantity()
+    {
+        Screens s;
+        const Article tacos = s.f.seedArticle(1);
+        const Ticket third = s.create(QStringLiteral("Mesa 9"), {orderLine(tacos).withQuantity(2)});
+        const Ticket destination = s.create(QStringLiteral("Barra"), {orderLine(tacos).withQuantity(4)});
+        QStringList expected = linesOf(s.backOfficeTicket(destination.id));
+        for (const qint64 id : {qint64(1), qint64(2), third.id})
+            expected += linesOf(s.backOfficeTicket(id));
+        QCOMPARE(expected.size(), 1 + 3 + 2 + 1);
+
+        const QList<qint64> moving{2, third.id, 1};
+        s.push(AppRoutes::combineTicket,
+               QVariantMap{{"ticketSelected", QVariant::fromValue(moving)}, {"ticketsOpen", QVariant::fromValue(s.open())}});
+        // The tickets being moved are never offered.
+        QTRY_COMPARE(s.rowNames("targetRow"), QStringList{"Barra"});
+        auto* move = s.visible<QPushButton>(QStringLiteral("moveTicketButton"));
+        QVERIFY(!move->isEnabled());
+        QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("targetRow%1").arg(destination.id)), Qt::LeftButton);
+        QTRY_VERIFY(move->isEnabled());
+        QTest::mouseClick(move, Qt::LeftButton);
+
+        QTRY_COMPARE(s.results, QList<QVariant>{true});
+        QCOMPARE(s.snacks, QStringList{"Ticket movido correctamente"});
+        const QList<SimRequest> posts = s.f.requestsTo("POST", "/tickets/combine");
+        QCOMPARE(posts.size(), 1);
+        const QJsonObject body = posts.first().jsonObject().value_or(QJsonObject());
+        QCOMPARE(body.value("ticketsIds").toArray(), (QJsonArray{2, third.id, 1}));
+        QCOMPARE(body.value("ticketIdDestination").toInteger(), destination.id);
+        // Every line once, with its own quantity; the moved tickets are gone.
+        QStringList combined = linesOf(s.backOfficeTicket(destination.id));
+        QStringList sortedExpected = expected;
+        combined.sort();
+        sortedExpected.sort();
+        QCOMPARE(combined, sortedExpected);
+        QList<qint64> openIds;
+        for (const Ticket& ticket : s.open())
+            openIds << ticket.id;
+        QCOMPARE(openIds, QList<qint64>{destination.id});
+    }
+
+    void aRefusedMoveKeepsThePage()
+    {
+        Screens s;
+        s.f.sim.simulator().setFault("POST", "/tickets/combine", SimFault::answer(400, {{"error", "No se pudo"}}));
+        s.push(AppRoutes::combineTicket,
+               QVariantMap{{"ticketSelected", QVariant::fromValue(QList<qint64>{1})},
+                           {"ticketsOpen", QVariant::fromValue(s.open())}});
+        QTRY_VERIFY(s.visible<QRadioButton>(QStringLiteral("targetRow2")));
+        QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("targetRow2")), Qt::LeftButton);
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("moveTicketButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.snacks, QStringList{"No se pudo"});
+        QCOMPARE(s.app->router()->location(), AppRoutes::combineTicket);
+        QVERIFY(s.visible<QPushButton>(QStringLiteral("moveTicketButton"))->isEnabled());
+        QCOMPARE(s.open().size(), 2);
+    }
+
+    void movingEveryOpenTicketOffersNoDestination()
+    {
+        Screens s;
+        s.push(AppRoutes::combineTicket,
+               QVariantMap{{"ticketSelected", QVariant::fromValue(QList<qint64>{1, 2})},
+                           {"ticketsOpen", QVariant::fromValue(s.open())}});
+        QTRY_VERIFY(s.visible<QPushButton>(QStringLiteral("moveTicketButton")));
+        QVERIFY(s.rowNames("targetRow").isEmpty());
+        QVERIFY(!s.visible<QPushButton>(QStringLiteral("moveTicketButton"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestAssignAndCombine)
+#include "test_assign_and_combine.moc"
