@@ -6,6 +6,7 @@
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
+#include "features/cash_desk/receipts_routes.h"
 #include "features/customers/customers_routes.h"
 #include "features/kitchen/kitchen_routes.h"
 #include "features/sales/sale_routes.h"
@@ -72,6 +73,10 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       .loadPrinters = [config] { config->loadPrinters(); },
                       .configuration = config.get()});
     addCustomersRoutes(*app.router(), registry);
+    auto printing = scope.read<PrintRequests>();
+    addReceiptsRoutes(*app.router(), registry,
+                      {.prefs = [auth] { return auth->state().prefs; },
+                       .print = [printing](const PrintingEvent& event) { printing->add(event); }});
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
 }
 
