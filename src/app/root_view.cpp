@@ -73,10 +73,10 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       .loadPrinters = [config] { config->loadPrinters(); },
                       .configuration = config.get()});
     addCustomersRoutes(*app.router(), registry);
-    auto printing = scope.read<PrintRequests>();
+    // The printing controller is read on the first reprint, not built here.
     addReceiptsRoutes(*app.router(), registry,
                       {.prefs = [auth] { return auth->state().prefs; },
-                       .print = [printing](const PrintingEvent& event) { printing->add(event); }});
+                       .print = [&scope](const PrintingEvent& event) { scope.read<PrintRequests>()->add(event); }});
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
 }
 

@@ -26,6 +26,7 @@
 #include "ui/router/app_routes.h"
 
 #include <QAction>
+#include <algorithm>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -124,6 +125,22 @@ struct Screen {
     {
         open();
         QTRY_COMPARE(this->tiles().size(), tiles);
+        // Widgets added to a shown list show on the next turn of the loop.
+        QTRY_VERIFY(tilesShown());
+    }
+
+    bool tilesShown() const
+    {
+        const QList<ReceiptTile*> all = tiles();
+        return std::all_of(all.cbegin(), all.cend(), [](const ReceiptTile* t) { return t->isVisible(); });
+    }
+
+    // Once what the last page added is laid out, the list is scrolled to its end.
+    void scrollToEnd()
+    {
+        QTRY_VERIFY(tilesShown());
+        QTRY_VERIFY(scrollBar()->maximum() > scrollBar()->value());
+        scrollBar()->setValue(scrollBar()->maximum());
     }
 
     template <typename T>
@@ -233,8 +250,8 @@ private Q_SLOTS:
         Screen s(900);
         s.add(detailed());
         s.openLoaded(1);
+        QTRY_VERIFY(s.card() && s.card()->isVisible());
         ReceiptDetailView* detail = s.card();
-        QVERIFY(detail && detail->isVisible());
         QCOMPARE(text(detail, "receiptDetailFolio"), QString("#3-0007"));
         QCOMPARE(detail->findChild<QToolButton*>("receiptDetailBack"), nullptr);
         QCOMPARE(text(detail, "receiptDetailEmployeeName"), QString("Empleado: Lucía Hernández"));
@@ -315,9 +332,9 @@ private Q_SLOTS:
         s.addMany(25);
         s.openLoaded(10);
         QCOMPARE(s.searches(), 1);
-        QVERIFY(s.scrollBar()->maximum() > 0);
+        QTRY_VERIFY(s.scrollBar()->maximum() > 0);
 
-        s.scrollBar()->setValue(s.scrollBar()->maximum());
+        s.scrollToEnd();
         QTRY_COMPARE(s.tiles().size(), 20);
         QCOMPARE(s.lastPageAsked(), QString("2"));
         QTRY_VERIFY(!s.find<QProgressBar>("receiptsNextProgress")->isVisible());
@@ -325,9 +342,9 @@ private Q_SLOTS:
         QCOMPARE(s.state().selectedReceipt->folio, 25);
         QVERIFY(s.tile(25)->isSelected());
 
-        s.scrollBar()->setValue(s.scrollBar()->maximum());
+        s.scrollToEnd();
         QTRY_COMPARE(s.tiles().size(), 25);
-        s.scrollBar()->setValue(s.scrollBar()->maximum());
+        s.scrollToEnd();
         QTRY_VERIFY(s.state().hasReachedEnd);
         QCOMPARE(s.lastPageAsked(), QString("4"));
         QCOMPARE(s.searches(), 4);
@@ -354,6 +371,7 @@ private Q_SLOTS:
         for (int f = 1; f <= 10; ++f)
             s.add({.folio = f, .closedAt = at(f > 7 ? 16 : 15, 8, f)}); // three of the 16th, seven of the 15th
         s.openLoaded(10);
+        QTRY_VERIFY(s.scrollBar()->maximum() > 0);
         const QList<QWidget*> sections = s.page()->findChildren<QWidget*>("receiptsDaySection");
         QCOMPARE(sections.size(), 2);
         auto* pinned = s.find<QLabel>("receiptsPinnedHeader");
