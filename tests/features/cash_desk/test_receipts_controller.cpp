@@ -279,6 +279,33 @@ private Q_SLOTS:
         QCOMPARE(b.state().receiptsByDay.first().receipts.first().tpvId, std::nullopt);
     }
 
+    void theBackOfficeRefusesASearchItCannotRead_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QJsonObject>("body");
+        QTest::addColumn<QString>("error");
+        const QJsonObject fine{{"search", "CLOSED"}, {"restaurantId", kRestaurant}};
+        QTest::newRow("page 0") << "0" << fine << "El parámetro page no es válido";
+        QTest::newRow("page not a number") << "uno" << fine << "El parámetro page no es válido";
+        QTest::newRow("no restaurant") << "1" << QJsonObject{{"search", "CLOSED"}} << "";
+        QTest::newRow("restaurant as text") << "1" << QJsonObject{{"search", "CLOSED"}, {"restaurantId", "7"}} << "";
+    }
+
+    void theBackOfficeRefusesASearchItCannotRead()
+    {
+        QFETCH(QString, page);
+        QFETCH(QJsonObject, body);
+        QFETCH(QString, error);
+        Bed b;
+        b.add(1, at(15, 9));
+        const ApiResponse response =
+            runTask(b.sim.api()->post(ReceiptsRemoteDataSourceImpl::searchPath(page), body));
+        QCOMPARE(response.status(), 400);
+        QVERIFY(!response.errorText(ApiResponse::kErrorKey).isEmpty());
+        if (!error.isEmpty())
+            QCOMPARE(response.errorText(ApiResponse::kErrorKey), error);
+    }
+
     void aControllerGoneBeforeItsPageArrivesIsLeftAlone()
     {
         Bed b;
