@@ -9,6 +9,7 @@
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
 #include "features/cash_desk/payment_routes.h"
+#include "features/cash_desk/receipts_routes.h"
 #include "features/customers/customers_routes.h"
 #include "features/kitchen/kitchen_routes.h"
 #include "features/sales/sale_routes.h"
@@ -85,6 +86,10 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                        },
                        .signOut = [auth](QWidget* page) { SignOutDialog::ask(auth.get(), page); }});
     addCustomersRoutes(*app.router(), registry);
+    // The printing controller is read on the first reprint, not built here.
+    addReceiptsRoutes(*app.router(), registry,
+                      {.prefs = [auth] { return auth->state().prefs; },
+                       .print = [&scope](const PrintingEvent& event) { scope.read<PrintRequests>()->add(event); }});
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
     addPaymentRoutes(*app.router(), registry, [&scope, &registry] { return paymentPageHooks(scope, registry); });
     addOpenTicketsRoutes(*app.router(), registry, [&scope, &registry] { return openTicketsHooks(scope, registry); });

@@ -6,6 +6,7 @@ void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& article
     addReferenceRoutes(router, data, articles);
     addTicketRoutes(router, data);
     addTicketCloseRoutes(router, data);
+    addTicketSearchRoutes(router, data);
     addCustomerRoutes(router, data);
     addShiftRoutes(router, data);
     addCashFlowRoutes(router, data);

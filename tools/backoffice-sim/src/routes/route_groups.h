@@ -12,6 +12,7 @@ void addSessionRoutes(SimRouter& router, BackOfficeData& data);
 void addReferenceRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles);
 void addTicketRoutes(SimRouter& router, BackOfficeData& data);
 void addTicketCloseRoutes(SimRouter& router, BackOfficeData& data);
+void addTicketSearchRoutes(SimRouter& router, BackOfficeData& data);
 void addCustomerRoutes(SimRouter& router, BackOfficeData& data);
 void addShiftRoutes(SimRouter& router, BackOfficeData& data);
 void addCashFlowRoutes(SimRouter& router, BackOfficeData& data);

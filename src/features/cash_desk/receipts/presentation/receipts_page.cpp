@@ -1,0 +1,60 @@
+#include "features/cash_desk/receipts/presentation/receipts_page.h"
+
+#include "features/cash_desk/receipts/presentation/receipts_controller.h"
+#include "features/cash_desk/receipts/presentation/receipts_view.h"
+#include "ui/router/app_router.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+qint64 restaurantIdOf(const ReceiptsScreenHooks& hooks)
+{
+    return hooks.prefs ? hooks.prefs().restaurant.id : 0;
+}
+
+} // namespace
+
+ReceiptsPage::ReceiptsPage(std::shared_ptr<ReceiptsController> controller, ReceiptsScreenHooks hooks, QWidget* parent)
+    : QWidget(parent), m_controller(std::move(controller))
+{
+    setObjectName(QStringLiteral("receiptsPage"));
+    const qint64 restaurantId = restaurantIdOf(hooks);
+
+    auto* appBar = new QWidget(this);
+    appBar->setObjectName(QStringLiteral("appBar"));
+    auto* back = new QToolButton(appBar);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setArrowType(Qt::LeftArrow);
+    back->setAutoRaise(true);
+    auto* title = new QLabel(QStringLiteral("Recibos"), appBar);
+    title->setObjectName(QStringLiteral("appBarTitle"));
+    QFont titleFont = title->font();
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
+    title->setFont(titleFont);
+    auto* barLayout = new QHBoxLayout(appBar);
+    barLayout->addWidget(back);
+    barLayout->addWidget(title, 1);
+
+    m_view = new ReceiptsView(m_controller.get(), restaurantId, std::move(hooks), this);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(appBar);
+    layout->addWidget(m_view, 1);
+
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (AppRouter* router = AppRouter::of(this))
+            router->pop();
+    });
+
+    QCoro::Task<void> loading = m_controller->loadFirstReceiptsPage(restaurantId);
+}
+
+ReceiptsPage::~ReceiptsPage()
+{
+    // Nothing it publishes from here on reaches the widgets going away.
+    m_controller->close();
+}
