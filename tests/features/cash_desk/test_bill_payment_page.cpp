@@ -125,13 +125,15 @@ struct Screen {
         app->router()->push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticketId),
                             QVariant::fromValue(order), app.get(), [this](const QVariant& value) { results << value; });
         clock.advance(PaymentController::kRowsPause);
+        [&] { QTRY_VERIFY(page() && !state().isBusy && !state().payments.isEmpty()); }();
         return total;
     }
 
     BillPaymentPage* page() const { return qobject_cast<BillPaymentPage*>(app->router()->currentPage()); }
     const PaymentState& state() const { return page()->payment().state(); }
 
-    QWidget* row(qint64 id) const { return app->findChild<QWidget*>(QStringLiteral("paymentRow_%1").arg(id)); }
+    // The row's form; a replaced one may linger hidden until deleted.
+    QWidget* row(qint64 id) const { return visible<QWidget>(QStringLiteral("paymentRow_%1").arg(id)); }
 
     template <typename T>
     T* in(qint64 rowId, const QString& name) const
@@ -165,10 +167,23 @@ struct Screen {
         QTest::keyClicks(field, text);
     }
 
-    void chargeRow(qint64 rowId)
+    // Presses "Cobrar" and lets the charge's 800 ms pass.
+    void chargeRow(qint64 rowId, bool charged = true)
     {
+        const qsizetype at = rowIndex(rowId);
         click(in<QPushButton>(rowId, QStringLiteral("chargeRowButton")));
         clock.advance(std::chrono::milliseconds(800));
+        if (charged)
+            QTRY_VERIFY(state().payments.at(at).isPaid);
+    }
+
+    qsizetype rowIndex(qint64 rowId) const
+    {
+        for (qsizetype i = 0; i < state().payments.size(); ++i) {
+            if (state().payments.at(i).id == rowId)
+                return i;
+        }
+        return -1;
     }
 
     void split()
@@ -176,8 +191,10 @@ struct Screen {
         QPushButton* button = visible<QPushButton>(QStringLiteral("splitPaymentsButton"));
         if (!button)
             button = visible<QPushButton>(QStringLiteral("addRowButton"));
+        const qsizetype rows = state().payments.size();
         click(button);
         clock.advance(PaymentController::kRowsPause);
+        QTRY_COMPARE(state().payments.size(), rows + 1);
     }
 
     QString banner() const
@@ -252,10 +269,12 @@ private Q_SLOTS:
     {
         Screen s;
         const double total = s.openNewSale();
-        QVERIFY(!s.in<QLineEdit>(1, QStringLiteral("cashReceivedField"))->isHidden());
+        QVERIFY(s.in<QLineEdit>(1, QStringLiteral("cashReceivedField"))->isVisible());
         s.click(s.in<QPushButton>(1, QStringLiteral("methodButton_2")));
-        QVERIFY(s.in<QLineEdit>(1, QStringLiteral("cashReceivedField"))->isHidden());
-        s.clock.advance(std::chrono::milliseconds(1100));
+        QVERIFY(!s.in<QLineEdit>(1, QStringLiteral("cashReceivedField"))->isVisible());
+        s.clock.advance(std::chrono::milliseconds(800));
+        QTRY_VERIFY(s.state().payments.first().isPaid);
+        s.clock.advance(std::chrono::milliseconds(300));
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
         const qint64 id = s.state().ticketId;
         QVERIFY(id > 3);
@@ -304,7 +323,7 @@ private Q_SLOTS:
         s.typeCash(1, QStringLiteral("1"));
         auto* error = s.in<QLabel>(1, QStringLiteral("cashReceivedFieldError"));
         QCOMPARE(error->text(), QStringLiteral("Ingresa un valor mayor a ") + shortestDecimalText(total));
-        s.chargeRow(1);
+        s.chargeRow(1, false);
         s.clock.advance(std::chrono::milliseconds(1100));
         QVERIFY(!s.state().payments.first().isPaid);
         QCOMPARE(s.closeRequests(), 0);
@@ -417,7 +436,7 @@ private Q_SLOTS:
         s.methods.clear();
         s.openGomez();
         QVERIFY(s.visible<QLabel>(QStringLiteral("noPaymentMethodsLabel")));
-        s.chargeRow(1);
+        s.chargeRow(1, false);
         s.clock.advance(std::chrono::milliseconds(1100));
         QVERIFY(!s.state().payments.first().isPaid);
         QCOMPARE(s.closeRequests(), 0);

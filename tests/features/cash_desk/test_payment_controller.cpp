@@ -29,7 +29,12 @@ struct Bill {
         pause();
     }
 
-    void pause() { clock.advance(PaymentController::kRowsPause); }
+    // The pause's end resumes the operation on the next turn of the loop.
+    void pause()
+    {
+        clock.advance(PaymentController::kRowsPause);
+        QTRY_VERIFY(!c.state().isBusy);
+    }
     void split(int times = 1)
     {
         for (int i = 0; i < times; ++i) {
@@ -265,7 +270,8 @@ private Q_SLOTS:
     {
         Bill b;
         double total = 0;
-        b.start(2, gomezOrder(b.f, &total), total);
+        const BillInfo order = gomezOrder(b.f, &total);
+        b.start(2, order, total);
         b.pay(0, QStringLiteral("Efectivo"), total + 10);
         QCoro::Task<void> first = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
         QCOMPARE(b.c.state().status, CompletePaymentStatus::loading);
@@ -299,7 +305,8 @@ private Q_SLOTS:
     {
         Bill b;
         double total = 0;
-        b.start(2, gomezOrder(b.f, &total), total);
+        const BillInfo order = gomezOrder(b.f, &total);
+        b.start(2, order, total);
         b.split();
         b.payAll();
         const QList<Payment> rows = b.rows();

@@ -243,7 +243,7 @@ private Q_SLOTS:
     void noConnectionEndsInAFailure()
     {
         Bed b;
-        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::notJson(500));
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::noAnswer());
         const Result<Receipt> closed =
             runTask(b.repository->closeTicket(b.closeOfGomez({paidRow(1, 50, QStringLiteral("Efectivo"))})));
         QVERIFY(closed.isFailure());

@@ -9,7 +9,7 @@
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "features/cash_desk/payment/presentation/payment_row_view.h"
 #include "features/cash_desk/payment/presentation/payment_summary_view.h"
-#include "features/cash_desk/payment/presentation/order_lines_view.h"
+#include "features/cash_desk/payment/presentation/payment_order_lines_view.h"
 #include "ui/messages/top_banner.h"
 #include "ui/router/app_router.h"
 #include "ui/widgets/confirm_dialog.h"
@@ -91,7 +91,7 @@ QWidget* BillPaymentPage::buildOrderCard()
     delivery->setObjectName(QStringLiteral("orderDeliveryLabel"));
     details->addWidget(delivery);
     details->addWidget(new QLabel(QStringLiteral("Productos"), m_orderDetails));
-    details->addWidget(new OrderLinesView(bill.items, m_orderDetails), 1);
+    details->addWidget(new PaymentOrderLinesView(bill.items, m_orderDetails), 1);
     auto* totalLine = new QHBoxLayout;
     totalLine->addWidget(new QLabel(QStringLiteral("Total"), m_orderDetails), 1);
     auto* total = new QLabel(formatMoney(m_payment->state().total), m_orderDetails);
@@ -182,7 +182,7 @@ void BillPaymentPage::applyWidth()
 {
     const QWidget* reference = window() ? window() : this;
     const bool wide = reference->width() >= kWideFrom;
-    if (wide == m_wide && m_cards->direction() == (wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom))
+    if (m_wide == wide)
         return;
     m_wide = wide;
     m_cards->setDirection(wide ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
@@ -269,6 +269,9 @@ void BillPaymentPage::syncRows()
         }
     }
     m_rowViews = kept;
+    // Kept forms are put back in the bill's order with the new ones.
+    for (QWidget* view : std::as_const(m_rowViews))
+        m_rows->removeWidget(view);
     QPointer<BillPaymentPage> self(this);
     for (qsizetype i = 0; i < s.payments.size(); ++i) {
         const Payment& row = s.payments.at(i);
@@ -392,7 +395,7 @@ void BillPaymentPage::goBack()
 void BillPaymentPage::showProducts()
 {
     auto* dialog = new DialogFrame(this, QStringLiteral("productsDialog"), QStringLiteral("Productos"));
-    dialog->content()->addWidget(new OrderLinesView(order().items, dialog));
+    dialog->content()->addWidget(new PaymentOrderLinesView(order().items, dialog));
     QPushButton* close = dialog->addAction(QStringLiteral("Cerrar"), QStringLiteral("productsDialogClose"));
     connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
     dialog->present();

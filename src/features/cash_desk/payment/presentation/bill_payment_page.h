@@ -53,7 +53,7 @@ private:
     std::shared_ptr<PaymentController> m_payment;
     PaymentPageHooks m_hooks;
     Debouncer* m_debouncer;
-    bool m_wide = false;
+    std::optional<bool> m_wide; // none until first laid out
     bool m_reacted = false;
 
     QBoxLayout* m_cards = nullptr;

@@ -7,8 +7,8 @@
 
 // The order's lines as the payment page lists them: name x quantity, and
 // the line's price with one decimal.
-class OrderLinesView : public QWidget {
+class PaymentOrderLinesView : public QWidget {
     Q_OBJECT
 public:
-    explicit OrderLinesView(const QList<OrderItem>& lines, QWidget* parent = nullptr);
+    explicit PaymentOrderLinesView(const QList<OrderItem>& lines, QWidget* parent = nullptr);
 };

@@ -1,4 +1,4 @@
-#include "features/cash_desk/payment/presentation/order_lines_view.h"
+#include "features/cash_desk/payment/presentation/payment_order_lines_view.h"
 
 #include "features/cash_desk/payment/presentation/payment_summary_view.h"
 
@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-OrderLinesView::OrderLinesView(const QList<OrderItem>& lines, QWidget* parent) : QWidget(parent)
+PaymentOrderLinesView::PaymentOrderLinesView(const QList<OrderItem>& lines, QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("paymentOrderLines"));
     auto* column = new QVBoxLayout(this);
