@@ -1,11 +1,13 @@
 #include "app/root_view.h"
 
 #include "app/sale_screen_hooks_wiring.h"
+#include "app/shift_screen_hooks_wiring.h"
 
 #include "ui/frame/first_frame.h"
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "core/state/app_scope.h"
+#include "features/cash_desk/shift_routes.h"
 #include "features/customers/customers_routes.h"
 #include "features/kitchen/kitchen_routes.h"
 #include "features/sales/sale_routes.h"
@@ -72,6 +74,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       .loadPrinters = [config] { config->loadPrinters(); },
                       .configuration = config.get()});
     addCustomersRoutes(*app.router(), registry);
+    addShiftRoutes(*app.router(), registry, [&scope] { return shiftScreenHooks(scope); });
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
 }
 
