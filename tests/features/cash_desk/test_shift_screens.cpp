@@ -164,7 +164,8 @@ struct Screens : ShiftFixture {
     {
         for (int i = 0; i < 20 && printer.jobs().size() < jobs; ++i) {
             clock.advance(PrintJobQueues::kRestAfterJob);
-            QTest::qWaitFor([&] { return printer.jobs().size() >= jobs; }, 200);
+            if (QTest::qWaitFor([&] { return printer.jobs().size() >= jobs; }, 200))
+                return;
         }
     }
 };
@@ -271,7 +272,7 @@ private Q_SLOTS:
         Screens s;
         const qint64 id = s.openShift(100);
         s.prefs = *s.storedPrefs();
-        s.simulator().setFault("GET", "/shifts/{id}", SimFault::raw(500, "Servidor caído", "text/plain"));
+        s.simulator().setFault("GET", "/shifts/{id}", SimFault::raw(500, "Servidor caído", "text/plain; charset=utf-8"));
         s.router->go(AppRoutes::shift);
         QTRY_VERIFY(s.visible("shiftRetryButton"));
         QCOMPARE(s.inPage<QLabel>("shiftLoadError")->text(), QStringLiteral("Servidor caído"));

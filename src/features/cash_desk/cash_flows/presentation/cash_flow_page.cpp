@@ -161,8 +161,11 @@ void CashFlowPage::renderList(const CashFlowState& state)
     m_shownDeletingId = deletingId;
     while (m_list->count() > 1) {
         QLayoutItem* item = m_list->takeAt(0);
-        if (item->widget())
-            item->widget()->deleteLater();
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         delete item;
     }
     for (const CashFlow& flow : state.cashFlows) {

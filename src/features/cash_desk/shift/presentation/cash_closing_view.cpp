@@ -50,12 +50,25 @@ void CashClosingView::present(const Input& input)
 
 void CashClosingView::rebuild()
 {
+    // Old rows leave at once: none of them can be found or pressed again.
     while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (QWidget* widget = item->widget())
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
             widget->deleteLater();
+        }
         delete item;
     }
     m_actions = nullptr;
+    fillRows();
+    // The page around it is told that the report's size changed.
+    m_rows->invalidate();
+    m_card->updateGeometry();
+    updateGeometry();
+}
+
+void CashClosingView::fillRows()
+{
     const Input& in = *m_input;
     const Shift& shift = in.shift;
 
@@ -67,8 +80,12 @@ void CashClosingView::rebuild()
         close->setObjectName(QStringLiteral("closeShiftButton"));
         connect(manage, &QPushButton::clicked, this, &CashClosingView::manageCashFlowsRequested);
         connect(close, &QPushButton::clicked, this, &CashClosingView::closeRequested);
-        m_rows->addWidget(m_actions);
+        auto* actions = new QBoxLayout(QBoxLayout::LeftToRight, m_actions);
+        actions->setContentsMargins(0, 0, 0, 0);
+        actions->addWidget(manage);
+        actions->addWidget(close);
         layoutActions();
+        m_rows->addWidget(m_actions);
     }
 
     addRow(QStringLiteral("closingNumber"),
@@ -168,15 +185,8 @@ void CashClosingView::layoutActions()
     // Side by side, or one above the other on narrow windows.
     const bool narrow = Breakpoints::isNarrowerThan(this, Breakpoints::medium);
     const QBoxLayout::Direction direction = narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight;
-    auto* layout = qobject_cast<QBoxLayout*>(m_actions->layout());
-    if (!layout) {
-        layout = new QBoxLayout(direction, m_actions);
-        layout->setContentsMargins(0, 0, 0, 0);
-        for (QPushButton* button : m_actions->findChildren<QPushButton*>(QString(), Qt::FindDirectChildrenOnly))
-            layout->addWidget(button);
-    } else {
+    if (auto* layout = qobject_cast<QBoxLayout*>(m_actions->layout()))
         layout->setDirection(direction);
-    }
 }
 
 void CashClosingView::resizeEvent(QResizeEvent* event)

@@ -40,6 +40,7 @@ protected:
 
 private:
     void rebuild();
+    void fillRows();
     void addRow(const QString& key, const QString& label, const QString& value, bool bold = false);
     void addTitle(const QString& key, const QString& text);
     void addDivider();

@@ -51,8 +51,11 @@ void ClosedShiftsList::render()
     m_shown = shown;
     while (m_rows->count() > 1) {
         QLayoutItem* item = m_rows->takeAt(0);
-        if (item->widget())
-            item->widget()->deleteLater();
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
         delete item;
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
