@@ -18,6 +18,7 @@
 #include "ui/messages/snack_bar_host.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/widgets/dialog_answer_seam.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -344,6 +345,71 @@ private Q_SLOTS:
         // No receipt printer: the history button only.
         QVERIFY(!s.visible("shiftPrintButton"));
         QVERIFY(s.visible("shiftHistoryButton"));
+    }
+
+    void theCashFlowPageRecordsPrintsAndCancels()
+    {
+        Screens s;
+        const qint64 id = s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.router->go(AppRoutes::cashFlow);
+        QTRY_VERIFY(s.inPage<QLineEdit>("cashFlowAmountField"));
+        auto* deposit = s.inPage<QPushButton>("depositButton");
+        s.typeInto(s.inPage<QLineEdit>("cashFlowAmountField"), "50");
+        QVERIFY(!deposit->isEnabled());
+        s.typeInto(s.inPage<QLineEdit>("cashFlowCommentsField"), "Cambio");
+        QVERIFY(deposit->isEnabled());
+        QTest::mouseClick(deposit, Qt::LeftButton);
+        QTRY_COMPARE(s.storedCashFlows().size(), 1);
+        const CashFlow created = s.storedCashFlows().first();
+        QCOMPARE(created.shiftId, id);
+        QTRY_COMPARE(s.inPage<QLineEdit>("cashFlowAmountField")->text(), QString());
+        s.clock.advance(CashFlowStream::kInterval);
+        QTRY_VERIFY(s.inPage<QWidget>(QStringLiteral("cashFlowTile%1").arg(created.id)));
+        s.letPrintersWork(1);
+        QCOMPARE(s.printer.jobs().size(), 1);
+
+        // A refusal keeps the texts, says why and prints nothing.
+        s.simulator().setFault("POST", "/cashFlows", SimFault::raw(400, "Turno cerrado", "text/plain; charset=utf-8"));
+        s.typeInto(s.inPage<QLineEdit>("cashFlowAmountField"), "20");
+        s.typeInto(s.inPage<QLineEdit>("cashFlowCommentsField"), "Hielo");
+        QTest::mouseClick(s.inPage<QPushButton>("outflowButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.snacks.value(s.snacks.size() - 1), QStringLiteral("Turno cerrado"));
+        QTRY_COMPARE(s.inPage<QLineEdit>("cashFlowAmountField")->text(), QStringLiteral("20"));
+        QCOMPARE(s.inPage<QLineEdit>("cashFlowCommentsField")->text(), QStringLiteral("Hielo"));
+        s.simulator().clearFaults();
+
+        // Slid open, "Eliminar" asks first; "Cancelar" deletes nothing.
+        auto* tile = s.inPage<QWidget>(QStringLiteral("cashFlowTile%1").arg(created.id));
+        const auto slide = [&](QWidget* t) {
+            QTest::mousePress(t, Qt::LeftButton, {}, QPoint(t->width() - 10, t->height() / 2));
+            QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(t->width() - 120, t->height() / 2));
+        };
+        const QString eliminar = QStringLiteral("deleteCashFlow%1").arg(created.id);
+        slide(tile);
+        QTRY_VERIFY(s.visible(eliminar));
+        {
+            ScopedDialogAnswer answer(DialogAnswer::dismiss);
+            QTest::mouseClick(s.inPage<QPushButton>(eliminar), Qt::LeftButton);
+            QTRY_VERIFY(!s.visible(eliminar));
+        }
+        QVERIFY(s.simulator().requestsTo("DELETE", QStringLiteral("/cashFlows/%1").arg(created.id)).isEmpty());
+
+        slide(tile);
+        QTRY_VERIFY(s.visible(eliminar));
+        {
+            ScopedDialogAnswer answer(DialogAnswer::accept);
+            QTest::mouseClick(s.inPage<QPushButton>(eliminar), Qt::LeftButton);
+            QTRY_VERIFY(s.storedCashFlows().first().disabled);
+        }
+        // Still listed, struck through, no longer slidable; printed once.
+        s.clock.advance(CashFlowStream::kInterval);
+        QTRY_VERIFY(s.inPage<QLabel>("cashFlowType") && s.inPage<QLabel>("cashFlowType")->font().strikeOut());
+        QVERIFY(!s.inPage<QPushButton>(eliminar));
+        s.letPrintersWork(2);
+        QCOMPARE(s.printer.jobs().size(), 2);
+        s.clock.advance(std::chrono::seconds(3));
+        QCOMPARE(s.printer.jobs().size(), 2);
     }
 
     void aRefusedCountIsNotSent()
