@@ -347,6 +347,33 @@ private Q_SLOTS:
         QVERIFY(s.visible("shiftHistoryButton"));
     }
 
+    void withoutThePermissionThePinIsAskedFirst()
+    {
+        Screens s;
+        s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.employee.viewCashClosing = false;
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        for (const char* button : {"shiftHistoryButton", "shiftPrintButton"}) {
+            QTest::mouseClick(s.inPage<QToolButton>(QString::fromLatin1(button)), Qt::LeftButton);
+            QTRY_COMPARE(s.router->location(), AppRoutes::pinCode);
+            // Left without a PIN: neither the list nor a report.
+            s.router->pop();
+            QTRY_COMPARE(s.router->location(), AppRoutes::shift);
+        }
+        s.letPrintersWork(1);
+        QVERIFY(s.printer.jobs().isEmpty());
+        QVERIFY(!s.find<QDialog>("closedShiftsList"));
+
+        // A PIN that grants it lets the list open.
+        QTest::mouseClick(s.inPage<QToolButton>("shiftHistoryButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.router->location(), AppRoutes::pinCode);
+        s.router->pop(true);
+        QTRY_VERIFY(s.find<QDialog>("closedShiftsList"));
+    }
+
     void theCashFlowPageRecordsPrintsAndCancels()
     {
         Screens s;
