@@ -3,6 +3,7 @@
 #include "app/payment_page_hooks_wiring.h"
 #include "app/open_tickets_hooks_wiring.h"
 #include "app/sale_screen_hooks_wiring.h"
+#include "app/shift_screen_hooks_wiring.h"
 
 #include "ui/frame/first_frame.h"
 #include "ui/root/pos_app.h"
@@ -10,6 +11,7 @@
 #include "core/state/app_scope.h"
 #include "features/cash_desk/payment_routes.h"
 #include "features/cash_desk/receipts_routes.h"
+#include "features/cash_desk/shift_routes.h"
 #include "features/customers/customers_routes.h"
 #include "features/kitchen/kitchen_routes.h"
 #include "features/sales/sale_routes.h"
@@ -90,6 +92,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
     addReceiptsRoutes(*app.router(), registry,
                       {.prefs = [auth] { return auth->state().prefs; },
                        .print = [&scope](const PrintingEvent& event) { scope.read<PrintRequests>()->add(event); }});
+    addShiftRoutes(*app.router(), registry, [&scope] { return shiftScreenHooks(scope); });
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
     addPaymentRoutes(*app.router(), registry, [&scope, &registry] { return paymentPageHooks(scope, registry); });
     addOpenTicketsRoutes(*app.router(), registry, [&scope, &registry] { return openTicketsHooks(scope, registry); });

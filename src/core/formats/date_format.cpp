@@ -31,10 +31,12 @@ struct Field {
 const Field kFields[] = {
     {u'E', 4, [](const QDateTime& d) { return formattingLocale().dayName(d.date().dayOfWeek(), QLocale::LongFormat); }},
     {u'M', 4, [](const QDateTime& d) { return formattingLocale().monthName(d.date().month(), QLocale::LongFormat); }},
+    {u'M', 3, [](const QDateTime& d) { return formattingLocale().monthName(d.date().month(), QLocale::ShortFormat); }},
     {u'M', 2, [](const QDateTime& d) { return twoDigits(d.date().month()); }},
     {u'd', 2, [](const QDateTime& d) { return twoDigits(d.date().day()); }},
     {u'y', 4, [](const QDateTime& d) { return QStringLiteral("%1").arg(d.date().year(), 4, 10, QLatin1Char('0')); }},
     {u'h', 2, [](const QDateTime& d) { return twoDigits(hourOfHalfDay(d.time().hour())); }},
+    {u'H', 2, [](const QDateTime& d) { return twoDigits(d.time().hour()); }},
     {u'm', 2, [](const QDateTime& d) { return twoDigits(d.time().minute()); }},
     {u'a', 1, [](const QDateTime& d) { return d.time().hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"); }},
 };

@@ -11,6 +11,6 @@
 QString formatDate(const QDateTime& dateTime, UiDateFormats format = UiDateFormats::simpleDateFormat);
 
 // The same with a pattern in the usual letters (EEEE weekday, MMMM month
-// name, dd, MM, yyyy, hh 01-12 hour, mm, a AM/PM marker); other letters are
-// copied as they are.
+// name, MMM its short name, dd, MM, yyyy, hh 01-12 hour, HH 00-23 hour, mm,
+// a AM/PM marker); other letters are copied as they are.
 QString formatDateWithPattern(const QDateTime& dateTime, QStringView pattern);

@@ -1,0 +1,21 @@
+#include "app/shift_screen_hooks_wiring.h"
+
+#include "core/printing/print_requests.h"
+#include "core/state/app_scope.h"
+#include "features/session/sign_in/presentation/auth/auth_controller.h"
+#include "features/settings/presentation/configuration_controller.h"
+
+ShiftScreenHooks shiftScreenHooks(AppScope& scope)
+{
+    auto auth = scope.read<AuthController>();
+    auto config = scope.read<ConfigurationController>();
+    ShiftScreenHooks hooks;
+    hooks.prefs = [auth] { return auth->state().prefs; };
+    hooks.employee = [config] { return config->state().employee; };
+    hooks.printers = [config] { return config->state().printers; };
+    hooks.paymentMethods = [config] { return config->state().paymentMethods; };
+    hooks.reloadAppPrefs = [auth] { return auth->reloadAppPrefs(); };
+    hooks.publishers = {auth.get(), config.get()};
+    hooks.printing = scope.read<PrintRequests>().get();
+    return hooks;
+}

@@ -1,0 +1,216 @@
+#include "features/cash_desk/cash_flows/presentation/cash_flow_page.h"
+
+#include "core/registry/service_registry.h"
+#include "features/cash_desk/cash_flows/presentation/cash_flow_controller.h"
+#include "features/cash_desk/cash_flows/presentation/cash_flow_tile.h"
+#include "ui/messages/snack_bar.h"
+#include "ui/router/app_router.h"
+#include "ui/router/permission_ask.h"
+#include "ui/theme/breakpoints.h"
+#include "ui/widgets/confirm_action_dialog.h"
+#include "ui/widgets/labeled_text_field.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , m_hooks(std::move(hooks))
+    , m_controller(registry.get<CashFlowController>())
+    , m_printing(registry.get<PrintRequests>())
+{
+    setObjectName(QStringLiteral("cashFlowPage"));
+    auto* appBar = new QWidget(this);
+    auto* back = new QToolButton(appBar);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setArrowType(Qt::LeftArrow);
+    auto* title = new QLabel(QStringLiteral("Gestión de tesorería"), appBar);
+    title->setObjectName(QStringLiteral("appBarTitle"));
+    auto* bar = new QHBoxLayout(appBar);
+    bar->addWidget(back);
+    bar->addWidget(title, 1);
+
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("cashFlowCard"));
+    m_card = card;
+    auto* column = new QVBoxLayout(card);
+    m_formProgress = new QProgressBar(card);
+    m_formProgress->setObjectName(QStringLiteral("cashFlowFormProgress"));
+    m_formProgress->setRange(0, 0);
+    m_fields = new QWidget(card);
+    new QVBoxLayout(m_fields);
+    m_deposit = new QPushButton(QStringLiteral("DEPOSITAR"), card);
+    m_deposit->setObjectName(QStringLiteral("depositButton"));
+    m_outflow = new QPushButton(QStringLiteral("PAGOS/SALIDAS"), card);
+    m_outflow->setObjectName(QStringLiteral("outflowButton"));
+    auto* divider = new QFrame(card);
+    divider->setFrameShape(QFrame::HLine);
+    auto* listTitle = new QLabel(QStringLiteral("Depositos / Salidas"), card);
+    listTitle->setObjectName(QStringLiteral("cashFlowListTitle"));
+    m_listProgress = new QProgressBar(card);
+    m_listProgress->setObjectName(QStringLiteral("cashFlowListProgress"));
+    m_listProgress->setRange(0, 0);
+    m_listArea = new QWidget();
+    m_list = new QVBoxLayout(m_listArea);
+    m_list->addStretch();
+    auto* scroll = new QScrollArea(card);
+    scroll->setObjectName(QStringLiteral("cashFlowList"));
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(m_listArea);
+    column->addWidget(m_formProgress);
+    column->addWidget(m_fields);
+    column->addWidget(m_deposit);
+    column->addWidget(m_outflow);
+    column->addWidget(divider);
+    column->addWidget(listTitle);
+    column->addWidget(m_listProgress);
+    column->addWidget(scroll, 1);
+
+    auto* centre = new QHBoxLayout();
+    centre->addWidget(card);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(appBar);
+    layout->addLayout(centre, 1);
+
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (AppRouter* router = AppRouter::of(this))
+            router->pop();
+    });
+    connect(m_deposit, &QPushButton::clicked, this,
+            [this] { QCoro::Task<void> creating = m_controller->createDeposit(currentShiftId()); });
+    connect(m_outflow, &QPushButton::clicked, this,
+            [this] { QCoro::Task<void> creating = m_controller->createOutflow(currentShiftId()); });
+    connect(m_controller.get(), &ControllerBase::stateChanged, this, &CashFlowPage::render);
+    m_controller->loadCashFlows();
+    render();
+}
+
+CashFlowPage::~CashFlowPage()
+{
+    m_controller->close();
+}
+
+qint64 CashFlowPage::currentShiftId() const
+{
+    return m_hooks.prefs().tpv.currentShiftId.value_or(0);
+}
+
+void CashFlowPage::render()
+{
+    const CashFlowState state = m_controller->state();
+    const std::optional<CashFlowState> previous = m_previous;
+    m_previous = state;
+    const bool wasSubmitting = previous && previous->formStatus == SendFormStatus::submitting;
+    renderForm(state, !previous || (wasSubmitting && state.formStatus != SendFormStatus::submitting));
+    renderList(state);
+    react(previous, state);
+}
+
+void CashFlowPage::renderForm(const CashFlowState& state, bool rebuildFields)
+{
+    const bool submitting = state.formStatus == SendFormStatus::submitting;
+    m_formProgress->setVisible(submitting);
+    m_fields->setVisible(!submitting);
+    if (rebuildFields) {
+        // The fields start again from the state's texts: empty after a
+        // creation, kept after a refusal.
+        for (QWidget* old : {static_cast<QWidget*>(m_amount), static_cast<QWidget*>(m_comments)}) {
+            if (!old)
+                continue;
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
+        }
+        m_amount = new LabeledTextField({.objectName = QStringLiteral("cashFlowAmountField"),
+                                         .label = QStringLiteral("Cantidad"),
+                                         .onChanged = [this](const QString& t) { m_controller->setCashFlowAmount(t); },
+                                         .initialValue = state.amount.value(),
+                                         .keyboardType = KeyboardType::number},
+                                        m_fields);
+        m_comments = new LabeledTextField({.objectName = QStringLiteral("cashFlowCommentsField"),
+                                           .label = QStringLiteral("Comentarios"),
+                                           .onChanged = [this](const QString& t) { m_controller->setCashFlowComments(t); },
+                                           .initialValue = state.comments.value()},
+                                          m_fields);
+        m_fields->layout()->addWidget(m_amount);
+        m_fields->layout()->addWidget(m_comments);
+    }
+    m_amount->setErrorText(state.amountError);
+    m_comments->setErrorText(state.commentsError);
+    const bool filled = !state.amount.value().isEmpty() && !state.comments.value().isEmpty();
+    m_deposit->setEnabled(filled && !submitting);
+    m_outflow->setEnabled(filled && !submitting);
+}
+
+void CashFlowPage::renderList(const CashFlowState& state)
+{
+    m_listProgress->setVisible(state.listStatus == BlocDataStatus::loading);
+    m_listArea->setVisible(state.listStatus != BlocDataStatus::loading);
+    const qint64 deletingId = state.deleteStatus == BlocDataStatus::loading ? state.deletingId : 0;
+    if (state.cashFlows == m_shownFlows && deletingId == m_shownDeletingId)
+        return;
+    m_shownFlows = state.cashFlows;
+    m_shownDeletingId = deletingId;
+    while (m_list->count() > 1) {
+        QLayoutItem* item = m_list->takeAt(0);
+        if (QWidget* widget = item->widget()) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+        delete item;
+    }
+    for (const CashFlow& flow : state.cashFlows) {
+        auto* tile = new CashFlowTile(flow, deletingId != 0 && deletingId == flow.id, m_listArea);
+        connect(tile, &CashFlowTile::deleteRequested, this, &CashFlowPage::askToDelete);
+        m_list->insertWidget(m_list->count() - 1, tile);
+    }
+}
+
+void CashFlowPage::react(const std::optional<CashFlowState>& previous, const CashFlowState& state)
+{
+    const auto became = [&](auto field, auto value) { return state.*field == value && (!previous || (*previous).*field != value); };
+    const bool created = became(&CashFlowState::formStatus, SendFormStatus::success);
+    const bool deleted = became(&CashFlowState::deleteStatus, BlocDataStatus::success);
+    if ((created || deleted) && state.lastCashFlow != CashFlow::blank()) {
+        m_printing->add(PrintRequestedEvent{
+            PrintCashFlowEvent{state.lastCashFlow, m_hooks.employee().name, m_hooks.prefs().tpv.name}});
+    }
+    if (became(&CashFlowState::formStatus, SendFormStatus::failure))
+        showSnackBar(this, buildErrorSnackBar(this, state.message));
+}
+
+void CashFlowPage::askToDelete(const CashFlow& cashFlow)
+{
+    askPermission(this, m_hooks.employee(), RolePermission::deleteOpenTicketItems,
+                  [self = QPointer(this), cashFlow] {
+                      if (!self)
+                          return;
+                      ConfirmActionDialog::ask(self, QStringLiteral("¿Estas seguro que deseas eliminar este gasto?"),
+                                               [self, cashFlow](QDialog& dialog) {
+                                                   dialog.accept();
+                                                   if (self) {
+                                                       QCoro::Task<void> removing =
+                                                           self->m_controller->removeCashFlow(cashFlow);
+                                                   }
+                                               });
+                  });
+}
+
+void CashFlowPage::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    // Half the window, raised, from 731 on; the whole width and flat below.
+    const bool wide = !Breakpoints::isNarrowerThan(this, Breakpoints::expanded);
+    auto* card = static_cast<QFrame*>(m_card);
+    card->setFrameShape(wide ? QFrame::StyledPanel : QFrame::NoFrame);
+    card->setMaximumWidth(wide && window() ? window()->width() / 2 : QWIDGETSIZE_MAX);
+}

@@ -1,0 +1,57 @@
+#include "features/cash_desk/shift/domain/cash_closing_figures.h"
+
+#include <algorithm>
+
+using money::Cents;
+using money::toCents;
+
+bool CashClosingFigures::isCashMethod(const QString& paymentMethod)
+{
+    return paymentMethod.toLower().contains(QStringLiteral("efectivo"));
+}
+
+Cents CashClosingFigures::flowTotal(const QList<CashFlow>& cashFlows, CashFlowType type)
+{
+    Cents total = 0;
+    for (const CashFlow& flow : cashFlows) {
+        if (flow.type == type && !flow.disabled)
+            total += toCents(flow.amount);
+    }
+    return total;
+}
+
+CashClosingFigures CashClosingFigures::of(const Shift& shift, Cents deposits, Cents outflows)
+{
+    CashClosingFigures f;
+    f.startAmount = toCents(shift.startAmount);
+    f.deposits = deposits;
+    f.outflows = outflows;
+    // Every cash entry counts once, however many the back office sends.
+    for (const ShiftPaymentTotal& payment : shift.payments) {
+        const Cents amount = toCents(payment.amount);
+        f.grossSales += amount;
+        (isCashMethod(payment.paymentMethod) ? f.cashSales : f.nonCashSales) += amount;
+    }
+    f.expectedCash = f.startAmount + f.cashSales + deposits - outflows;
+
+    Cents declared = 0;
+    for (const ShiftClosingAmount& entry : shift.amounts) {
+        const Cents amount = toCents(entry.amount);
+        declared += amount;
+        if (isCashMethod(entry.paymentMethod)) {
+            f.differences.append(amount - f.expectedCash);
+            continue;
+        }
+        const auto sold = std::find_if(shift.payments.cbegin(), shift.payments.cend(),
+                                       [&](const ShiftPaymentTotal& p) { return p.paymentMethod == entry.paymentMethod; });
+        f.differences.append(amount - (sold == shift.payments.cend() ? 0 : toCents(sold->amount)));
+    }
+    // What should be there: the drawer's cash once, and every other sale.
+    f.totalDifference = declared - (f.expectedCash + f.nonCashSales);
+    return f;
+}
+
+CashClosingFigures CashClosingFigures::of(const Shift& shift, const QList<CashFlow>& cashFlows)
+{
+    return of(shift, flowTotal(cashFlows, CashFlowType::deposit), flowTotal(cashFlows, CashFlowType::outflow));
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/money/cents.h"
+#include "model/cash/cash_flow.h"
+#include "model/cash/shift.h"
+
+#include <QList>
+
+// The money of a shift's cash closing, each sum taken once, in cents.
+// A payment method is cash when its name, in lower case, contains "efectivo".
+struct CashClosingFigures {
+    money::Cents startAmount = 0;
+    money::Cents cashSales = 0;    // every cash entry of the sales
+    money::Cents nonCashSales = 0; // every other entry
+    money::Cents deposits = 0;
+    money::Cents outflows = 0;
+    money::Cents expectedCash = 0; // may be below 0
+    money::Cents grossSales = 0;
+    QList<money::Cents> differences; // one per declared amount, in order
+    money::Cents totalDifference = 0;
+
+    static bool isCashMethod(const QString& paymentMethod);
+    // The enabled cash flows of the type.
+    static money::Cents flowTotal(const QList<CashFlow>& cashFlows, CashFlowType type);
+    static CashClosingFigures of(const Shift& shift, money::Cents deposits, money::Cents outflows);
+    // Deposits and outflows taken from the cash flows given.
+    static CashClosingFigures of(const Shift& shift, const QList<CashFlow>& cashFlows);
+
+    bool operator==(const CashClosingFigures&) const = default;
+};

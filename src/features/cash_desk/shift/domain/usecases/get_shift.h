@@ -1,0 +1,15 @@
+#pragma once
+
+#include "features/cash_desk/shift/domain/shift_repository.h"
+
+#include <memory>
+
+class GetShift {
+public:
+    explicit GetShift(std::shared_ptr<ShiftRepository> repository) : m_repository(std::move(repository)) {}
+
+    QCoro::Task<Result<Shift>> operator()(qint64 shiftId) const { return m_repository->getShift(shiftId); }
+
+private:
+    std::shared_ptr<ShiftRepository> m_repository;
+};

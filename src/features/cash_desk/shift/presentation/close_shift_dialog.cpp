@@ -1,0 +1,122 @@
+#include "features/cash_desk/shift/presentation/close_shift_dialog.h"
+
+#include "features/cash_desk/shift/domain/cash_closing_figures.h"
+#include "features/cash_desk/shift/presentation/close_shift_controller.h"
+#include "ui/widgets/labeled_text_field.h"
+
+#include <QCheckBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftController> controller, Shift shift,
+                                   QList<PaymentMethod> paymentMethods, qint64 employeeId)
+    : QDialog(parent)
+    , m_controller(std::move(controller))
+    , m_shift(std::move(shift))
+    , m_methods(std::move(paymentMethods))
+    , m_employeeId(employeeId)
+{
+    setObjectName(QStringLiteral("closeShiftDialog"));
+    setWindowModality(Qt::WindowModal);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* content = new QWidget();
+    auto* column = new QVBoxLayout(content);
+    auto* header = new QHBoxLayout();
+    m_back = new QPushButton(QStringLiteral("←"), content);
+    m_back->setObjectName(QStringLiteral("closeShiftBackButton"));
+    header->addWidget(m_back);
+    auto* title = new QLabel(QStringLiteral("Cierre de caja"), content);
+    title->setObjectName(QStringLiteral("closeShiftTitle"));
+    header->addWidget(title, 1);
+    column->addLayout(header);
+
+    for (qsizetype i = 0; i < m_methods.size(); ++i) {
+        LabeledTextField* field = addAmountField(QStringLiteral("closingAmount%1").arg(i), m_methods[i].name, content);
+        connect(field->lineEdit(), &QLineEdit::textEdited, this, [this, i](const QString& text) {
+            m_controller->setClosingAmountText(m_methods[i], text);
+        });
+        m_methodFields.append(field);
+        column->addWidget(field);
+    }
+    auto* divider = new QFrame(content);
+    divider->setFrameShape(QFrame::HLine);
+    column->addWidget(divider);
+    m_finalCash = addAmountField(QStringLiteral("finalCashField"), QStringLiteral("Fondo de caja final"), content);
+    connect(m_finalCash->lineEdit(), &QLineEdit::textEdited, m_controller.get(),
+            &CloseShiftController::setFinalCashText);
+    column->addWidget(m_finalCash);
+
+    m_printReport = new QCheckBox(QStringLiteral("Imprimir informe"), content);
+    m_printReport->setObjectName(QStringLiteral("printReportToggle"));
+    column->addWidget(m_printReport);
+    m_progress = new QProgressBar(content);
+    m_progress->setObjectName(QStringLiteral("closeShiftProgress"));
+    m_progress->setRange(0, 0);
+    column->addWidget(m_progress);
+    m_submit = new QPushButton(QStringLiteral("Cerrar turno"), content);
+    m_submit->setObjectName(QStringLiteral("submitCloseShiftButton"));
+    column->addWidget(m_submit);
+    column->addStretch();
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(scroll);
+
+    connect(m_back, &QPushButton::clicked, this, &CloseShiftDialog::reject);
+    connect(m_printReport, &QCheckBox::clicked, m_controller.get(), &CloseShiftController::togglePrintReport);
+    connect(m_submit, &QPushButton::clicked, this, [this] {
+        const CashClosingFigures figures = CashClosingFigures::of(m_shift, 0, 0);
+        QCoro::Task<void> closing = m_controller->submitCloseShift(
+            m_employeeId, m_shift.id, money::fromCents(figures.nonCashSales), money::fromCents(figures.cashSales));
+    });
+    connect(m_controller.get(), &ControllerBase::stateChanged, this, &CloseShiftDialog::render);
+    render();
+}
+
+LabeledTextField* CloseShiftDialog::addAmountField(const QString& objectName, const QString& label, QWidget* parent)
+{
+    return new LabeledTextField({.objectName = objectName,
+                                 .label = label,
+                                 .initialValue = QStringLiteral("0.0"),
+                                 .keyboardType = KeyboardType::number,
+                                 .textAlign = Qt::AlignRight},
+                                parent);
+}
+
+void CloseShiftDialog::render()
+{
+    const CloseShiftState& s = m_controller->state();
+    for (qsizetype i = 0; i < m_methodFields.size(); ++i) {
+        const QString error = s.fieldErrors.value(m_methods[i].name);
+        m_methodFields[i]->setErrorText(error.isEmpty() ? std::nullopt : std::optional<QString>(error));
+    }
+    const QString finalError = s.fieldErrors.value(CloseShiftState::kFinalCashField);
+    m_finalCash->setErrorText(finalError.isEmpty() ? std::nullopt : std::optional<QString>(finalError));
+    m_printReport->setChecked(s.printReport);
+    const bool submitting = s.status == SendFormStatus::submitting;
+    m_progress->setVisible(submitting);
+    m_submit->setVisible(!submitting);
+    m_back->setEnabled(!submitting);
+    if (s.status == SendFormStatus::success && !m_done) {
+        m_done = true;
+        Q_EMIT shiftClosed(s.closedShift, s.printReport, s.message);
+        accept();
+    }
+}
+
+void CloseShiftDialog::reject()
+{
+    if (m_controller->state().status == SendFormStatus::submitting)
+        return;
+    QDialog::reject();
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "core/money/cents.h"
+#include "model/cash/shift.h"
+#include "model/catalog/payment_method.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class CloseShiftController;
+class LabeledTextField;
+class QCheckBox;
+class QProgressBar;
+class QPushButton;
+enum class SendFormStatus;
+
+// The sheet "Cierre de caja": the amounts counted per payment method and
+// the cash fund left. Closes accepted once the back office closed the
+// shift; its back control closes it without a result (never while the
+// close is under way).
+class CloseShiftDialog : public QDialog {
+    Q_OBJECT
+public:
+    CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftController> controller, Shift shift,
+                     QList<PaymentMethod> paymentMethods, qint64 employeeId);
+
+    CloseShiftController* controller() const { return m_controller.get(); }
+
+public Q_SLOTS:
+    void reject() override;
+
+Q_SIGNALS:
+    // After a successful close: the shift as read back (empty when the read
+    // back failed), and whether the report is to be printed.
+    void shiftClosed(const Shift& closedShift, bool printReport, const QString& notice);
+
+private:
+    void render();
+    LabeledTextField* addAmountField(const QString& objectName, const QString& label, QWidget* parent);
+
+    std::shared_ptr<CloseShiftController> m_controller;
+    Shift m_shift;
+    QList<PaymentMethod> m_methods;
+    qint64 m_employeeId;
+    QList<LabeledTextField*> m_methodFields;
+    LabeledTextField* m_finalCash = nullptr;
+    QCheckBox* m_printReport = nullptr;
+    QPushButton* m_submit = nullptr;
+    QPushButton* m_back = nullptr;
+    QProgressBar* m_progress = nullptr;
+    bool m_done = false;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "features/cash_desk/shift/presentation/shift_screen_hooks.h"
+#include "model/cash/shift.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class CashClosingView;
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class ServiceRegistry;
+class ShiftController;
+
+// "Cuadre de efectivo": the cash closing of one closed shift, as the back
+// office has it now, and its report printed again.
+class ClosedShiftPage : public QWidget {
+    Q_OBJECT
+public:
+    ClosedShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, const Shift& shift, QWidget* parent = nullptr);
+    ~ClosedShiftPage() override;
+
+    ShiftController* controller() const { return m_controller.get(); }
+
+private:
+    void render();
+    void printReport();
+
+    ShiftScreenHooks m_hooks;
+    qint64 m_shiftId;
+    std::shared_ptr<ShiftController> m_controller;
+    QProgressBar* m_progress = nullptr;
+    QWidget* m_error = nullptr;
+    QLabel* m_errorText = nullptr;
+    CashClosingView* m_closing = nullptr;
+};

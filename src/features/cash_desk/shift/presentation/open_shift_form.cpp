@@ -1,0 +1,68 @@
+#include "features/cash_desk/shift/presentation/open_shift_form.h"
+
+#include "ui/theme/breakpoints.h"
+#include "ui/widgets/labeled_text_field.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+OpenShiftForm::OpenShiftForm(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("openShiftForm"));
+    auto* card = new QFrame(this);
+    card->setObjectName(QStringLiteral("openShiftCard"));
+    card->setFrameShape(QFrame::StyledPanel);
+    m_card = card;
+    auto* text = new QLabel(QStringLiteral("Especifique la cantidad de efectivo de la caja con la que empezará su turno"),
+                            card);
+    text->setWordWrap(true);
+    m_fieldSlot = new QVBoxLayout();
+    m_submit = new QPushButton(QStringLiteral("ABRIR EL TURNO"), card);
+    m_submit->setObjectName(QStringLiteral("openShiftButton"));
+    m_progress = new QProgressBar(card);
+    m_progress->setObjectName(QStringLiteral("openShiftProgress"));
+    m_progress->setRange(0, 0);
+    m_progress->hide();
+    auto* layout = new QVBoxLayout(card);
+    layout->addWidget(text);
+    layout->addLayout(m_fieldSlot);
+    layout->addWidget(m_submit);
+    layout->addWidget(m_progress);
+    auto* outer = new QHBoxLayout(this);
+    outer->addWidget(card);
+    connect(m_submit, &QPushButton::clicked, this, &OpenShiftForm::submitted);
+}
+
+void OpenShiftForm::render(const ShiftState& state)
+{
+    if (state.hideAmountField && m_field) {
+        m_field->deleteLater();
+        m_field = nullptr;
+    } else if (!state.hideAmountField && !m_field) {
+        m_field = new LabeledTextField({.objectName = QStringLiteral("openShiftAmount"),
+                                        .label = QStringLiteral("Cantidad"),
+                                        .onChanged = [this](const QString& text) { Q_EMIT amountChanged(text); },
+                                        .initialValue = state.amount.value(),
+                                        .keyboardType = KeyboardType::number},
+                                       m_card);
+        m_fieldSlot->addWidget(m_field);
+    }
+    if (m_field) {
+        // A refused amount says why under the field.
+        m_field->setErrorText(state.openStatus == SendFormStatus::failure ? state.amount.shownMessage()
+                                                                          : std::nullopt);
+    }
+    const bool submitting = state.openStatus == SendFormStatus::submitting;
+    m_submit->setVisible(!submitting);
+    m_progress->setVisible(submitting);
+}
+
+void OpenShiftForm::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    const bool wide = !Breakpoints::isNarrowerThan(this, Breakpoints::expanded);
+    m_card->setMaximumWidth(wide && window() ? window()->width() / 2 : QWIDGETSIZE_MAX);
+}

@@ -1,0 +1,265 @@
+#include "features/cash_desk/shift/presentation/shift_page.h"
+
+#include "core/registry/service_registry.h"
+#include "features/cash_desk/shift/domain/cash_closing_figures.h"
+#include "features/cash_desk/shift/presentation/cash_closing_view.h"
+#include "features/cash_desk/shift/presentation/close_shift_controller.h"
+#include "features/cash_desk/shift/presentation/close_shift_dialog.h"
+#include "features/cash_desk/shift/presentation/closed_shifts_controller.h"
+#include "features/cash_desk/shift/presentation/closed_shifts_list.h"
+#include "features/cash_desk/shift/presentation/open_shift_form.h"
+#include "features/cash_desk/shift/presentation/shift_controller.h"
+#include "ui/messages/snack_bar.h"
+#include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
+#include "ui/router/permission_ask.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QToolButton* barButton(QWidget* parent, const QString& objectName, const QString& text)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(objectName);
+    button->setText(text);
+    return button;
+}
+
+} // namespace
+
+ShiftPage::ShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget* parent)
+    : QWidget(parent)
+    , m_registry(registry)
+    , m_hooks(std::move(hooks))
+    , m_controller(registry.get<ShiftController>())
+    , m_printing(registry.get<PrintRequests>())
+{
+    setObjectName(QStringLiteral("shiftPage"));
+    auto* appBar = new QWidget(this);
+    auto* back = new QToolButton(appBar);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setArrowType(Qt::LeftArrow);
+    auto* title = new QLabel(QStringLiteral("Turno"), appBar);
+    title->setObjectName(QStringLiteral("appBarTitle"));
+    auto* history = barButton(appBar, QStringLiteral("shiftHistoryButton"), QStringLiteral("Historial"));
+    m_print = barButton(appBar, QStringLiteral("shiftPrintButton"), QStringLiteral("Imprimir"));
+    auto* bar = new QHBoxLayout(appBar);
+    bar->addWidget(back);
+    bar->addWidget(title, 1);
+    bar->addWidget(history);
+    bar->addWidget(m_print);
+
+    auto* body = new QWidget();
+    auto* column = new QVBoxLayout(body);
+    m_progress = new QProgressBar(body);
+    m_progress->setObjectName(QStringLiteral("shiftProgress"));
+    m_progress->setRange(0, 0);
+    m_error = new QWidget(body);
+    m_errorText = new QLabel(m_error);
+    m_errorText->setObjectName(QStringLiteral("shiftLoadError"));
+    m_errorText->setWordWrap(true);
+    auto* retry = new QPushButton(QStringLiteral("Reintentar"), m_error);
+    retry->setObjectName(QStringLiteral("shiftRetryButton"));
+    auto* errorLayout = new QVBoxLayout(m_error);
+    errorLayout->addWidget(m_errorText);
+    errorLayout->addWidget(retry);
+    m_form = new OpenShiftForm(body);
+    m_closing = new CashClosingView(body);
+    column->addWidget(m_progress);
+    column->addWidget(m_error);
+    column->addWidget(m_form);
+    column->addWidget(m_closing);
+    column->addStretch();
+    auto* scroll = new QScrollArea(this);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(body);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(appBar);
+    layout->addWidget(scroll, 1);
+
+    connect(back, &QToolButton::clicked, this, [this] {
+        if (AppRouter* router = AppRouter::of(this))
+            router->pop();
+    });
+    connect(history, &QToolButton::clicked, this, [this] {
+        askPermission(this, m_hooks.employee(), RolePermission::viewCashClosing, [self = QPointer(this)] {
+            if (self)
+                self->openHistory();
+        });
+    });
+    connect(m_print, &QToolButton::clicked, this, [this] {
+        askPermission(this, m_hooks.employee(), RolePermission::viewCashClosing, [self = QPointer(this)] {
+            if (self)
+                self->printReport();
+        });
+    });
+    connect(retry, &QPushButton::clicked, this, [this] {
+        QCoro::Task<void> loading = m_controller->loadShift(m_controller->state().requestedShiftId);
+    });
+    connect(m_form, &OpenShiftForm::amountChanged, m_controller.get(), &ShiftController::setOpenShiftAmount);
+    connect(m_form, &OpenShiftForm::submitted, this, [this] {
+        const AppPrefs prefs = m_hooks.prefs();
+        QCoro::Task<void> opening =
+            m_controller->submitOpenShift(m_hooks.employee().id, prefs.restaurant.id, prefs.tpv.id);
+    });
+    connect(m_closing, &CashClosingView::manageCashFlowsRequested, this, &ShiftPage::openCashFlows);
+    connect(m_closing, &CashClosingView::closeRequested, this, &ShiftPage::startClose);
+    connect(m_controller.get(), &ControllerBase::stateChanged, this, &ShiftPage::render);
+    for (const QPointer<ControllerBase>& publisher : m_hooks.publishers) {
+        if (publisher)
+            connect(publisher.data(), &ControllerBase::stateChanged, this, &ShiftPage::render);
+    }
+
+    const qint64 current = m_hooks.prefs().tpv.currentShiftId.value_or(0);
+    if (current != 0) {
+        QCoro::Task<void> loading = m_controller->loadShift(current);
+    } else {
+        m_controller->resetOpenShiftAmount();
+    }
+    render();
+}
+
+ShiftPage::~ShiftPage()
+{
+    m_controller->close();
+}
+
+void ShiftPage::render()
+{
+    const ShiftState& s = m_controller->state();
+    m_print->setVisible(!m_hooks.receiptPrinters().isEmpty());
+    const bool loading = s.status == BlocDataStatus::loading;
+    // A shift that is open but could not be read is retried, never taken
+    // for "no open shift": opening another would leave two open.
+    const bool failed = !loading && s.loadFailed();
+    m_progress->setVisible(loading);
+    m_error->setVisible(failed);
+    m_errorText->setText(s.message);
+    m_form->setVisible(!loading && !failed && s.shift.isEmpty());
+    m_closing->setVisible(!loading && !failed && !s.shift.isEmpty());
+    m_form->render(s);
+    m_closing->present({.isClosed = false,
+                        .shift = s.shift,
+                        .deposits = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit),
+                        .outflows = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow),
+                        .employee = m_hooks.employee()});
+
+    const std::optional<SendFormStatus> previous = m_lastOpenStatus;
+    m_lastOpenStatus = s.openStatus;
+    if (s.openStatus == SendFormStatus::success && previous != SendFormStatus::success)
+        afterOpenSucceeded();
+}
+
+void ShiftPage::afterOpenSucceeded()
+{
+    // The session reads the new current shift first; the page then shows it.
+    auto run = [](QPointer<ShiftPage> self, std::function<QCoro::Task<void>()> reload) -> QCoro::Task<void> {
+        if (reload) {
+            QCoro::Task<void> reloading = reload();
+            co_await std::move(reloading);
+        }
+        if (!self)
+            co_return;
+        const qint64 current = self->m_hooks.prefs().tpv.currentShiftId.value_or(0);
+        QCoro::Task<void> loading = self->m_controller->loadShift(current);
+        co_await std::move(loading);
+    };
+    QCoro::Task<void> following = run(QPointer(this), m_hooks.reloadAppPrefs);
+}
+
+void ShiftPage::openHistory()
+{
+    auto controller = m_registry.get<ClosedShiftsController>();
+    auto* sheet = new ClosedShiftsList(this, controller);
+    QPointer<ClosedShiftsList> guard(sheet);
+    connect(sheet, &ClosedShiftsList::shiftChosen, this, [this, guard](const Shift& shift) {
+        AppRouter* router = AppRouter::of(this);
+        if (!router || !guard)
+            return;
+        // The sheet steps aside while the closed shift is shown, and comes
+        // back when that page is left.
+        guard->hide();
+        router->push(AppRoutes::shiftClosed, QVariant::fromValue(shift));
+        if (QWidget* page = router->currentPage()) {
+            connect(page, &QObject::destroyed, guard.data(), [guard] {
+                if (guard)
+                    guard->show();
+            });
+        }
+    });
+    sheet->open();
+    QCoro::Task<void> loading = controller->loadClosedShifts(m_hooks.prefs().tpv.id);
+}
+
+void ShiftPage::printReport()
+{
+    const ShiftState& s = m_controller->state();
+    const AppPrefs prefs = m_hooks.prefs();
+    m_printing->add(PrintRequestedEvent{PrintShiftReportEvent{
+        .restaurant = prefs.restaurant,
+        .shift = s.shift,
+        .employeeName = m_hooks.employee().name,
+        .tpvName = prefs.tpv.name,
+        .deposits = money::fromCents(CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit)),
+        .outflows = money::fromCents(CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow)),
+        .printType = PrintDataType::currentShift,
+        .closed = false}});
+}
+
+void ShiftPage::startClose()
+{
+    m_printing->add(OpenCashDrawerEvent{m_hooks.receiptPrinters()});
+    const ShiftState& s = m_controller->state();
+    const QList<PaymentMethod> methods = m_hooks.paymentMethods();
+    auto controller = m_registry.get<CloseShiftController>();
+    controller->initCloseShift(methods);
+    auto* sheet = new CloseShiftDialog(this, controller, s.shift, methods, m_hooks.employee().id);
+    const money::Cents deposits = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit);
+    const money::Cents outflows = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow);
+    connect(sheet, &CloseShiftDialog::shiftClosed, this,
+            [this, deposits, outflows](const Shift& closedShift, bool printReport, const QString& notice) {
+                const AppPrefs prefs = m_hooks.prefs();
+                if (printReport && !closedShift.isEmpty()) {
+                    m_printing->add(PrintRequestedEvent{PrintShiftReportEvent{.restaurant = prefs.restaurant,
+                                                                              .shift = closedShift,
+                                                                              .employeeName = m_hooks.employee().name,
+                                                                              .tpvName = prefs.tpv.name,
+                                                                              .deposits = money::fromCents(deposits),
+                                                                              .outflows = money::fromCents(outflows),
+                                                                              .printType = PrintDataType::closeShift,
+                                                                              .closed = true}});
+                }
+                if (!notice.isEmpty())
+                    showSnackBar(this, buildInfoSnackBar(this, notice));
+                QCoro::Task<void> clearing = m_controller->loadShift(0);
+                if (m_hooks.reloadAppPrefs) {
+                    QCoro::Task<void> reloading = m_hooks.reloadAppPrefs();
+                }
+            });
+    sheet->open();
+}
+
+void ShiftPage::openCashFlows()
+{
+    AppRouter* router = AppRouter::of(this);
+    if (!router)
+        return;
+    router->push(AppRoutes::cashFlow);
+    // When the cash-flow page is left the list is shown again from the store.
+    if (QWidget* page = router->currentPage()) {
+        connect(page, &QObject::destroyed, this, [self = QPointer(this)] {
+            if (self)
+                self->m_controller->watchShiftCashFlows(true);
+        });
+    }
+}

@@ -1,0 +1,467 @@
+#include "support/escpos_decoder.h"
+#include "support/loopback_printer.h"
+#include "support/manual_clock.h"
+#include "support/print_samples.h"
+#include "support/run_task.h"
+#include "support/shift_fixture.h"
+
+#include "core/local_store/store_keys.h"
+#include "features/cash_desk/cash_flows/presentation/cash_flow_controller.h"
+#include "features/cash_desk/shift/presentation/shift_controller.h"
+#include "features/cash_desk/shift_module.h"
+#include "features/cash_desk/shift_routes.h"
+#include "features/printing/data/printers_local_data_source_impl.h"
+#include "features/printing/data/printers_repository_impl.h"
+#include "features/printing/presentation/printing_controller.h"
+#include "model/records/typed_records.h"
+#include "platform/spooler/cups_spooler.h"
+#include "ui/messages/snack_bar_host.h"
+#include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
+#include "ui/widgets/dialog_answer_seam.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTest>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kPrinterAddress = QStringLiteral("127.0.0.2");
+
+Employee cashier()
+{
+    Employee e;
+    e.id = ShiftFixture::kCashier;
+    e.name = QStringLiteral("Lucía Hernández");
+    e.viewCashClosing = true;
+    e.deleteOpenTicketItems = true;
+    return e;
+}
+
+Printer receiptPrinter()
+{
+    Printer p = PrintSamples::printer(PrinterPaperSize::mm80);
+    p.id = 1;
+    p.name = QStringLiteral("Caja");
+    p.connectionData.address = kPrinterAddress;
+    p.canPrintReceipts = true;
+    p.canPrintOrders = false;
+    return p;
+}
+
+// The shift screens of "Caja principal" in a window with a router, over the
+// simulator, a real store and a receipt printer listening on loopback.
+struct Screens : ShiftFixture {
+    ManualClock clock;
+    LoopbackPrinter printer{LoopbackPrinter::Mode::record, kPrinterAddress};
+    ServiceRegistry registry;
+    AppPrefs prefs;
+    Employee employee = cashier();
+    QList<Printer> printers{receiptPrinter()};
+    QWidget window;
+    QStackedWidget* stack = new QStackedWidget(&window);
+    AppRouter* router = nullptr;
+    QStringList snacks;
+
+    Screens()
+    {
+        storePrefs();
+        prefs = *storedPrefs();
+        runTask(store->saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers)));
+        registerShiftModule(registry);
+        sim.registerInto(registry);
+        auto shared = store;
+        registry.registerLazySingleton<LocalStore>([shared](ServiceRegistry&) { return shared; });
+        const quint16 port = printer.port();
+        registry.registerFactory<PrintRequests>([shared, port](ServiceRegistry&) -> std::shared_ptr<PrintRequests> {
+            auto printers = std::make_shared<PrintersRepositoryImpl>(std::make_shared<PrintersLocalDataSourceImpl>(shared));
+            return std::make_shared<PrintingController>(
+                GetStoredPrinters(printers), std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port));
+        });
+
+        router = new AppRouter(stack, [] { return AuthenticationStatus::authenticated; });
+        addShiftRoutes(*router, registry, [this] { return hooks(); });
+        auto* snackHost = new SnackBarHost(&window);
+        QObject::connect(snackHost, &SnackBarHost::barShown, &window, [this](const QString& m) { snacks << m; });
+        auto* layout = new QVBoxLayout(&window);
+        layout->addWidget(stack);
+        window.resize(1024, 900);
+        window.show();
+    }
+
+    ShiftScreenHooks hooks()
+    {
+        ShiftScreenHooks h;
+        h.prefs = [this] { return prefs; };
+        h.employee = [this] { return employee; };
+        h.printers = [this] { return printers; };
+        h.paymentMethods = [] {
+            return QList<PaymentMethod>{{1, "Efectivo"}, {2, "Tarjeta"}, {3, "Transferencia"}};
+        };
+        h.reloadAppPrefs = [this]() -> QCoro::Task<void> {
+            const BoxValue stored = co_await store->loadLocal(StoreKeys::appPrefs);
+            prefs = storedEntity<AppPrefsModel>(stored).value_or(prefs);
+        };
+        return h;
+    }
+
+    template <typename T>
+    T* find(const QString& name) const
+    {
+        return window.findChild<T*>(name);
+    }
+
+    template <typename T>
+    T* inPage(const QString& name) const
+    {
+        return router->currentPage() ? router->currentPage()->findChild<T*>(name) : nullptr;
+    }
+
+    bool visible(const QString& name) const
+    {
+        auto* widget = inPage<QWidget>(name);
+        return widget && widget->isVisible();
+    }
+
+    // The page shows its cash closing once the stored cash flows were read.
+    bool settleLoad()
+    {
+        for (int i = 0; i < 30; ++i) {
+            clock.advance(CashFlowStream::kInterval);
+            if (QTest::qWaitFor([&] { return !visible("shiftProgress"); }, 200))
+                return true;
+        }
+        return false;
+    }
+
+    void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        QTest::keyClicks(edit, text);
+    }
+
+    // The money lines of the cash closing on screen, by key.
+    QMap<QString, QString> closing() const
+    {
+        QMap<QString, QString> out;
+        for (const char* key : {"startAmount", "cashSales", "deposits", "outflows", "expectedCash", "grossSales"}) {
+            auto* value = inPage<QLabel>(QString::fromLatin1(key) + "Value");
+            out.insert(QString::fromLatin1(key), value ? value->text() : QString());
+        }
+        return out;
+    }
+
+    // Lets the printer's jobs finish (each waits after sending).
+    void letPrintersWork(int jobs)
+    {
+        for (int i = 0; i < 20 && printer.jobs().size() < jobs; ++i) {
+            clock.advance(PrintJobQueues::kRestAfterJob);
+            if (QTest::qWaitFor([&] { return printer.jobs().size() >= jobs; }, 200))
+                return;
+        }
+    }
+};
+
+QMap<QString, QString> figures(const QString& start, const QString& cash, const QString& deposits,
+                               const QString& outflows, const QString& expected, const QString& gross)
+{
+    return {{"startAmount", start}, {"cashSales", cash},         {"deposits", deposits},
+            {"outflows", outflows}, {"expectedCash", expected}, {"grossSales", gross}};
+}
+
+} // namespace
+
+class TestShiftScreens : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void aDayInTheLife()
+    {
+        Screens s;
+        s.router->go(AppRoutes::shift);
+        // No open shift: the form starts at "0.00".
+        QTRY_VERIFY(s.visible("openShiftForm"));
+        QVERIFY(!s.visible("shiftProgress"));
+        auto* amount = s.inPage<QLineEdit>("openShiftAmount");
+        QVERIFY(amount);
+        QCOMPARE(amount->text(), QStringLiteral("0.00"));
+        QVERIFY(s.visible("shiftPrintButton"));
+
+        s.typeInto(amount, "500.00");
+        QTest::mouseClick(s.inPage<QPushButton>("openShiftButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.storedCurrentShiftId() > 0);
+        const qint64 id = s.storedCurrentShiftId();
+        QCOMPARE(s.lastBody("POST", "/shifts").value("startAmount").toDouble(), 500.0);
+        QTRY_VERIFY(s.visible("shiftProgress"));
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        QCOMPARE(s.closing(), figures("$500.00", "$0.00", "$0.00", "$0.00", "$500.00", "$0.00"));
+
+        // Two cash sales and a card sale; the page reads them when it is opened again.
+        s.addClosedSale("Efectivo", "120.00");
+        s.addClosedSale("Efectivo", "80.50");
+        s.addClosedSale("Tarjeta", "250.00");
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        QCOMPARE(s.closing(), figures("$500.00", "$200.50", "$0.00", "$0.00", "$700.50", "$450.50"));
+
+        // A deposit and an outflow on the cash-flow page, each printed once.
+        QTest::mouseClick(s.inPage<QPushButton>("manageCashFlowsButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.router->location(), AppRoutes::cashFlow);
+        const auto record = [&](const QString& amountText, const QString& comments, const char* button) {
+            QTRY_VERIFY(s.inPage<QLineEdit>("cashFlowAmountField") && s.visible("cashFlowAmountField"));
+            s.typeInto(s.inPage<QLineEdit>("cashFlowAmountField"), amountText);
+            s.typeInto(s.inPage<QLineEdit>("cashFlowCommentsField"), comments);
+            QTest::mouseClick(s.inPage<QPushButton>(QString::fromLatin1(button)), Qt::LeftButton);
+        };
+        record("100", "Cambio", "depositButton");
+        QTRY_COMPARE(s.storedCashFlows().size(), 1);
+        record("30.25", "Hielo", "outflowButton");
+        QTRY_COMPARE(s.storedCashFlows().size(), 2);
+        s.letPrintersWork(2);
+        QCOMPARE(s.printer.jobs().size(), 2);
+
+        QTest::mouseClick(s.inPage<QToolButton>("backButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.router->location(), AppRoutes::shift);
+        QTRY_VERIFY(s.visible("shiftProgress"));
+        QVERIFY(s.settleLoad());
+        QCOMPARE(s.closing(), figures("$500.00", "$200.50", "$100.00", "$30.25", "$770.25", "$450.50"));
+
+        // Close with the counted amounts: the drawer opens, the report prints.
+        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
+        auto* sheet = s.find<QDialog>("closeShiftDialog");
+        QVERIFY(sheet->findChild<QCheckBox*>("printReportToggle")->isChecked());
+        s.typeInto(sheet->findChild<QLineEdit*>("closingAmount0"), "770.00");
+        s.typeInto(sheet->findChild<QLineEdit*>("closingAmount1"), "250");
+        s.typeInto(sheet->findChild<QLineEdit*>("finalCashField"), "500");
+        QTest::mouseClick(sheet->findChild<QPushButton*>("submitCloseShiftButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.visible("openShiftForm"));
+
+        const QJsonObject body = s.lastBody("POST", QStringLiteral("/shifts/end/%1").arg(id));
+        QCOMPARE(body.value("cashAmount").toDouble(), 200.5);
+        QCOMPARE(body.value("cardAmount").toDouble(), 250.0);
+        QCOMPARE(body.value("endAmount").toDouble(), 500.0);
+        QCOMPARE(body.value("amounts").toArray(),
+                 (QJsonArray{QJsonObject{{"amount", 770}, {"paymentMethod", "Efectivo"}},
+                             QJsonObject{{"amount", 250}, {"paymentMethod", "Tarjeta"}},
+                             QJsonObject{{"amount", 0}, {"paymentMethod", "Transferencia"}}}));
+        QCOMPARE(s.storedCurrentShiftId(), 0);
+        QCOMPARE(s.prefs.tpv.currentShiftId.value_or(0), 0);
+        QVERIFY(!s.hasKey(StoreKeys::shift));
+
+        // The drawer pulse and the closing report follow the two slips.
+        s.letPrintersWork(4);
+        QCOMPARE(s.printer.jobs().size(), 4);
+        const DecodedDocument report = DecodedDocument::decode(s.printer.jobs().last());
+        QVERIFY2(report.error.isEmpty(), qPrintable(report.error));
+        QVERIFY(report.lineStartingWith(QStringLiteral("Número de cierre de caja:")));
+    }
+
+    void aFailedLoadOffersARetryNeverTheOpenForm()
+    {
+        Screens s;
+        const qint64 id = s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.simulator().setFault("GET", "/shifts/{id}", SimFault::raw(500, "Servidor caído", "text/plain; charset=utf-8"));
+        s.router->go(AppRoutes::shift);
+        QTRY_VERIFY(s.visible("shiftRetryButton"));
+        QCOMPARE(s.inPage<QLabel>("shiftLoadError")->text(), QStringLiteral("Servidor caído"));
+        QVERIFY(!s.visible("openShiftForm"));
+        QVERIFY(!s.visible("cashClosingView"));
+
+        s.simulator().clearFaults();
+        QTest::mouseClick(s.inPage<QPushButton>("shiftRetryButton"), Qt::LeftButton);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        QCOMPARE(s.closing().value("startAmount"), QStringLiteral("$100.00"));
+        QCOMPARE(s.simulator().requestsTo("POST", "/shifts").size(), 1);
+        QCOMPARE(s.storedCurrentShiftId(), id);
+    }
+
+    void closedShiftsAreListedAndShownWithoutTouchingTheCurrentOne()
+    {
+        Screens s;
+        const qint64 first = s.openShift(100);
+        s.addClosedSale("Efectivo", "40.00");
+        QVERIFY(runTask(s.repository->createCashFlow("Fondo", first, CashFlowType::deposit, 25)).isValue());
+        QVERIFY(runTask(s.repository->closeShift({.employeeId = 3, .amounts = {{165, "Efectivo"}}, .shiftId = first}))
+                    .isValue());
+        const qint64 current = s.openShift(300);
+        s.prefs = *s.storedPrefs();
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        const std::optional<Shift> storedShift = s.storedShift();
+        const QList<CashFlow> storedFlows = s.storedCashFlows();
+
+        QTest::mouseClick(s.inPage<QToolButton>("shiftHistoryButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QPushButton>(QStringLiteral("closedShiftRow%1").arg(first)));
+        QVERIFY(!s.find<QPushButton>(QStringLiteral("closedShiftRow%1").arg(current)));
+        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("closedShiftRow%1").arg(first)), Qt::LeftButton);
+        QTRY_COMPARE(s.router->location(), AppRoutes::shiftClosed);
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        QCOMPARE(s.inPage<QLabel>("cashSalesValue")->text(), QStringLiteral("$40.00"));
+        QCOMPARE(s.inPage<QLabel>("depositsValue")->text(), QStringLiteral("$25.00"));
+        QCOMPARE(s.inPage<QLabel>("totalDifferenceValue")->text(), QStringLiteral("$0.00"));
+        QVERIFY(s.inPage<QLabel>("closedByLabel"));
+        QVERIFY(!s.inPage<QPushButton>("closeShiftButton"));
+
+        // Looking at it changed none of the current shift's keys.
+        s.clock.advance(std::chrono::seconds(3));
+        QCOMPARE(s.storedShift(), storedShift);
+        QCOMPARE(s.storedCashFlows(), storedFlows);
+        QCOMPARE(s.storedCurrentShiftId(), current);
+
+        // Back to the list, which comes back.
+        QTest::mouseClick(s.inPage<QToolButton>("backButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.router->location(), AppRoutes::shift);
+        QTRY_VERIFY(s.find<QDialog>("closedShiftsList") && s.find<QDialog>("closedShiftsList")->isVisible());
+    }
+
+    void withoutThePermissionTheMoneyLinesAreAbsent()
+    {
+        Screens s;
+        s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.employee.viewCashClosing = false;
+        s.printers.clear();
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        QVERIFY(s.inPage<QLabel>("startAmountValue"));
+        QVERIFY(!s.inPage<QLabel>("cashSalesValue"));
+        QVERIFY(!s.inPage<QLabel>("expectedCashValue"));
+        // No receipt printer: the history button only.
+        QVERIFY(!s.visible("shiftPrintButton"));
+        QVERIFY(s.visible("shiftHistoryButton"));
+    }
+
+    void withoutThePermissionThePinIsAskedFirst()
+    {
+        Screens s;
+        s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.employee.viewCashClosing = false;
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        for (const char* button : {"shiftHistoryButton", "shiftPrintButton"}) {
+            QTest::mouseClick(s.inPage<QToolButton>(QString::fromLatin1(button)), Qt::LeftButton);
+            QTRY_COMPARE(s.router->location(), AppRoutes::pinCode);
+            // Left without a PIN: neither the list nor a report.
+            s.router->pop();
+            QTRY_COMPARE(s.router->location(), AppRoutes::shift);
+        }
+        s.letPrintersWork(1);
+        QVERIFY(s.printer.jobs().isEmpty());
+        QVERIFY(!s.find<QDialog>("closedShiftsList"));
+
+        // A PIN that grants it lets the list open.
+        QTest::mouseClick(s.inPage<QToolButton>("shiftHistoryButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.router->location(), AppRoutes::pinCode);
+        s.router->pop(true);
+        QTRY_VERIFY(s.find<QDialog>("closedShiftsList"));
+    }
+
+    void theCashFlowPageRecordsPrintsAndCancels()
+    {
+        Screens s;
+        const qint64 id = s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.router->go(AppRoutes::cashFlow);
+        QTRY_VERIFY(s.inPage<QLineEdit>("cashFlowAmountField"));
+        auto* deposit = s.inPage<QPushButton>("depositButton");
+        s.typeInto(s.inPage<QLineEdit>("cashFlowAmountField"), "50");
+        QVERIFY(!deposit->isEnabled());
+        s.typeInto(s.inPage<QLineEdit>("cashFlowCommentsField"), "Cambio");
+        QVERIFY(deposit->isEnabled());
+        QTest::mouseClick(deposit, Qt::LeftButton);
+        QTRY_COMPARE(s.storedCashFlows().size(), 1);
+        const CashFlow created = s.storedCashFlows().first();
+        QCOMPARE(created.shiftId, id);
+        QTRY_COMPARE(s.inPage<QLineEdit>("cashFlowAmountField")->text(), QString());
+        s.clock.advance(CashFlowStream::kInterval);
+        QTRY_VERIFY(s.inPage<QWidget>(QStringLiteral("cashFlowTile%1").arg(created.id)));
+        s.letPrintersWork(1);
+        QCOMPARE(s.printer.jobs().size(), 1);
+
+        // A refusal keeps the texts, says why and prints nothing.
+        s.simulator().setFault("POST", "/cashFlows", SimFault::raw(400, "Turno cerrado", "text/plain; charset=utf-8"));
+        s.typeInto(s.inPage<QLineEdit>("cashFlowAmountField"), "20");
+        s.typeInto(s.inPage<QLineEdit>("cashFlowCommentsField"), "Hielo");
+        QTest::mouseClick(s.inPage<QPushButton>("outflowButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.snacks.value(s.snacks.size() - 1), QStringLiteral("Turno cerrado"));
+        QTRY_COMPARE(s.inPage<QLineEdit>("cashFlowAmountField")->text(), QStringLiteral("20"));
+        QCOMPARE(s.inPage<QLineEdit>("cashFlowCommentsField")->text(), QStringLiteral("Hielo"));
+        s.simulator().clearFaults();
+
+        // Slid open, "Eliminar" asks first; "Cancelar" deletes nothing.
+        auto* tile = s.inPage<QWidget>(QStringLiteral("cashFlowTile%1").arg(created.id));
+        const auto slide = [&](QWidget* t) {
+            QTest::mousePress(t, Qt::LeftButton, {}, QPoint(t->width() - 10, t->height() / 2));
+            QTest::mouseRelease(t, Qt::LeftButton, {}, QPoint(t->width() - 120, t->height() / 2));
+        };
+        const QString eliminar = QStringLiteral("deleteCashFlow%1").arg(created.id);
+        slide(tile);
+        QTRY_VERIFY(s.visible(eliminar));
+        {
+            ScopedDialogAnswer answer(DialogAnswer::dismiss);
+            QTest::mouseClick(s.inPage<QPushButton>(eliminar), Qt::LeftButton);
+            QTRY_VERIFY(!s.visible(eliminar));
+        }
+        QVERIFY(s.simulator().requestsTo("DELETE", QStringLiteral("/cashFlows/%1").arg(created.id)).isEmpty());
+
+        slide(tile);
+        QTRY_VERIFY(s.visible(eliminar));
+        {
+            ScopedDialogAnswer answer(DialogAnswer::accept);
+            QTest::mouseClick(s.inPage<QPushButton>(eliminar), Qt::LeftButton);
+            QTRY_VERIFY(s.storedCashFlows().first().disabled);
+        }
+        // Still listed, struck through, no longer slidable; printed once.
+        s.clock.advance(CashFlowStream::kInterval);
+        QTRY_VERIFY(s.inPage<QLabel>("cashFlowType") && s.inPage<QLabel>("cashFlowType")->font().strikeOut());
+        QVERIFY(!s.inPage<QPushButton>(eliminar));
+        s.letPrintersWork(2);
+        QCOMPARE(s.printer.jobs().size(), 2);
+        s.clock.advance(std::chrono::seconds(3));
+        QCOMPARE(s.printer.jobs().size(), 2);
+    }
+
+    void aRefusedCountIsNotSent()
+    {
+        Screens s;
+        const qint64 id = s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
+        auto* sheet = s.find<QDialog>("closeShiftDialog");
+        s.typeInto(sheet->findChild<QLineEdit*>("closingAmount0"), "1e3");
+        QTRY_COMPARE(sheet->findChild<QLabel*>("closingAmount0Error")->text(),
+                     QStringLiteral("Solo puedes ingresar números"));
+        QTest::mouseClick(sheet->findChild<QPushButton*>("submitCloseShiftButton"), Qt::LeftButton);
+        QVERIFY(s.simulator().requestsTo("POST", QStringLiteral("/shifts/end/%1").arg(id)).isEmpty());
+        // Leaving by the back control closes nothing.
+        QTest::mouseClick(sheet->findChild<QPushButton*>("closeShiftBackButton"), Qt::LeftButton);
+        QTRY_VERIFY(!s.find<QDialog>("closeShiftDialog"));
+        QVERIFY(s.visible("cashClosingView"));
+        QCOMPARE(s.storedCurrentShiftId(), id);
+    }
+};
+
+QTEST_MAIN(TestShiftScreens)
+#include "test_shift_screens.moc"
