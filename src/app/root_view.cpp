@@ -18,6 +18,7 @@
 #include "features/session/session_routes.h"
 #include "features/sales/presentation/product_entry/product_entry_routes.h"
 #include "features/settings/presentation/configuration_controller.h"
+#include "features/tickets/split_ticket_routes.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -72,6 +73,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       .loadPrinters = [config] { config->loadPrinters(); },
                       .configuration = config.get()});
     addCustomersRoutes(*app.router(), registry);
+    addSplitTicketRoutes(*app.router(), registry, [auth] { return auth->state().prefs.restaurant.id; });
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
 }
 

@@ -5,6 +5,7 @@ void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& article
     addSessionRoutes(router, data);
     addReferenceRoutes(router, data, articles);
     addTicketRoutes(router, data);
+    addTicketSplitRoutes(router, data);
     addCustomerRoutes(router, data);
     addShiftRoutes(router, data);
     addCashFlowRoutes(router, data);

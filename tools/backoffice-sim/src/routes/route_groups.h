@@ -11,6 +11,7 @@ class SimRouter;
 void addSessionRoutes(SimRouter& router, BackOfficeData& data);
 void addReferenceRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& articles);
 void addTicketRoutes(SimRouter& router, BackOfficeData& data);
+void addTicketSplitRoutes(SimRouter& router, BackOfficeData& data);
 void addCustomerRoutes(SimRouter& router, BackOfficeData& data);
 void addShiftRoutes(SimRouter& router, BackOfficeData& data);
 void addCashFlowRoutes(SimRouter& router, BackOfficeData& data);
