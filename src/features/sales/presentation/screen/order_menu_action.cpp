@@ -3,9 +3,9 @@
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/sales/presentation/screen/save_ticket_dialog.h"
+#include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
-#include "ui/messages/snack_bar.h"
 #include "ui/router/permission_ask.h"
 #include "ui/widgets/confirm_action_dialog.h"
 
