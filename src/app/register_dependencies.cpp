@@ -13,6 +13,7 @@
 #include "features/session/pin_and_sync_module.h"
 #include "features/settings/settings_module.h"
 #include "features/tickets/open_tickets_module.h"
+#include "features/tickets/split_ticket_module.h"
 
 void registerFeatureModules(ServiceRegistry& registry)
 {
@@ -20,6 +21,7 @@ void registerFeatureModules(ServiceRegistry& registry)
     registerAuthModule(registry);
     registerSaleModule(registry);
     registerOpenTicketsModule(registry);
+    registerSplitTicketModule(registry);
     registerCustomersModule(registry);
     registerPaymentModule(registry);
     registerReceiptsModule(registry);

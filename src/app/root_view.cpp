@@ -27,6 +27,7 @@
 #include "features/settings/presentation/configuration_controller.h"
 #include "features/settings/settings_routes.h"
 #include "features/tickets/open_tickets_routes.h"
+#include "features/tickets/split_ticket_routes.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -93,6 +94,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
                       {.prefs = [auth] { return auth->state().prefs; },
                        .print = [&scope](const PrintingEvent& event) { scope.read<PrintRequests>()->add(event); }});
     addShiftRoutes(*app.router(), registry, [&scope] { return shiftScreenHooks(scope); });
+    addSplitTicketRoutes(*app.router(), registry, [auth] { return auth->state().prefs.restaurant.id; });
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
     addPaymentRoutes(*app.router(), registry, [&scope, &registry] { return paymentPageHooks(scope, registry); });
     addOpenTicketsRoutes(*app.router(), registry, [&scope, &registry] { return openTicketsHooks(scope, registry); });

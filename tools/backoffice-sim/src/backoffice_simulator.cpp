@@ -102,12 +102,18 @@ QList<SimRequest> BackOfficeSimulator::requestsTo(const QString& method, const Q
     return found;
 }
 
-const SimFault* BackOfficeSimulator::faultFor(const SimRequest& request, const SimRouter::Route* route) const
+SimFault* BackOfficeSimulator::faultFor(const SimRequest& request, const SimRouter::Route* route)
 {
-    auto it = m_faults.constFind(faultKey(request.method, request.path));
-    if (it == m_faults.constEnd() && route)
-        it = m_faults.constFind(faultKey(request.method, route->pattern));
-    return it == m_faults.constEnd() ? nullptr : &*it;
+    auto it = m_faults.find(faultKey(request.method, request.path));
+    if (it == m_faults.end() && route)
+        it = m_faults.find(faultKey(request.method, route->pattern));
+    if (it == m_faults.end())
+        return nullptr;
+    if (it->letThrough > 0) {
+        --it->letThrough;
+        return nullptr;
+    }
+    return &*it;
 }
 
 void BackOfficeSimulator::dispatch(const QHttpServerRequest& httpRequest, QTcpSocket* socket)

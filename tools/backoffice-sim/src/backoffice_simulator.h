@@ -68,7 +68,7 @@ public:
 
 private:
     void dispatch(const QHttpServerRequest& request, QTcpSocket* socket);
-    const SimFault* faultFor(const SimRequest& request, const SimRouter::Route* route) const;
+    SimFault* faultFor(const SimRequest& request, const SimRouter::Route* route);
 
     BackOfficeData m_data;
     // Built with the seed, so that even the first search of a large

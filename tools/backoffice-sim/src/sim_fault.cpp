@@ -35,3 +35,10 @@ SimFault SimFault::noAnswer()
     fault.kind = Kind::NoAnswer;
     return fault;
 }
+
+SimFault SimFault::after(int requests) const
+{
+    SimFault fault = *this;
+    fault.letThrough = requests;
+    return fault;
+}

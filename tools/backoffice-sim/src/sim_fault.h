@@ -14,6 +14,9 @@ struct SimFault {
     QByteArray contentType = QByteArrayLiteral("application/json");
     QByteArray body;
     QList<QPair<QByteArray, QByteArray>> headers; // besides the content type
+    // How many matching requests are still answered normally before the
+    // fault starts (a failure part-way through a run of requests).
+    int letThrough = 0;
 
     // The given status with the given JSON body.
     static SimFault answer(int status, const QJsonObject& body);
@@ -25,4 +28,7 @@ struct SimFault {
     static SimFault notJson(int status = 200);
     // The request is read and never answered; the connection stays open.
     static SimFault noAnswer();
+
+    // The same fault, after that many requests were answered normally.
+    SimFault after(int requests) const;
 };

@@ -7,6 +7,7 @@ void addAllRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& article
     addTicketRoutes(router, data);
     addTicketCloseRoutes(router, data);
     addTicketSearchRoutes(router, data);
+    addTicketSplitRoutes(router, data);
     addCustomerRoutes(router, data);
     addShiftRoutes(router, data);
     addCashFlowRoutes(router, data);

@@ -13,6 +13,7 @@ void addReferenceRoutes(SimRouter& router, BackOfficeData& data, ArticleViews& a
 void addTicketRoutes(SimRouter& router, BackOfficeData& data);
 void addTicketCloseRoutes(SimRouter& router, BackOfficeData& data);
 void addTicketSearchRoutes(SimRouter& router, BackOfficeData& data);
+void addTicketSplitRoutes(SimRouter& router, BackOfficeData& data);
 void addCustomerRoutes(SimRouter& router, BackOfficeData& data);
 void addShiftRoutes(SimRouter& router, BackOfficeData& data);
 void addCashFlowRoutes(SimRouter& router, BackOfficeData& data);

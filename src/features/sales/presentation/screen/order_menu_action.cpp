@@ -3,6 +3,7 @@
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/sales/presentation/screen/save_ticket_dialog.h"
+#include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/theme/message_colors.h"
@@ -16,6 +17,9 @@
 #include <algorithm>
 
 namespace {
+
+const QString kSaveBeforeSplitText =
+    QStringLiteral("Guarda los productos nuevos del ticket antes de dividirlo.");
 
 // The terminal's data downloaded again and every screen source read anew,
 // one step after the other.
@@ -165,9 +169,19 @@ void runOrderMenuAction(QWidget* from, const SaleScreenContext& context, PopUpMe
         return;
     }
     case PopUpMenuOption::splitTicket: {
+        // Only lines already on the ticket can be split: the back office
+        // knows no others, and they would be lost.
+        if (std::any_of(state.items.begin(), state.items.end(), [](const OrderItem& line) { return !line.isReadOnly; })) {
+            showSnackBar(from, buildErrorSnackBar(from, kSaveBeforeSplitText));
+            return;
+        }
         const QVariantMap argument{{QStringLiteral("ticket"), QVariant::fromValue(state.ticket)},
                                    {QStringLiteral("products"), QVariant::fromValue(state.items)}};
-        pushThenStartOver(from, context, AppRoutes::splitTicket, argument);
+        askPermission(from, employee, RolePermission::splitMergeTicketsItems,
+                      [from = QPointer<QWidget>(from), context, argument] {
+                          if (from)
+                              pushThenStartOver(from, context, AppRoutes::splitTicket, argument);
+                      });
         return;
     }
     case PopUpMenuOption::openCashDrawer:

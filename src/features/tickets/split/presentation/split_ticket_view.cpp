@@ -1,0 +1,161 @@
+#include "features/tickets/split/presentation/split_ticket_view.h"
+
+#include "features/tickets/split/presentation/discard_changes_dialog.h"
+#include "features/tickets/split/presentation/edit_split_ticket_dialog.h"
+#include "features/tickets/split/presentation/split_ticket_column.h"
+#include "features/tickets/split/presentation/split_ticket_controller.h"
+#include "ui/messages/snack_bar.h"
+#include "ui/router/app_router.h"
+
+#include <QHBoxLayout>
+#include <QPointer>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controller, qint64 ticketId,
+                                 QWidget* parent)
+    : QWidget(parent), m_controller(std::move(controller)), m_ticketId(ticketId)
+{
+    setObjectName(QStringLiteral("splitTicketView"));
+    auto* appBar = new QWidget(this);
+    appBar->setObjectName(QStringLiteral("appBar"));
+    auto* back = new QToolButton(appBar);
+    back->setObjectName(QStringLiteral("backButton"));
+    back->setArrowType(Qt::LeftArrow);
+    back->setAutoRaise(true);
+    m_save = new QPushButton(QStringLiteral("GUARDAR"), appBar);
+    m_save->setObjectName(QStringLiteral("splitSaveButton"));
+    m_save->setProperty("posRole", QStringLiteral("textButton"));
+    m_saving = new QProgressBar(appBar);
+    m_saving->setObjectName(QStringLiteral("splitSaveProgress"));
+    m_saving->setRange(0, 0);
+    m_saving->setMaximumWidth(96);
+    auto* barLayout = new QHBoxLayout(appBar);
+    barLayout->addWidget(back);
+    barLayout->addStretch();
+    barLayout->addWidget(m_save);
+    barLayout->addWidget(m_saving);
+
+    m_scroll = new QScrollArea(this);
+    m_scroll->setObjectName(QStringLiteral("splitColumnsScroll"));
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(appBar);
+    layout->addWidget(m_scroll, 1);
+
+    connect(back, &QToolButton::clicked, this, &SplitTicketView::requestLeave);
+    connect(m_save, &QPushButton::clicked, this, [this] {
+        if (m_controller->state().saveStatus != BlocDataStatus::loading)
+            m_controller->saveSplit(m_ticketId);
+    });
+    connect(m_controller.get(), &ControllerBase::stateChanged, this, &SplitTicketView::stateChanged);
+    renderColumns();
+    m_save->setVisible(true);
+    m_saving->setVisible(false);
+    // A refusal known from the start (lines not saved yet) is told at once.
+    if (m_controller->state().saveStatus == BlocDataStatus::failure)
+        QMetaObject::invokeMethod(this, &SplitTicketView::stateChanged, Qt::QueuedConnection);
+}
+
+void SplitTicketView::stateChanged()
+{
+    const SplitTicketState& state = m_controller->state();
+    const bool busy = state.saveStatus == BlocDataStatus::loading;
+    m_save->setVisible(!busy);
+    m_saving->setVisible(busy);
+    renderColumns();
+    if (state.saveStatus == BlocDataStatus::success) {
+        leave(true);
+        return;
+    }
+    if (state.saveStatus == BlocDataStatus::failure)
+        showSnackBar(this, buildErrorSnackBar(this, state.message));
+}
+
+void SplitTicketView::renderColumns()
+{
+    const SplitTicketState& state = m_controller->state();
+    ColumnsInput input{.tickets = state.tickets,
+                       .selected = state.selectedItems,
+                       .busy = state.saveStatus == BlocDataStatus::loading,
+                       .created = state.createdTickets};
+    if (m_shown == input)
+        return;
+    m_shown = input;
+    const int scrolled = m_scroll->horizontalScrollBar()->value();
+    // The old row may hold the button whose press brought this state: it
+    // leaves the window now and is deleted once the press is over.
+    if (QWidget* old = m_scroll->takeWidget()) {
+        old->hide();
+        old->setParent(nullptr);
+        old->deleteLater();
+    }
+    m_row = new QWidget;
+    m_row->setObjectName(QStringLiteral("splitColumnsRow"));
+    auto* row = new QHBoxLayout(m_row);
+    row->setContentsMargins(12, 12, 12, 12);
+    row->setSpacing(12);
+    QPointer<SplitTicketView> self(this);
+    auto edit = [self](int number) {
+        if (self)
+            EditSplitTicketDialog::open(self, *self->m_controller, number);
+    };
+    for (const SplitTicketDraft& draft : state.tickets)
+        row->addWidget(new SplitTicketColumn(draft, *m_controller, edit, m_row));
+    row->addStretch();
+    m_scroll->setWidget(m_row);
+    sizeColumns();
+    m_scroll->horizontalScrollBar()->setValue(scrolled);
+}
+
+void SplitTicketView::sizeColumns()
+{
+    if (!m_row)
+        return;
+    const int windowWidth = window()->width();
+    const int width = int(std::floor(windowWidth * SplitTicketColumn::widthShare(windowWidth)));
+    for (SplitTicketColumn* column : m_row->findChildren<SplitTicketColumn*>(QString(), Qt::FindDirectChildrenOnly))
+        column->setFixedWidth(width);
+}
+
+void SplitTicketView::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    sizeColumns();
+}
+
+void SplitTicketView::requestLeave()
+{
+    if (m_closing)
+        return;
+    QPointer<SplitTicketView> self(this);
+    DiscardChangesDialog::ask(this, this, [self] {
+        if (!self)
+            return;
+        // Tickets already made on the back office changed the ticket: the
+        // sale screen must read it again, so leaving then counts as done.
+        if (self->m_controller->state().createdTickets.isEmpty())
+            self->leave(QVariant());
+        else
+            self->leave(true);
+    });
+}
+
+void SplitTicketView::leave(const QVariant& result)
+{
+    if (m_closing)
+        return;
+    m_closing = true;
+    if (AppRouter* router = AppRouter::of(this))
+        router->pop(result);
+}

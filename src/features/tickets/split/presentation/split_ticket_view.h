@@ -1,0 +1,54 @@
+#pragma once
+
+#include "features/tickets/split/presentation/split_ticket_state.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+class QProgressBar;
+class QPushButton;
+class QScrollArea;
+class SplitTicketController;
+
+// The split editor: an app bar with the way back and "GUARDAR", and a
+// scrolling row with one column per draft. Leaving always asks first; a
+// successful save closes the screen with true.
+class SplitTicketView : public QWidget {
+    Q_OBJECT
+public:
+    SplitTicketView(std::shared_ptr<SplitTicketController> controller, qint64 ticketId, QWidget* parent = nullptr);
+
+    SplitTicketController* controller() const { return m_controller.get(); }
+
+    // The back arrow's and the keyboard's back: asks before leaving.
+    void requestLeave();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    // What the columns show; they are built again only when it changes.
+    struct ColumnsInput {
+        QList<SplitTicketDraft> tickets;
+        QList<SplitTicketItem> selected;
+        bool busy = false;
+        QList<int> created;
+        bool operator==(const ColumnsInput&) const = default;
+    };
+
+    void stateChanged();
+    void renderColumns();
+    void sizeColumns();
+    void leave(const QVariant& result);
+
+    std::shared_ptr<SplitTicketController> m_controller;
+    qint64 m_ticketId;
+    QPushButton* m_save;
+    QProgressBar* m_saving;
+    QScrollArea* m_scroll;
+    QWidget* m_row = nullptr;
+    std::optional<ColumnsInput> m_shown;
+    bool m_closing = false;
+};

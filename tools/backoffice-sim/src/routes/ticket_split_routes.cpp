@@ -1,0 +1,179 @@
+#include "back_office_data.h"
+#include "routes/refusing.h"
+#include "routes/route_groups.h"
+#include "routes/ticket_lines.h"
+#include "sim_router.h"
+
+#include <QDateTime>
+#include <QHash>
+
+#include <cmath>
+
+namespace {
+
+using ticket_lines::Refusal;
+
+const QString kTickets = QStringLiteral("tickets");
+const QString kItems = QStringLiteral("items");
+const QString kQuantity = QStringLiteral("quantity");
+const QString kDispatch = QStringLiteral("quantityToDispatch");
+constexpr qint64 kMicrosPerUnit = 1'000'000;
+
+QString now()
+{
+    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
+}
+
+// A quantity sent as a number or as a numeric text, in millionths; -1 when
+// it is neither.
+qint64 micros(const QJsonValue& value)
+{
+    bool ok = value.isDouble();
+    double number = value.toDouble();
+    if (value.isString())
+        number = value.toString().toDouble(&ok);
+    return ok && std::isfinite(number) ? std::llround(number * 1e6) : -1;
+}
+
+double decimal(qint64 micros)
+{
+    return double(micros) / 1e6;
+}
+
+// One past the highest id of the key among every ticket's lines (key
+// "id"), or among every line's modifier groups (key "modifiers").
+qint64 nextId(const BackOfficeData& data, bool groups)
+{
+    qint64 next = 1;
+    for (const QJsonValue& ticket : data.rows(kTickets)) {
+        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray()) {
+            if (!groups) {
+                next = std::max(next, line.toObject().value(QStringLiteral("id")).toInteger() + 1);
+                continue;
+            }
+            for (const QJsonValue& group : line.toObject().value(QStringLiteral("modifiers")).toArray())
+                next = std::max(next, group.toObject().value(QStringLiteral("id")).toInteger() + 1);
+        }
+    }
+    return next;
+}
+
+// The quantity to move out of each line of the ticket, by line id, checked
+// against what each line holds. Nothing is changed before every line passed.
+QHash<qint64, qint64> movedQuantities(const QJsonArray& posted, const QJsonArray& lines)
+{
+    QHash<qint64, qint64> moved;
+    for (const QJsonValue& value : posted) {
+        const QJsonObject item = value.toObject();
+        const QJsonValue id = item.value(QStringLiteral("itemId"));
+        const qint64 quantity = micros(item.value(kQuantity));
+        if (!id.isDouble() || quantity <= 0)
+            throw Refusal{400, QStringLiteral("Cada producto necesita itemId y una cantidad mayor a 0")};
+        moved[id.toInteger()] += quantity;
+    }
+    for (auto it = moved.cbegin(); it != moved.cend(); ++it) {
+        const auto line = std::find_if(lines.begin(), lines.end(), [&](const QJsonValue& l) {
+            return l.toObject().value(QStringLiteral("id")).toInteger(-1) == it.key();
+        });
+        if (line == lines.end())
+            throw Refusal{400, QStringLiteral("El producto %1 no pertenece al ticket").arg(it.key())};
+        const QJsonObject held = line->toObject();
+        if (it.value() > micros(held.value(kQuantity)))
+            throw Refusal{400, QStringLiteral("Cantidad mayor a la del producto %1").arg(it.key())};
+        if (held.value(QStringLiteral("saleFor")).toString() == QStringLiteral("UNIT") && it.value() % kMicrosPerUnit != 0)
+            throw Refusal{400, QStringLiteral("El producto %1 se divide en unidades enteras").arg(it.key())};
+    }
+    return moved;
+}
+
+// The moved part of a line, as a line of the new ticket.
+QJsonObject movedLine(QJsonObject line, qint64 quantity, qint64 lineId, qint64 ticketId, qint64& groupId)
+{
+    line.insert(QStringLiteral("id"), lineId);
+    line.insert(QStringLiteral("ticketId"), ticketId);
+    line.insert(kQuantity, decimal(quantity));
+    if (line.contains(kDispatch))
+        line.insert(kDispatch, decimal(quantity));
+    QJsonArray groups;
+    for (const QJsonValue& value : line.value(QStringLiteral("modifiers")).toArray()) {
+        QJsonObject group = value.toObject();
+        group.insert(QStringLiteral("id"), groupId++);
+        groups.append(group);
+    }
+    line.insert(QStringLiteral("modifiers"), groups);
+    return line;
+}
+
+// Moves the listed quantities out of an open ticket into a new open ticket
+// with the same header, named as the request says. All or nothing.
+SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
+{
+    const auto body = request.jsonObject();
+    if (!body)
+        throw Refusal{400, QStringLiteral("Cuerpo inválido")};
+    const auto source = data.find(kTickets, body->value(QStringLiteral("ticketId")).toInteger(-1));
+    if (!source)
+        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
+    if (source->value(QStringLiteral("status")).toString() != QStringLiteral("OPEN"))
+        throw Refusal{400, QStringLiteral("El ticket no está abierto")};
+    if (!body->value(QStringLiteral("name")).isString() || body->value(QStringLiteral("name")).toString().trimmed().isEmpty())
+        throw Refusal{400, QStringLiteral("El campo name es requerido")};
+    const QJsonArray posted = body->value(kItems).toArray();
+    if (posted.isEmpty())
+        throw Refusal{400, QStringLiteral("El campo items es requerido")};
+    const QJsonArray lines = source->value(kItems).toArray();
+    const QHash<qint64, qint64> moved = movedQuantities(posted, lines);
+
+    QJsonObject created;
+    for (const char* key : {"restaurantId", "employee", "deliveryMethod", "paymentMethod", "orderType"})
+        created.insert(QLatin1String(key), source->value(QLatin1String(key)));
+    const qint64 restaurantId = source->value(QStringLiteral("restaurantId")).toInteger();
+    for (const char* key : {"folio", "folio3"}) {
+        qint64 next = 1;
+        for (const QJsonValue& ticket : data.rows(kTickets)) {
+            if (ticket.toObject().value(QStringLiteral("restaurantId")).toInteger() == restaurantId)
+                next = std::max(next, ticket.toObject().value(QLatin1String(key)).toInteger() + 1);
+        }
+        created.insert(QLatin1String(key), next);
+    }
+    created.insert(QStringLiteral("name"), body->value(QStringLiteral("name")).toString());
+    created.insert(QStringLiteral("comments"), body->value(QStringLiteral("comments")).toString());
+    created.insert(QStringLiteral("status"), QStringLiteral("OPEN"));
+    created.insert(QStringLiteral("createdAt"), now());
+    created.insert(QStringLiteral("updatedAt"), now());
+    created = data.insert(kTickets, created);
+    const qint64 createdId = created.value(QStringLiteral("id")).toInteger();
+
+    qint64 lineId = nextId(data, false);
+    qint64 groupId = nextId(data, true);
+    QJsonArray kept;
+    QJsonArray taken;
+    for (const QJsonValue& value : lines) {
+        QJsonObject line = value.toObject();
+        const qint64 id = line.value(QStringLiteral("id")).toInteger(-1);
+        const qint64 quantity = moved.value(id, 0);
+        if (quantity > 0)
+            taken.append(movedLine(line, quantity, lineId++, createdId, groupId));
+        const qint64 left = micros(line.value(kQuantity)) - quantity;
+        if (left <= 0)
+            continue;
+        if (quantity > 0) {
+            line.insert(kQuantity, decimal(left));
+            if (line.contains(kDispatch))
+                line.insert(kDispatch, decimal(left));
+        }
+        kept.append(line);
+    }
+    data.update(kTickets, createdId, {{kItems, taken}});
+    data.update(kTickets, source->value(QStringLiteral("id")).toInteger(), {{kItems, kept}, {QStringLiteral("updatedAt"), now()}});
+    return SimResponse::data(ticket_lines::withTotals(*data.find(kTickets, createdId)), 201);
+}
+
+} // namespace
+
+void addTicketSplitRoutes(SimRouter& router, BackOfficeData& data)
+{
+    BackOfficeData* d = &data;
+    router.add(QStringLiteral("POST"), QStringLiteral("/tickets/move-and-create"),
+               refusingWith(&SimResponse::error, [d](const SimRequest& r) { return moveAndCreate(*d, r); }));
+}
