@@ -54,6 +54,7 @@ SaleScreenHooks saleScreenHooks(AppScope& scope, ServiceRegistry& registry)
     };
     hooks.reloadAppPrefs = [auth] { return auth->reloadAppPrefs(); };
     hooks.loadPaymentMethods = [config] { return config->loadPaymentMethods(); };
+    hooks.session = auth.get();
     hooks.publishers = {auth.get(), config.get(), sync.get()};
     hooks.appVersion = [] { return QCoreApplication::applicationVersion(); };
     hooks.ticketSaved = [kitchen, printing](const SavedTicketOutcome& outcome) {

@@ -7,6 +7,7 @@
 #include "features/sales/data/sale_remote_data_source_impl.h"
 #include "features/sales/data/sale_repository_impl.h"
 #include "features/sales/presentation/catalogue/catalog_pages_controller.h"
+#include "features/sales/presentation/open_shift/open_shift_controller.h"
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 
@@ -40,8 +41,11 @@ void registerSaleModule(ServiceRegistry& registry)
         return std::make_shared<CatalogPagesController>(*r.get<GetCatalogPages>(), *r.get<SaveCatalogPages>());
     });
 
+    registry.registerFactory<OpenShiftController>(
+        [](ServiceRegistry& r) { return std::make_shared<OpenShiftController>(r.get<OpenShiftFromSale>()); });
+
     registerUseCases<CreateTicket, UpdateTicket, CancelTicket, GetArticles, GetArticlesByCategory, GetCategories,
-                     GetDeliveryMethods, GetCatalogPages, SaveCatalogPages>(registry);
+                     GetDeliveryMethods, GetCatalogPages, SaveCatalogPages, OpenShiftFromSale>(registry);
 
     registry.registerLazySingleton<SaleRepository>([](ServiceRegistry& r) {
         return std::make_shared<SaleRepositoryImpl>(r.get<SaleRemoteDataSource>(), r.get<SaleLocalDataSource>());

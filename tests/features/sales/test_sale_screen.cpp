@@ -789,6 +789,56 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.visible<QWidget>(QStringLiteral("orderSummaryDialog")));
     }
 
+    void theSummaryLaysItsPartsSideBySideOnWideShortWindows_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("inDialog");
+        QTest::addColumn<bool>("sideBySide");
+        QTest::newRow("wide and short") << QSize(1000, 400) << true << true;
+        QTest::newRow("narrow and short") << QSize(700, 400) << true << false;
+        // Neither short nor tall enough for the column: the header still opens it.
+        QTest::newRow("wide, 450 high") << QSize(1000, 450) << true << false;
+        QTest::newRow("narrow and tall") << QSize(700, 900) << true << false;
+        QTest::newRow("large") << QSize(1000, 800) << false << false;
+    }
+
+    void theSummaryLaysItsPartsSideBySideOnWideShortWindows()
+    {
+        QFETCH(QSize, size);
+        QFETCH(bool, inDialog);
+        QFETCH(bool, sideBySide);
+        Screen s(size);
+        QTRY_VERIFY(s.ready());
+        s.order().addItem(orderLine(s.f.seedArticle(1)));
+        QWidget* summary = nullptr;
+        if (inDialog) {
+            QTest::mouseClick(s.visible<QWidget>(QStringLiteral("orderPanelHeader")), Qt::LeftButton);
+            QTRY_VERIFY((summary = s.visible<QWidget>(QStringLiteral("orderSummaryDialog"))));
+        } else {
+            QTRY_VERIFY((summary = s.visible<QWidget>(QStringLiteral("orderSummaryCard"))));
+        }
+        QWidget* lines = summary->findChild<QWidget*>(QStringLiteral("orderSummaryLines"));
+        QWidget* total = summary->findChild<QWidget*>(QStringLiteral("orderTotalView"));
+        QVERIFY(lines && total);
+        QTRY_VERIFY(total->isVisible());
+        const QPoint linesAt = lines->mapTo(summary, QPoint(0, 0));
+        const QPoint totalAt = total->mapTo(summary, QPoint(0, 0));
+        if (sideBySide) {
+            QVERIFY(totalAt.x() >= linesAt.x() + lines->width());
+            // Two parts of equal width.
+            QVERIFY(qAbs(total->width() - lines->width()) <= 2);
+        } else {
+            QVERIFY(totalAt.y() >= linesAt.y() + lines->height());
+            QCOMPARE(totalAt.x(), linesAt.x());
+        }
+
+        // The window changing its size rearranges an open summary.
+        if (inDialog && sideBySide) {
+            s.app->resize(1000, 800);
+            QTRY_VERIFY(total->mapTo(summary, QPoint(0, 0)).y() >= lines->mapTo(summary, QPoint(0, 0)).y() + lines->height());
+        }
+    }
+
     void theShiftDecidesWhatTakesTheCataloguesPlace_data()
     {
         QTest::addColumn<std::optional<qint64>>("shift");

@@ -4,6 +4,7 @@
 #include "model/records/typed_records.h"
 #include "model/catalog/category.h"
 #include "model/catalog/delivery_method.h"
+#include "model/cash/shift.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -24,4 +25,9 @@ public:
     // stored first.
     virtual QCoro::Task<QList<CatalogPage>> getCatalogPages() = 0;
     virtual QCoro::Task<void> saveCatalogPages(QList<CatalogPageModel> pages) = 0;
+
+    // Makes the shift the terminal's current one in the stored terminal
+    // choice; the rest of the choice stays. Throws CacheException when no
+    // choice is stored.
+    virtual QCoro::Task<void> setCurrentShiftId(Shift shift) = 0;
 };

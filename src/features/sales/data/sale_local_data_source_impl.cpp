@@ -64,3 +64,13 @@ QCoro::Task<void> SaleLocalDataSourceImpl::saveCatalogPages(QList<CatalogPageMod
         values.append(BoxValue::of(std::move(page)));
     co_await m_store->saveLocal(StoreKeys::catalogTabs, BoxValue::list(std::move(values)));
 }
+
+QCoro::Task<void> SaleLocalDataSourceImpl::setCurrentShiftId(Shift shift)
+{
+    const BoxValue stored = co_await m_store->loadLocal(StoreKeys::appPrefs);
+    const std::optional<AppPrefs> prefs = storedEntity<AppPrefsModel>(stored);
+    if (!prefs)
+        throw CacheException(QStringLiteral("No hay una terminal elegida en este equipo"));
+    const BoxValue updated = storedValue<AppPrefsModel>(prefs->withTpv(prefs->tpv.withCurrentShiftId(shift.id)));
+    co_await m_store->saveLocal(StoreKeys::appPrefs, updated);
+}

@@ -15,6 +15,7 @@ public:
     QCoro::Task<QList<DeliveryMethod>> getDeliveryMethods() override;
     QCoro::Task<QList<CatalogPage>> getCatalogPages() override;
     QCoro::Task<void> saveCatalogPages(QList<CatalogPageModel> pages) override;
+    QCoro::Task<void> setCurrentShiftId(Shift shift) override;
 
 private:
     template <typename R>

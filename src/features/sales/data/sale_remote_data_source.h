@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/sales/domain/ticket_draft.h"
+#include "model/cash/shift.h"
 #include "model/tickets/ticket.h"
 
 #include <QCoro/QCoroTask>
@@ -20,4 +21,11 @@ public:
     virtual QCoro::Task<Ticket> getTicket(qint64 ticketId) = 0;
     // Any 2xx answer is a cancellation.
     virtual QCoro::Task<void> cancelSaleTicket(qint64 ticketId) = 0;
+
+    // Opens a shift of the terminal; the new shift's id. The refusal's text
+    // is the answer's "error".
+    virtual QCoro::Task<qint64> createShiftRequest(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
+                                                   double startAmount) = 0;
+    // The refusal's text is the answer's "message".
+    virtual QCoro::Task<Shift> fetchShift(qint64 shiftId) = 0;
 };

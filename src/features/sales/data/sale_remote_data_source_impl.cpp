@@ -11,14 +11,15 @@ QString ticketPath(qint64 ticketId)
     return QStringLiteral("/tickets/%1").arg(ticketId);
 }
 
-// The integer under "data" -> "id" of a successful answer.
-qint64 answeredId(const ApiResponse& response)
+// The integer under "data" -> "id" of a successful answer; what names the
+// record in the error ("del ticket", "del turno").
+qint64 answeredId(const ApiResponse& response, const QString& of = QStringLiteral("del ticket"))
 {
     response.ensureSuccess(ApiResponse::kErrorKey);
     const QJsonValue id = response.dataObject().value(QStringLiteral("id"));
     const double number = id.toDouble(-1);
     if (!id.isDouble() || number != double(qint64(number)))
-        throw DecodeException(QStringLiteral("La respuesta del servidor no trae el \"id\" del ticket"));
+        throw DecodeException(QStringLiteral("La respuesta del servidor no trae el \"id\" ") + of);
     return qint64(number);
 }
 
@@ -58,4 +59,22 @@ QCoro::Task<void> SaleRemoteDataSourceImpl::cancelSaleTicket(qint64 ticketId)
     const QJsonObject body{{QStringLiteral("ticketId"), ticketId}};
     const ApiResponse response = co_await m_api->put(ticketPath(ticketId) + QStringLiteral("/cancel"), body);
     response.ensure(response.status() >= 200 && response.status() <= 299, ApiResponse::kErrorKey);
+}
+
+QCoro::Task<qint64> SaleRemoteDataSourceImpl::createShiftRequest(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
+                                                                 double startAmount)
+{
+    const QJsonObject body{{QStringLiteral("restaurantId"), restaurantId},
+                           {QStringLiteral("employeeId"), employeeId},
+                           {QStringLiteral("startAmount"), startAmount},
+                           {QStringLiteral("tpvId"), tpvId}};
+    const ApiResponse response = co_await m_api->post(QStringLiteral("/shifts"), body);
+    co_return answeredId(response, QStringLiteral("del turno"));
+}
+
+QCoro::Task<Shift> SaleRemoteDataSourceImpl::fetchShift(qint64 shiftId)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/shifts/%1").arg(shiftId));
+    response.ensureSuccess(ApiResponse::kMessageKey);
+    co_return Shift::fromJson(response.dataObject());
 }

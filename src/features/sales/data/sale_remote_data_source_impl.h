@@ -15,6 +15,9 @@ public:
     QCoro::Task<void> postTicketItems(qint64 ticketId, QList<OrderItem> lines) override;
     QCoro::Task<Ticket> getTicket(qint64 ticketId) override;
     QCoro::Task<void> cancelSaleTicket(qint64 ticketId) override;
+    QCoro::Task<qint64> createShiftRequest(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
+                                           double startAmount) override;
+    QCoro::Task<Shift> fetchShift(qint64 shiftId) override;
 
 private:
     std::shared_ptr<ApiClient> m_api;

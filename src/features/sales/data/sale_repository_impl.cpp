@@ -98,3 +98,28 @@ QCoro::Task<Result<Unit>> SaleRepositoryImpl::saveCatalogPages(QList<CatalogPage
         co_return Unit{};
     });
 }
+
+QCoro::Task<Result<Unit>> SaleRepositoryImpl::openShiftAtSale(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
+                                                              double startAmount)
+{
+    auto remote = m_remote;
+    auto local = m_local;
+    auto create = guardedAsync<qint64>(CatchPattern::S, [remote, employeeId, restaurantId, tpvId, startAmount] {
+        return remote->createShiftRequest(employeeId, restaurantId, tpvId, startAmount);
+    });
+    const Result<qint64> created = co_await std::move(create);
+    if (created.isFailure())
+        co_return created.failure();
+    const qint64 shiftId = created.value();
+    auto read = guardedAsync<Shift>(CatchPattern::S, [remote, shiftId] { return remote->fetchShift(shiftId); });
+    Result<Shift> shift = co_await std::move(read);
+    // The shift is open on the back office whatever the read says; only its
+    // id is stored.
+    Shift opened = shift.isFailure() ? Shift{} : shift.value();
+    opened.id = shiftId;
+    auto store = guardedAsync<Unit>(CatchPattern::S, [local, opened]() -> QCoro::Task<Unit> {
+        co_await local->setCurrentShiftId(opened);
+        co_return Unit{};
+    });
+    co_return co_await std::move(store);
+}

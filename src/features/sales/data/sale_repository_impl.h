@@ -25,6 +25,9 @@ public:
     QCoro::Task<Result<QList<CatalogPage>>> getCatalogPages() override;
     QCoro::Task<Result<Unit>> saveCatalogPages(QList<CatalogPage> pages) override;
 
+    QCoro::Task<Result<Unit>> openShiftAtSale(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
+                                              double startAmount) override;
+
     // The saved ticket as far as the draft tells it, for a write the back
     // office took whose read-back failed: its id and header, no lines.
     static Ticket knownTicket(const TicketDraft& draft, qint64 ticketId);

@@ -37,4 +37,10 @@ public:
     // The terminal's quick-access pages; never empty once read.
     virtual QCoro::Task<Result<QList<CatalogPage>>> getCatalogPages() = 0;
     virtual QCoro::Task<Result<Unit>> saveCatalogPages(QList<CatalogPage> pages) = 0;
+
+    // Opens a shift on the back office and makes it the terminal's current
+    // shift. Once the back office opened it, a failed read-back still
+    // stores its id: the terminal must never open a second one.
+    virtual QCoro::Task<Result<Unit>> openShiftAtSale(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
+                                                      double startAmount) = 0;
 };

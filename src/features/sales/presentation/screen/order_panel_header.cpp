@@ -116,7 +116,10 @@ void OrderPanelHeader::tapped()
         });
         return;
     }
-    if (!SaleWindow::isNarrow(this) && !SaleWindow::isShort(this))
+    // Whenever the summary has no column of its own it opens here, also on a
+    // wide window between 420 and 480 high, which would otherwise offer no
+    // way to save or charge the order.
+    if (SaleWindow::showsSummaryColumn(this))
         return;
     if (const auto orderType = OrderSummaryView::defaultOrderType(m_context))
         order->setOrderType(*orderType);

@@ -9,6 +9,7 @@
 #include "ui/widgets/dropdown_field.h"
 
 #include <QDialog>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
@@ -90,16 +91,23 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
                 order->setOrderType(name);
         },
         QStringLiteral("Tipo de orden"), QString(), m_body);
-    column->addWidget(m_orderType);
-    column->addSpacing(16);
-    m_empty = new QLabel(QStringLiteral("No hay productos en la orden"), m_body);
+    auto* firstPart = new QWidget(m_body);
+    firstPart->setObjectName(QStringLiteral("orderSummaryLines"));
+    auto* first = new QVBoxLayout(firstPart);
+    first->setContentsMargins(0, 0, 0, 0);
+    first->addWidget(m_orderType);
+    first->addSpacing(16);
+    m_empty = new QLabel(QStringLiteral("No hay productos en la orden"), firstPart);
     m_empty->setObjectName(QStringLiteral("emptyOrderText"));
     m_empty->setAlignment(Qt::AlignCenter);
-    column->addWidget(m_empty);
-    m_lines = new OrderLinesView(context, m_body);
-    column->addWidget(m_lines, 1);
+    first->addWidget(m_empty);
+    m_lines = new OrderLinesView(context, firstPart);
+    first->addWidget(m_lines, 1);
     m_total = new OrderTotalView(context, m_body);
-    column->addWidget(m_total);
+    m_parts = new QBoxLayout(QBoxLayout::TopToBottom);
+    m_parts->addWidget(firstPart, 1);
+    m_parts->addWidget(m_total);
+    column->addLayout(m_parts, 1);
 
     connect(context.order, &ControllerBase::stateChanged, this, &OrderSummaryView::render);
     if (context.saleData) {
@@ -110,6 +118,38 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
         });
     }
     render();
+    arrangeParts();
+}
+
+void OrderSummaryView::arrangeParts()
+{
+    const QWidget* window = SaleWindow::mainWindow(this);
+    const bool row = SaleWindow::summaryInRow(window->width(), window->height());
+    m_parts->setDirection(row ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    // Two parts of equal width in a row; in a column the lines take the free height.
+    m_parts->setStretch(0, 1);
+    m_parts->setStretch(1, row ? 1 : 0);
+    m_parts->setAlignment(m_total, row ? Qt::AlignTop : Qt::Alignment());
+}
+
+void OrderSummaryView::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    QWidget* window = SaleWindow::mainWindow(this);
+    if (window != m_watchedWindow) {
+        if (m_watchedWindow)
+            m_watchedWindow->removeEventFilter(this);
+        m_watchedWindow = window;
+        window->installEventFilter(this);
+    }
+    arrangeParts();
+}
+
+bool OrderSummaryView::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_watchedWindow && event->type() == QEvent::Resize)
+        arrangeParts();
+    return QWidget::eventFilter(watched, event);
 }
 
 void OrderSummaryView::render()

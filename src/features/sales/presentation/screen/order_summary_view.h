@@ -3,9 +3,11 @@
 #include "features/sales/presentation/screen/sale_screen_context.h"
 #include "features/sales/presentation/screen/save_completion_watch.h"
 
+#include <QPointer>
 #include <QWidget>
 
 class OrderLinesView;
+class QBoxLayout;
 class OrderTotalView;
 class QLabel;
 class QProgressBar;
@@ -24,14 +26,22 @@ public:
     // The first delivery method marked default, if any.
     static std::optional<QString> defaultOrderType(const SaleScreenContext& context);
 
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void render();
+    // Side by side on wide, short windows; stacked otherwise.
+    void arrangeParts();
     void clearAsked();
 
     const SaleScreenContext& m_context;
     bool m_inDialog;
     QProgressBar* m_loading;
     QWidget* m_body;
+    QBoxLayout* m_parts;
+    QPointer<QWidget> m_watchedWindow;
     QPushButton* m_clear;
     QToolButton* m_customer;
     DropdownField<QString>* m_orderType;

@@ -4,6 +4,8 @@
 #include "features/sales/presentation/catalogue/catalog_pages_controller.h"
 #include "features/sales/presentation/catalogue/catalog_pages_view.h"
 #include "features/sales/presentation/catalogue/layout_edit_hint.h"
+#include "features/sales/presentation/open_shift/open_shift_controller.h"
+#include "features/sales/presentation/open_shift/shift_closed_view.h"
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/product_entry/product_entry.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
@@ -13,15 +15,21 @@
 #include <QVBoxLayout>
 
 SalePage::SalePage(ServiceRegistry& registry, SaleScreenHooks hooks, QWidget* parent)
-    : QWidget(parent), m_order(registry.get<CurrentOrderController>()),
+    : QWidget(parent), m_registry(registry), m_order(registry.get<CurrentOrderController>()),
       m_saleData(registry.get<SaleDataController>()), m_pages(registry.get<CatalogPagesController>())
 {
     setObjectName(QStringLiteral("salePage"));
     m_context.order = m_order.get();
     m_context.saleData = m_saleData.get();
     m_context.hooks = std::move(hooks);
-    if (m_context.hooks.startConfiguration)
+    // The printers and payment methods are read again with every change of
+    // the session, as the screen's first build does.
+    if (m_context.hooks.startConfiguration) {
         m_context.hooks.startConfiguration();
+        if (m_context.hooks.session)
+            connect(m_context.hooks.session, &ControllerBase::stateChanged, this,
+                    [start = m_context.hooks.startConfiguration] { start(); });
+    }
     m_saleData->reloadAll(m_context.restaurantId());
 
     auto* layout = new QVBoxLayout(this);
@@ -40,6 +48,8 @@ void SalePage::buildCatalogue()
             [this](const Article& article) { product_entry::addArticle(article, *m_order, *this); });
     SaleView* view = saleView();
     view->setCatalogue(catalogue);
+    view->setShiftClosedView(
+        new ShiftClosedView(m_context, [&registry = m_registry] { return registry.get<OpenShiftController>(); }));
     view->setLayoutEditHints(new LayoutEditHint(m_pages.get()), new LayoutEditHint(m_pages.get()));
     connect(m_pages.get(), &ControllerBase::stateChanged, view,
             [view, pages = m_pages.get()] { view->setLayoutEditing(pages->state().editMode); });

@@ -32,6 +32,7 @@ public:
 private:
     void buildCatalogue();
 
+    ServiceRegistry& m_registry;
     std::shared_ptr<CurrentOrderController> m_order;
     std::shared_ptr<SaleDataController> m_saleData;
     std::shared_ptr<CatalogPagesController> m_pages;

@@ -29,6 +29,8 @@ struct SaleScreenContext {
 
 // Window terms of the sale screen, in logical pixels of the widget's window.
 namespace SaleWindow {
+// The main window, also for a widget inside a dialog over it.
+QWidget* mainWindow(const QWidget* widget);
 // Narrower than 731.
 bool isNarrow(const QWidget* widget);
 // Lower than 420.
@@ -36,4 +38,6 @@ bool isShort(const QWidget* widget);
 // Wide and tall enough for the order summary beside the catalogue.
 bool showsSummaryColumn(const QWidget* widget);
 bool showsSummaryColumn(int width, int height);
+// Wide but short: the order summary lays its two parts side by side.
+bool summaryInRow(int width, int height);
 } // namespace SaleWindow

@@ -66,6 +66,9 @@ struct SaleScreenHooks {
     std::function<QCoro::Task<void>(qint64 restaurantId, qint64 tpvId)> syncTerminalData;
     std::function<QCoro::Task<void>()> reloadAppPrefs;
     std::function<QCoro::Task<void>()> loadPaymentMethods;
+    // The session controller: with each of its states the screen reads the
+    // printers and payment methods again.
+    QPointer<ControllerBase> session;
     // Controllers whose every state may change what the screen shows.
     QList<QPointer<ControllerBase>> publishers;
     // The application's version; empty while unknown.

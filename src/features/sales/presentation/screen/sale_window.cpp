@@ -19,6 +19,11 @@ const QWidget* mainWindowOf(const QWidget* widget)
 
 namespace SaleWindow {
 
+QWidget* mainWindow(const QWidget* widget)
+{
+    return const_cast<QWidget*>(mainWindowOf(widget));
+}
+
 bool isNarrow(const QWidget* widget)
 {
     return mainWindowOf(widget)->width() < 731;
@@ -32,6 +37,11 @@ bool isShort(const QWidget* widget)
 bool showsSummaryColumn(int width, int height)
 {
     return width > 730 && std::min(width, height) > 480;
+}
+
+bool summaryInRow(int width, int height)
+{
+    return width > 730 && height < 420;
 }
 
 bool showsSummaryColumn(const QWidget* widget)
