@@ -246,6 +246,8 @@ void ShiftPage::startClose()
                     QCoro::Task<void> reloading = m_hooks.reloadAppPrefs();
                 }
             });
+    // A bottom sheet: as tall as the page allows, as wide as the form needs.
+    sheet->resize(qMin(width(), 560), qMax(height() * 9 / 10, 320));
     sheet->open();
 }
 
