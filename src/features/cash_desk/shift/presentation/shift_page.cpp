@@ -134,6 +134,14 @@ ShiftPage::~ShiftPage()
     m_controller->close();
 }
 
+// The page's sheets: as tall as the page allows, as wide as a form needs.
+static void openSheet(QDialog* sheet)
+{
+    const QWidget* page = sheet->parentWidget();
+    sheet->resize(qMin(page->width(), 560), qMax(page->height() * 9 / 10, 320));
+    sheet->open();
+}
+
 void ShiftPage::render()
 {
     const ShiftState& s = m_controller->state();
@@ -197,7 +205,7 @@ void ShiftPage::openHistory()
             });
         }
     });
-    sheet->open();
+    openSheet(sheet);
     QCoro::Task<void> loading = controller->loadClosedShifts(m_hooks.prefs().tpv.id);
 }
 
@@ -246,9 +254,7 @@ void ShiftPage::startClose()
                     QCoro::Task<void> reloading = m_hooks.reloadAppPrefs();
                 }
             });
-    // A bottom sheet: as tall as the page allows, as wide as the form needs.
-    sheet->resize(qMin(width(), 560), qMax(height() * 9 / 10, 320));
-    sheet->open();
+    openSheet(sheet);
 }
 
 void ShiftPage::openCashFlows()
