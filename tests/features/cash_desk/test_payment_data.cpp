@@ -128,7 +128,10 @@ private Q_SLOTS:
         QCOMPARE(closed.value().tpvId, std::optional<qint64>(kTpv));
         QCOMPARE(closed.value().payments.size(), 2);
         QCOMPARE(closed.value().items.size(), linesBefore + 1);
-        for (const Ticket& open : runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant)).value())
+        // The result must outlive the loop: value() refers into it.
+        const auto openTickets = runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant));
+        QVERIFY(!openTickets.isFailure());
+        for (const Ticket& open : openTickets.value())
             QVERIFY(open.id != kGomez);
 
         const QList<Payment> kept = b.kept();
