@@ -9,6 +9,8 @@
 #include "features/sales/presentation/screen/save_ticket_dialog.h"
 #include "features/sales/presentation/screen/sent_order_line_tile.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
+#include "features/session/pin/presentation/pin_code_page.h"
+#include "features/session/pin/presentation/pin_code_view.h"
 #include "model/enums/pop_up_menu_option.h"
 #include "support/combo_choice.h"
 #include "support/simulator_fixture.h"
@@ -21,6 +23,7 @@
 #include "ui/widgets/dialog_answer_seam.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QLabel>
 #include <QLineEdit>
@@ -331,10 +334,24 @@ private Q_SLOTS:
         }
 
         // Minimised and restored: the PIN is asked again, over the sale screen.
+        // The offscreen platform reports each change once more, later: let it
+        // land so the lock screen in place is the one that stays.
         day.app.window().setWindowState(Qt::WindowMinimized);
+        QCoreApplication::processEvents();
         day.app.window().setWindowState(Qt::WindowNoState);
+        QCoreApplication::processEvents();
         QTRY_COMPARE(day.app.router().locations(), QStringList({AppRoutes::sale, AppRoutes::pinCode}));
         QTRY_VERIFY(day.visible(QStringLiteral("pinKeypad")));
+
+        // The PIN, typed on the lock screen, hands the sale screen back.
+        auto* lock = qobject_cast<PinCodePage*>(day.app.router().currentPage());
+        QVERIFY(lock);
+        for (const QChar digit : kAdminPin) {
+            auto* key = lock->view()->findChild<QPushButton*>(QStringLiteral("pinKey") + digit);
+            QVERIFY(key);
+            QTest::mouseClick(key, Qt::LeftButton);
+        }
+        QTRY_COMPARE(day.app.router().locations(), QStringList({AppRoutes::sale}));
     }
 };
 
