@@ -1,15 +1,14 @@
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
 
-#include "core/clock/clock.h"
 #include "core/formats/money_format.h"
 #include "core/money/order_line_amount.h"
-#include "features/cash_desk/payment/presentation/closed_sale_ticket.h"
 #include "features/cash_desk/payment/presentation/debouncer.h"
 #include "features/cash_desk/payment/presentation/paid_payment_row_view.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "features/cash_desk/payment/presentation/payment_row_view.h"
 #include "features/cash_desk/payment/presentation/payment_summary_view.h"
 #include "features/cash_desk/payment/presentation/payment_order_lines_view.h"
+#include "features/cash_desk/payment/presentation/sale_announcer.h"
 #include "ui/messages/top_banner.h"
 #include "ui/router/app_router.h"
 #include "ui/widgets/confirm_dialog.h"
@@ -17,7 +16,6 @@
 
 #include <QBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
@@ -41,7 +39,7 @@ QFrame* card(QWidget* parent, const QString& name)
 
 BillPaymentPage::BillPaymentPage(std::shared_ptr<PaymentController> payment, PaymentPageHooks hooks,
                                  qint64 ticketId, std::optional<BillInfo> order, double total, QWidget* parent)
-    : QWidget(parent), m_payment(std::move(payment)), m_hooks(std::move(hooks)), m_debouncer(new Debouncer(this))
+    : QWidget(parent), m_payment(std::move(payment)), m_hooks(hooks), m_announcer(std::move(hooks)), m_debouncer(new Debouncer(this))
 {
     setObjectName(QStringLiteral("billPaymentPage"));
     m_payment->initPayment(ticketId, std::move(order), total);
@@ -155,7 +153,7 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     connect(m_complete, &QPushButton::clicked, this, &BillPaymentPage::completeSale);
     m_printReceipt = new QPushButton(QStringLiteral("IMPRIMIR TICKET"), m_bottom);
     m_printReceipt->setObjectName(QStringLiteral("printReceiptButton"));
-    connect(m_printReceipt, &QPushButton::clicked, this, &BillPaymentPage::printReceipt);
+    connect(m_printReceipt, &QPushButton::clicked, this, [this] { m_announcer.receipt(m_payment->state(), order()); });
     m_newSale = new QPushButton(QStringLiteral("NUEVA VENTA"), m_bottom);
     m_newSale->setObjectName(QStringLiteral("newSaleButton"));
     connect(m_newSale, &QPushButton::clicked, this, [this] {
@@ -208,7 +206,7 @@ void BillPaymentPage::react()
     const PaymentState& s = m_payment->state();
     if (s.status == CompletePaymentStatus::success && !m_reacted) {
         m_reacted = true;
-        tellKitchenAndPrinters();
+        m_announcer.closedSale(m_payment->state(), order());
         showTopBanner(this, kSaleCompleted, CustomSnackBarType::success);
         m_payment->markSaleClosed();
         return; // markSaleClosed renders again
@@ -281,7 +279,7 @@ void BillPaymentPage::syncRows()
             if (!single)
                 onPrint = [self](const Payment& paid) {
                     if (self)
-                        self->printSubBill(paid, true);
+                        self->m_announcer.subBill(paid, self->order(), true);
                 };
             if (row.isPaid || s.isClosed()) {
                 view = new PaidPaymentRowView(row, onPrint, m_rowsBox);
@@ -293,7 +291,7 @@ void BillPaymentPage::syncRows()
                     if (single)
                         self->completeSale();
                     else
-                        self->printSubBill(charged, false);
+                        self->m_announcer.subBill(charged, self->order(), false);
                 };
                 actions.onPrint = onPrint;
                 view = new PaymentRowView(*m_payment, row, single, methods, actions, m_rowsBox);
@@ -318,60 +316,6 @@ void BillPaymentPage::completeSale()
         const Employee employee = self->m_hooks.employee ? self->m_hooks.employee() : Employee{};
         QCoro::Task<void> paying = self->m_payment->payBill(employee.id, prefs.restaurant.id, prefs.tpv.id);
     });
-}
-
-void BillPaymentPage::printSubBill(const Payment& row, bool manual)
-{
-    if (!m_hooks.printing)
-        return;
-    const AppPrefs prefs = m_hooks.prefs ? m_hooks.prefs() : AppPrefs{};
-    const QString employee = m_hooks.employee ? m_hooks.employee().name : QString();
-    m_hooks.printing->add(PrintRequestedEvent{PrintSubBillEvent{row, order(), employee, prefs.tpv.name,
-                                                                prefs.restaurant, manual}});
-}
-
-void BillPaymentPage::printReceipt()
-{
-    if (!m_hooks.printing)
-        return;
-    const PaymentState& s = m_payment->state();
-    const AppPrefs prefs = m_hooks.prefs ? m_hooks.prefs() : AppPrefs{};
-    const QString employee = m_hooks.employee ? m_hooks.employee().name : QString();
-    m_hooks.printing->add(PrintRequestedEvent{PrintReceiptEvent{closedSaleTicket(s.closedSale), order(), employee,
-                                                                prefs.tpv.name, s.payments, prefs.restaurant,
-                                                                TicketType::sale}});
-}
-
-void BillPaymentPage::tellKitchenAndPrinters()
-{
-    const PaymentState& s = m_payment->state();
-    const BillInfo bill = order();
-    const AppPrefs prefs = m_hooks.prefs ? m_hooks.prefs() : AppPrefs{};
-    const QString employee = m_hooks.employee ? m_hooks.employee().name : QString();
-    QString name = bill.name.value_or(QString());
-    if (name.isEmpty()) {
-        const QDateTime now = Clock::current().now().toLocalTime();
-        name = QStringLiteral("Ticket - ")
-               + QLocale(QLocale::English, QLocale::UnitedStates).toString(now.time(), QStringLiteral("hh:mm AP"));
-    }
-    // Each line carries the id of the closed ticket's line in its place;
-    // lines the ticket does not hold keep their own.
-    QList<OrderItem> lines;
-    for (qsizetype i = 0; i < bill.items.size(); ++i) {
-        OrderItem line = bill.items.at(i);
-        if (i < s.closedSale.items.size())
-            line.id = s.closedSale.items.at(i).id;
-        lines.append(line);
-    }
-    if (m_hooks.kitchen) {
-        QCoro::Task<void> sending = m_hooks.kitchen->sendOrderToKitchenDevices(
-            employee, bill.comment.value_or(QString()), s.ticketId, lines, name,
-            bill.deliveryMethod.value_or(s.closedSale.deliveryMethod));
-    }
-    if (m_hooks.printing) {
-        m_hooks.printing->add(PrintRequestedEvent{PrintSaleEvent{closedSaleTicket(s.closedSale), bill, employee,
-                                                                 prefs.tpv.name, s.payments, prefs.restaurant}});
-    }
 }
 
 void BillPaymentPage::goBack()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/cash_desk/payment/presentation/payment_page_hooks.h"
+#include "features/cash_desk/payment/presentation/sale_announcer.h"
 #include "model/cash/payment.h"
 #include "model/tickets/bill_info.h"
 
@@ -42,9 +43,6 @@ private:
     void react();
     void syncRows();
     void completeSale();
-    void printSubBill(const Payment& row, bool manual);
-    void printReceipt();
-    void tellKitchenAndPrinters();
     void goBack();
     void showProducts();
     BillInfo order() const;
@@ -52,6 +50,7 @@ private:
 
     std::shared_ptr<PaymentController> m_payment;
     PaymentPageHooks m_hooks;
+    SaleAnnouncer m_announcer;
     Debouncer* m_debouncer;
     std::optional<bool> m_wide; // none until first laid out
     bool m_reacted = false;

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "features/cash_desk/payment/presentation/payment_page_hooks.h"
+#include "model/tickets/bill_info.h"
+
+struct Payment;
+struct PaymentState;
+
+// What a sale on the payment page tells the printers and the kitchen
+// screens: the slip of a charged row, the receipt, and the closed sale.
+class SaleAnnouncer {
+public:
+    explicit SaleAnnouncer(PaymentPageHooks hooks) : m_hooks(std::move(hooks)) {}
+
+    void subBill(const Payment& row, const BillInfo& bill, bool manual) const;
+    void receipt(const PaymentState& state, const BillInfo& bill) const;
+    void closedSale(const PaymentState& state, const BillInfo& bill) const;
+
+private:
+    AppPrefs prefs() const;
+    QString employeeName() const;
+
+    PaymentPageHooks m_hooks;
+};
