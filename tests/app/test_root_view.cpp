@@ -10,6 +10,10 @@
 #include "support/run_task.h"
 #include "support/shared_records.h"
 #include "support/app_registry_fixture.h"
+#include "support/large_store.h"
+#include "core/local_store/store_keys.h"
+#include "model/box/local_box.h"
+#include "model/records/typed_records.h"
 
 #include <QTest>
 
@@ -48,6 +52,27 @@ private Q_SLOTS:
         QVERIFY(!isFirstFrameHeld());
         QVERIFY(app->updatesEnabled());
         QCOMPARE(app->router()->location(), QStringLiteral("/login"));
+    }
+
+    // A large catalogue in the store is left encoded by the opening: the
+    // session check reads its few small keys and the first screen shows
+    // while the catalogue is still in the file, whole when first read.
+    void firstFrameDoesNotWaitForTheCatalogue()
+    {
+        AppRegistryFixture f;
+        const QList<Article> catalogue = LargeStore::catalogue();
+        QVERIFY(LargeStore::write(f.home.path(), {{StoreKeys::articles, storedList<ArticleModel>(catalogue)}}));
+        auto app = buildRootView(f.registry);
+        app->show();
+        auto auth = appScopeOf(*app)->read<AuthController>();
+        QTRY_COMPARE(auth->state().status, AuthenticationStatus::unauthenticated);
+        QVERIFY(!isFirstFrameHeld());
+        QCOMPARE(app->router()->location(), QStringLiteral("/login"));
+        LocalStore* store = f.registry.get<LocalStore>().get();
+        QVERIFY(!store->openLocalBox().result()->isBuilt(StoreKeys::articles));
+
+        const BoxValue stored = runTask(store->loadLocal(StoreKeys::articles));
+        QCOMPARE(storedEntities<ArticleModel>(stored), std::optional(catalogue));
     }
 
     void colourSchemeFollowsTheSettings()

@@ -607,9 +607,14 @@ private Q_SLOTS:
         writeFile(dataPath(), file);
         auto future = opening();
         QVERIFY(settled(future));
-        QCOMPARE(errorOf(future), error);
+        // A value this large is built on first use, not at opening: its
+        // checksum holds, so the box opens and the read meets the error.
+        QCOMPARE(errorOf(future), QString());
+        const std::shared_ptr<LocalBox> box = future.result();
+        QVERIFY(!box->isBuilt(QStringLiteral("articles")));
+        QCOMPARE(readErrorOf(*box, QStringLiteral("articles")), error);
         if (error.isEmpty())
-            QVERIFY(future.result()->get(QStringLiteral("articles")) == list);
+            QVERIFY(box->get(QStringLiteral("articles")) == list);
     }
 
     void largeFileReplaysRewritesAndDeletions()

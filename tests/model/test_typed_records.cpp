@@ -713,7 +713,9 @@ private Q_SLOTS:
             frameAround(QByteArray("\x01\x08" "articles", 10) + list));
         auto opening = LocalBox::open(home.path(), QStringLiteral("AppLocalData"), m_adapters);
         QVERIFY(settled(opening));
-        QCOMPARE(errorOf(opening), error);
+        // Built on first use: the read, not the opening, meets the error.
+        QCOMPARE(errorOf(opening), QString());
+        QCOMPARE(readErrorOf(*opening.result(), QStringLiteral("articles")), error);
         if (error.isEmpty())
             QCOMPARE(storedEntities<ArticleModel>(opening.result()->get(QStringLiteral("articles"))), std::optional(articles));
     }

@@ -38,4 +38,14 @@ QByteArray frameAround(const QByteArray& content)
     return frame + tail;
 }
 
+QString readErrorOf(const LocalBox& box, const QString& key)
+{
+    try {
+        box.get(key);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
 } // namespace BoxTest

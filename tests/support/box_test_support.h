@@ -31,6 +31,9 @@ QString errorOf(const QFuture<T>& future)
     return {};
 }
 
+// The error text of reading the key, or an empty text when it reads.
+QString readErrorOf(const LocalBox& box, const QString& key);
+
 } // namespace BoxTest
 
 #include <QTest>

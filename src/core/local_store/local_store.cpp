@@ -54,9 +54,21 @@ QCoro::Task<void> LocalStore::saveLocal(QString key, BoxValue value)
     co_await box.put(key, value);
 }
 
+QCoro::Task<void> LocalStore::saveLocal(QString key, BoxValue value, QByteArray encoded)
+{
+    LocalBox& box = co_await OpenAwaiter(*this);
+    co_await box.put(key, value, std::move(encoded));
+}
+
 QCoro::Task<BoxValue> LocalStore::loadLocal(QString key)
 {
     LocalBox& box = co_await OpenAwaiter(*this);
+    // A large value left encoded at opening is built off the event loop;
+    // the read answers with the value the key held when it was issued.
+    if (const std::shared_ptr<DeferredValue> pending = box.pendingValue(key)) {
+        co_await pending->built();
+        co_return pending->value();
+    }
     co_return box.get(key);
 }
 

@@ -32,7 +32,11 @@ public:
 
     // Completes once the value is on disk; a null value is stored as null.
     QCoro::Task<void> saveLocal(QString key, BoxValue value);
-    // The value under the key; null when the key is absent.
+    // The same with the value already encoded by the store's adapters (see
+    // BoxWriter::writeValue): the bytes are written as they are.
+    QCoro::Task<void> saveLocal(QString key, BoxValue value, QByteArray encoded);
+    // The value under the key; null when the key is absent. A large value
+    // that opening left encoded is built first, off the event loop.
     QCoro::Task<BoxValue> loadLocal(QString key);
     // Completes once the key is gone; an absent key is no error.
     QCoro::Task<void> deleteLocal(QString key);

@@ -188,6 +188,25 @@ QByteArray BoxFile::readAll()
     return bytes;
 }
 
+QByteArray BoxFile::readAt(qint64 offset, qsizetype size) const
+{
+    if (m_fd < 0)
+        throw BoxError(QStringLiteral("Box has already been closed."));
+    QByteArray bytes(size, Qt::Uninitialized);
+    qsizetype done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(m_fd, bytes.data() + done, size_t(size - done), off_t(offset + done));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            fail(QStringLiteral("Cannot read %1").arg(m_paths.data), errno);
+        if (n == 0)
+            throw BoxError(QStringLiteral("Not enough bytes available."));
+        done += n;
+    }
+    return bytes;
+}
+
 void BoxFile::truncate(qint64 length)
 {
     printLine("Recovering corrupted box.");

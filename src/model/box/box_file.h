@@ -31,6 +31,8 @@ public:
     // or dropping a compaction file). Throws BoxError.
     void open(const Paths& paths);
     QByteArray readAll();
+    // `size` bytes from `offset`; fewer bytes there is an error.
+    QByteArray readAt(qint64 offset, qsizetype size) const;
 
     // Cuts a damaged tail off and flushes the new length.
     void truncate(qint64 length);

@@ -24,14 +24,16 @@ quint32 crc32Of(const char* data, qsizetype size)
     return ::crc32_gzip_refl(0, reinterpret_cast<const unsigned char*>(data), quint64(std::max<qsizetype>(size, 0)));
 }
 
-quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value)
+namespace {
+
+template <typename WriteValue>
+quint32 appendFrame(BoxWriter& writer, const BoxKey& key, WriteValue writeValue)
 {
     const qsizetype start = writer.size();
     try {
         writer.writeUint32(0);
         writer.writeKey(key);
-        if (value)
-            writer.writeValue(*value);
+        writeValue();
         const qsizetype length = writer.size() - start + 4;
         if (length > qsizetype(0xFFFFFFFFu))
             throw BoxError(QStringLiteral("Cannot write a frame longer than 4294967295 bytes."));
@@ -42,6 +44,24 @@ quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value)
         writer.truncate(start);
         throw;
     }
+}
+
+} // namespace
+
+quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value)
+{
+    return appendFrame(writer, key, [&] {
+        if (value)
+            writer.writeValue(*value);
+    });
+}
+
+quint32 appendEncoded(BoxWriter& writer, const BoxKey& key, const QByteArray& encodedValue)
+{
+    if (encodedValue.isEmpty())
+        throw BoxError(QStringLiteral("Cannot write an empty encoded value."));
+    writer.reserve(writer.size() + encodedValue.size() + 4 + 2 + 255 + 4);
+    return appendFrame(writer, key, [&] { writer.writeEncoded(encodedValue); });
 }
 
 namespace {
@@ -86,7 +106,7 @@ constexpr std::size_t kElementsPerPart = 128;
 // is built in parts on several threads: where its elements end is found by
 // skimming them in order, then they are built apart. The earliest element
 // that fails to build gives the error reading in order would give.
-BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters)
+BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& adapters)
 {
     BoxReader reader(data, size, adapters);
     if (size < kLargeList || quint8(*data) != TypeByte::List)
@@ -133,6 +153,11 @@ BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapter
 }
 
 } // namespace
+
+BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters)
+{
+    return buildValueInParts(data, size, adapters);
+}
 
 Scan scan(const QByteArray& file)
 {
@@ -195,6 +220,12 @@ Scan scan(const QByteArray& file)
     return result;
 }
 
+void markDeferred(Scan& scan)
+{
+    for (Frame& frame : scan.frames)
+        frame.deferred = frame.live && !frame.isDeletion() && frame.valueSize() >= kDeferredValueBytes;
+}
+
 void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapters)
 {
     const char* data = file.constData();
@@ -203,7 +234,7 @@ void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapter
     const std::size_t failed = firstFailure(frames.size(), std::size_t(file.size() / kValueBytesPerThread),
         [&](std::size_t i) {
             Frame& frame = frames[i];
-            if (frame.isDeletion())
+            if (frame.isDeletion() || frame.deferred || (!frame.live && frame.valueSize() >= kDeferredValueBytes))
                 return true;
             try {
                 // Superseded values are only proven readable, never built.

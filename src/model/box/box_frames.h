@@ -23,6 +23,9 @@ quint32 crc32Of(const char* data, qsizetype size);
 // frame's length. Throws BoxError for a value or key the box cannot hold,
 // leaving the writer's buffer as it was.
 quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value);
+// Appends one value frame whose value is already encoded (by writeValue
+// with the same adapters): its bytes are not built again.
+quint32 appendEncoded(BoxWriter& writer, const BoxKey& key, const QByteArray& encodedValue);
 
 struct Frame {
     BoxKey key;
@@ -34,6 +37,8 @@ struct Frame {
     quint32 valueStart = 0;
     // The latest frame of its key, holding its value (set by the replay).
     bool live = false;
+    // A value too large to build at opening: left for its first use.
+    bool deferred = false;
     // A live frame's value, built by decodeValues.
     BoxValue value;
 
@@ -55,9 +60,21 @@ struct Scan {
 // cannot be read).
 Scan scan(const QByteArray& file);
 
-// Proves every value of the scanned frames readable: builds the value of
-// each live frame and checks the others. Throws the BoxError of the earliest
-// frame that cannot be read, the scan's key error included.
+// Values of at least this many bytes are not built at opening: the first
+// screen needs the session's few small values, not the catalogue.
+constexpr qsizetype kDeferredValueBytes = 256 * 1024;
+
+// Marks the live frames whose values are large enough to defer.
+void markDeferred(Scan& scan);
+
+// Proves the values of the scanned frames readable: builds the value of
+// each live frame and checks the others, except the large ones, left for
+// their first use (deferred) or never read (superseded). Throws the BoxError
+// of the earliest frame that cannot be read, the scan's key error included.
 void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapters);
+
+// Builds the value encoded in `size` bytes at `data`; a large list is built
+// on several threads.
+BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters);
 
 } // namespace BoxFrames

@@ -25,6 +25,9 @@ public:
     void writeKey(const BoxKey& key);
     // The type byte, then the payload.
     void writeValue(const BoxValue& value);
+    // Bytes written by another writer's writeValue, taken as they are.
+    void writeEncoded(const QByteArray& encoded) { m_buffer.append(encoded); }
+    void reserve(qsizetype size) { m_buffer.reserve(size); }
 
     qsizetype size() const { return m_buffer.size(); }
     void patchUint32(qsizetype at, quint32 v);

@@ -98,7 +98,12 @@ int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
 void KeyTable::takeValues(std::vector<BoxFrames::Frame>& frames)
 {
     runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
-        for (Entry& entry : m_shards[s])
-            entry.m_value = std::move(frames[entry.m_frame].value);
+        for (Entry& entry : m_shards[s]) {
+            BoxFrames::Frame& frame = frames[entry.m_frame];
+            if (frame.deferred)
+                entry.m_deferred = std::make_shared<DeferredValue>(frame.valueOffset(), frame.valueSize());
+            else
+                entry.m_value = std::move(frame.value);
+        }
     });
 }

@@ -3,11 +3,13 @@
 #include "model/box/box_frames.h"
 #include "model/box/box_key.h"
 #include "model/box/box_value.h"
+#include "model/box/deferred_value.h"
 
 #include <QHash>
 
 #include <array>
 #include <limits>
+#include <memory>
 #include <vector>
 
 // A key with its hash, computed once.
@@ -35,13 +37,18 @@ public:
         Entry(BoxValue value, quint32 frameLength, quint64 write = 0)
             : m_value(std::move(value)), m_length(frameLength), m_write(write) {}
 
+        // The value; null while it is deferred (see deferred()).
         const BoxValue& value() const { return m_value; }
+        // The value left encoded in the file by opening; null once put or
+        // when it was built at opening.
+        const std::shared_ptr<DeferredValue>& deferred() const { return m_deferred; }
         quint32 frameLength() const { return m_length; }
         quint64 write() const { return m_write; }
 
     private:
         friend class KeyTable;
         BoxValue m_value;
+        std::shared_ptr<DeferredValue> m_deferred;
         quint32 m_length = 0;
         quint64 m_write = 0;
         // While opening: the frame whose value the entry takes.
@@ -72,7 +79,8 @@ public:
     // how many entries were replaced or removed on the way. The keys are
     // taken from the frames.
     int replay(std::vector<BoxFrames::Frame>& frames);
-    // Gives every entry the value built for its live frame.
+    // Gives every entry the value built for its live frame, or the place in
+    // the file of a deferred one.
     void takeValues(std::vector<BoxFrames::Frame>& frames);
 
 private:

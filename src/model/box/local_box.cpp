@@ -135,7 +135,8 @@ qint64 LocalBox::load(const QByteArray& bytes)
 {
     BoxFrames::Scan scan = BoxFrames::scan(bytes);
     m_superseded = m_table.replay(scan.frames);
-    // Every value is built here, off the thread that reads them.
+    BoxFrames::markDeferred(scan);
+    // The small values are built here, off the thread that reads them.
     BoxFrames::decodeValues(bytes, scan, m_adapters);
     for (const BoxFrames::Frame& frame : scan.frames) {
         if (frame.live)
@@ -173,7 +174,59 @@ BoxValue LocalBox::get(const BoxKey& key) const
     if (m_closed)
         throw BoxError(kClosed);
     const Entry* entry = m_table.find(key);
-    return entry ? entry->value() : BoxValue();
+    if (!entry)
+        return BoxValue();
+    if (const std::shared_ptr<DeferredValue>& deferred = entry->deferred()) {
+        startBuild(deferred);
+        deferred->built().waitForFinished();
+        return deferred->value();
+    }
+    return entry->value();
+}
+
+std::shared_ptr<DeferredValue> LocalBox::pendingValue(const BoxKey& key) const
+{
+    if (m_closed)
+        return nullptr;
+    const Entry* entry = m_table.find(key);
+    if (!entry || !entry->deferred() || entry->deferred()->isBuilt())
+        return nullptr;
+    startBuild(entry->deferred());
+    return entry->deferred();
+}
+
+bool LocalBox::isBuilt(const BoxKey& key) const
+{
+    const Entry* entry = m_table.find(key);
+    return !entry || !entry->deferred() || entry->deferred()->isBuilt();
+}
+
+void LocalBox::startBuild(const std::shared_ptr<DeferredValue>& deferred) const
+{
+    if (deferred->started())
+        return;
+    deferred->markStarted();
+    // Only the value's own bytes are read, long after opening freed the
+    // file's; the build holds the box's thread up no more than a read does.
+    const BoxFile* file = &m_file;
+    FileThread* builds = &m_buildThread;
+    const BoxAdapters* adapters = &m_adapters;
+    m_fileThread.start([file, builds, adapters, deferred]() {
+        QByteArray bytes;
+        try {
+            bytes = file->readAt(deferred->offset(), deferred->size());
+        } catch (...) {
+            deferred->fail(std::current_exception());
+            return;
+        }
+        builds->start([adapters, deferred, bytes = std::move(bytes)]() {
+            try {
+                deferred->finish(BoxFrames::buildValue(bytes.constData(), bytes.size(), *adapters));
+            } catch (...) {
+                deferred->fail(std::current_exception());
+            }
+        });
+    });
 }
 
 bool LocalBox::containsKey(const BoxKey& key) const
@@ -186,6 +239,11 @@ QFuture<void> LocalBox::put(const BoxKey& key, const BoxValue& value)
     return write(key, &value);
 }
 
+QFuture<void> LocalBox::put(const BoxKey& key, const BoxValue& value, QByteArray encoded)
+{
+    return write(key, &value, std::move(encoded));
+}
+
 QFuture<void> LocalBox::deleteKey(const BoxKey& key)
 {
     if (!m_closed && !containsKey(key))
@@ -193,7 +251,7 @@ QFuture<void> LocalBox::deleteKey(const BoxKey& key)
     return write(key, nullptr);
 }
 
-QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value)
+QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value, QByteArray encoded)
 {
     if (m_closed)
         return failed<void>(kClosed);
@@ -212,10 +270,14 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value)
     // append.
     auto length = std::make_shared<quint32>(0);
     runOnFileThread(
-        [this, key, value = value ? std::optional<BoxValue>(*value) : std::nullopt, length]() -> std::exception_ptr {
+        [this, key, value = value ? std::optional<BoxValue>(*value) : std::nullopt, encoded = std::move(encoded),
+         length]() -> std::exception_ptr {
             try {
                 BoxWriter writer(m_adapters);
-                *length = BoxFrames::append(writer, key, value ? &*value : nullptr);
+                if (value && !encoded.isEmpty())
+                    *length = BoxFrames::appendEncoded(writer, key, encoded);
+                else
+                    *length = BoxFrames::append(writer, key, value ? &*value : nullptr);
                 m_file.append(writer.buffer());
                 return {};
             } catch (...) {
@@ -306,6 +368,19 @@ bool LocalBox::needsCompaction() const
 void LocalBox::startCompaction(std::shared_ptr<QPromise<void>> waiting)
 {
     m_compacting = true;
+    // Compaction moves the frames: every deferred value that may still be
+    // read (a pending write's failure puts back what it replaced) is read
+    // from where it lies now, before the compaction runs.
+    m_table.forEach([this](const Entry& entry) {
+        if (entry.deferred())
+            startBuild(entry.deferred());
+    });
+    for (const Batch& batch : m_pending) {
+        for (const Change& change : batch.changes) {
+            if (change.previous && change.previous->deferred())
+                startBuild(change.previous->deferred());
+        }
+    }
     m_waitingForCompaction.push_back(std::move(waiting));
     // Queued behind the writes already started and ahead of later ones.
     auto length = std::make_shared<qint64>(0);
@@ -346,6 +421,7 @@ void LocalBox::close()
         return;
     m_closed = true;
     m_fileThread.waitForDone();
+    m_buildThread.waitForDone();
     m_file.close();
     auto& boxes = openBoxes();
     auto it = boxes.find(m_paths.data);

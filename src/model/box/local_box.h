@@ -19,9 +19,11 @@
 #include <vector>
 
 // A key-value box kept in one append-only file of checksummed frames.
-// All values live in memory; reads never touch the file. Opening, on the
-// box's file thread and helpers of its own, checks every frame and builds
-// every live value. A write changes the key table at once; its frame is
+// Opening, on the box's file thread and helpers of its own, checks every
+// frame and builds every live value but the large ones (a catalogue, the
+// open tickets), which are built on a thread of their own when first asked
+// for: the first screen never waits for them. Every other read is served
+// from memory. A write changes the key table at once; its frame is
 // encoded and appended afterwards, one write at a time in call order, on the
 // file thread; its future finishes once the frame is on the storage device
 // (or has failed, a value the box cannot hold included, and been undone).
@@ -53,14 +55,26 @@ public:
     QString keptAsideFile() const { return m_keptAside; }
     QString keptAsideReason() const { return m_keptAsideReason; }
 
-    // The value of the key, or null when absent. Throws BoxError when closed.
+    // The value of the key, or null when absent. Throws BoxError when closed,
+    // or when the key's deferred value cannot be built. Waits for a
+    // deferred value to be built: callers on the event loop ask
+    // pendingValue first.
     BoxValue get(const BoxKey& key) const;
+    // The key's value when it is deferred and not built yet, its build
+    // started; null otherwise, and get answers at once.
+    std::shared_ptr<DeferredValue> pendingValue(const BoxKey& key) const;
+    // Whether the key's value is in memory (absent keys included): false
+    // for a large value opening left encoded and nothing has read since.
+    bool isBuilt(const BoxKey& key) const;
     bool containsKey(const BoxKey& key) const;
     qsizetype length() const { return qsizetype(m_table.size()); }
     // Frames in the file that no longer hold a live entry.
     int supersededCount() const { return m_superseded; }
 
     QFuture<void> put(const BoxKey& key, const BoxValue& value);
+    // The same, with the value already encoded (BoxWriter::writeValue with
+    // this box's adapters): the frame takes those bytes, not a new encoding.
+    QFuture<void> put(const BoxKey& key, const BoxValue& value, QByteArray encoded);
     QFuture<void> deleteKey(const BoxKey& key);
 
     // Waits for the writes already started, then releases the files.
@@ -84,7 +98,7 @@ private:
     // Reads the frames into the key table; returns where a damaged tail
     // starts (-1: none). Throws BoxError when a frame cannot be read.
     qint64 load(const QByteArray& bytes);
-    QFuture<void> write(const BoxKey& key, const BoxValue* value);
+    QFuture<void> write(const BoxKey& key, const BoxValue* value, QByteArray encoded = {});
     void applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch& batch);
     void finishAppend(quint64 id, std::exception_ptr error, quint32 length);
     void rollBack(const Batch& batch);
@@ -93,6 +107,9 @@ private:
     void finishCompaction(std::exception_ptr error, qint64 length);
     // Runs `job` on the file thread and `done` back on the box's thread.
     void runOnFileThread(std::function<std::exception_ptr()> job, std::function<void(std::exception_ptr)> done);
+    // Reads the value's bytes on the file thread (in order with the writes
+    // and compactions) and builds it on the build thread; once.
+    void startBuild(const std::shared_ptr<DeferredValue>& deferred) const;
     void completeFileJob(std::exception_ptr error);
 
     const BoxFile::Paths m_paths;
@@ -116,5 +133,8 @@ private:
     std::vector<std::shared_ptr<QPromise<void>>> m_waitingForCompaction;
     std::deque<std::function<void(std::exception_ptr)>> m_completions;
     std::unique_ptr<QObject> m_context;
-    FileThread m_fileThread;
+    // Mutable: a read may start the build of a deferred value.
+    mutable FileThread m_fileThread;
+    // Builds deferred values.
+    mutable FileThread m_buildThread;
 };

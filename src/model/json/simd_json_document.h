@@ -14,12 +14,25 @@
 // left alone, since it may hold a number that one of them rounds to zero or
 // infinity where the other refuses it. The caller reads what is refused
 // with QJsonDocument, which also gives the error of a text that is not JSON.
+//
+// Each thread keeps one parser for its documents: a catalogue of tens of
+// megabytes is parsed into memory that is already there, not into fresh
+// pages. A second document alive on the same thread gets a parser of its
+// own. A document is used and destroyed on the thread that parsed it.
 class SimdJsonDocument {
 public:
     // Nothing when the text is refused.
     static std::unique_ptr<SimdJsonDocument> parse(const QByteArray& text);
 
+    ~SimdJsonDocument();
+    SimdJsonDocument(const SimdJsonDocument&) = delete;
+    SimdJsonDocument& operator=(const SimdJsonDocument&) = delete;
+
     SimdJsonValue root() const { return SimdJsonValue(m_root); }
+
+    // Whether simdjson and QJsonDocument may read a number of the text
+    // differently (see above). Exposed for its tests.
+    static bool mayHoldNumberReadOtherwise(const QByteArray& text);
 
 private:
     SimdJsonDocument() = default;
@@ -27,6 +40,9 @@ private:
     // Shallower than QJsonDocument's limit: a deeper text goes its way.
     static constexpr std::size_t kMaxDepth = 512;
 
-    simdjson::dom::parser m_parser;
+    // The thread's parser while this document holds it, or one of its own.
+    simdjson::dom::parser* m_parser = nullptr;
+    std::unique_ptr<simdjson::dom::parser> m_ownParser;
+    bool m_holdsThreadParser = false;
     simdjson::dom::element m_root;
 };

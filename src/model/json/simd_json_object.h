@@ -2,10 +2,16 @@
 
 #include "model/json/simd_json_value.h"
 
+#include <QVarLengthArray>
+
+#include <array>
 #include <optional>
+#include <string_view>
 
 // One object of a document parsed into simdjson's DOM, looked up by key as
-// QJsonObject does: of a key given twice, the last value counts.
+// QJsonObject does: of a key given twice, the last value counts. The first
+// lookup indexes the object's keys in one pass; every lookup after that is
+// a probe of that index, not a walk over the fields.
 class SimdJsonObject {
 public:
     SimdJsonObject() = default;
@@ -14,5 +20,23 @@ public:
     SimdJsonValue value(const QString& key) const;
 
 private:
+    struct Field {
+        std::string_view key;
+        simdjson::dom::element value;
+    };
+    // Open addressing over a power of two at least twice the fields; an
+    // object with more fields than that is walked instead.
+    static constexpr std::size_t kSlots = 64;
+    static constexpr std::size_t kMaxIndexed = kSlots / 2;
+    static constexpr quint8 kEmpty = 0xFF;
+
+    void buildIndex() const;
+    const Field* find(std::string_view key) const;
+    static std::size_t slotOf(std::string_view key);
+
     std::optional<simdjson::dom::object> m_object;
+    mutable bool m_indexed = false;
+    mutable bool m_tooLarge = false;
+    mutable QVarLengthArray<Field, kMaxIndexed> m_fields;
+    mutable std::array<quint8, kSlots> m_slots{};
 };

@@ -25,9 +25,19 @@ const BoxAdapters& recordAdapters()
 
 QByteArray DownloadDigests::of(const BoxValue& value)
 {
+    return ofEncoded(encode(value));
+}
+
+QByteArray DownloadDigests::encode(const BoxValue& value)
+{
     BoxWriter writer(recordAdapters());
     writer.writeValue(value);
-    return QCryptographicHash::hash(writer.buffer(), QCryptographicHash::Blake2b_256);
+    return writer.take();
+}
+
+QByteArray DownloadDigests::ofEncoded(const QByteArray& encoded)
+{
+    return QCryptographicHash::hash(encoded, QCryptographicHash::Blake2b_256);
 }
 
 DownloadDigests::Map DownloadDigests::fromValue(const BoxValue& stored)

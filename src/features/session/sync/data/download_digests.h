@@ -20,6 +20,11 @@ public:
 
     // BLAKE2b-256 of the value as the box encodes it. Callable on any thread.
     static QByteArray of(const BoxValue& value);
+    // The value as the box encodes it, with the program's typed records:
+    // the bytes the store writes when given them.
+    static QByteArray encode(const BoxValue& value);
+    // The digest of bytes made by encode.
+    static QByteArray ofEncoded(const QByteArray& encoded);
 
     // The stored map; anything else reads as no digests at all.
     static Map fromValue(const BoxValue& stored);

@@ -13,9 +13,11 @@ using ListWrite = SyncLocalDataSourceImpl::ListWrite;
 template <typename R>
 ListWrite listWrite(const QString& key, const QList<typename R::Entity>& entities, bool downloadOnly)
 {
-    ListWrite list{key, storedList<R>(entities), {}, false};
-    if (downloadOnly)
-        list.digest = DownloadDigests::of(list.value);
+    ListWrite list{key, storedList<R>(entities), {}, {}, false};
+    if (downloadOnly) {
+        list.encoded = DownloadDigests::encode(list.value);
+        list.digest = DownloadDigests::ofEncoded(list.encoded);
+    }
     return list;
 }
 
@@ -26,6 +28,7 @@ void dropUnchanged(QList<ListWrite>& lists, const DownloadDigests::Map& stored)
         if (!list.digest.isEmpty() && stored.value(list.key) == list.digest) {
             list.unchanged = true;
             list.value = BoxValue();
+            list.encoded.clear();
         }
     }
 }
@@ -250,8 +253,12 @@ QCoro::Task<void> SyncLocalDataSourceImpl::rememberChanged(QList<const ListWrite
 
 QCoro::Task<void> SyncLocalDataSourceImpl::write(const ListWrite& list)
 {
-    if (!list.unchanged)
+    if (list.unchanged)
+        co_return;
+    if (list.encoded.isEmpty())
         co_await m_store->saveLocal(list.key, list.value);
+    else
+        co_await m_store->saveLocal(list.key, list.value, list.encoded);
 }
 
 QCoro::Task<QList<Employee>> SyncLocalDataSourceImpl::withPinDigests(QList<Employee> employees)

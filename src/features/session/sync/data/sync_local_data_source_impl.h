@@ -37,8 +37,11 @@ public:
     struct ListWrite {
         QString key;
         BoxValue value;
-        // The digest of the value when only the download writes the key;
-        // empty for a key that other parts of the program write too.
+        // The value as the box encodes it, and the digest of those bytes,
+        // when only the download writes the key; both empty for a key that
+        // other parts of the program write too. The store writes these
+        // bytes: the value is encoded once.
+        QByteArray encoded;
         QByteArray digest;
         // The store holds this value already: nothing to write.
         bool unchanged = false;
