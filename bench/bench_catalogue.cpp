@@ -1,6 +1,8 @@
 // The catalogue of a large restaurant: one keystroke's search over 20,000
-// articles, and the first screen of the category browser for a category of
-// 2,000 articles, built and painted offscreen.
+// articles, in the cell picker and on the sale screen (the sale data's
+// search with the products browser's result model updated), and the first
+// screen of the category browser for a category of 2,000 articles, built and
+// painted offscreen.
 
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
@@ -8,6 +10,8 @@
 #include "features/sales/data/sale_repository_impl.h"
 #include "features/sales/presentation/catalogue/catalog_search_controller.h"
 #include "features/sales/presentation/catalogue/category_browser_view.h"
+#include "features/sales/presentation/catalogue/products_browser_view.h"
+#include "features/sales/presentation/catalogue/products_grid_view.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
@@ -101,11 +105,38 @@ struct StoredCatalogue {
     }
 };
 
-void BM_BuildProductBrowser(benchmark::State& state)
+// The store below reads its records through the shared table.
+void registerRecordsOnce()
 {
-    // The store below reads its records through the shared table.
     static const bool recordsRegistered = (registerTypedRecords(BoxAdapters::shared()), true);
     Q_UNUSED(recordsRegistered);
+}
+
+// The sale screen's search: the sale data narrows its 20,000 articles and
+// the products browser puts the result into its grid's model.
+void BM_SearchSaleScreen(benchmark::State& state)
+{
+    registerRecordsOnce();
+    StoredCatalogue catalogue;
+    SaleDataController& data = *catalogue.data;
+    ProductsBrowserView browser(&data);
+    browser.resize(900, 600);
+    const auto* grid = browser.findChild<ProductsGridView*>(QStringLiteral("productsGrid"));
+    const QString query = kQueries.at(state.range(0));
+    for (auto _ : state) {
+        // From the whole list every time: the keystroke that narrows least.
+        state.PauseTiming();
+        data.searchArticles(QString());
+        state.ResumeTiming();
+        data.searchArticles(query);
+        benchmark::DoNotOptimize(grid->articles().size());
+    }
+    state.SetLabel(query.toStdString() + " -> " + std::to_string(grid->articles().size()));
+}
+
+void BM_BuildProductBrowser(benchmark::State& state)
+{
+    registerRecordsOnce();
     StoredCatalogue catalogue;
     const Category category{3, QStringLiteral("Categoría 3"), {}};
     for (auto _ : state) {
@@ -120,4 +151,5 @@ void BM_BuildProductBrowser(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_SearchArticles)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchSaleScreen)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_BuildProductBrowser)->Unit(benchmark::kMillisecond);

@@ -1,11 +1,14 @@
 // The download of a large catalogue, over a generated seed of 20,000 and
-// 50,000 articles: the simulator's answer, the parse of its body (the
-// floor) against the download's own decoding, a durable write of the
-// articles to a box against the same rows in one SQLite transaction, and
-// the whole download against the simulator (on a thread of its own, as a
-// back office elsewhere), with the longest time the event loop did not
-// turn. Files go to temporary folders under the current folder, so run it
-// from a folder on the disk you want to measure.
+// 50,000 articles: the simulator's answer; the download's decoding of its
+// body against simdjson's parse of the same bytes (the floor, no article
+// built) and QJsonDocument's (what a plain Qt program would do); a durable
+// write of the articles to a box, from the articles and from the bytes the
+// download encoded once, against SQLite storing the same encoded list as
+// one blob, and the articles as rows encoded beforehand, each in one
+// transaction; and the whole download against the simulator (on a thread
+// of its own, as a back office elsewhere), with the longest time the event
+// loop did not turn. Files go to temporary folders under the current
+// folder, so run it from a folder on the disk you want to measure.
 
 #include "backoffice_simulator.h"
 #include "catalogue_generator.h"
@@ -14,6 +17,7 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/security/pin_digester.h"
+#include "features/session/sync/data/download_digests.h"
 #include "features/session/sync/data/sync_local_data_source_impl.h"
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
 #include "features/session/sync/data/sync_repository_impl.h"
@@ -25,6 +29,7 @@
 #include "platform/credentials/in_memory_credential_store.h"
 
 #include <benchmark/benchmark.h>
+#include <simdjson.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -147,6 +152,24 @@ void BM_ServeArticles(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The floor: simdjson's parse of the body into its DOM, with one parser kept
+// between parses as the download keeps one per thread. No article is built.
+void BM_SimdjsonParseArticles(benchmark::State& state)
+{
+    const QByteArray& body = articlesBody(int(state.range(0)));
+    simdjson::dom::parser parser;
+    for (auto _ : state) {
+        auto parsed = parser.parse(body.constData(), std::size_t(body.size()), true);
+        if (parsed.error() != simdjson::SUCCESS)
+            state.SkipWithError("simdjson refused the body");
+        benchmark::DoNotOptimize(parsed.value_unsafe());
+    }
+    state.SetBytesProcessed(state.iterations() * body.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// What a plain Qt program would do: the body as a QJsonDocument, no article
+// built either.
 void BM_ParseArticlesJson(benchmark::State& state)
 {
     const QByteArray& body = articlesBody(int(state.range(0)));
@@ -173,9 +196,31 @@ void BM_DecodeArticles(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// The articles' list as the download stores it, and its encoding, made once.
+struct EncodedArticles {
+    BoxValue value;
+    QByteArray bytes;
+};
+
+const EncodedArticles& encodedArticles(int articles)
+{
+    static std::map<int, EncodedArticles> encoded;
+    auto it = encoded.find(articles);
+    if (it == encoded.end()) {
+        BoxValue value = storedList<ArticleModel>(decodedArticles(articles));
+        QByteArray bytes = DownloadDigests::encode(value);
+        it = encoded.emplace(articles, EncodedArticles{std::move(value), std::move(bytes)}).first;
+    }
+    return it->second;
+}
+
+// A durable write of the articles to a fresh box: from the list
+// (encoded:0, the box encodes it) or from the bytes the download encoded
+// for its digest (encoded:1), as the download writes it now.
 void BM_StoreArticles(benchmark::State& state)
 {
-    const QList<Article>& articles = decodedArticles(int(state.range(0)));
+    const bool preEncoded = state.range(1) != 0;
+    const EncodedArticles& articles = encodedArticles(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
@@ -185,7 +230,8 @@ void BM_StoreArticles(benchmark::State& state)
         opening = {};
         state.ResumeTiming();
 
-        const QFuture<void> put = box->put(StoreKeys::articles, storedList<ArticleModel>(articles));
+        const QFuture<void> put = preEncoded ? box->put(StoreKeys::articles, articles.value, articles.bytes)
+                                             : box->put(StoreKeys::articles, articles.value);
         finish(put);
 
         state.PauseTiming();
@@ -193,6 +239,7 @@ void BM_StoreArticles(benchmark::State& state)
         dir.reset();
         state.ResumeTiming();
     }
+    state.SetBytesProcessed(state.iterations() * articles.bytes.size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -202,40 +249,91 @@ void check(int rc, sqlite3* db)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-void BM_SqliteStoreArticles(benchmark::State& state)
+// A fresh SQLite database as durable as the box (WAL, synchronous=FULL),
+// with one prepared insert into a table of (id, value).
+class SqliteTable {
+public:
+    explicit SqliteTable(const QString& folder)
+    {
+        check(sqlite3_open(QFile::encodeName(QDir(folder).filePath(QStringLiteral("kv.db"))).constData(), &m_db),
+              m_db);
+        check(sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
+                                 "CREATE TABLE kv(id INTEGER PRIMARY KEY, value BLOB NOT NULL);",
+                           nullptr, nullptr, nullptr),
+              m_db);
+        check(sqlite3_prepare_v2(m_db, "INSERT OR REPLACE INTO kv(id, value) VALUES(?, ?)", -1, &m_insert, nullptr),
+              m_db);
+    }
+    ~SqliteTable()
+    {
+        sqlite3_finalize(m_insert);
+        sqlite3_close(m_db);
+    }
+    void begin() { check(sqlite3_exec(m_db, "BEGIN", nullptr, nullptr, nullptr), m_db); }
+    void commit() { check(sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr), m_db); }
+    void insert(qint64 id, const QByteArray& value)
+    {
+        sqlite3_bind_int64(m_insert, 1, id);
+        sqlite3_bind_blob(m_insert, 2, value.constData(), int(value.size()), SQLITE_STATIC);
+        check(sqlite3_step(m_insert), m_db);
+        sqlite3_reset(m_insert);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_insert = nullptr;
+};
+
+// SQLite storing what the box stores: the same encoded list as one blob, in
+// one transaction.
+void BM_SqliteStoreArticlesBlob(benchmark::State& state)
 {
-    const QList<Article>& articles = decodedArticles(int(state.range(0)));
+    const EncodedArticles& articles = encodedArticles(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
-        sqlite3* db = nullptr;
-        check(sqlite3_open(QFile::encodeName(QDir(dir->path()).filePath(QStringLiteral("kv.db"))).constData(), &db),
-              db);
-        check(sqlite3_exec(db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=FULL;"
-                               "CREATE TABLE articles(id INTEGER PRIMARY KEY, value BLOB NOT NULL);",
-                           nullptr, nullptr, nullptr),
-              db);
-        sqlite3_stmt* insert = nullptr;
-        check(sqlite3_prepare_v2(db, "INSERT OR REPLACE INTO articles(id, value) VALUES(?, ?)", -1, &insert, nullptr),
-              db);
+        auto table = std::make_unique<SqliteTable>(dir->path());
         state.ResumeTiming();
 
-        // Each row holds the article as the box encodes it.
-        check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-        for (const Article& article : articles) {
-            BoxWriter writer(typedRecordTable());
-            writer.writeValue(storedValue<ArticleModel>(article));
-            const QByteArray value = writer.take();
-            sqlite3_bind_int64(insert, 1, article.id);
-            sqlite3_bind_blob(insert, 2, value.constData(), int(value.size()), SQLITE_TRANSIENT);
-            check(sqlite3_step(insert), db);
-            sqlite3_reset(insert);
-        }
-        check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+        table->begin();
+        table->insert(1, articles.bytes);
+        table->commit();
 
         state.PauseTiming();
-        sqlite3_finalize(insert);
-        sqlite3_close(db);
+        table.reset();
+        dir.reset();
+        state.ResumeTiming();
+    }
+    state.SetBytesProcessed(state.iterations() * articles.bytes.size());
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+
+// SQLite storing one row per article, each holding the article as the box
+// encodes it; the rows are encoded before the timed part, so only storing
+// them is measured, in one transaction.
+void BM_SqliteStoreArticles(benchmark::State& state)
+{
+    const QList<Article>& articles = decodedArticles(int(state.range(0)));
+    QList<QByteArray> rows;
+    rows.reserve(articles.size());
+    for (const Article& article : articles) {
+        BoxWriter writer(typedRecordTable());
+        writer.writeValue(storedValue<ArticleModel>(article));
+        rows.append(writer.take());
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
+        auto table = std::make_unique<SqliteTable>(dir->path());
+        state.ResumeTiming();
+
+        table->begin();
+        for (qsizetype i = 0; i < rows.size(); ++i)
+            table->insert(articles.at(i).id, rows.at(i));
+        table->commit();
+
+        state.PauseTiming();
+        table.reset();
         dir.reset();
         state.ResumeTiming();
     }
@@ -355,9 +453,15 @@ void BM_DownloadCatalogue(benchmark::State& state)
 
 // Wall-clock time: the box and the download work on threads of their own.
 BENCHMARK(BM_ServeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimdjsonParseArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseArticlesJson)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_StoreArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_StoreArticles)
+    ->ArgsProduct({{20000, 50000}, {0, 1}})
+    ->ArgNames({"", "encoded"})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_SqliteStoreArticlesBlob)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_SqliteStoreArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DownloadCatalogue)
     ->ArgsProduct({{20000, 50000}, {0, 1}})

@@ -5,6 +5,7 @@
 // disk you want to measure.
 
 #include "model/box/box_adapters.h"
+#include "model/box/box_frames.h"
 #include "support/typed_record_table.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
@@ -18,8 +19,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-
-#include <zlib.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -177,10 +176,11 @@ void BM_OpenBox(benchmark::State& state) { openLargeBox(state, true); }
 // Opening alone, to see how the cost splits.
 void BM_OpenBoxOnly(benchmark::State& state) { openLargeBox(state, false); }
 
-// The floor: reading the file into memory and computing its CRC-32. The
-// buffer is made once: whether a fresh one of this size comes with a page
-// fault for every page depends on the allocator's history, which is no part
-// of reading.
+// The floor: reading the file into memory and computing its CRC-32 with
+// the box's own CRC (ISA-L), on one thread. The buffer is made once:
+// whether a fresh one of this size comes with a page fault for every page
+// depends on the allocator's history, which is no part of reading. Compare
+// it with the openings under the same cores (see the README: taskset).
 void BM_ReadAndCrc(benchmark::State& state)
 {
     LargeBox& large = LargeBox::get(int(state.range(0)));
@@ -189,7 +189,7 @@ void BM_ReadAndCrc(benchmark::State& state)
         QFile file(large.dataFile());
         if (!file.open(QIODevice::ReadOnly) || file.read(bytes.data(), bytes.size()) != bytes.size())
             state.SkipWithError("cannot read the box file");
-        uLong crc = ::crc32(0L, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size()));
+        const quint32 crc = BoxFrames::crc32Of(bytes.constData(), bytes.size());
         benchmark::DoNotOptimize(crc);
     }
     state.SetBytesProcessed(state.iterations() * large.size());
@@ -257,6 +257,6 @@ BENCHMARK(BM_OpenBox)->ArgName("list")->Arg(RecordPerKey)->Arg(OneList)->Unit(be
 BENCHMARK(BM_OpenBoxOnly)->ArgName("list")->Arg(RecordPerKey)->Arg(OneList)->Unit(benchmark::kMillisecond)
     ->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_ReadAndCrc)->ArgName("list")->Arg(RecordPerKey)->Arg(OneList)->Unit(benchmark::kMillisecond)
-    ->UseRealTime();
+    ->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_DurablePut)->Unit(benchmark::kMicrosecond)->UseRealTime();
 BENCHMARK(BM_SqliteDurableInsert)->Unit(benchmark::kMicrosecond)->UseRealTime();

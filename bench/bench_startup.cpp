@@ -1,0 +1,126 @@
+// The first frame of the terminal against a bare Qt window: each start is a
+// process of its own (bench/support/startup_probe), timed from its launch
+// to the first paint of its window, with its resident memory at that moment.
+// The terminal starts signed out over an empty store, or over a store that
+// holds 20,000 articles as the download stores them, so that its first
+// screen waits for the session check and thus for the store's opening.
+
+#include "core/local_store/store_keys.h"
+#include "model/box/local_box.h"
+#include "model/records/typed_records.h"
+#include "support/typed_record_table.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <map>
+#include <memory>
+
+namespace {
+
+constexpr int kBare = -1;
+const QString kBoxName = QStringLiteral("AppLocalData");
+
+template <typename T>
+void finish(const QFuture<T>& future)
+{
+    while (!future.isFinished())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+Article sampleArticle(int i)
+{
+    Article a;
+    a.id = i + 1;
+    a.name = QStringLiteral("Artículo %1").arg(i + 1);
+    a.description = QStringLiteral("Descripción larga del artículo, con ingredientes y alérgenos. ").repeated(6);
+    a.reference = QStringLiteral("REF-%1").arg(i + 1);
+    a.barcode = QStringLiteral("7501000%1").arg(i + 1, 6, 10, QLatin1Char('0'));
+    a.price = 45.5;
+    a.basePrice = a.price;
+    a.cost = 20;
+    a.color = QStringLiteral("#FF8800");
+    a.category = Category{i % 50 + 1, QStringLiteral("Categoría %1").arg(i % 50 + 1), QStringLiteral("#00FF00")};
+    return a;
+}
+
+// A data home for the probe (XDG_DATA_HOME): its store holds `articles`
+// articles under "articles", or nothing.
+class DataHome {
+public:
+    static DataHome& get(int articles)
+    {
+        static std::map<int, std::unique_ptr<DataHome>> homes;
+        auto& home = homes[articles];
+        if (!home)
+            home.reset(new DataHome(articles));
+        return *home;
+    }
+    QString path() const { return m_dir.path(); }
+
+private:
+    explicit DataHome(int articles) : m_dir(QDir::current().filePath(QStringLiteral("bench_startup-XXXXXX")))
+    {
+        const QString store = QDir(m_dir.path()).filePath(QStringLiteral("pos-terminal/pos-terminal/localData"));
+        QDir().mkpath(store);
+        if (articles <= 0)
+            return;
+        QList<Article> list;
+        for (int i = 0; i < articles; ++i)
+            list.append(sampleArticle(i));
+        auto opening = LocalBox::open(store, kBoxName, typedRecordTable());
+        finish(opening);
+        std::shared_ptr<LocalBox> box = opening.result();
+        opening = {};
+        finish(box->put(StoreKeys::articles, storedList<ArticleModel>(list)));
+        box->close();
+    }
+    QTemporaryDir m_dir;
+};
+
+// Argument: -1 for a bare window, else the articles in the terminal's store.
+void BM_FirstFrame(benchmark::State& state)
+{
+    const int articles = int(state.range(0));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    if (articles != kBare)
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), DataHome::get(articles).path());
+    const QStringList arguments{articles == kBare ? QStringLiteral("bare") : QStringLiteral("terminal")};
+    double residentMib = 0;
+    for (auto _ : state) {
+        QProcess probe;
+        probe.setProcessEnvironment(environment);
+        QElapsedTimer clock;
+        clock.start();
+        probe.start(QStringLiteral(STARTUP_PROBE), arguments);
+        QByteArray painted;
+        while (painted.isEmpty() && probe.waitForReadyRead(10000)) {
+            while (probe.canReadLine()) {
+                const QByteArray line = probe.readLine();
+                if (line.startsWith("painted "))
+                    painted = line.mid(8).trimmed();
+            }
+        }
+        const qint64 elapsed = clock.nsecsElapsed();
+        if (painted.isEmpty()) {
+            state.SkipWithError("the probe painted nothing");
+            break;
+        }
+        state.SetIterationTime(double(elapsed) / 1e9);
+        residentMib = std::max(residentMib, double(painted.toLongLong()) / 1024.0);
+        if (!probe.waitForFinished(10000))
+            probe.kill();
+    }
+    state.counters["max_rss_mib"] = residentMib;
+}
+
+} // namespace
+
+BENCHMARK(BM_FirstFrame)->ArgName("articles")->Arg(kBare)->Arg(0)->Arg(20000)->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
