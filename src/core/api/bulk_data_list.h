@@ -1,12 +1,14 @@
 #pragma once
 
 #include "core/api/api_response.h"
+#include "model/box/parallel_parts.h"
 #include "model/errors/decode_exception.h"
 #include "model/json/simd_json_document.h"
 #include "model/json/simd_json_object.h"
 
 #include <QList>
 
+#include <atomic>
 #include <optional>
 
 // The elements of "data" of a large answer, read straight from the body's
@@ -15,9 +17,13 @@
 // refused by simdjson, not an object with a "data" list of objects, or an
 // element the reader refuses. The caller then reads the body the usual way,
 // which gives the same values, or the error and its text.
+//
+// The parsed document is only read, so its elements are built in parts on
+// the cores the program may use.
 template <typename T, typename Read>
 std::optional<QList<T>> readBulkDataList(const ApiResponse& response, Read read)
 {
+    constexpr qsizetype kElementsPerPart = 512;
     if (!response.isUtf8())
         return std::nullopt;
     const auto document = SimdJsonDocument::parse(response.body());
@@ -28,16 +34,28 @@ std::optional<QList<T>> readBulkDataList(const ApiResponse& response, Read read)
     if (!data.isArray())
         return std::nullopt;
     const QList<SimdJsonValue> elements = data.toArray();
-    QList<T> items;
-    items.reserve(elements.size());
-    try {
-        for (const SimdJsonValue& element : elements) {
-            if (!element.isObject())
-                return std::nullopt;
-            items.append(read(element.toObject()));
+    const qsizetype count = elements.size();
+    QList<T> items(count);
+    T* out = items.data();
+    std::atomic<bool> refused{false};
+    const std::size_t parts = std::size_t((count + kElementsPerPart - 1) / kElementsPerPart);
+    runParts(parts, parts, [&](std::size_t part) {
+        const qsizetype end = std::min(count, qsizetype(part + 1) * kElementsPerPart);
+        for (qsizetype i = qsizetype(part) * kElementsPerPart; i < end && !refused.load(std::memory_order_relaxed); ++i) {
+            const SimdJsonValue& element = elements.at(i);
+            if (!element.isObject()) {
+                refused = true;
+                return;
+            }
+            try {
+                out[i] = read(element.toObject());
+            } catch (const DecodeException&) {
+                refused = true;
+                return;
+            }
         }
-    } catch (const DecodeException&) {
+    });
+    if (refused)
         return std::nullopt;
-    }
     return items;
 }

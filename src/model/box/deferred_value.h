@@ -39,9 +39,11 @@ public:
         m_promise.finish();
     }
 
-    // Once built: the value, or the error that building it met.
+    // Once built: the value, or the error that building it met. Waiting
+    // on the future orders this read after the building thread's writes.
     BoxValue value() const
     {
+        built().waitForFinished();
         if (m_error)
             std::rethrow_exception(m_error);
         return m_value;

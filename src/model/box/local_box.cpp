@@ -178,7 +178,6 @@ BoxValue LocalBox::get(const BoxKey& key) const
         return BoxValue();
     if (const std::shared_ptr<DeferredValue>& deferred = entry->deferred()) {
         startBuild(deferred);
-        deferred->built().waitForFinished();
         return deferred->value();
     }
     return entry->value();
