@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <array>
-#include <map>
 #include <stdexcept>
 #include <vector>
 
@@ -65,13 +64,25 @@ public:
     void write(BoxWriter& writer, const BoxRecord& record) const override
     {
         const Entity& entity = record.as<R>()->entity;
-        std::map<int, BoxValue> values;
+        // By index, so that they are written in ascending index order; an
+        // array rather than a map: a catalogue writes tens of thousands.
+        QVarLengthArray<BoxValue, 24> values(m_maxIndex + 1);
+        QVarLengthArray<bool, 24> present(m_maxIndex + 1);
+        std::fill(present.begin(), present.end(), false);
+        std::size_t count = 0;
+        const auto put = [&](int index, BoxValue value) {
+            if (!present[index]) {
+                present[index] = true;
+                ++count;
+            }
+            values[index] = std::move(value);
+        };
         forEachStored(entity, [&](const RecordField* field, const auto& member) {
             if (!field)
                 return;
             using M = std::decay_t<decltype(member)>;
             if (field->rule == RecordField::Rule::WrittenBlank) {
-                values[field->index] = RecordValues::encode(M{}, *field);
+                put(field->index, RecordValues::encode(M{}, *field));
                 return;
             }
             if constexpr (RecordValues::IsOptional<M>::value) {
@@ -81,14 +92,16 @@ public:
                                        .arg(field->index)
                                        .arg(QLatin1String(field->name)));
             }
-            values[field->index] = RecordValues::encode(member, *field);
+            put(field->index, RecordValues::encode(member, *field));
         });
-        if (values.size() != std::size_t(m_schema.fields.size()))
+        if (count != std::size_t(m_schema.fields.size()))
             throw std::logic_error("record schema names a field the entity does not have");
-        writer.writeByte(quint8(values.size()));
-        for (const auto& [index, value] : values) {
+        writer.writeByte(quint8(count));
+        for (int index = 0; index <= m_maxIndex; ++index) {
+            if (!present[index])
+                continue;
             writer.writeByte(quint8(index));
-            writer.writeValue(value);
+            writer.writeValue(values[index]);
         }
     }
 
