@@ -1,5 +1,6 @@
 #include "model/json/simd_json_document.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
