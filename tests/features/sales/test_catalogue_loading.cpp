@@ -33,8 +33,8 @@ private Q_SLOTS:
 
         auto store = std::make_shared<LocalStore>(home.path());
         auto sales = std::make_shared<SaleRepositoryImpl>(nullptr, std::make_shared<SaleLocalDataSourceImpl>(store));
-        SaleDataController data(GetCategories(sales), GetArticles(sales), GetArticlesByCategory(sales),
-                                GetDeliveryMethods(sales), GetOpenTickets(nullptr));
+        SaleDataController data{GetCategories(sales), GetArticles(sales), GetArticlesByCategory(sales),
+                                GetDeliveryMethods(sales), GetOpenTickets(nullptr)};
         ProductsBrowserView view(&data);
         view.resize(800, 600);
         view.show();
