@@ -7,6 +7,9 @@
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QTcpSocket>
+
+#include <utility>
 
 namespace {
 
@@ -92,6 +95,27 @@ void BackOfficeSimulator::clearFault(const QString& method, const QString& path)
     m_faults.remove(faultKey(method, path));
 }
 
+void BackOfficeSimulator::holdAnswers(const QString& method, const QString& path)
+{
+    m_holds.insert(faultKey(method, path));
+}
+
+void BackOfficeSimulator::releaseHeld()
+{
+    m_holds.clear();
+    const QList<HeldRequest> held = std::exchange(m_held, {});
+    for (const HeldRequest& entry : held) {
+        if (entry.socket)
+            answer(*entry.httpRequest, entry.socket, entry.request, entry.underApi);
+    }
+}
+
+bool BackOfficeSimulator::isHeld(const SimRequest& request, const SimRouter::Route* route) const
+{
+    return m_holds.contains(faultKey(request.method, request.path))
+        || (route && m_holds.contains(faultKey(request.method, route->pattern)));
+}
+
 QList<SimRequest> BackOfficeSimulator::requestsTo(const QString& method, const QString& path) const
 {
     QList<SimRequest> found;
@@ -133,16 +157,26 @@ void BackOfficeSimulator::dispatch(const QHttpServerRequest& httpRequest, QTcpSo
         request.params = match->params;
     m_requests.append(request);
 
-    auto reply = [&](const SimResponse& response) {
-        SimHttpServer::respond(httpRequest, socket, response.status, response.contentType, response.body);
-    };
-
     if (const SimFault* fault = faultFor(request, match ? match->route : nullptr)) {
         if (fault->kind == SimFault::Kind::Answer)
             SimHttpServer::respond(httpRequest, socket, fault->status, fault->contentType, fault->body,
                                    fault->headers);
         return;
     }
+    if (isHeld(request, match ? match->route : nullptr)) {
+        m_held.append({request, &httpRequest, socket, underApi});
+        return;
+    }
+    answer(httpRequest, socket, request, underApi);
+}
+
+void BackOfficeSimulator::answer(const QHttpServerRequest& httpRequest, QTcpSocket* socket, const SimRequest& request,
+                                 bool underApi)
+{
+    auto reply = [&](const SimResponse& response) {
+        SimHttpServer::respond(httpRequest, socket, response.status, response.contentType, response.body);
+    };
+    const auto match = underApi ? m_router.match(request.method, request.path) : std::nullopt;
     if (!match) {
         reply(SimResponse::refusal(404, QStringLiteral("Ruta no encontrada")));
         return;

@@ -11,6 +11,8 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QUrl>
 
 #include <optional>
@@ -61,6 +63,14 @@ public:
     void clearFault(const QString& method, const QString& path);
     void clearFaults() { m_faults.clear(); }
 
+    // Holds a route's answers: its requests are recorded at once but handled
+    // and answered only when released, so that a test can act while the
+    // terminal waits. The path is concrete or a pattern, as for faults.
+    void holdAnswers(const QString& method, const QString& path);
+    // Handles and answers every held request, oldest first, and holds no more.
+    void releaseHeld();
+    qsizetype heldCount() const { return m_held.size(); }
+
     // Every request received, oldest first.
     const QList<SimRequest>& requests() const { return m_requests; }
     QList<SimRequest> requestsTo(const QString& method, const QString& path) const;
@@ -69,6 +79,16 @@ public:
 private:
     void dispatch(const QHttpServerRequest& request, QTcpSocket* socket);
     SimFault* faultFor(const SimRequest& request, const SimRouter::Route* route);
+    bool isHeld(const SimRequest& request, const SimRouter::Route* route) const;
+    // The route's answer: not found, not authorised, or its handler's.
+    void answer(const QHttpServerRequest& httpRequest, QTcpSocket* socket, const SimRequest& request, bool underApi);
+
+    struct HeldRequest {
+        SimRequest request;
+        const QHttpServerRequest* httpRequest;
+        QPointer<QTcpSocket> socket; // gone when the client gave up
+        bool underApi = true;
+    };
 
     BackOfficeData m_data;
     // Built with the seed, so that even the first search of a large
@@ -79,4 +99,6 @@ private:
     quint16 m_port = 0;
     QHash<QString, SimFault> m_faults;
     QList<SimRequest> m_requests;
+    QSet<QString> m_holds;
+    QList<HeldRequest> m_held;
 };
