@@ -157,12 +157,6 @@ void BackOfficeSimulator::dispatch(const QHttpServerRequest& httpRequest, QTcpSo
         request.params = match->params;
     m_requests.append(request);
 
-    if (const SimFault* fault = faultFor(request, match ? match->route : nullptr)) {
-        if (fault->kind == SimFault::Kind::Answer)
-            SimHttpServer::respond(httpRequest, socket, fault->status, fault->contentType, fault->body,
-                                   fault->headers);
-        return;
-    }
     if (isHeld(request, match ? match->route : nullptr)) {
         m_held.append({request, &httpRequest, socket, underApi});
         return;
@@ -177,6 +171,12 @@ void BackOfficeSimulator::answer(const QHttpServerRequest& httpRequest, QTcpSock
         SimHttpServer::respond(httpRequest, socket, response.status, response.contentType, response.body);
     };
     const auto match = underApi ? m_router.match(request.method, request.path) : std::nullopt;
+    if (const SimFault* fault = faultFor(request, match ? match->route : nullptr)) {
+        if (fault->kind == SimFault::Kind::Answer)
+            SimHttpServer::respond(httpRequest, socket, fault->status, fault->contentType, fault->body,
+                                   fault->headers);
+        return;
+    }
     if (!match) {
         reply(SimResponse::refusal(404, QStringLiteral("Ruta no encontrada")));
         return;

@@ -64,8 +64,9 @@ public:
     void clearFaults() { m_faults.clear(); }
 
     // Holds a route's answers: its requests are recorded at once but handled
-    // and answered only when released, so that a test can act while the
-    // terminal waits. The path is concrete or a pattern, as for faults.
+    // (faults included) and answered only when released, so that a test can
+    // act while the terminal waits. The path is concrete or a pattern, as
+    // for faults.
     void holdAnswers(const QString& method, const QString& path);
     // Handles and answers every held request, oldest first, and holds no more.
     void releaseHeld();
@@ -80,7 +81,7 @@ private:
     void dispatch(const QHttpServerRequest& request, QTcpSocket* socket);
     SimFault* faultFor(const SimRequest& request, const SimRouter::Route* route);
     bool isHeld(const SimRequest& request, const SimRouter::Route* route) const;
-    // The route's answer: not found, not authorised, or its handler's.
+    // The request's answer: a fault's, not found, not authorised, or the route's.
     void answer(const QHttpServerRequest& httpRequest, QTcpSocket* socket, const SimRequest& request, bool underApi);
 
     struct HeldRequest {
