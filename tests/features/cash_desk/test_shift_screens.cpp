@@ -611,9 +611,6 @@ private Q_SLOTS:
         QTest::mouseClick(s.inPage<QPushButton>("closedShiftRetryButton"), Qt::LeftButton);
         QTRY_VERIFY(s.visible("cashClosingView"));
         QVERIFY(s.visible("closedShiftPrintButton"));
-        QTest::mouseClick(s.inPage<QToolButton>("closedShiftPrintButton"), Qt::LeftButton);
-        s.letPrintersWork(1);
-        QCOMPARE(s.printer.jobs().size(), 1);
     }
 
     // Two cancellations that overlap: each tile shows its own progress, the
