@@ -23,7 +23,8 @@ CurrentOrderView::CurrentOrderView(const SaleScreenContext& context, QWidget* pa
     drawer->setText(QStringLiteral("☰"));
     connect(drawer, &QToolButton::clicked, this, &CurrentOrderView::drawerRequested);
     bar->addWidget(drawer);
-    bar->addWidget(new OrderPanelHeader(context, this), 1);
+    auto* header = new OrderPanelHeader(context, this);
+    bar->addWidget(header, 1);
     m_barFooter = new OrderFooterView(context, this);
     m_barFooter->setObjectName(QStringLiteral("barOrderFooter"));
     bar->addWidget(m_barFooter);
@@ -33,7 +34,7 @@ CurrentOrderView::CurrentOrderView(const SaleScreenContext& context, QWidget* pa
     bar->addWidget(menu);
     // A save or cancellation under way: nothing may change the order or act on its ticket.
     m_hold = new RequestHold(this);
-    m_hold->guard({m_customer, menu});
+    m_hold->guard({header, m_customer, menu});
     column->addLayout(bar);
     m_belowFooter = new OrderFooterView(context, this);
     m_belowFooter->setObjectName(QStringLiteral("belowOrderFooter"));
