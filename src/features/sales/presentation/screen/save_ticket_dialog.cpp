@@ -7,6 +7,7 @@
 #include "ui/widgets/save_button.h"
 
 #include <QHBoxLayout>
+#include <QProgressBar>
 #include <QVBoxLayout>
 
 #include <utility>
