@@ -144,8 +144,8 @@ private Q_SLOTS:
     {
         Page page;
         page.widget->show();
-        QVERIFY(QTest::qWaitForWindowExposed(page.widget.get()));
         page.widget->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(page.widget.get()));
         page.field->setFocus();
         QTRY_VERIFY(page.field->hasFocus());
 
