@@ -3,6 +3,7 @@
 #include "ui/router/app_router.h"
 
 #include <QPointer>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <memory>
