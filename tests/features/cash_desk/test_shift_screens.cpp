@@ -439,29 +439,6 @@ private Q_SLOTS:
         QCOMPARE(s.printer.jobs().size(), 2);
     }
 
-    void aRefusedCountIsNotSent()
-    {
-        Screens s;
-        const qint64 id = s.openShift(100);
-        s.prefs = *s.storedPrefs();
-        s.router->go(AppRoutes::shift);
-        QVERIFY(s.settleLoad());
-        QTRY_VERIFY(s.visible("closeShiftButton"));
-        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
-        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
-        auto* sheet = s.find<QDialog>("closeShiftDialog");
-        s.typeInto(sheet->findChild<QLineEdit*>("closingAmount0"), "1e3");
-        QTRY_COMPARE(sheet->findChild<QLabel*>("closingAmount0Error")->text(),
-                     QStringLiteral("Solo puedes ingresar números"));
-        QTest::mouseClick(sheet->findChild<QPushButton*>("submitCloseShiftButton"), Qt::LeftButton);
-        QVERIFY(s.simulator().requestsTo("POST", QStringLiteral("/shifts/end/%1").arg(id)).isEmpty());
-        // Leaving by the back control closes nothing.
-        QTest::mouseClick(sheet->findChild<QPushButton*>("closeShiftBackButton"), Qt::LeftButton);
-        QTRY_VERIFY(!s.find<QDialog>("closeShiftDialog"));
-        QVERIFY(s.visible("cashClosingView"));
-        QCOMPARE(s.storedCurrentShiftId(), id);
-    }
-
     // Closing a shift and opening the next on the same visit: the form shows
     // what the open sends, whatever was typed for the shift before.
     void theOpenFormShowsWhatItSends()
@@ -485,6 +462,8 @@ private Q_SLOTS:
         QTest::mouseClick(s.inPage<QPushButton>("openShiftButton"), Qt::LeftButton);
         QTRY_COMPARE(s.simulator().requestsTo("POST", "/shifts").size(), 2);
         QCOMPARE(s.lastBody("POST", "/shifts").value("startAmount").toDouble(), 0.0);
+        // The drawer pulse and the report end before the next test.
+        s.letPrintersWork(2);
     }
 
     // While a shift opens its form holds still: one shift, with the amount shown.
@@ -592,6 +571,8 @@ private Q_SLOTS:
                      100.0);
         }
         QCOMPARE(s.simulator().requestsTo("POST", path).size(), 1);
+        // The drawer pulse (and the report) end before the next test.
+        s.letPrintersWork(refused ? 1 : 2);
     }
 
     // A closed shift that could not be read has no report to print.
@@ -659,6 +640,30 @@ private Q_SLOTS:
             slips << DecodedDocument::decode(job).lineWords().join(QLatin1Char('\n'));
         QVERIFY(slips.at(0).contains(QStringLiteral("Fondo")) != slips.at(1).contains(QStringLiteral("Fondo")));
     }
+
+    void aRefusedCountIsNotSent()
+    {
+        Screens s;
+        const qint64 id = s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
+        auto* sheet = s.find<QDialog>("closeShiftDialog");
+        s.typeInto(sheet->findChild<QLineEdit*>("closingAmount0"), "1e3");
+        QTRY_COMPARE(sheet->findChild<QLabel*>("closingAmount0Error")->text(),
+                     QStringLiteral("Solo puedes ingresar números"));
+        QTest::mouseClick(sheet->findChild<QPushButton*>("submitCloseShiftButton"), Qt::LeftButton);
+        QVERIFY(s.simulator().requestsTo("POST", QStringLiteral("/shifts/end/%1").arg(id)).isEmpty());
+        // Leaving by the back control closes nothing.
+        QTest::mouseClick(sheet->findChild<QPushButton*>("closeShiftBackButton"), Qt::LeftButton);
+        QTRY_VERIFY(!s.find<QDialog>("closeShiftDialog"));
+        QVERIFY(s.visible("cashClosingView"));
+        QCOMPARE(s.storedCurrentShiftId(), id);
+    }
+
 };
 
 QTEST_MAIN(TestShiftScreens)
