@@ -42,7 +42,7 @@ RequestHold::RequestHold(QWidget* page) : QObject(page) {}
 
 RequestHold::~RequestHold()
 {
-    if (!m_applied)
+    if (!std::exchange(m_applied, false))
         return;
     // Widgets of other pages get their own states back; the page's own go with it.
     auto* page = qobject_cast<QWidget*>(parent());

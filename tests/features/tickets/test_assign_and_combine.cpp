@@ -348,7 +348,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("route");
         QTest::addColumn<QString>("act");
-        for (const QString route : {AppRoutes::assignTicket, AppRoutes::combineTicket}) {
+        for (const QString& route : {AppRoutes::assignTicket, AppRoutes::combineTicket}) {
             for (const QString act : {"press again", "choose another", "back", "a page over it"})
                 QTest::newRow(qPrintable(route + QStringLiteral(", ") + act)) << route << act;
         }

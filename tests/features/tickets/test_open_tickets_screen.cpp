@@ -382,7 +382,7 @@ private Q_SLOTS:
         s.employee.manageOpenTickets = true;
         s.employee.deleteOpenTicketItems = true;
         s.open();
-        QTRY_VERIFY(s.card(kGomez));
+        QTRY_VERIFY(s.card(kGomez) && s.card(kMesa4));
         s.tick(kGomez);
         s.f.sim.simulator().holdAnswers("PUT", "/tickets/{id}/cancel");
         ScopedDialogAnswer accept(DialogAnswer::accept);
