@@ -449,6 +449,7 @@ private Q_SLOTS:
         s.typeInto(s.inPage<QLineEdit>("openShiftAmount"), "500.00");
         QTest::mouseClick(s.inPage<QPushButton>("openShiftButton"), Qt::LeftButton);
         QTRY_VERIFY(s.storedCurrentShiftId() > 0);
+        QTRY_VERIFY(s.visible("shiftProgress"));
         QVERIFY(s.settleLoad());
         QTRY_VERIFY(s.visible("closeShiftButton"));
         QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);

@@ -397,11 +397,15 @@ private Q_SLOTS:
             QTest::mouseClick(remove, Qt::LeftButton);
             // Even asked directly, a second deletion waits for the first.
             runTask(s.view()->controller().deleteSelectedTickets());
-        } else if (act == "tick another") {
-            s.tick(kMesa4);
-            QVERIFY(!s.card(kMesa4)->findChild<QCheckBox*>(QStringLiteral("ticketCheck"))->isChecked());
-        } else if (act == "tap a ticket") {
-            s.tap(kMesa4);
+        } else if (act == "tick another" || act == "tap a ticket") {
+            const QString name = act == "tick another" ? QStringLiteral("ticketCheck") : QStringLiteral("ticketTapArea");
+            // Whatever of the list is on screen is held: a touch reaches nothing.
+            for (QWidget* control : s.app->findChildren<QWidget*>(name)) {
+                if (!control->isVisible())
+                    continue;
+                QVERIFY(!control->isEnabled());
+                QTest::mouseClick(control, Qt::LeftButton);
+            }
         } else if (act == "back") {
             auto* back = s.visible<QToolButton>(QStringLiteral("backButton"));
             QVERIFY(!back->isEnabled());
