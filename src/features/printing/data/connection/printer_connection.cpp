@@ -84,6 +84,7 @@ QCoro::Task<PrintOutcome> PrinterConnection::sendNetwork(QByteArray bytes)
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
         co_return PrintOutcome::failed(PrintErrors::unreachable);
     QTcpSocket& socket = *m_socket;
+    m_answered = false;
     // The printer's side of the connection is looked at through a
     // descriptor of its own: it stays readable after the socket has closed.
     auto watch = std::make_shared<TcpWatch>(socket.socketDescriptor());
@@ -135,7 +136,10 @@ QCoro::Task<PrintOutcome> PrinterConnection::settleNetwork(std::shared_ptr<QByte
     co_await settling;
     if (socket.isOpen())
         answer->append(socket.readAll());
-    switch (PrinterStatus::read(*answer)) {
+    const PrinterStatus::Reading reading = PrinterStatus::read(*answer);
+    m_answered = reading == PrinterStatus::Reading::ready || reading == PrinterStatus::Reading::offline
+        || reading == PrinterStatus::Reading::paperEnd;
+    switch (reading) {
     case PrinterStatus::Reading::offline:
         co_return PrintOutcome::failed(PrintErrors::offline);
     case PrinterStatus::Reading::paperEnd:

@@ -50,6 +50,9 @@ public:
     QCoro::Task<PrintOutcome> printBytes(QByteArray bytes);
     // Closes a connection still open; nothing for a spooler printer.
     void disconnect();
+    // Whether the network printer answered the status request of the last
+    // document it took.
+    bool answeredStatus() const { return m_answered; }
 
 private:
     QCoro::Task<PrintOutcome> connectNetwork();
@@ -63,4 +66,5 @@ private:
     quint16 m_port;
     std::optional<PrinterDevice> m_device;
     std::unique_ptr<QTcpSocket> m_socket;
+    bool m_answered = false;
 };
