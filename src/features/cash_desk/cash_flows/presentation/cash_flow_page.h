@@ -16,8 +16,8 @@ class QVBoxLayout;
 class ServiceRegistry;
 
 // "Gestión de tesorería": records cash deposits and outflows of the
-// current shift, lists them, cancels them, and prints each one created or
-// cancelled on the page's own printing controller.
+// current shift, lists them, cancels them, and hands the slip of each one
+// created or cancelled to the program's printing controller.
 class CashFlowPage : public QWidget {
     Q_OBJECT
 public:
