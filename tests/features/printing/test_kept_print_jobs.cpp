@@ -186,7 +186,10 @@ void TestKeptPrintJobs::eachLostJobIsListedKeptAndRetriedOnce()
     // the list and the store.
     printer.emplace(LoopbackPrinter::Mode::record, kCounter, port);
     m_clock->advance(PrintJobQueues::kRestAfterJob);
-    run.controller->add(RetryPrintJobEvent{run.state().failedJobs.first(), PrintSamples::restaurant()});
+    // A second press while the first retry runs sends nothing more.
+    const PrintData job = run.state().failedJobs.first();
+    run.controller->add(RetryPrintJobEvent{job, PrintSamples::restaurant()});
+    run.controller->add(RetryPrintJobEvent{job, PrintSamples::restaurant()});
     QTRY_COMPARE(printer->jobs().size(), 1);
     QTRY_COMPARE(run.state().status, BlocDataStatus::success);
     QVERIFY(run.state().failedJobs.isEmpty());

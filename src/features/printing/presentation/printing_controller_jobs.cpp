@@ -34,6 +34,9 @@ void PrintingController::forget(const PrintData& job)
 QCoro::Task<void> PrintingController::retry(RetryPrintJobEvent event)
 {
     QPointer<PrintingController> self(this);
+    // A job already on its way again (a second press) is not sent twice.
+    if (!state().failedJobs.contains(event.job))
+        co_return;
     update([&](PrintingState& s) {
         const qsizetype at = s.failedJobs.indexOf(event.job);
         if (at >= 0)
