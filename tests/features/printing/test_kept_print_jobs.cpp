@@ -5,6 +5,7 @@
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/domain/print_job_names.h"
+#include "features/printing/domain/ticket_bytes.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
@@ -130,6 +131,7 @@ private Q_SLOTS:
     void aRetryGoesToThePrintersCurrentAddress();
     void aRetryForADeletedPrinterFailsWithAMessage();
     void rowsNameTheDocumentAndItsTicket();
+    void everyKindOfJobReadsBackAsItWasKept();
 
 private:
     std::unique_ptr<ManualClock> m_clock;
@@ -333,6 +335,48 @@ void TestKeptPrintJobs::rowsNameTheDocumentAndItsTicket()
     slip.cashFlow = PrintSamples::outflow();
     slip.cashFlow.amount = 150.5;
     QCOMPARE(printJobName(slip), QStringLiteral("Salida de efectivo · $150.50"));
+}
+
+void TestKeptPrintJobs::everyKindOfJobReadsBackAsItWasKept()
+{
+    ShiftReportPrintData report;
+    report.printer = PrintSamples::printer(PrinterPaperSize::mm58);
+    report.printType = PrintDataType::closeShift;
+    report.restaurant = PrintSamples::restaurant();
+    report.shift = PrintSamples::closedShift();
+    report.deposits = 250;
+    report.outflows = 120;
+    report.isClosed = true;
+    CashFlowPrintData slip;
+    slip.printer = PrintSamples::printer(PrinterPaperSize::mm72);
+    slip.printType = PrintDataType::cashflow;
+    slip.cashFlow = PrintSamples::deposit();
+    const QList<KeptPrintJob> jobs{
+        KeptPrintJob::of(PrintSamples::kitchenOrder(PrinterPaperSize::mm80), true),
+        KeptPrintJob::of(PrintSamples::sale(PrinterPaperSize::mm80), false, PrintErrors::paperEnd),
+        KeptPrintJob::of(PrintSamples::subBill(PrinterPaperSize::mm58), false, PrintErrors::notTaken),
+        KeptPrintJob::of(report, false, PrintErrors::unreachable),
+        KeptPrintJob::of(slip, false, PrintErrors::offline),
+    };
+
+    TempHome first;
+    TempHome second;
+    {
+        auto store = std::make_shared<LocalStore>(first.path(), adapters());
+        runTask(store->saveLocal(PrintJobJournal::kKey, storedList<KeptPrintJobModel>(jobs)));
+        copyStore(first.path(), second.path());
+    }
+    auto reopened = std::make_shared<LocalStore>(second.path(), adapters());
+    const std::optional<QList<KeptPrintJob>> read =
+        storedEntities<KeptPrintJobModel>(runTask(reopened->loadLocal(PrintJobJournal::kKey)));
+    QVERIFY(read.has_value());
+    QCOMPARE(read->size(), jobs.size());
+    for (qsizetype i = 0; i < jobs.size(); ++i) {
+        QVERIFY2(read->at(i) == jobs.at(i), qPrintable(QString::number(i)));
+        // What matters in the end: the same document comes out of it.
+        QCOMPARE(buildTicketBytes(*read->at(i).job(), PrintSamples::restaurant(), PrintSamples::now()),
+                 buildTicketBytes(*jobs.at(i).job(), PrintSamples::restaurant(), PrintSamples::now()));
+    }
 }
 
 QTEST_MAIN(TestKeptPrintJobs)
