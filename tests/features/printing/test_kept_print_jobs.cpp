@@ -371,11 +371,20 @@ void TestKeptPrintJobs::everyKindOfJobReadsBackAsItWasKept()
         storedEntities<KeptPrintJobModel>(runTask(reopened->loadLocal(PrintJobJournal::kKey)));
     QVERIFY(read.has_value());
     QCOMPARE(read->size(), jobs.size());
+    PrintJobJournal journal(reopened);
+    const QList<PrintData> restored = runTask(journal.restored());
+    QCOMPARE(restored.size(), jobs.size());
     for (qsizetype i = 0; i < jobs.size(); ++i) {
         QVERIFY2(read->at(i) == jobs.at(i), qPrintable(QString::number(i)));
-        // What matters in the end: the same document comes out of it.
-        QCOMPARE(buildTicketBytes(*read->at(i).job(), PrintSamples::restaurant(), PrintSamples::now()),
-                 buildTicketBytes(*jobs.at(i).job(), PrintSamples::restaurant(), PrintSamples::now()));
+        // What matters in the end: the same document comes out of it (a
+        // receipt's closing time in the restaurant's zone, not in UTC).
+        const QByteArray again = buildTicketBytes(restored.at(i), PrintSamples::restaurant(), PrintSamples::now());
+        const QByteArray first = buildTicketBytes(*jobs.at(i).job(), PrintSamples::restaurant(), PrintSamples::now());
+        qsizetype at = 0;
+        while (at < again.size() && at < first.size() && again[at] == first[at])
+            ++at;
+        QVERIFY2(again == first, qPrintable(QStringLiteral("job %1 differs at %2: %3 / %4").arg(i).arg(at)
+            .arg(QString::fromLatin1(again.mid(at, 60).toHex())).arg(QString::fromLatin1(first.mid(at, 60).toHex()))));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QCoro/QCoroFuture>
 #include <QPointer>
+#include <QTimeZone>
 
 PrintJobJournal::PrintJobJournal(std::shared_ptr<LocalStore> store, QObject* parent)
     : QObject(parent), m_list(std::move(store), kKey)
@@ -26,6 +27,31 @@ QCoro::Task<void> PrintJobJournal::settleEarlierRun()
     }
 }
 
+namespace {
+
+// The store keeps instants in UTC; documents print their times in the
+// restaurant's zone, as the back office gave them.
+void toReceiptZone(std::optional<QDateTime>& time)
+{
+    if (time)
+        time = time->toTimeZone(QTimeZone(QByteArrayLiteral("America/Mexico_City")));
+}
+
+PrintData inReceiptZone(PrintData job)
+{
+    if (auto* ticket = std::get_if<TicketPrintData>(&job))
+        toReceiptZone(ticket->closedAt);
+    if (auto* report = std::get_if<ShiftReportPrintData>(&job)) {
+        toReceiptZone(report->shift.startTime);
+        toReceiptZone(report->shift.endTime);
+    }
+    if (auto* slip = std::get_if<CashFlowPrintData>(&job))
+        toReceiptZone(slip->cashFlow.createdAt);
+    return job;
+}
+
+} // namespace
+
 QCoro::Task<QList<PrintData>> PrintJobJournal::restored()
 {
     QPointer<PrintJobJournal> self(this);
@@ -38,7 +64,7 @@ QCoro::Task<QList<PrintData>> PrintJobJournal::restored()
         if (!kept)
             continue;
         if (const std::optional<PrintData> job = kept->job())
-            jobs.append(*job);
+            jobs.append(inReceiptZone(*job));
     }
     co_return jobs;
 }
