@@ -12,10 +12,16 @@
 
 namespace {
 
+// Jobs are kept where the run has a local store (every run of the program).
+std::shared_ptr<PrintJobJournal> journalOf(ServiceRegistry& r)
+{
+    return r.isRegistered<LocalStore>() ? r.get<PrintJobJournal>() : nullptr;
+}
+
 std::shared_ptr<PrintingController> newPrintingController(ServiceRegistry& r)
 {
     auto controller = std::make_shared<PrintingController>(*r.get<GetStoredPrinters>(), r.get<PrintJobQueues>(),
-                                                           r.get<PrintJobJournal>());
+                                                           journalOf(r));
     r.get<FailedPrintJobsBoard>()->track(controller.get());
     return controller;
 }
@@ -38,7 +44,7 @@ void registerPrintingModule(ServiceRegistry& registry)
         std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages;
         if (r.isRegistered<UndeliveredKitchenMessages>())
             kitchenMessages = r.get<UndeliveredKitchenMessages>();
-        return std::make_shared<FailedPrintJobsBoard>(std::move(kitchenMessages), r.get<PrintJobJournal>());
+        return std::make_shared<FailedPrintJobsBoard>(std::move(kitchenMessages), journalOf(r));
     });
     registry.registerLazySingleton<FailedPrints>(
         [](ServiceRegistry& r) -> std::shared_ptr<FailedPrints> { return r.get<FailedPrintJobsBoard>(); });
