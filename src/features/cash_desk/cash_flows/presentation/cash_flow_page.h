@@ -17,10 +17,10 @@ class QVBoxLayout;
 class ServiceRegistry;
 
 // "Gestión de tesorería": records cash deposits and outflows of the
-// current shift, lists them, cancels them, and prints each one created or
-// cancelled on the page's own printing controller. The form holds still
-// while a creation runs, each tile while its cancellation runs, and the page
-// stays until every one has ended, so that each slip is printed.
+// current shift, lists them, cancels them, and hands the slip of each one
+// created or cancelled to the program's printing controller. The form holds
+// still while a creation runs, each tile while its cancellation runs, and the
+// page stays until every one has ended, so that each slip is handed over.
 class CashFlowPage : public QWidget {
     Q_OBJECT
 public:

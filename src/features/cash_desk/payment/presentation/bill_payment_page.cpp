@@ -49,8 +49,6 @@ BillPaymentPage::BillPaymentPage(std::shared_ptr<PaymentController> payment, Pay
     m_cards->addWidget(m_orderCard);
     m_cards->addWidget(m_paymentsCard);
     connect(m_payment.get(), &ControllerBase::stateChanged, this, &BillPaymentPage::react);
-    if (m_hooks.printing)
-        connect(m_hooks.printing.data(), &ControllerBase::stateChanged, this, &BillPaymentPage::render);
     for (const QPointer<ControllerBase>& publisher : m_hooks.publishers) {
         if (publisher)
             connect(publisher.data(), &ControllerBase::stateChanged, this, &BillPaymentPage::render);
@@ -196,11 +194,6 @@ BillInfo BillPaymentPage::order() const
     return m_payment->state().order.value_or(BillInfo{});
 }
 
-bool BillPaymentPage::printingBusy() const
-{
-    return m_hooks.printing && m_hooks.printing->activity().status == BlocDataStatus::loading;
-}
-
 void BillPaymentPage::react()
 {
     const PaymentState& s = m_payment->state();
@@ -232,7 +225,9 @@ void BillPaymentPage::render()
     m_rowsBox->setVisible(!s.isBusy);
     syncRows();
 
-    const bool closing = s.status == CompletePaymentStatus::loading || printingBusy();
+    // Printing never holds the page: documents print in their printers'
+    // lines while the next sale starts; what fails is listed for a retry.
+    const bool closing = s.status == CompletePaymentStatus::loading;
     m_bottom->setVisible(allPaid);
     m_closing->setVisible(closing);
     m_complete->setVisible(!closing && !s.isClosed());

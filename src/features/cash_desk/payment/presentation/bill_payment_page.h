@@ -46,7 +46,6 @@ private:
     void goBack();
     void showProducts();
     BillInfo order() const;
-    bool printingBusy() const;
 
     std::shared_ptr<PaymentController> m_payment;
     PaymentPageHooks m_hooks;
