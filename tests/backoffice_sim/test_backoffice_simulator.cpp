@@ -41,6 +41,8 @@ private Q_SLOTS:
     void signInChecksTheAccount();
     void faultsTargetAPatternOrOnePath();
     void aFaultWithoutAnswerLetsTheClientTimeOut();
+    void aDroppedAnswerLeavesTheChangeDone();
+    void aHeldAnswerWaitsForItsRelease();
     void requestsAreRecorded();
     void unknownRoutesAnswer404();
 };
@@ -155,6 +157,39 @@ void TestBackOfficeSimulator::aFaultWithoutAnswerLetsTheClientTimeOut()
     QCOMPARE(fixture.simulator().requestsTo("POST", "/employees/search").size(), 1);
     // The simulator keeps serving other requests meanwhile and afterwards.
     QCOMPARE(runTask(fixture.api()->get("/roles")).status(), 200);
+}
+
+void TestBackOfficeSimulator::aDroppedAnswerLeavesTheChangeDone()
+{
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.signIn();
+    fixture.simulator().setFault("PUT", "/tpv/{id}", SimFault::dropped());
+    QVERIFY_THROWS_EXCEPTION(ConnectionException, runTask(fixture.api()->put("/tpv/2", {{"active", true}})));
+    // Cut part-way through its answer, the request is not sent again by
+    // the client on its own.
+    QCOMPARE(fixture.simulator().requestsTo("PUT", "/tpv/2").size(), 1);
+    QVERIFY(fixture.simulator().data().find("tpvs", 2)->value("active").toBool());
+}
+
+void TestBackOfficeSimulator::aHeldAnswerWaitsForItsRelease()
+{
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.signIn();
+    fixture.simulator().setFault("PUT", "/tpv/{id}", SimFault::held());
+    std::optional<int> status;
+    auto sending = [&]() -> QCoro::Task<void> {
+        const ApiResponse response = co_await fixture.api()->put("/tpv/2", {{"active", true}});
+        status = response.status();
+    };
+    QCoro::Task<void> running = sending();
+    QTRY_COMPARE(fixture.simulator().heldCount(), 1);
+    QVERIFY(fixture.simulator().data().find("tpvs", 2)->value("active").toBool());
+    QVERIFY(!status);
+    QCOMPARE(fixture.simulator().releaseHeld(), 1);
+    QTRY_COMPARE(status, std::optional<int>(200));
+    QCOMPARE(fixture.simulator().heldCount(), 0);
 }
 
 void TestBackOfficeSimulator::requestsAreRecorded()

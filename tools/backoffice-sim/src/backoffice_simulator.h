@@ -13,7 +13,9 @@
 #include <QObject>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QHttpServerRequest;
 class QTcpSocket;
@@ -61,6 +63,11 @@ public:
     void clearFault(const QString& method, const QString& path);
     void clearFaults() { m_faults.clear(); }
 
+    // Answers held by a held fault, oldest first; the number released.
+    // Answers whose connection went meanwhile are dropped.
+    int releaseHeld();
+    int heldCount() const { return int(m_held.size()); }
+
     // Every request received, oldest first.
     const QList<SimRequest>& requests() const { return m_requests; }
     QList<SimRequest> requestsTo(const QString& method, const QString& path) const;
@@ -79,4 +86,6 @@ private:
     quint16 m_port = 0;
     QHash<QString, SimFault> m_faults;
     QList<SimRequest> m_requests;
+    struct HeldAnswer;
+    std::vector<std::shared_ptr<HeldAnswer>> m_held;
 };
