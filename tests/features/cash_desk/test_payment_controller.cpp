@@ -353,7 +353,8 @@ private Q_SLOTS:
     {
         Bill b;
         double total = 0;
-        b.start(2, gomezOrder(b.f, &total), total);
+        const BillInfo order = gomezOrder(b.f, &total);
+        b.start(2, order, total);
         b.pay(0, QStringLiteral("Efectivo"), total);
         // Nothing failed yet: no way out to take.
         QCoro::Task<void> early = b.c.keepPaymentsUnclosed();
