@@ -26,6 +26,7 @@
 
 #include <QJsonArray>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -276,6 +277,9 @@ private Q_SLOTS:
         t.click(t.inRow(1, QStringLiteral("chargeRowButton")));
         QPushButton* split = t.visible<QPushButton>(QStringLiteral("splitPaymentsButton"));
         QVERIFY(split && !split->isEnabled());
+        // What the charge carries cannot be typed over either.
+        auto* cash = t.visible<QWidget>(QStringLiteral("paymentRow_1"))->findChild<QLineEdit*>(QStringLiteral("cashReceivedField"));
+        QVERIFY(cash && !cash->isEnabled());
         QTest::mouseClick(split, Qt::LeftButton);
         t.clock.advance(800ms);
         QTRY_VERIFY(t.state().payments.first().isPaid);
