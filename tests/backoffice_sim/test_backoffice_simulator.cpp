@@ -29,6 +29,14 @@ ApiResponse send(ApiClient& api, const QString& method, const QString& path, con
     return runTask(api.del(path));
 }
 
+// Turns terminal 2 on and notes the answer's status.
+QCoro::Task<void> activate(std::shared_ptr<ApiClient> api, std::optional<int>* status)
+{
+    const QJsonObject body{{QStringLiteral("active"), true}};
+    const ApiResponse response = co_await api->put(QStringLiteral("/tpv/2"), body);
+    *status = response.status();
+}
+
 } // namespace
 
 class TestBackOfficeSimulator : public QObject {
@@ -179,11 +187,7 @@ void TestBackOfficeSimulator::aHeldAnswerWaitsForItsRelease()
     fixture.signIn();
     fixture.simulator().setFault("PUT", "/tpv/{id}", SimFault::held());
     std::optional<int> status;
-    auto sending = [&]() -> QCoro::Task<void> {
-        const ApiResponse response = co_await fixture.api()->put("/tpv/2", {{"active", true}});
-        status = response.status();
-    };
-    QCoro::Task<void> running = sending();
+    QCoro::Task<void> running = activate(fixture.api(), &status);
     QTRY_COMPARE(fixture.simulator().heldCount(), 1);
     QVERIFY(fixture.simulator().data().find("tpvs", 2)->value("active").toBool());
     QVERIFY(!status);
