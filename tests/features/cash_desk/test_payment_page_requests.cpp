@@ -1,4 +1,5 @@
 #include "app/register_dependencies.h"
+#include "core/formats/money_format.h"
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/money/order_line_amount.h"
