@@ -416,7 +416,8 @@ private Q_SLOTS:
         const Result<Receipt> again = runTask(b.repository->closeTicket(request));
         QVERIFY(again.isValue());
         QCOMPARE(again.value().id, kGomez);
-        QCOMPARE(b.closeRequests(), 2);
+        // Its lines were refused already: the close itself was not sent.
+        QCOMPARE(b.closeRequests(), 1);
         QCOMPARE(b.ticket(kGomez).value(QStringLiteral("payments")).toArray().size(), 1);
     }
 
