@@ -7,6 +7,7 @@
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QPointer>
 #include <QTcpSocket>
 
 #include <utility>
@@ -28,6 +29,11 @@ QString methodName(QHttpServerRequest::Method method)
 
 } // namespace
 
+struct BackOfficeSimulator::HeldAnswer {
+    QPointer<QTcpSocket> socket;
+    SimResponse response;
+};
+
 QString BackOfficeSimulator::defaultSeedPath()
 {
     return QStringLiteral(BACKOFFICE_SIM_DEFAULT_SEED);
@@ -41,6 +47,20 @@ BackOfficeSimulator::BackOfficeSimulator(QObject* parent)
 }
 
 BackOfficeSimulator::~BackOfficeSimulator() = default;
+
+int BackOfficeSimulator::releaseHeldAnswers()
+{
+    const std::vector<std::shared_ptr<HeldAnswer>> held = std::exchange(m_heldAnswers, {});
+    int released = 0;
+    for (const std::shared_ptr<HeldAnswer>& answer : held) {
+        if (!answer->socket || answer->socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+        SimHttpServer::writeLater(answer->socket, answer->response.status, answer->response.contentType,
+                                  answer->response.body);
+        ++released;
+    }
+    return released;
+}
 
 std::optional<QJsonObject> BackOfficeSimulator::readSeed(const QString& path, QString* error)
 {
@@ -167,12 +187,22 @@ void BackOfficeSimulator::dispatch(const QHttpServerRequest& httpRequest, QTcpSo
 void BackOfficeSimulator::answer(const QHttpServerRequest& httpRequest, QTcpSocket* socket, const SimRequest& request,
                                  bool underApi)
 {
-    auto reply = [&](const SimResponse& response) {
-        SimHttpServer::respond(httpRequest, socket, response.status, response.contentType, response.body);
-    };
     const auto match = underApi ? m_router.match(request.method, request.path) : std::nullopt;
-    if (const SimFault* fault = faultFor(request, match ? match->route : nullptr)) {
-        if (fault->kind == SimFault::Kind::Answer)
+    const SimFault* fault = faultFor(request, match ? match->route : nullptr);
+    const SimFault::Kind kind = fault ? fault->kind : SimFault::Kind::Answer;
+    auto reply = [&](const SimResponse& response) {
+        if (fault && kind == SimFault::Kind::Dropped) {
+            SimHttpServer::dropMidAnswer(socket, response.status, response.body);
+        } else if (fault && kind == SimFault::Kind::Held) {
+            m_heldAnswers.push_back(std::make_shared<HeldAnswer>(
+                HeldAnswer{socket, response}));
+        } else {
+            SimHttpServer::respond(httpRequest, socket, response.status, response.contentType, response.body);
+        }
+    };
+
+    if (fault && (kind == SimFault::Kind::Answer || kind == SimFault::Kind::NoAnswer)) {
+        if (kind == SimFault::Kind::Answer)
             SimHttpServer::respond(httpRequest, socket, fault->status, fault->contentType, fault->body,
                                    fault->headers);
         return;

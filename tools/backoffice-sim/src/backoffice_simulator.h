@@ -15,7 +15,9 @@
 #include <QSet>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QHttpServerRequest;
 class QTcpSocket;
@@ -71,6 +73,10 @@ public:
     // Handles and answers every held request, oldest first, and holds no more.
     void releaseHeld();
     qsizetype heldCount() const { return m_held.size(); }
+    // Answers held by a held fault (the work done, the answer kept), oldest
+    // first; the number released. Answers whose connection went are dropped.
+    int releaseHeldAnswers();
+    int heldAnswerCount() const { return int(m_heldAnswers.size()); }
 
     // Every request received, oldest first.
     const QList<SimRequest>& requests() const { return m_requests; }
@@ -102,4 +108,6 @@ private:
     QList<SimRequest> m_requests;
     QSet<QString> m_holds;
     QList<HeldRequest> m_held;
+    struct HeldAnswer;
+    std::vector<std::shared_ptr<HeldAnswer>> m_heldAnswers;
 };
