@@ -9,6 +9,7 @@
 #include "features/cash_desk/payment/domain/payment_repository.h"
 #include "features/cash_desk/payment/domain/usecases/close_ticket.h"
 #include "features/cash_desk/payment/domain/usecases/create_and_close_ticket.h"
+#include "features/cash_desk/payment/domain/usecases/keep_unclosed_payments.h"
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "features/cash_desk/payment_routes.h"
@@ -88,6 +89,7 @@ public:
 
     QCoro::Task<Result<Receipt>> closeTicket(SaleCloseRequest) override { co_return closed(); }
     QCoro::Task<Result<Receipt>> createAndCloseTicket(SaleCloseRequest) override { co_return closed(); }
+    QCoro::Task<Result<Unit>> keepUnclosedPayments(QList<Payment>, qint64) override { co_return Unit{}; }
 
 private:
     Result<Receipt> closed()
@@ -186,7 +188,8 @@ void BM_SaleToNewSaleWhileThreeDocumentsPrint(benchmark::State& state)
     auto backOffice = std::make_shared<InstantClose>();
     ServiceRegistry registry;
     registry.registerFactory<PaymentController>([backOffice](ServiceRegistry&) {
-        return std::make_shared<PaymentController>(CloseTicket(backOffice), CreateAndCloseTicket(backOffice));
+        return std::make_shared<PaymentController>(CloseTicket(backOffice), CreateAndCloseTicket(backOffice),
+                                                   KeepUnclosedPayments(backOffice));
     });
     PosApp app([] { return AuthenticationStatus::authenticated; });
     app.router()->addRoute(AppRoutes::sale, [](const RouteRequest&) { return new QWidget; });
