@@ -19,6 +19,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
+class RequestHold;
 
 // Charges an order: divides its total into payment rows, charges them,
 // closes the sale on the back office, tells the kitchen screens and the
@@ -44,9 +45,9 @@ private:
     void syncRows();
     void completeSale();
     void goBack();
+    void offerLeavingUnclosed();
     void showProducts();
     BillInfo order() const;
-    bool printingBusy() const;
 
     std::shared_ptr<PaymentController> m_payment;
     PaymentPageHooks m_hooks;
@@ -54,6 +55,9 @@ private:
     Debouncer* m_debouncer;
     std::optional<bool> m_wide; // none until first laid out
     bool m_reacted = false;
+    bool m_left = false;
+    // Held while a row's charge runs: nothing may re-price or remove rows.
+    RequestHold* m_hold;
 
     QBoxLayout* m_cards = nullptr;
     QWidget* m_orderCard = nullptr;
@@ -78,4 +82,6 @@ private:
     QPushButton* m_complete = nullptr;
     QPushButton* m_printReceipt = nullptr;
     QPushButton* m_newSale = nullptr;
+    QPushButton* m_leaveUnclosed = nullptr;
+    QPushButton* m_back = nullptr;
 };

@@ -25,7 +25,7 @@ ClosedShiftPage::ClosedShiftPage(ServiceRegistry& registry, ShiftScreenHooks hoo
     back->setArrowType(Qt::LeftArrow);
     auto* title = new QLabel(QStringLiteral("Cuadre de efectivo"), appBar);
     title->setObjectName(QStringLiteral("appBarTitle"));
-    auto* print = new QToolButton(appBar);
+    auto* print = m_print = new QToolButton(appBar);
     print->setObjectName(QStringLiteral("closedShiftPrintButton"));
     print->setText(QStringLiteral("Imprimir"));
     auto* bar = new QHBoxLayout(appBar);
@@ -89,6 +89,8 @@ void ClosedShiftPage::render()
     m_error->setVisible(!loading && s.loadFailed());
     m_errorText->setText(s.message);
     m_closing->setVisible(!loading && !s.loadFailed());
+    // An empty report is no report: printing waits for the shift itself.
+    m_print->setVisible(isLoaded());
     m_closing->present({.isClosed = true,
                         .shift = s.shift,
                         .deposits = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit),
@@ -96,9 +98,15 @@ void ClosedShiftPage::render()
                         .employee = m_hooks.employee()});
 }
 
+bool ClosedShiftPage::isLoaded() const
+{
+    const ShiftState& s = m_controller->state();
+    return s.status == BlocDataStatus::success && !s.shift.isEmpty();
+}
+
 void ClosedShiftPage::printReport()
 {
-    if (!m_hooks.printing)
+    if (!m_hooks.printing || !isLoaded())
         return;
     const ShiftState& s = m_controller->state();
     const AppPrefs prefs = m_hooks.prefs();

@@ -7,6 +7,7 @@
 #include "features/sales/presentation/screen/order_total_view.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/dropdown_field.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -108,6 +109,9 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
     m_parts->addWidget(firstPart, 1);
     m_parts->addWidget(m_total);
     column->addLayout(m_parts, 1);
+    // The type, the lines, the customer and the clearing wait for a save or cancellation.
+    m_hold = new RequestHold(this);
+    m_hold->guard({firstPart, m_clear, m_customer});
 
     connect(context.order, &ControllerBase::stateChanged, this, &OrderSummaryView::render);
     if (context.saleData) {
@@ -158,8 +162,9 @@ void OrderSummaryView::render()
     m_loading->setVisible(state.loadingTicket);
     m_body->setVisible(!state.loadingTicket);
     const bool hasLines = !state.items.isEmpty();
+    m_hold->setHeld(state.isWriting());
     m_clear->setVisible(!state.hasTicket());
-    m_clear->setEnabled(hasLines || !state.customer.isEmpty());
+    m_hold->setEnabledAfter(m_clear, hasLines || !state.customer.isEmpty());
     m_orderType->setEnabled(hasLines);
     m_empty->setVisible(!hasLines);
     m_lines->setVisible(hasLines);

@@ -11,10 +11,12 @@
 #include "ui/router/permission_ask.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/confirm_action_dialog.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -81,9 +83,15 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     actionsRow->addWidget(remove);
     actionsRow->addWidget(move);
     actionsRow->addWidget(assign);
+    // While tickets are cancelled the selection holds still and the page stays:
+    // the kitchen hears of the confirmed cancellations from it.
+    m_hold = new RequestHold(this);
+    QWidget* deleting = m_hold->makeIndicator(appBar, QStringLiteral("deleteTicketsProgress"));
+    deleting->setMaximumWidth(120);
     auto* barLayout = new QHBoxLayout(appBar);
     barLayout->addWidget(back);
     barLayout->addStretch(1);
+    barLayout->addWidget(deleting);
     barLayout->addWidget(m_actions);
 
     auto* card = new QFrame(this);
@@ -97,6 +105,8 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(appBar);
     layout->addWidget(card, 1);
+
+    m_hold->guard({back, m_actions, m_panel});
 
     connect(back, &QToolButton::clicked, this, &OpenTicketsView::backRequested);
     connect(remove, &QToolButton::clicked, this, &OpenTicketsView::askToDelete);
@@ -144,6 +154,7 @@ void OpenTicketsView::stateChanged()
 {
     // A copy: the reload below publishes newer states before this one is done.
     const OpenTicketsState s = m_controller->state();
+    m_hold->setHeld(s.actionStatus == BlocDataStatus::loading);
     m_actions->setVisible(!s.selectedTickets.isEmpty());
     m_panel->render(s, m_hooks.currentEmployee(), Clock::current().now());
 
