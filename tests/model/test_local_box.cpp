@@ -617,6 +617,63 @@ private Q_SLOTS:
             QVERIFY(box->get(QStringLiteral("articles")) == list);
     }
 
+    // Values left encoded at opening are read from the file later: writes,
+    // a failed write, a compaction and a torn tail must not lose or mix them.
+    void deferredValuesOutliveWritesCompactionAndCrashes()
+    {
+        const auto large = [](char fill) { return BoxValue::text(QString(300000, QLatin1Char(fill))); };
+        const BoxValue small = BoxValue::integer(42);
+        {
+            auto box = openBox();
+            QVERIFY(box);
+            // "a" after "b": the compaction moves it to the file's start.
+            QCOMPARE(put(*box, QStringLiteral("b"), large('b')), QString());
+            QCOMPARE(put(*box, QStringLiteral("a"), large('a')), QString());
+            QCOMPARE(put(*box, QStringLiteral("s"), small), QString());
+        }
+        auto box = openBox();
+        QVERIFY(box);
+        QVERIFY(!box->isBuilt(QStringLiteral("a")));
+        QVERIFY(!box->isBuilt(QStringLiteral("b")));
+        QVERIFY(box->get(QStringLiteral("s")) == small);
+
+        // A write that fails puts back the value it replaced, still unread.
+        {
+            FileSizeLimit limit(QFileInfo(dataPath()).size() + 100);
+            auto failing = box->put(QStringLiteral("a"), large('x'));
+            QVERIFY(settled(failing));
+            QVERIFY(!errorOf(failing).isEmpty());
+        }
+        QVERIFY(!box->isBuilt(QStringLiteral("a")));
+
+        // Rewriting "b" until the superseded bytes compact the file moves
+        // "a" while nothing has read it yet.
+        const qint64 before = QFileInfo(dataPath()).size();
+        for (char fill : {'c', 'd', 'e'})
+            QCOMPARE(put(*box, QStringLiteral("b"), large(fill)), QString());
+        QVERIFY(QFileInfo(dataPath()).size() < before + 3 * 300000);
+        QCOMPARE(box->supersededCount(), 0);
+        QVERIFY(box->get(QStringLiteral("a")) == large('a'));
+        QVERIFY(box->get(QStringLiteral("b")) == large('e'));
+        QCOMPARE(put(*box, QStringLiteral("t"), small), QString());
+        box.reset();
+
+        // A crash tears the last append: the reopened box drops the torn
+        // frame and keeps every value before it, the large ones unread.
+        QByteArray torn = readFile(dataPath());
+        const QByteArray last = frameOf(m_adapters, QStringLiteral("b"), large('f'));
+        writeFile(dataPath(), torn + last.left(last.size() / 2));
+        box = openBox();
+        QVERIFY(box);
+        QVERIFY(!box->isBuilt(QStringLiteral("a")));
+        QCOMPARE(QFileInfo(dataPath()).size(), torn.size());
+        QCOMPARE(put(*box, QStringLiteral("s"), BoxValue::integer(7)), QString());
+        QVERIFY(box->get(QStringLiteral("a")) == large('a'));
+        QVERIFY(box->get(QStringLiteral("b")) == large('e'));
+        QCOMPARE(box->get(QStringLiteral("s")).toInt(), 7);
+        QVERIFY(box->get(QStringLiteral("t")) == small);
+    }
+
     void largeFileReplaysRewritesAndDeletions()
     {
         QByteArray file;

@@ -9,15 +9,22 @@
 
 // A large value of the data file that opening left encoded: its checksum
 // was proven, its value is built on first use, off the box's thread. Until
-// then only where it lies in the file is kept, not its bytes.
+// then only where its frame lies in the file is kept, not its bytes.
 class DeferredValue {
 public:
-    DeferredValue(qint64 offset, qsizetype size) : m_offset(offset), m_size(size) { m_promise.start(); }
+    DeferredValue(qint64 frameOffset, quint32 frameLength, quint32 valueStart)
+        : m_offset(frameOffset), m_length(frameLength), m_valueStart(valueStart)
+    {
+        m_promise.start();
+    }
     DeferredValue(const DeferredValue&) = delete;
     DeferredValue& operator=(const DeferredValue&) = delete;
 
-    qint64 offset() const { return m_offset; }
-    qsizetype size() const { return m_size; }
+    // The whole frame, read again with its checksum when the value is built.
+    qint64 frameOffset() const { return m_offset; }
+    quint32 frameLength() const { return m_length; }
+    // Where the value's bytes start within the frame.
+    quint32 valueStart() const { return m_valueStart; }
 
     // Whether its build was asked for; set on the box's thread only.
     bool started() const { return m_started; }
@@ -51,7 +58,8 @@ public:
 
 private:
     const qint64 m_offset;
-    const qsizetype m_size;
+    const quint32 m_length;
+    const quint32 m_valueStart;
     bool m_started = false;
     mutable QPromise<void> m_promise;
     BoxValue m_value;

@@ -101,7 +101,7 @@ void KeyTable::takeValues(std::vector<BoxFrames::Frame>& frames)
         for (Entry& entry : m_shards[s]) {
             BoxFrames::Frame& frame = frames[entry.m_frame];
             if (frame.deferred)
-                entry.m_deferred = std::make_shared<DeferredValue>(frame.valueOffset(), frame.valueSize());
+                entry.m_deferred = std::make_shared<DeferredValue>(frame.offset, frame.length, frame.valueStart);
             else
                 entry.m_value = std::move(frame.value);
         }
