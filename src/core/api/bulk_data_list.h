@@ -49,7 +49,9 @@ std::optional<QList<T>> readBulkDataList(const ApiResponse& response, Read read)
             }
             try {
                 out[i] = read(element.toObject());
-            } catch (const DecodeException&) {
+            } catch (...) {
+                // Nothing may leave a part's thread; the usual reading
+                // gives the error.
                 refused = true;
                 return;
             }
