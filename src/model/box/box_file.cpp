@@ -21,6 +21,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -186,6 +187,28 @@ QByteArray BoxFile::readAll()
     }
     bytes.truncate(qsizetype(done));
     return bytes;
+}
+
+BoxFile::Mapping::Mapping(const BoxFile& file) : m_size(qsizetype(file.m_writeOffset))
+{
+    if (file.m_fd < 0)
+        throw BoxError(QStringLiteral("Box has already been closed."));
+    if (m_size == 0)
+        return;
+    // Populated at once: one call maps the pages the checks read anyway.
+    m_address = ::mmap(nullptr, std::size_t(m_size), PROT_READ, MAP_SHARED | MAP_POPULATE, file.m_fd, 0);
+    if (m_address == MAP_FAILED) {
+        m_address = nullptr;
+        fail(QStringLiteral("Cannot read %1").arg(file.m_paths.data), errno);
+    }
+    m_bytes = QByteArray::fromRawData(static_cast<const char*>(m_address), m_size);
+}
+
+BoxFile::Mapping::~Mapping()
+{
+    m_bytes = QByteArray();
+    if (m_address)
+        ::munmap(m_address, std::size_t(m_size));
 }
 
 QByteArray BoxFile::readAt(qint64 offset, qsizetype size) const

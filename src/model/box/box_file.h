@@ -31,6 +31,22 @@ public:
     // or dropping a compaction file). Throws BoxError.
     void open(const Paths& paths);
     QByteArray readAll();
+    // The whole data file mapped read-only while the mapping lives: opening
+    // checks every byte but keeps few of them, so they are not copied.
+    class Mapping {
+    public:
+        explicit Mapping(const BoxFile& file);
+        ~Mapping();
+        Mapping(const Mapping&) = delete;
+        Mapping& operator=(const Mapping&) = delete;
+        // The mapped bytes, valid while the mapping lives.
+        const QByteArray& bytes() const { return m_bytes; }
+
+    private:
+        void* m_address = nullptr;
+        qsizetype m_size = 0;
+        QByteArray m_bytes;
+    };
     // `size` bytes from `offset`; fewer bytes there is an error.
     QByteArray readAt(qint64 offset, qsizetype size) const;
 

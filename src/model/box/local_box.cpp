@@ -114,7 +114,8 @@ void LocalBox::openFiles()
     m_file.open(m_paths);
     qint64 damagedTail = -1;
     try {
-        damagedTail = load(m_file.readAll());
+        const BoxFile::Mapping mapping(m_file);
+        damagedTail = load(mapping.bytes());
     } catch (const BoxError& error) {
         if (m_unreadable != Unreadable::KeepAside)
             throw;
