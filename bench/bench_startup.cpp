@@ -2,8 +2,9 @@
 // process of its own (bench/support/startup_probe), timed from its launch
 // to the first paint of its window, with its resident memory at that moment.
 // The terminal starts signed out over an empty store, or over a store that
-// holds 20,000 articles as the download stores them, so that its first
-// screen waits for the session check and thus for the store's opening.
+// holds 20,000 articles as the download stores them: its first screen
+// waits for the session check, which waits for the store's opening, which
+// checks the catalogue's bytes but leaves it encoded until first read.
 
 #include "core/local_store/store_keys.h"
 #include "model/box/local_box.h"
