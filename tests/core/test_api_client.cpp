@@ -79,9 +79,9 @@ void TestApiClient::answersMapToOutcomes_data()
     QTest::newRow("success without data") << 200 << QByteArray(R"({"items":[]})") << false << false << error
                                           << "decode";
     QTest::newRow("no answer") << 0 << QByteArray() << true << false << error
-                               << "connection:Ocurrio un error de conexión con el servidor";
+                               << "connection:Ocurrió un error de conexión con el servidor";
     QTest::newRow("connection refused") << 0 << QByteArray() << false << true << error
-                                        << "connection:Ocurrio un error de conexión con el servidor";
+                                        << "connection:Ocurrió un error de conexión con el servidor";
 }
 
 void TestApiClient::answersMapToOutcomes()

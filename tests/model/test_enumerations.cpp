@@ -84,7 +84,7 @@ private Q_SLOTS:
     {
         QCOMPARE(labelsOf<PrinterPaperSize>(), (QStringList{"58mm", "80mm", "72mm"}));
         QCOMPARE(labelsOf<PrinterInterface>(), (QStringList{"Ethernet", "USB"}));
-        QCOMPARE(labelsOf<CashFlowType>(), (QStringList{"Ninguno", "Deposito", "Pagos/Salidas"}));
+        QCOMPARE(labelsOf<CashFlowType>(), (QStringList{"Ninguno", "Depósito", "Pagos/Salidas"}));
         QCOMPARE(labelsOf<TicketsTableOrder>(), (QStringList{"Nombre", "Empleado", "Cantidad", "Tiempo"}));
         QCOMPARE(labelsOf<TabOption>(),
                  (QStringList{"Mover a la izquierda", "Mover a la derecha", "Editar", "Eliminar"}));

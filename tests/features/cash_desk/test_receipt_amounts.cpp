@@ -113,12 +113,12 @@ private Q_SLOTS:
         // 21:40 UTC is 15:40 in Mexico City; 03:10 UTC of the 16th is still
         // the 15th there.
         const Receipt evening = receipt({});
-        QCOMPARE(receipt_texts::dayKey(evening), QString("Tuesday, 15 December 2026"));
+        QCOMPARE(receipt_texts::dayKey(evening), QString("Martes, 15 diciembre 2026"));
         QCOMPARE(receipt_texts::closingHour(evening), QString("03:40 PM"));
         closed_tickets::Sample late{.closedAt = QDateTime(QDate(2026, 12, 16), QTime(3, 10), Qt::UTC)};
         QJsonObject json = closed_tickets::row(1, late);
         json.insert("id", 2);
-        QCOMPARE(receipt_texts::dayKey(Receipt::fromJson(json)), QString("Tuesday, 15 December 2026"));
+        QCOMPARE(receipt_texts::dayKey(Receipt::fromJson(json)), QString("Martes, 15 diciembre 2026"));
     }
 };
 

@@ -236,7 +236,7 @@ private Q_SLOTS:
         s.add({.folio = 8, .tpvId = std::nullopt, .closedAt = at(16, 9, 5)});
         s.openLoaded(2);
         QCOMPARE(texts(s.page(), "receiptsDayHeader"),
-                 (QStringList{"Wednesday, 16 December 2026", "Tuesday, 15 December 2026"}));
+                 (QStringList{"Miércoles, 16 diciembre 2026", "Martes, 15 diciembre 2026"}));
         ReceiptTile* tile = s.tile(7);
         QCOMPARE(text(tile, "receiptTileTotal"), QString("$87.5")); // (35 + 5) x 2 + 0.25 x 30
         QCOMPARE(text(tile, "receiptTileHour"), QString("03:40 PM"));
@@ -352,7 +352,7 @@ private Q_SLOTS:
         s.scrollBar()->setValue(s.scrollBar()->maximum());
         QCOMPARE(s.searches(), 4);
         QCOMPARE(texts(s.page(), "receiptsDayHeader"),
-                 (QStringList{"Wednesday, 16 December 2026", "Tuesday, 15 December 2026"}));
+                 (QStringList{"Miércoles, 16 diciembre 2026", "Martes, 15 diciembre 2026"}));
     }
 
     void aFirstPageThatFitsAsksForNoMore()
@@ -381,14 +381,14 @@ private Q_SLOTS:
         QVERIFY(second - 4 < s.scrollBar()->maximum());
         s.scrollBar()->setValue(4);
         QVERIFY(pinned->isVisible());
-        QCOMPARE(pinned->text(), QString("Wednesday, 16 December 2026"));
+        QCOMPARE(pinned->text(), QString("Miércoles, 16 diciembre 2026"));
         QCOMPARE(pinned->y(), 0);
         s.scrollBar()->setValue(second - 4);
-        QCOMPARE(pinned->text(), QString("Wednesday, 16 December 2026"));
+        QCOMPARE(pinned->text(), QString("Miércoles, 16 diciembre 2026"));
         QCOMPARE(pinned->y(), 4 - pinned->height());
         if (second + 4 <= s.scrollBar()->maximum()) {
             s.scrollBar()->setValue(second + 4);
-            QCOMPARE(pinned->text(), QString("Tuesday, 15 December 2026"));
+            QCOMPARE(pinned->text(), QString("Martes, 15 diciembre 2026"));
             QCOMPARE(pinned->y(), 0);
         }
     }

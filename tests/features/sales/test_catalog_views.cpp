@@ -366,7 +366,7 @@ private Q_SLOTS:
         QTRY_VERIFY(qobject_cast<CatalogCellTile*>(s.cell(1, 0)));
         QTest::mouseClick(s.cell(1, 0), Qt::LeftButton);
         QTRY_VERIFY(s.find(QStringLiteral("categoryBrowser")));
-        QCOMPARE(s.find<QLabel>(QStringLiteral("categoryBreadcrumb"))->text(), QStringLiteral("PAGINA: 1 > Cafetería"));
+        QCOMPARE(s.find<QLabel>(QStringLiteral("categoryBreadcrumb"))->text(), QStringLiteral("PÁGINA: 1 > Cafetería"));
         auto* grid = s.find<ProductsGridView>(QStringLiteral("categoryProducts"));
         const QStringList all = names(grid->articles());
         QVERIFY(all.contains(QStringLiteral("Café americano")));

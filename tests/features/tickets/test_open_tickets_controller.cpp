@@ -258,13 +258,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("59 s") << qint64(59) << "Recien creado";
-        QTest::newRow("60 s") << qint64(60) << "1 minutos";
+        QTest::newRow("59 s") << qint64(59) << "Recién creado";
+        QTest::newRow("60 s") << qint64(60) << "1 minuto";
         QTest::newRow("3599 s") << qint64(3599) << "59 minutos";
-        QTest::newRow("3600 s") << qint64(3600) << "1 horas y 0 minutos";
+        QTest::newRow("3600 s") << qint64(3600) << "1 hora y 0 minutos";
         QTest::newRow("9000 s") << qint64(9000) << "2 horas y 30 minutos";
-        QTest::newRow("86400 s") << qint64(86400) << "1 dias";
-        QTest::newRow("clock behind") << qint64(-30) << "Recien creado";
+        QTest::newRow("3660 s") << qint64(3660) << "1 hora y 1 minuto";
+        QTest::newRow("86400 s") << qint64(86400) << "1 día";
+        QTest::newRow("172800 s") << qint64(172800) << "2 días";
+        QTest::newRow("clock behind") << qint64(-30) << "Recién creado";
     }
 
     void ageTexts()

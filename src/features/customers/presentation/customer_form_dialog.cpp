@@ -71,7 +71,7 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
     addField(QStringLiteral("customerCityField"), QStringLiteral("Ciudad"), s.cityInput.value(), &C::cityChanged);
     addField(QStringLiteral("customerStateField"), QStringLiteral("Estado"), s.stateInput.value(),
              &C::stateFieldChanged);
-    m_postalCode = addField(QStringLiteral("customerPostalCodeField"), QStringLiteral("Codigo postal"),
+    m_postalCode = addField(QStringLiteral("customerPostalCodeField"), QStringLiteral("Código postal"),
                             s.postalCodeInput.value(), &C::postalCodeChanged);
     addField(QStringLiteral("customerCommentsField"), QStringLiteral("Comentarios"), s.commentsInput.value(),
              &C::commentsChanged);

@@ -52,7 +52,7 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     m_outflow->setObjectName(QStringLiteral("outflowButton"));
     auto* divider = new QFrame(card);
     divider->setFrameShape(QFrame::HLine);
-    auto* listTitle = new QLabel(QStringLiteral("Depositos / Salidas"), card);
+    auto* listTitle = new QLabel(QStringLiteral("Depósitos / Salidas"), card);
     listTitle->setObjectName(QStringLiteral("cashFlowListTitle"));
     m_listProgress = new QProgressBar(card);
     m_listProgress->setObjectName(QStringLiteral("cashFlowListProgress"));
@@ -194,7 +194,7 @@ void CashFlowPage::askToDelete(const CashFlow& cashFlow)
                   [self = QPointer(this), cashFlow] {
                       if (!self)
                           return;
-                      ConfirmActionDialog::ask(self, QStringLiteral("¿Estas seguro que deseas eliminar este gasto?"),
+                      ConfirmActionDialog::ask(self, QStringLiteral("¿Estás seguro que deseas eliminar este gasto?"),
                                                [self, cashFlow](QDialog& dialog) {
                                                    dialog.accept();
                                                    if (self) {

@@ -327,7 +327,7 @@ void BillPaymentPage::goBack()
         return;
     }
     QPointer<BillPaymentPage> self(this);
-    ConfirmDialog::ask(this, QStringLiteral("¿Esta seguro que desea cancelar los pagos realizados?"),
+    ConfirmDialog::ask(this, QStringLiteral("¿Está seguro que desea cancelar los pagos realizados?"),
                        QStringLiteral("Si sales, perderás los datos de la venta."), this, [self] {
                            if (!self || self->m_payment->state().allRowsPaid())
                                return;

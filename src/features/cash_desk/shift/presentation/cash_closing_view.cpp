@@ -74,7 +74,7 @@ void CashClosingView::fillRows()
 
     if (!in.isClosed) {
         m_actions = new QWidget(m_card);
-        auto* manage = new QPushButton(QStringLiteral("Gestion de tesorería"), m_actions);
+        auto* manage = new QPushButton(QStringLiteral("Gestión de tesorería"), m_actions);
         manage->setObjectName(QStringLiteral("manageCashFlowsButton"));
         auto* close = new QPushButton(QStringLiteral("Cerrar turno"), m_actions);
         close->setObjectName(QStringLiteral("closeShiftButton"));
@@ -97,7 +97,7 @@ void CashClosingView::fillRows()
         addRow(QStringLiteral("closedBy"), QStringLiteral("Cerrado: ") + closer, timeText(shift.endTime));
     }
     addDivider();
-    addTitle(QStringLiteral("drawerTitle"), QStringLiteral("Cajon de efectivo"));
+    addTitle(QStringLiteral("drawerTitle"), QStringLiteral("Cajón de efectivo"));
 
     const CashClosingFigures f = CashClosingFigures::of(shift, in.deposits, in.outflows);
     addRow(QStringLiteral("startAmount"), QStringLiteral("Fondo de caja anterior"), moneyText(f.startAmount));
@@ -110,7 +110,7 @@ void CashClosingView::fillRows()
     addRow(QStringLiteral("cashSales"), QStringLiteral("Cobros en efectivo"), moneyText(f.cashSales));
     addRow(QStringLiteral("deposits"), QStringLiteral("Depositado"), moneyText(f.deposits));
     addRow(QStringLiteral("outflows"), QStringLiteral("Pagos/Salidas"), moneyText(f.outflows));
-    addRow(QStringLiteral("expectedCash"), QStringLiteral("Efectivo teorico en caja"),
+    addRow(QStringLiteral("expectedCash"), QStringLiteral("Efectivo teórico en caja"),
            moneyText(std::max<money::Cents>(f.expectedCash, 0)), true);
     addDivider();
     addTitle(QStringLiteral("salesTitle"), QStringLiteral("Resumen de ventas"));

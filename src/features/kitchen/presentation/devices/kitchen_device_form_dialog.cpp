@@ -47,7 +47,7 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
                                    .initialValue = s.nameInput.value()},
                                   this);
     m_address = new LabeledTextField({.objectName = QStringLiteral("kitchenDeviceAddressField"),
-                                      .label = QStringLiteral("Direccion IP"),
+                                      .label = QStringLiteral("Dirección IP"),
                                       .onChanged = [this](const QString& text) { m_controller->setIpAddress(text); },
                                       .initialValue = s.ipInput.value(),
                                       .keyboardType = KeyboardType::number},

@@ -66,7 +66,7 @@ void CatalogPagesView::setDataDownloadRunning(bool running)
 
 QString CatalogPagesView::pageTitle(const CatalogPage& page, qsizetype place)
 {
-    return page.name.isEmpty() ? QStringLiteral("PAGINA: ") + QString::number(place + 1) : page.name;
+    return page.name.isEmpty() ? QStringLiteral("PÁGINA: ") + QString::number(place + 1) : page.name;
 }
 
 bool CatalogPagesView::tabRowShown() const

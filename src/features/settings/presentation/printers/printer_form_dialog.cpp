@@ -130,17 +130,17 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     m_drawer = new DropdownField<CashDrawerPin>(
         QStringLiteral("printerDrawerField"),
         {{CashDrawerPin::pin2, QStringLiteral("pin2")}, {CashDrawerPin::pin5, QStringLiteral("pin5")}}, s.drawerPin,
-        [this](const CashDrawerPin& value) { m_controller->setDrawerPin(value); }, QStringLiteral("Cajon"), QString(),
+        [this](const CashDrawerPin& value) { m_controller->setDrawerPin(value); }, QStringLiteral("Cajón"), QString(),
         body);
     fields->addWidget(m_drawer);
 
-    m_graphics = addSwitch(fields, QStringLiteral("Imprimir graficos"), QStringLiteral("printerGraphicsSwitch"),
+    m_graphics = addSwitch(fields, QStringLiteral("Imprimir gráficos"), QStringLiteral("printerGraphicsSwitch"),
                            &PrinterFormController::toggleGraphics);
     m_receipts = addSwitch(fields, QStringLiteral("Imprimir recibos y cuentas"),
                            QStringLiteral("printerReceiptsSwitch"), &PrinterFormController::toggleReceipts);
     m_orders = addSwitch(fields, QStringLiteral("Imprimir pedidos"), QStringLiteral("printerOrdersSwitch"),
                          &PrinterFormController::toggleOrders);
-    m_automatic = addSwitch(fields, QStringLiteral("Imprimir recibos automaticamente"),
+    m_automatic = addSwitch(fields, QStringLiteral("Imprimir recibos automáticamente"),
                             QStringLiteral("printerAutomaticSwitch"), &PrinterFormController::toggleAutomaticReceipts);
 
     m_groupsSection = new QWidget(body);
@@ -275,7 +275,7 @@ void PrinterFormDialog::stateChanged()
             if (context) {
                 hideCurrentSnackBar(context);
                 showSnackBar(context, buildSuccessSnackBar(context, s.id != 0
-                                                                        ? QStringLiteral("Información de la impresoara actualizada")
+                                                                        ? QStringLiteral("Información de la impresora actualizada")
                                                                         : QStringLiteral("Impresora agregada correctamente")));
             }
             return;
