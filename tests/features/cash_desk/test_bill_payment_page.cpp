@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -387,7 +388,7 @@ private Q_SLOTS:
         s.split();
         s.chargeRow(1);
         const ScopedDialogAnswer accept(DialogAnswer::accept);
-        s.click(s.visible<QPushButton>(QStringLiteral("paymentBackButton")));
+        s.click(s.visible<QToolButton>(QStringLiteral("paymentBackButton")));
         QTRY_COMPARE(s.app->router()->location(), AppRoutes::sale);
         QVERIFY(s.results.isEmpty());
         QCOMPARE(s.closeRequests(), 0);
@@ -401,7 +402,7 @@ private Q_SLOTS:
         s.clock.advance(std::chrono::milliseconds(300));
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
         const ScopedDialogAnswer accept(DialogAnswer::accept);
-        s.click(s.visible<QPushButton>(QStringLiteral("paymentBackButton")));
+        s.click(s.visible<QToolButton>(QStringLiteral("paymentBackButton")));
         QTRY_VERIFY(!s.app->findChild<ConfirmDialog*>());
         QVERIFY(s.page());
         QVERIFY(s.results.isEmpty());

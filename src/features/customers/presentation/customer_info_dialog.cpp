@@ -11,10 +11,11 @@
 
 namespace {
 
-QWidget* detailRow(const QString& sign, const QString& text, const QString& objectName)
+QWidget* detailRow(AppIcon sign, const QString& text, const QString& objectName)
 {
     auto* row = new QWidget;
-    auto* icon = new QLabel(sign, row);
+    auto* icon = new QLabel(row);
+    setIconGlyph(icon, sign, 24);
     auto* label = new QLabel(text, row);
     label->setObjectName(objectName);
     label->setWordWrap(true);
@@ -61,19 +62,20 @@ CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent
     name->setAlignment(Qt::AlignCenter);
     bodyLayout->addWidget(icon);
     bodyLayout->addWidget(name);
-    bodyLayout->addWidget(detailRow(QStringLiteral("▥"), customer.code, QStringLiteral("customerInfoCode")));
-    bodyLayout->addWidget(detailRow(QStringLiteral("✉"), customer.email, QStringLiteral("customerInfoEmail")));
-    bodyLayout->addWidget(detailRow(QStringLiteral("☎"), customer.phone, QStringLiteral("customerInfoPhone")));
-    bodyLayout->addWidget(detailRow(QStringLiteral("⌖"), addressLine(customer), QStringLiteral("customerInfoAddress")));
+    bodyLayout->addWidget(detailRow(AppIcon::badge, customer.code, QStringLiteral("customerInfoCode")));
+    bodyLayout->addWidget(detailRow(AppIcon::email, customer.email, QStringLiteral("customerInfoEmail")));
+    bodyLayout->addWidget(detailRow(AppIcon::phone, customer.phone, QStringLiteral("customerInfoPhone")));
+    bodyLayout->addWidget(detailRow(AppIcon::locationOn, addressLine(customer), QStringLiteral("customerInfoAddress")));
     if (!customer.comments.isEmpty())
-        bodyLayout->addWidget(detailRow(QStringLiteral("✎"), customer.comments, QStringLiteral("customerInfoComments")));
+        bodyLayout->addWidget(detailRow(AppIcon::notes, customer.comments, QStringLiteral("customerInfoComments")));
     bodyLayout->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
 
-    auto* edit = new QPushButton(QStringLiteral("✎ Editar información"), this);
+    auto* edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24),
+                                 QStringLiteral("Editar información"), this);
     edit->setObjectName(QStringLiteral("customerInfoEdit"));
     edit->setProperty("posRole", QStringLiteral("textButton"));
     edit->setAutoDefault(false);

@@ -1,4 +1,5 @@
 #include "features/cash_desk/cash_flows/presentation/cash_flow_tile.h"
+#include "ui/theme/icon_font.h"
 
 #include "core/formats/date_format.h"
 #include "core/formats/money_format.h"
@@ -53,7 +54,8 @@ CashFlowTile::CashFlowTile(const CashFlow& cashFlow, bool deleting, QWidget* par
     }
 
     if (!cashFlow.disabled) {
-        m_delete = new QPushButton(QStringLiteral("🗑 Eliminar"), this);
+        m_delete = new QPushButton(iconFromGlyph(AppIcon::deleteBin, Qt::white, 24), QStringLiteral("Eliminar"), this);
+        m_delete->setMinimumHeight(48);
         m_delete->setObjectName(QStringLiteral("deleteCashFlow%1").arg(cashFlow.id));
         m_delete->setStyleSheet(QStringLiteral("background: #F44336; color: white;"));
         m_delete->hide();

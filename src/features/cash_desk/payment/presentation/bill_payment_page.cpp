@@ -1,4 +1,5 @@
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
+#include "ui/widgets/back_button.h"
 
 #include "core/formats/money_format.h"
 #include "core/money/order_line_amount.h"
@@ -70,9 +71,9 @@ QWidget* BillPaymentPage::buildOrderCard()
     QFrame* frame = card(this, QStringLiteral("orderCard"));
     auto* column = new QVBoxLayout(frame);
     auto* header = new QHBoxLayout;
-    auto* back = new QPushButton(QStringLiteral("←"), frame);
+    auto* back = new BackButton(frame);
     back->setObjectName(QStringLiteral("paymentBackButton"));
-    connect(back, &QPushButton::clicked, this, &BillPaymentPage::goBack);
+    connect(back, &BackButton::clicked, this, &BillPaymentPage::goBack);
     header->addWidget(back);
     auto* title = new QLabel(QStringLiteral("Ticket"), frame);
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));

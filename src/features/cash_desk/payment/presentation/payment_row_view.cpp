@@ -39,13 +39,17 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
     auto* amount = new QLabel(QStringLiteral("Total: ") + formatMoney(row.amount), this);
     amount->setObjectName(QStringLiteral("rowAmountLabel"));
     first->addWidget(amount, 1);
-    auto* edit = new QPushButton(QStringLiteral("✎"), this);
+    auto* edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24), QString(), this);
+    edit->setIconSize(QSize(24, 24));
+    edit->setMinimumSize(48, 48);
     edit->setObjectName(QStringLiteral("editAmountButton"));
     edit->setToolTip(QStringLiteral("Cambiar monto"));
     connect(edit, &QPushButton::clicked, this, &PaymentRowView::editAmount);
     first->addWidget(edit);
     if (!isSingle) {
-        m_delete = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 20), QString(), this);
+        m_delete = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 24), QString(), this);
+        m_delete->setIconSize(QSize(24, 24));
+        m_delete->setMinimumSize(48, 48);
         m_delete->setObjectName(QStringLiteral("deleteRowButton"));
         connect(m_delete, &QPushButton::clicked, this, [this] {
             if (m_bill) {

@@ -1,4 +1,5 @@
 #include "features/cash_desk/receipts/presentation/receipt_detail_view.h"
+#include "ui/theme/icon_font.h"
 
 #include "core/formats/money_format.h"
 #include "features/cash_desk/receipts/domain/receipt_amounts.h"
@@ -124,15 +125,17 @@ QWidget* ReceiptDetailView::header(bool withBack)
 
     auto* menuButton = new QToolButton(bar);
     menuButton->setObjectName(QStringLiteral("receiptDetailMenu"));
-    menuButton->setText(QStringLiteral("⋮"));
+    setIconGlyph(menuButton, AppIcon::moreVert, 24);
+    menuButton->setMinimumSize(48, 48);
     menuButton->setAutoRaise(true);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(menuButton);
     menu->setObjectName(QStringLiteral("receiptDetailMenuList"));
     // Refunds are not made from the terminal: the entry is there and does nothing.
-    QAction* refund = menu->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Reembolsar"));
+    const QColor ink = palette().color(QPalette::WindowText);
+    QAction* refund = menu->addAction(iconFromGlyph(AppIcon::replay, ink, 24), QStringLiteral("Reembolsar"));
     refund->setObjectName(QStringLiteral("receiptRefundAction"));
-    QAction* print = menu->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Imprimir"));
+    QAction* print = menu->addAction(iconFromGlyph(AppIcon::print, ink, 24), QStringLiteral("Imprimir"));
     print->setObjectName(QStringLiteral("receiptPrintAction"));
     connect(print, &QAction::triggered, this, [this] { Q_EMIT printRequested(m_receipt); });
     menuButton->setMenu(menu);

@@ -1,4 +1,5 @@
 #include "features/cash_desk/shift/presentation/close_shift_dialog.h"
+#include "ui/widgets/back_button.h"
 
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
@@ -30,7 +31,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     auto* content = new QWidget();
     auto* column = new QVBoxLayout(content);
     auto* header = new QHBoxLayout();
-    m_back = new QPushButton(QStringLiteral("←"), content);
+    m_back = new BackButton(content);
     m_back->setObjectName(QStringLiteral("closeShiftBackButton"));
     header->addWidget(m_back);
     auto* title = new QLabel(QStringLiteral("Cierre de caja"), content);
@@ -72,7 +73,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
 
-    connect(m_back, &QPushButton::clicked, this, &CloseShiftDialog::reject);
+    connect(m_back, &BackButton::clicked, this, &CloseShiftDialog::reject);
     connect(m_printReport, &QCheckBox::clicked, m_controller.get(), &CloseShiftController::togglePrintReport);
     connect(m_submit, &QPushButton::clicked, this, [this] {
         const CashClosingFigures figures = CashClosingFigures::of(m_shift, 0, 0);

@@ -1,4 +1,5 @@
 #include "features/sales/presentation/screen/current_order_view.h"
+#include "ui/theme/icon_font.h"
 
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/screen/customer_button.h"
@@ -19,7 +20,9 @@ CurrentOrderView::CurrentOrderView(const SaleScreenContext& context, QWidget* pa
     auto* bar = new QHBoxLayout;
     auto* drawer = new QToolButton(this);
     drawer->setObjectName(QStringLiteral("drawerButton"));
-    drawer->setText(QStringLiteral("☰"));
+    setIconGlyph(drawer, AppIcon::menu, 24);
+    drawer->setMinimumSize(48, 48);
+    drawer->setAutoRaise(true);
     connect(drawer, &QToolButton::clicked, this, &CurrentOrderView::drawerRequested);
     bar->addWidget(drawer);
     bar->addWidget(new OrderPanelHeader(context, this), 1);

@@ -1,4 +1,5 @@
 #include "features/sales/presentation/screen/order_summary_view.h"
+#include "ui/widgets/back_button.h"
 
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
@@ -61,9 +62,8 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
     column->setContentsMargins(0, 0, 0, 0);
     auto* titleRow = new QHBoxLayout;
     if (inDialog) {
-        auto* back = new QToolButton(m_body);
+        auto* back = new BackButton(m_body);
         back->setObjectName(QStringLiteral("summaryBackButton"));
-        back->setText(QStringLiteral("←"));
         connect(back, &QToolButton::clicked, this, [this] {
             if (auto* dialog = qobject_cast<QDialog*>(window()))
                 dialog->reject();

@@ -1,4 +1,5 @@
 #include "features/settings/presentation/settings_screen/settings_page.h"
+#include "ui/theme/icon_font.h"
 
 #include "features/settings/presentation/configuration_controller.h"
 #include "features/settings/presentation/settings_screen/title_bar.h"
@@ -50,7 +51,8 @@ SettingsPage::SettingsPage(ConfigurationController* configuration, Views views, 
     entries->addLayout(themeRow);
     entries->addWidget(separator(menu));
 
-    auto* signOut = new QPushButton(QStringLiteral("⎋  Cerrar sesión"), menu);
+    auto* signOut = new QPushButton(iconFromGlyph(AppIcon::logout, QColor(0xF44336), 24), QStringLiteral("Cerrar sesión"), menu);
+    signOut->setMinimumHeight(48);
     signOut->setObjectName(QStringLiteral("settingsSignOut"));
     signOut->setFlat(true);
     signOut->setStyleSheet(QStringLiteral("color: #F44336; text-align: left; padding: 12px;"));
@@ -87,7 +89,8 @@ SettingsPage::SettingsPage(ConfigurationController* configuration, Views views, 
 
 QWidget* SettingsPage::menuEntry(const QString& text, const QString& objectName, std::function<void()> action)
 {
-    auto* entry = new QPushButton(text + QStringLiteral("  ›"));
+    auto* entry = new QPushButton(text);
+    entry->setMinimumHeight(48);
     entry->setObjectName(objectName);
     entry->setFlat(true);
     entry->setStyleSheet(QStringLiteral("text-align: left; padding: 12px;"));

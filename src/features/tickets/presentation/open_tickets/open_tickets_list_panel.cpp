@@ -1,4 +1,5 @@
 #include "features/tickets/presentation/open_tickets/open_tickets_list_panel.h"
+#include "ui/theme/icon_font.h"
 
 #include "features/tickets/presentation/open_tickets/open_tickets_list.h"
 #include "ui/widgets/search_field.h"
@@ -25,7 +26,8 @@ OpenTicketsListPanel::OpenTicketsListPanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("openTicketsListPanel"));
     m_sortButton = new QToolButton(this);
     m_sortButton->setObjectName(QStringLiteral("ticketsSortButton"));
-    m_sortButton->setText(QStringLiteral("⇅"));
+    setIconGlyph(m_sortButton, AppIcon::swapVert, 24);
+    m_sortButton->setMinimumSize(48, 48);
     m_sortButton->setToolTip(QStringLiteral("Ordenar Por"));
     m_sortButton->setPopupMode(QToolButton::InstantPopup);
     m_sortMenu = new QMenu(m_sortButton);

@@ -44,6 +44,8 @@ QToolButton* actionButton(const QString& name, const QString& tip, QWidget* pare
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setAutoRaise(true);
+    button->setIconSize(QSize(24, 24));
+    button->setMinimumSize(48, 48);
     return button;
 }
 
@@ -73,7 +75,7 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     auto* remove = actionButton(QStringLiteral("deleteTicketsButton"), QStringLiteral("Eliminar"), m_actions);
     remove->setIcon(iconFromGlyph(AppIcon::deleteBin, ink, 24));
     auto* move = actionButton(QStringLiteral("moveTicketsButton"), QStringLiteral("Mover"), m_actions);
-    move->setText(QStringLiteral("⇄"));
+    move->setIcon(iconFromGlyph(AppIcon::swapHoriz, ink, 24));
     auto* assign = actionButton(QStringLiteral("assignTicketsButton"), QStringLiteral("Asignar"), m_actions);
     assign->setIcon(iconFromGlyph(AppIcon::person, ink, 24));
     auto* actionsRow = new QHBoxLayout(m_actions);
