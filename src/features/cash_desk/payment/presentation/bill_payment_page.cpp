@@ -112,6 +112,7 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     header->addWidget(new QLabel(QStringLiteral("Pagos:"), frame), 1);
     m_split = new QPushButton(QStringLiteral("Dividir pagos"), frame);
     m_split->setObjectName(QStringLiteral("splitPaymentsButton"));
+    m_split->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_split, &QPushButton::clicked, this, [this] { QCoro::Task<void> splitting = m_payment->splitPayment(); });
     header->addWidget(m_split);
     m_splitControls = new QWidget(frame);
@@ -119,11 +120,13 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     controls->setContentsMargins(0, 0, 0, 0);
     m_minus = new QPushButton(QStringLiteral("−"), m_splitControls);
     m_minus->setObjectName(QStringLiteral("removeRowButton"));
+    m_minus->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_minus, &QPushButton::clicked, this, [this] { QCoro::Task<void> removing = m_payment->removePaymentRow(); });
     m_unpaidCount = new QLabel(m_splitControls);
     m_unpaidCount->setObjectName(QStringLiteral("unpaidCountLabel"));
     m_plus = new QPushButton(QStringLiteral("+"), m_splitControls);
     m_plus->setObjectName(QStringLiteral("addRowButton"));
+    m_plus->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_plus, &QPushButton::clicked, this, [this] { QCoro::Task<void> splitting = m_payment->splitPayment(); });
     controls->addWidget(m_minus);
     controls->addWidget(m_unpaidCount);
@@ -151,12 +154,15 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     m_closing->setRange(0, 0);
     m_complete = new QPushButton(QStringLiteral("COMPLETAR VENTA"), m_bottom);
     m_complete->setObjectName(QStringLiteral("completeSaleButton"));
+    m_complete->setProperty("posRole", QStringLiteral("filledButton"));
     connect(m_complete, &QPushButton::clicked, this, &BillPaymentPage::completeSale);
     m_printReceipt = new QPushButton(QStringLiteral("IMPRIMIR TICKET"), m_bottom);
     m_printReceipt->setObjectName(QStringLiteral("printReceiptButton"));
+    m_printReceipt->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_printReceipt, &QPushButton::clicked, this, [this] { m_announcer.receipt(m_payment->state(), order()); });
     m_newSale = new QPushButton(QStringLiteral("NUEVA VENTA"), m_bottom);
     m_newSale->setObjectName(QStringLiteral("newSaleButton"));
+    m_newSale->setProperty("posRole", QStringLiteral("filledButton"));
     connect(m_newSale, &QPushButton::clicked, this, [this] {
         if (AppRouter* router = AppRouter::of(this))
             router->pop(true);

@@ -85,6 +85,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
     second->addWidget(m_cash, 1);
     m_charge = new QPushButton(QStringLiteral("Cobrar"), this);
     m_charge->setObjectName(QStringLiteral("chargeRowButton"));
+    m_charge->setProperty("posRole", QStringLiteral("filledButton"));
     connect(m_charge, &QPushButton::clicked, this, &PaymentRowView::charge);
     second->addWidget(m_charge);
     m_charging = new QProgressBar(this);
@@ -110,6 +111,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
                 continue;
             auto* button = new QPushButton(method.name, m_methodButtons);
             button->setObjectName(QStringLiteral("methodButton_%1").arg(method.id));
+            button->setProperty("posRole", QStringLiteral("outlinedButton"));
             if (Breakpoints::isWiderThan(parent, Breakpoints::expanded))
                 button->setFixedWidth(300);
             connect(button, &QPushButton::clicked, this, [this, method] { chooseMethod(method); });
@@ -137,6 +139,7 @@ QWidget* PaymentRowView::buildQuickAmounts()
     for (const int value : m_input->state().quickAmounts) {
         auto* chip = new QPushButton(formatMoney(value), chips);
         chip->setObjectName(QStringLiteral("quickAmount_%1").arg(value));
+        chip->setProperty("posRole", QStringLiteral("outlinedButton"));
         connect(chip, &QPushButton::clicked, this, [this, value] {
             m_cash->lineEdit()->setText(QString::number(value));
             m_input->setReceivedText(QString::number(value), m_row.amount);

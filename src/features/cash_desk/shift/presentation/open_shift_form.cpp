@@ -22,6 +22,7 @@ OpenShiftForm::OpenShiftForm(QWidget* parent) : QWidget(parent)
     m_fieldSlot = new QVBoxLayout();
     m_submit = new QPushButton(QStringLiteral("ABRIR EL TURNO"), card);
     m_submit->setObjectName(QStringLiteral("openShiftButton"));
+    m_submit->setProperty("posRole", QStringLiteral("filledButton"));
     m_progress = new QProgressBar(card);
     m_progress->setObjectName(QStringLiteral("openShiftProgress"));
     m_progress->setRange(0, 0);
