@@ -11,6 +11,7 @@
 #include "ui/router/permission_ask.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/confirm_action_dialog.h"
+#include "ui/widgets/app_bar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -64,12 +65,8 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     : QWidget(parent), m_controller(std::move(controller)), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("openTicketsView"));
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("appBar"));
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
+    auto* appBar = new AppBar(QString(), this);
+    appBar->setPopsRoute(false);
     m_actions = new QWidget(appBar);
     const QColor ink = palette().color(QPalette::ButtonText);
     auto* remove = actionButton(QStringLiteral("deleteTicketsButton"), QStringLiteral("Eliminar"), m_actions);
@@ -83,10 +80,7 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     actionsRow->addWidget(remove);
     actionsRow->addWidget(move);
     actionsRow->addWidget(assign);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->addWidget(back);
-    barLayout->addStretch(1);
-    barLayout->addWidget(m_actions);
+    appBar->addAction(m_actions);
 
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("openTicketsCard"));
@@ -100,7 +94,7 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     layout->addWidget(appBar);
     layout->addWidget(card, 1);
 
-    connect(back, &QToolButton::clicked, this, &OpenTicketsView::backRequested);
+    connect(appBar, &AppBar::backRequested, this, &OpenTicketsView::backRequested);
     connect(remove, &QToolButton::clicked, this, &OpenTicketsView::askToDelete);
     connect(move, &QToolButton::clicked, this, &OpenTicketsView::openMove);
     connect(assign, &QToolButton::clicked, this, &OpenTicketsView::openAssign);

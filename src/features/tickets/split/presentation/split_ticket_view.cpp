@@ -6,6 +6,7 @@
 #include "features/tickets/split/presentation/split_ticket_controller.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
+#include "ui/widgets/app_bar.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -23,12 +24,8 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     : QWidget(parent), m_controller(std::move(controller)), m_ticketId(ticketId)
 {
     setObjectName(QStringLiteral("splitTicketView"));
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("appBar"));
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
+    auto* appBar = new AppBar(QString(), this);
+    appBar->setPopsRoute(false);
     m_save = new QPushButton(QStringLiteral("GUARDAR"), appBar);
     m_save->setObjectName(QStringLiteral("splitSaveButton"));
     m_save->setProperty("posRole", QStringLiteral("textButton"));
@@ -36,11 +33,8 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     m_saving->setObjectName(QStringLiteral("splitSaveProgress"));
     m_saving->setRange(0, 0);
     m_saving->setMaximumWidth(96);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->addWidget(back);
-    barLayout->addStretch();
-    barLayout->addWidget(m_save);
-    barLayout->addWidget(m_saving);
+    appBar->addAction(m_save);
+    appBar->addAction(m_saving);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("splitColumnsScroll"));
@@ -53,7 +47,7 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     layout->addWidget(appBar);
     layout->addWidget(m_scroll, 1);
 
-    connect(back, &QToolButton::clicked, this, &SplitTicketView::requestLeave);
+    connect(appBar, &AppBar::backRequested, this, &SplitTicketView::requestLeave);
     connect(m_save, &QPushButton::clicked, this, [this] {
         if (m_controller->state().saveStatus != BlocDataStatus::loading)
             m_controller->saveSplit(m_ticketId);
