@@ -5,6 +5,7 @@
 #include "ui/messages/toast.h"
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/back_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -43,10 +44,8 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
     else
         m_controller->prefillCode();
 
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("customerFormBack"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
     auto* title = new QLabel(m_customer ? QStringLiteral("Editar Cliente") : QStringLiteral("Crear Cliente"), this);
     title->setObjectName(QStringLiteral("customerFormTitle"));
     QFont bold = title->font();

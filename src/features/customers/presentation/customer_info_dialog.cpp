@@ -1,6 +1,7 @@
 #include "features/customers/presentation/customer_info_dialog.h"
 
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/back_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -41,10 +42,8 @@ CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(420);
 
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("customerInfoBack"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
     auto* title = new QLabel(QStringLiteral("Información del cliente"), this);
     auto* header = new QHBoxLayout;
     header->addWidget(back);

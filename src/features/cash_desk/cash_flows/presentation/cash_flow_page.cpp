@@ -9,6 +9,7 @@
 #include "ui/theme/breakpoints.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/app_bar.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -27,15 +28,7 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     , m_printing(registry.get<PrintRequests>())
 {
     setObjectName(QStringLiteral("cashFlowPage"));
-    auto* appBar = new QWidget(this);
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    auto* title = new QLabel(QStringLiteral("Gestión de tesorería"), appBar);
-    title->setObjectName(QStringLiteral("appBarTitle"));
-    auto* bar = new QHBoxLayout(appBar);
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
+    auto* appBar = new AppBar(QStringLiteral("Gestión de tesorería"), this);
 
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("cashFlowCard"));
@@ -80,10 +73,6 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     layout->addWidget(appBar);
     layout->addLayout(centre, 1);
 
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
     connect(m_deposit, &QPushButton::clicked, this,
             [this] { QCoro::Task<void> creating = m_controller->createDeposit(currentShiftId()); });
     connect(m_outflow, &QPushButton::clicked, this,

@@ -4,6 +4,7 @@
 #include "core/formats/money_format.h"
 #include "features/cash_desk/receipts/domain/receipt_amounts.h"
 #include "features/cash_desk/receipts/domain/receipt_texts.h"
+#include "ui/widgets/back_button.h"
 
 #include <QAction>
 #include <QFrame>
@@ -114,10 +115,8 @@ QWidget* ReceiptDetailView::header(bool withBack)
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(4, 4, 4, 4);
     if (withBack) {
-        auto* back = new QToolButton(bar);
+        auto* back = new BackButton(bar);
         back->setObjectName(QStringLiteral("receiptDetailBack"));
-        back->setArrowType(Qt::LeftArrow);
-        back->setAutoRaise(true);
         connect(back, &QToolButton::clicked, this, &ReceiptDetailView::backRequested);
         layout->addWidget(back);
     }

@@ -3,6 +3,7 @@
 #include "features/printing/presentation/failed_print/failed_print_item.h"
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "ui/router/app_router.h"
+#include "ui/widgets/back_button.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -37,11 +38,8 @@ PrintFailurePage::PrintFailurePage(std::shared_ptr<FailedPrintJobsBoard> board,
     setObjectName(QStringLiteral("printFailurePage"));
 
     auto* bar = new QHBoxLayout;
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("printFailureBack"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back->setIconSize(QSize(28, 28));
-    back->setAutoRaise(true);
     connect(back, &QToolButton::clicked, this, [this] {
         if (AppRouter* router = AppRouter::of(this))
             router->pop();

@@ -2,6 +2,7 @@
 
 #include "features/sales/presentation/numpad/numpad_keypad.h"
 #include "ui/router/app_router.h"
+#include "ui/widgets/back_button.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -17,11 +18,8 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     setFocusPolicy(Qt::StrongFocus);
 
     auto* bar = new QHBoxLayout;
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("numpadBack"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back->setIconSize(QSize(28, 28));
-    back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
     connect(back, &QToolButton::clicked, this, [this] { close({}); });
     auto* title = new QLabel(name, this);

@@ -3,6 +3,7 @@
 #include "features/sales/presentation/open_shift/open_shift_controller.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/back_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,10 +24,8 @@ OpenShiftDialog::OpenShiftDialog(QWidget* parent, std::shared_ptr<OpenShiftContr
     if (parent)
         resize(minimumWidth(), parent->window()->height());
 
-    m_back = new QToolButton(this);
+    m_back = new BackButton(this);
     m_back->setObjectName(QStringLiteral("openShiftBack"));
-    m_back->setArrowType(Qt::LeftArrow);
-    m_back->setAutoRaise(true);
     auto* title = new QLabel(QStringLiteral("Abrir turno"), this);
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);

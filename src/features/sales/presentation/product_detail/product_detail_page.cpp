@@ -15,6 +15,7 @@
 #include "ui/router/app_routes.h"
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/back_button.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -43,11 +44,8 @@ ProductDetailPage::ProductDetailPage(const OrderItem& line, bool isToEdit, QWidg
     auto* column = new QVBoxLayout(this);
 
     auto* bar = new QHBoxLayout;
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("productDetailBack"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back->setIconSize(QSize(28, 28));
-    back->setAutoRaise(true);
     connect(back, &QToolButton::clicked, this, [this] {
         if (AppRouter* router = AppRouter::of(this))
             router->pop();

@@ -7,6 +7,7 @@
 #include "ui/messages/toast.h"
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/back_button.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -53,10 +54,8 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(440);
 
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("printerFormBack"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
     auto* title = new QLabel(QStringLiteral("Agregar impresora"), this);
     title->setObjectName(QStringLiteral("printerFormTitle"));
     m_save = new QPushButton(QStringLiteral("Guardar"), this);
