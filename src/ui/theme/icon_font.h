@@ -61,6 +61,8 @@ enum class AppIcon : char32_t {
     phone = 0xE0CD,
     locationOn = 0xE0C8,
     notes = 0xE26C,
+    backspace = 0xE14A,
+    folder = 0xE2C7,
 };
 
 // The icon a model value names by its glyph (the order menu's entries, the

@@ -4,6 +4,7 @@
 #include "core/money/cents.h"
 #include "features/cash_desk/receipts/domain/receipt_amounts.h"
 #include "features/cash_desk/receipts/domain/receipt_texts.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -28,7 +29,7 @@ ReceiptTile::ReceiptTile(const Receipt& receipt, QWidget* parent) : QPushButton(
     setCheckable(false);
 
     auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(24, 24));
+    icon->setPixmap(iconFromGlyph(AppIcon::receipt, palette().color(QPalette::WindowText), 24).pixmap(24, 24));
     const double total = money::fromCents(receipt_amounts::linesTotalCents(receipt));
     auto* title = label(formatShortestMoney(total), QStringLiteral("receiptTileTotal"), this);
     auto* subtitle = label(receipt_texts::closingHour(receipt), QStringLiteral("receiptTileHour"), this);

@@ -4,6 +4,7 @@
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "ui/router/app_router.h"
 #include "ui/widgets/back_button.h"
+#include "ui/theme/icon_font.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -130,7 +131,7 @@ void PrintFailurePage::showEvent(QShowEvent* event)
 void PrintFailurePage::rebuild()
 {
     const bool dismissing = m_board->dismissing();
-    m_dismissAll->setIcon(dismissing ? QIcon() : style()->standardIcon(QStyle::SP_TrashIcon));
+    m_dismissAll->setIcon(dismissing ? QIcon() : iconFromGlyph(AppIcon::deleteBin, palette().color(QPalette::ButtonText), 24));
     m_dismissing->setVisible(dismissing);
 
     // A row may be rebuilt away from inside its own button's click.

@@ -3,6 +3,7 @@
 #include "features/sales/presentation/numpad/numpad_keypad.h"
 #include "ui/router/app_router.h"
 #include "ui/widgets/back_button.h"
+#include "ui/theme/icon_font.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -42,7 +43,7 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     QFont displayFont = m_display->font();
     displayFont.setPointSizeF(displayFont.pointSizeF() * 2);
     m_display->setFont(displayFont);
-    QAction* eraseAction = m_display->addAction(style()->standardIcon(QStyle::SP_DialogDiscardButton),
+    QAction* eraseAction = m_display->addAction(iconFromGlyph(AppIcon::backspace, palette().color(QPalette::WindowText), 28),
                                                 QLineEdit::TrailingPosition);
     eraseAction->setObjectName(QStringLiteral("numpadErase"));
     eraseAction->setToolTip(QStringLiteral("Borrar"));
