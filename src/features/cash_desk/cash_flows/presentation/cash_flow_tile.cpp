@@ -38,8 +38,14 @@ CashFlowTile::CashFlowTile(const CashFlow& cashFlow, bool deleting, QWidget* par
     auto* leading = tileLabel(time, QStringLiteral("cashFlowTime"), struck, this);
     auto* texts = new QVBoxLayout();
     texts->addWidget(tileLabel(label(cashFlow.type), QStringLiteral("cashFlowType"), struck, this));
-    if (!cashFlow.comments.isEmpty())
-        texts->addWidget(tileLabel(cashFlow.comments, QStringLiteral("cashFlowComments"), false, this));
+    if (!cashFlow.comments.isEmpty()) {
+        // A long comment wraps inside the row and never pushes the amount away.
+        QLabel* comments = tileLabel(cashFlow.comments, QStringLiteral("cashFlowComments"), false, this);
+        comments->setWordWrap(true);
+        comments->setTextFormat(Qt::PlainText);
+        comments->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        texts->addWidget(comments);
+    }
     auto* amount = tileLabel(formatMoney(cashFlow.amount), QStringLiteral("cashFlowAmount"), struck, this);
     auto* row = new QHBoxLayout(this);
     row->addWidget(leading);

@@ -8,6 +8,7 @@
 #include "features/sales/presentation/screen/order_total_view.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/dropdown_field.h"
+#include "ui/widgets/progress_indicator.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -51,10 +52,10 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
 {
     setObjectName(QStringLiteral("orderSummary"));
     auto* outer = new QVBoxLayout(this);
-    m_loading = new QProgressBar(this);
-    m_loading->setObjectName(QStringLiteral("orderSummaryLoading"));
-    m_loading->setRange(0, 0);
-    outer->addWidget(m_loading);
+    auto* progress = new ProgressIndicator();
+    progress->setObjectName(QStringLiteral("orderSummaryLoading"));
+    m_loading = ProgressIndicator::centred(progress, this);
+    outer->addWidget(m_loading, 1);
     m_body = new QWidget(this);
     outer->addWidget(m_body, 1);
 
@@ -99,10 +100,13 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
     first->addSpacing(16);
     m_empty = new QLabel(QStringLiteral("No hay productos en la orden"), firstPart);
     m_empty->setObjectName(QStringLiteral("emptyOrderText"));
-    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_empty->setWordWrap(true);
     first->addWidget(m_empty);
     m_lines = new OrderLinesView(context, firstPart);
     first->addWidget(m_lines, 1);
+    // Without lines the selector and the notice stay together at the top.
+    first->addStretch(0);
     m_total = new OrderTotalView(context, m_body);
     m_parts = new QBoxLayout(QBoxLayout::TopToBottom);
     m_parts->addWidget(firstPart, 1);
