@@ -76,8 +76,10 @@ void CashClosingView::fillRows()
         m_actions = new QWidget(m_card);
         auto* manage = new QPushButton(QStringLiteral("Gestión de tesorería"), m_actions);
         manage->setObjectName(QStringLiteral("manageCashFlowsButton"));
+        manage->setProperty("posRole", QStringLiteral("outlinedButton"));
         auto* close = new QPushButton(QStringLiteral("Cerrar turno"), m_actions);
         close->setObjectName(QStringLiteral("closeShiftButton"));
+        close->setProperty("posRole", QStringLiteral("filledButton"));
         connect(manage, &QPushButton::clicked, this, &CashClosingView::manageCashFlowsRequested);
         connect(close, &QPushButton::clicked, this, &CashClosingView::closeRequested);
         auto* actions = new QBoxLayout(QBoxLayout::LeftToRight, m_actions);

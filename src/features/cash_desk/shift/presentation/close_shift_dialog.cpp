@@ -64,6 +64,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     column->addWidget(m_progress);
     m_submit = new QPushButton(QStringLiteral("Cerrar turno"), content);
     m_submit->setObjectName(QStringLiteral("submitCloseShiftButton"));
+    m_submit->setProperty("posRole", QStringLiteral("filledButton"));
     column->addWidget(m_submit);
     column->addStretch();
 

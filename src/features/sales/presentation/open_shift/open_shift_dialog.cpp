@@ -48,6 +48,7 @@ OpenShiftDialog::OpenShiftDialog(QWidget* parent, std::shared_ptr<OpenShiftContr
                                     this);
     m_open = new QPushButton(QStringLiteral("Abrir turno"), this);
     m_open->setObjectName(QStringLiteral("openShiftButton"));
+    m_open->setProperty("posRole", QStringLiteral("filledButton"));
     m_open->setAutoDefault(false);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("openShiftProgress"));

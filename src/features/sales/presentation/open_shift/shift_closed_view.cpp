@@ -27,6 +27,7 @@ ShiftClosedView::ShiftClosedView(const SaleScreenContext& context, ControllerFac
     text->setWordWrap(true);
     auto* open = new QPushButton(QStringLiteral("Abrir turno"), this);
     open->setObjectName(QStringLiteral("openShiftFromSaleButton"));
+    open->setProperty("posRole", QStringLiteral("filledButton"));
 
     auto* column = new QVBoxLayout(this);
     column->addStretch();

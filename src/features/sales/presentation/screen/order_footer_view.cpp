@@ -30,11 +30,13 @@ OrderFooterView::OrderFooterView(const SaleScreenContext& context, QWidget* pare
     row->setContentsMargins(0, 0, 0, 0);
     m_save = new QPushButton(QStringLiteral("Guardar"), this);
     m_save->setObjectName(QStringLiteral("saveOrderButton"));
+    m_save->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_saving = new QProgressBar(this);
     m_saving->setObjectName(QStringLiteral("saveOrderProgress"));
     m_saving->setRange(0, 0);
     m_charge = new QPushButton(QStringLiteral("Cobrar"), this);
     m_charge->setObjectName(QStringLiteral("chargeOrderButton"));
+    m_charge->setProperty("posRole", QStringLiteral("filledButton"));
     row->addWidget(m_save, 1);
     row->addWidget(m_saving, 1);
     row->addWidget(m_charge, 1);
