@@ -2,6 +2,8 @@
 
 #include <QEvent>
 
+#include <algorithm>
+
 namespace {
 
 // Wider than any window: a hint never has to measure a huge text.

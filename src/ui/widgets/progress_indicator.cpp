@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include <algorithm>
+
 ProgressIndicator::ProgressIndicator(QWidget* parent, int diameter)
     : QWidget(parent), m_diameter(diameter), m_turn(new QVariantAnimation(this))
 {
