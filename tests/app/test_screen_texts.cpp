@@ -156,7 +156,7 @@ private Q_SLOTS:
         QVERIFY2(done, qPrintable(walk.error()));
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         // Every screen of the day was reached.
-        for (const QString& screen :
+        for (const char* screen :
              {"inicio-de-sesion", "eleccion-de-terminal", "pin", "venta-vacia", "detalle-de-producto", "teclado-de-peso",
               "venta-con-lineas", "guardar-ticket", "tickets-abiertos", "dividir-ticket", "clientes", "cobro-dividido",
               "turno", "cerrar-turno", "turnos-cerrados", "movimientos-de-caja", "recibos", "configuracion",
