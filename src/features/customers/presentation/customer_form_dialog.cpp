@@ -85,6 +85,7 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
 
     m_save = new QPushButton(m_customer ? QStringLiteral("Guardar") : QStringLiteral("Crear"), this);
     m_save->setObjectName(QStringLiteral("customerFormSave"));
+    m_save->setProperty("posRole", QStringLiteral("textButton"));
     m_save->setAutoDefault(false);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("customerFormProgress"));

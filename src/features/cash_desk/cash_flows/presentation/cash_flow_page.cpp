@@ -41,8 +41,10 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     new QVBoxLayout(m_fields);
     m_deposit = new QPushButton(QStringLiteral("DEPOSITAR"), card);
     m_deposit->setObjectName(QStringLiteral("depositButton"));
+    m_deposit->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_outflow = new QPushButton(QStringLiteral("PAGOS/SALIDAS"), card);
     m_outflow->setObjectName(QStringLiteral("outflowButton"));
+    m_outflow->setProperty("posRole", QStringLiteral("outlinedButton"));
     auto* divider = new QFrame(card);
     divider->setFrameShape(QFrame::HLine);
     auto* listTitle = new QLabel(QStringLiteral("Depósitos / Salidas"), card);

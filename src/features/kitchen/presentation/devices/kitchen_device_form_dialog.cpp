@@ -65,6 +65,7 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
 
     m_test = new QPushButton(QStringLiteral("Probar pantalla de cocina"), this);
     m_test->setObjectName(QStringLiteral("kitchenDeviceTestButton"));
+    m_test->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_test->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);

@@ -183,10 +183,12 @@ QWidget* PrintFailurePage::row(int index, const FailedPrintItem& item)
     auto* buttons = new QHBoxLayout;
     auto* retry = new QPushButton(QStringLiteral("Reintentar"), row);
     retry->setObjectName(QStringLiteral("failedPrintRetry"));
+    retry->setProperty("posRole", QStringLiteral("outlinedButton"));
     // A message on its way is not sent twice; its row stays until it arrives.
     retry->setEnabled(!(kitchen && kitchen->retrying));
     auto* dismiss = new QPushButton(QStringLiteral("Descartar"), row);
     dismiss->setObjectName(QStringLiteral("failedPrintDismiss"));
+    dismiss->setProperty("posRole", QStringLiteral("textButton"));
     dismiss->setFlat(true);
     // The row's item is looked up when pressed: the list may have changed.
     connect(retry, &QPushButton::clicked, this, [this, index] {

@@ -20,6 +20,7 @@ PriceRowView::PriceRowView(QWidget* parent) : QWidget(parent), m_price(new QLabe
     row->addWidget(m_price, 1);
     auto* change = new QPushButton(QStringLiteral("Cambiar precio"), this);
     change->setObjectName(QStringLiteral("priceRowChange"));
+    change->setProperty("posRole", QStringLiteral("outlinedButton"));
     change->setFlat(true);
     connect(change, &QPushButton::clicked, this, &PriceRowView::changeRequested);
     row->addWidget(change);

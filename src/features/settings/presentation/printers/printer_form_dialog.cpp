@@ -100,6 +100,7 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     cardLayout->addWidget(m_device);
     auto* search = new QPushButton(QStringLiteral("Buscar"), m_spoolerRow);
     search->setObjectName(QStringLiteral("printerSearchButton"));
+    search->setProperty("posRole", QStringLiteral("outlinedButton"));
     search->setAutoDefault(false);
     m_deviceError = new QLabel(m_spoolerRow);
     m_deviceError->setObjectName(QStringLiteral("printerDeviceError"));
@@ -161,6 +162,7 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
 
     m_test = new QPushButton(QStringLiteral("Probar impresora"), this);
     m_test->setObjectName(QStringLiteral("printerTestButton"));
+    m_test->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_test->setAutoDefault(false);
     m_testing = busyIndicator(this, QStringLiteral("printerTesting"));
 

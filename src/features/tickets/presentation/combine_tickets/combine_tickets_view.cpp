@@ -47,6 +47,7 @@ CombineTicketsView::CombineTicketsView(std::shared_ptr<CombineTicketsController>
 
     m_move = new QPushButton(QStringLiteral("Mover ticket"), this);
     m_move->setObjectName(QStringLiteral("moveTicketButton"));
+    m_move->setProperty("posRole", QStringLiteral("filledButton"));
     m_move->setAutoDefault(false);
     m_progress = new QProgressBar(this);
     m_progress->setObjectName(QStringLiteral("moveProgress"));
