@@ -1,8 +1,8 @@
 #include "features/cash_desk/cash_flows/presentation/cash_flow_tile.h"
-#include "ui/theme/icon_font.h"
 
 #include "core/formats/date_format.h"
 #include "core/formats/money_format.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "features/cash_desk/receipts/presentation/receipt_detail_view.h"
-#include "ui/theme/icon_font.h"
 
 #include "core/formats/money_format.h"
 #include "features/cash_desk/receipts/domain/receipt_amounts.h"
 #include "features/cash_desk/receipts/domain/receipt_texts.h"
+#include "ui/theme/icon_font.h"
 #include "ui/widgets/back_button.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "features/cash_desk/shift/presentation/close_shift_dialog.h"
-#include "ui/widgets/back_button.h"
 
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/labeled_text_field.h"
 
 #include <QCheckBox>

@@ -1,11 +1,11 @@
 #include "features/sales/presentation/screen/current_order_view.h"
-#include "ui/theme/icon_font.h"
 
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/screen/customer_button.h"
 #include "features/sales/presentation/screen/order_footer_view.h"
 #include "features/sales/presentation/screen/order_menu_button.h"
 #include "features/sales/presentation/screen/order_panel_header.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>

@@ -1,9 +1,9 @@
 #include "features/sales/presentation/screen/customer_button.h"
-#include "ui/theme/icon_font.h"
 
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/theme/icon_font.h"
 
 #include <QPointer>
 

@@ -1,10 +1,10 @@
 #include "features/sales/presentation/screen/order_line_tile.h"
-#include "ui/theme/icon_font.h"
 
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/screen/order_line_texts.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

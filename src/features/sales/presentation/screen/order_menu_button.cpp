@@ -1,7 +1,6 @@
 #include "features/sales/presentation/screen/order_menu_button.h"
 
 #include "features/sales/presentation/screen/order_menu_action.h"
-
 #include "ui/theme/icon_font.h"
 
 #include <QAction>

@@ -1,5 +1,4 @@
 #include "features/sales/presentation/screen/order_panel_header.h"
-#include "ui/widgets/spinning_icon.h"
 
 #include "core/money/order_line_amount.h"
 #include "features/sales/presentation/order/current_order_controller.h"
@@ -7,6 +6,7 @@
 #include "features/sales/presentation/screen/order_summary_view.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/widgets/spinning_icon.h"
 
 #include <QDialog>
 #include <QHBoxLayout>

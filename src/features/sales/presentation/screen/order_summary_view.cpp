@@ -1,11 +1,11 @@
 #include "features/sales/presentation/screen/order_summary_view.h"
-#include "ui/widgets/back_button.h"
 
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/sales/presentation/screen/customer_button.h"
 #include "features/sales/presentation/screen/order_lines_view.h"
 #include "features/sales/presentation/screen/order_total_view.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/dropdown_field.h"
 #include "ui/widgets/progress_indicator.h"

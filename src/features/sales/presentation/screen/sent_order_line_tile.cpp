@@ -1,9 +1,9 @@
 #include "features/sales/presentation/screen/sent_order_line_tile.h"
-#include "ui/theme/icon_font.h"
 
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/screen/order_line_texts.h"
 #include "ui/router/permission_ask.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

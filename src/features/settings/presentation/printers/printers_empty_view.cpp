@@ -1,4 +1,5 @@
 #include "features/settings/presentation/printers/printers_empty_view.h"
+
 #include "ui/theme/icon_font.h"
 
 #include <QLabel>

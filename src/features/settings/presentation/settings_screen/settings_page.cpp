@@ -1,11 +1,11 @@
 #include "features/settings/presentation/settings_screen/settings_page.h"
-#include "ui/theme/icon_font.h"
 
 #include "features/settings/presentation/configuration_controller.h"
 #include "features/settings/presentation/settings_screen/title_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/theme/breakpoints.h"
+#include "ui/theme/icon_font.h"
 
 #include <QCheckBox>
 #include <QFrame>

@@ -1,7 +1,7 @@
 #include "features/tickets/presentation/open_tickets/open_tickets_list_panel.h"
-#include "ui/theme/icon_font.h"
 
 #include "features/tickets/presentation/open_tickets/open_tickets_list.h"
+#include "ui/theme/icon_font.h"
 #include "ui/widgets/search_field.h"
 
 #include <QAction>
