@@ -23,7 +23,11 @@ function(pos_add_library name)
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
   if(ARG_PCH AND POS_PRECOMPILED_HEADERS)
-    target_precompile_headers(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/pch/${ARG_PCH}.h)
+    # Named through an include folder, not by its absolute path, so that the
+    # precompiled header of one checkout is the same file as another's and
+    # ccache can share the objects built with it.
+    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
+    target_precompile_headers(${name} PRIVATE "<pch/${ARG_PCH}.h>")
   endif()
 
   if(ARG_ROOTS)
