@@ -1,16 +1,13 @@
 # A static library made of every source below the given folders (excluding
 # any folder listed after EXCLUDE). New files are picked up on the next build.
 #
-# PCH names the header of cmake/pch/ precompiled for the library (the heavy
-# Qt and standard headers its files share); none when it is left out.
-#
 # ROOTS names the folders below src/ that the library owns. Its users see
 # only those folders (and what the libraries it links own), through an
 # include folder of links made for it: a header of a library that is not
 # linked cannot be found, so a layer that reaches past its dependencies, or a
 # feature that includes another feature, fails to build.
 function(pos_add_library name)
-  cmake_parse_arguments(ARG "" "PCH" "DIRS;EXCLUDE;LINK;ROOTS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;LINK;ROOTS" ${ARGN})
   set(sources)
   foreach(dir IN LISTS ARG_DIRS)
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -22,13 +19,6 @@ function(pos_add_library name)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
-  if(ARG_PCH AND POS_PRECOMPILED_HEADERS)
-    # Named through an include folder, not by its absolute path, so that the
-    # precompiled header of one checkout is the same file as another's and
-    # ccache can share the objects built with it.
-    target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake)
-    target_precompile_headers(${name} PRIVATE "<pch/${ARG_PCH}.h>")
-  endif()
 
   if(ARG_ROOTS)
     set(include_dir ${PROJECT_BINARY_DIR}/include/${name})

@@ -1,7 +1,0 @@
-// Precompiled for the test executables.
-#pragma once
-
-#include "widgets.h"
-
-#include <QSignalSpy>
-#include <QTest>
