@@ -9,7 +9,7 @@
 #include <QPointer>
 
 AppBar::AppBar(const QString& title, QWidget* parent)
-    : QWidget(parent), m_back(new BackButton(this)), m_title(new QLabel(title, this)), m_row(new QHBoxLayout(this))
+    : QWidget(parent), m_back(new BackButton(this)), m_title(new ElidedLabel(title, this)), m_row(new QHBoxLayout(this))
 {
     setObjectName(QStringLiteral("appBar"));
     m_back->setObjectName(QStringLiteral("backButton"));
