@@ -26,7 +26,7 @@ void OrderMenuButton::refreshEntries()
         return;
     const OrderMenuInputs inputs = orderMenuInputs(m_context);
     for (const PopUpMenuOption option : orderMenuOptions(inputs)) {
-        QAction* entry = m_menu->addAction(iconFromGlyph(appIconOf(icon(option)), palette().color(QPalette::WindowText), 24),
+        QAction* entry = m_menu->addAction(iconFromGlyph(appIconOf(::icon(option)), palette().color(QPalette::WindowText), 24),
                                            label(option));
         entry->setObjectName(QStringLiteral("orderMenu_") + enumName(option));
         entry->setEnabled(isOrderMenuOptionEnabled(option, inputs));
