@@ -153,7 +153,7 @@ struct Screen {
         return nullptr;
     }
 
-    void click(QPushButton* button)
+    void click(QAbstractButton* button)
     {
         QVERIFY(button && button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
