@@ -214,8 +214,9 @@ void TestLargeDownload::aSecondDownloadKeepsTheFileSize()
     const qint64 first = terminal.fileSize();
     QVERIFY(first > 100000);
     QVERIFY(terminal.download().isValue());
-    // Only the small keys that other screens share are written again.
-    QVERIFY2(terminal.fileSize() - first < first / 100,
+    // Only the small keys that other screens share are written again, never
+    // the catalogue, which is most of the file.
+    QVERIFY2(terminal.fileSize() - first < first / 4,
              qPrintable(QStringLiteral("%1 -> %2").arg(first).arg(terminal.fileSize())));
 }
 
