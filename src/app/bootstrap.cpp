@@ -1,10 +1,16 @@
 #include "app/bootstrap.h"
 
+#include "app/close_guard.h"
 #include "app/kept_aside_notice.h"
 #include "app/register_dependencies.h"
 #include "app/root_view.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
+#include "features/kitchen/data/kept_kitchen_message_record.h"
+#include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
+#include "features/printing/data/print_job_journal.h"
+#include "features/printing/data/print_job_records.h"
+#include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "ui/root/pos_app.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
@@ -16,6 +22,7 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextStream>
+#include <QTimer>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -23,6 +30,7 @@
 namespace {
 
 const char* const kReceiptTimeZone = "America/Mexico_City";
+constexpr std::chrono::seconds kFlushLimit{10};
 
 QString resolveSupportFolder()
 {
@@ -58,14 +66,47 @@ BootstrapOutcome bootstrap(ServiceRegistry& registry)
 
     // Before anything builds the local store, whose opening decodes every record.
     registerTypedRecords(BoxAdapters::shared());
+    registerPrintJobRecords(BoxAdapters::shared());
+    registerKitchenMessageRecord(BoxAdapters::shared());
 
     std::unique_ptr<QWidget> window = buildRootView(registry);
+    new CloseGuard(window.get(), [&registry]() -> FailedPrints* {
+        return registry.isBuilt<FailedPrintJobsBoard>() ? registry.get<FailedPrintJobsBoard>().get() : nullptr;
+    });
     noticeKeptAsideStore(registry.get<LocalStore>(), *window);
     return {std::move(window), {}};
 }
 
+namespace {
+
+// Waits for what the printing and kitchen lists still have to write: a job
+// or message left on its way is then on disk for the next start.
+void flushKeptLists(ServiceRegistry& registry)
+{
+    QList<QFuture<void>> writes;
+    if (registry.isBuilt<PrintJobJournal>())
+        writes.append(registry.get<PrintJobJournal>()->flushed());
+    if (registry.isBuilt<UndeliveredKitchenMessageList>())
+        writes.append(registry.get<UndeliveredKitchenMessageList>()->flushed());
+    for (const QFuture<void>& write : writes) {
+        if (write.isFinished())
+            continue;
+        QFutureWatcher<void> watcher;
+        QEventLoop loop;
+        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
+        // A store that never answers does not keep the program from ending.
+        QTimer::singleShot(kFlushLimit, &loop, &QEventLoop::quit);
+        watcher.setFuture(write);
+        if (!watcher.isFinished())
+            loop.exec();
+    }
+}
+
+} // namespace
+
 void shutDown(ServiceRegistry& registry)
 {
+    flushKeptLists(registry);
     // The box's opening ends on this thread; left running, it would end
     // during static destruction, after the table of open boxes is gone.
     if (registry.isBuilt<LocalStore>()) {

@@ -13,8 +13,8 @@
 
 #include <QTest>
 
-// How the root view and the registry hand printing controllers to screens
-// that do not know the printing feature.
+// How the root view and the registry hand the one printing controller to
+// screens that do not know the printing feature.
 class TestPrintingWiring : public QObject {
     Q_OBJECT
 
@@ -35,7 +35,7 @@ class TestPrintingWiring : public QObject {
 private Q_SLOTS:
     void initTestCase() { ensureSharedRecordsRegistered(); }
 
-    void theRootViewSharesOneControllerAndScreensTakeFreshOnes()
+    void everyScreenSharesTheOneController()
     {
         Fixture f;
         auto app = buildRootView(f.registry);
@@ -46,11 +46,11 @@ private Q_SLOTS:
         QCOMPARE(shared.get(), static_cast<PrintRequests*>(scope->read<PrintingController>().get()));
         QCOMPARE(scope->read<PrintRequests>().get(), shared.get());
 
-        std::shared_ptr<PrintRequests> own = f.registry.get<PrintRequests>();
-        QVERIFY(own.get() != shared.get());
-        QVERIFY(f.registry.get<PrintRequests>().get() != own.get());
+        // Screens that take it from the registry (the shift and cash-flow
+        // pages) get the very same one: their failed jobs are listed too.
+        QCOMPARE(f.registry.get<PrintRequests>().get(), shared.get());
 
-        // One board follows them all.
+        // One board follows it.
         QCOMPARE(f.registry.get<FailedPrints>().get(), f.registry.get<FailedPrints>().get());
         QCOMPARE(f.registry.get<FailedPrints>()->count(), 0);
         QTRY_COMPARE(scope->read<AuthController>()->state().status, AuthenticationStatus::unauthenticated);

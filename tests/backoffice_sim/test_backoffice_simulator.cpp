@@ -29,6 +29,14 @@ ApiResponse send(ApiClient& api, const QString& method, const QString& path, con
     return runTask(api.del(path));
 }
 
+// Turns terminal 2 on and notes the answer's status.
+QCoro::Task<void> activate(std::shared_ptr<ApiClient> api, std::optional<int>* status)
+{
+    const QJsonObject body{{QStringLiteral("active"), true}};
+    const ApiResponse response = co_await api->put(QStringLiteral("/tpv/2"), body);
+    *status = response.status();
+}
+
 } // namespace
 
 class TestBackOfficeSimulator : public QObject {
@@ -41,6 +49,8 @@ private Q_SLOTS:
     void signInChecksTheAccount();
     void faultsTargetAPatternOrOnePath();
     void aFaultWithoutAnswerLetsTheClientTimeOut();
+    void aDroppedAnswerLeavesTheChangeDone();
+    void aHeldAnswerWaitsForItsRelease();
     void requestsAreRecorded();
     void unknownRoutesAnswer404();
 };
@@ -155,6 +165,35 @@ void TestBackOfficeSimulator::aFaultWithoutAnswerLetsTheClientTimeOut()
     QCOMPARE(fixture.simulator().requestsTo("POST", "/employees/search").size(), 1);
     // The simulator keeps serving other requests meanwhile and afterwards.
     QCOMPARE(runTask(fixture.api()->get("/roles")).status(), 200);
+}
+
+void TestBackOfficeSimulator::aDroppedAnswerLeavesTheChangeDone()
+{
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.signIn();
+    fixture.simulator().setFault("PUT", "/tpv/{id}", SimFault::dropped());
+    QVERIFY_THROWS_EXCEPTION(ConnectionException, runTask(fixture.api()->put("/tpv/2", {{"active", true}})));
+    // Cut part-way through its answer, the request is not sent again by
+    // the client on its own.
+    QCOMPARE(fixture.simulator().requestsTo("PUT", "/tpv/2").size(), 1);
+    QVERIFY(fixture.simulator().data().find("tpvs", 2)->value("active").toBool());
+}
+
+void TestBackOfficeSimulator::aHeldAnswerWaitsForItsRelease()
+{
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.signIn();
+    fixture.simulator().setFault("PUT", "/tpv/{id}", SimFault::held());
+    std::optional<int> status;
+    QCoro::Task<void> running = activate(fixture.api(), &status);
+    QTRY_COMPARE(fixture.simulator().heldAnswerCount(), 1);
+    QVERIFY(fixture.simulator().data().find("tpvs", 2)->value("active").toBool());
+    QVERIFY(!status);
+    QCOMPARE(fixture.simulator().releaseHeldAnswers(), 1);
+    QTRY_COMPARE(status, std::optional<int>(200));
+    QCOMPARE(fixture.simulator().heldAnswerCount(), 0);
 }
 
 void TestBackOfficeSimulator::requestsAreRecorded()

@@ -42,6 +42,8 @@ class TestApiClient : public QObject {
 private Q_SLOTS:
     void answersMapToOutcomes_data();
     void answersMapToOutcomes();
+    void anAnswerCutShortIsLost_data();
+    void anAnswerCutShortIsLost();
     void everyVerbCarriesTheHeaders_data();
     void everyVerbCarriesTheHeaders();
     void aRedirectIsNotFollowed();
@@ -104,6 +106,28 @@ void TestApiClient::answersMapToOutcomes()
     ApiClient api(fixture.http(), fixture.credentials(),
                   refused ? SimulatorFixture::refusedBaseUrl() : fixture.baseUrl(), 1000ms);
     QCOMPARE(outcomeOf(api, "/categories", errorKey), expected);
+}
+
+// The connection closes before the body its Content-Length announced: the
+// answer is lost, whatever status came before it (a refusal or a success).
+void TestApiClient::anAnswerCutShortIsLost_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("success") << QStringLiteral("/categories");
+    QTest::newRow("refusal") << QStringLiteral("/nowhere");
+}
+
+void TestApiClient::anAnswerCutShortIsLost()
+{
+    QFETCH(QString, path);
+    SimulatorFixture fixture;
+    QVERIFY(fixture.isReady());
+    fixture.signIn();
+    fixture.simulator().setFault("GET", path, SimFault::dropped());
+    ApiClient api(fixture.http(), fixture.credentials(), fixture.baseUrl(), 1000ms);
+    for (int i = 0; i < 5; ++i)
+        QCOMPARE(outcomeOf(api, path, ApiResponse::kErrorKey),
+                 QStringLiteral("connection:Ocurrio un error de conexión con el servidor"));
 }
 
 void TestApiClient::everyVerbCarriesTheHeaders_data()

@@ -70,6 +70,11 @@ private Q_SLOTS:
         QTest::newRow("ip trailing point") << Kind::Ip << "1.2.3.4." << badIp;
         QTest::newRow("ip five octets") << Kind::Ip << "1.2.3.4.5" << badIp;
         QTest::newRow("ip trailing newline") << Kind::Ip << "1.2.3.4\n" << badIp;
+        // A leading zero reads as octal to the system: refused, not guessed.
+        QTest::newRow("ip leading zeros") << Kind::Ip << "192.168.001.010" << badIp;
+        QTest::newRow("ip one leading zero") << Kind::Ip << "10.0.0.07" << badIp;
+        QTest::newRow("ip ten") << Kind::Ip << "10.0.0.10" << "";
+        QTest::newRow("ip blank inside") << Kind::Ip << "1.2. 3.4" << badIp;
 
         QTest::newRow("phone nine digits") << Kind::Phone << "551234567" << badPhone;
         QTest::newRow("phone nine digits and letter") << Kind::Phone << "551234567x" << badPhone;

@@ -53,6 +53,16 @@ QCoro::Task<void> track(QCoro::Task<void> task, std::shared_ptr<Outcome> out)
     out->done = true;
 }
 
+// Reads once the store is open, then lets go of the store's last owner
+// while the store is still resuming its waiting readers.
+QCoro::Task<void> readThenRelease(std::shared_ptr<LocalStore>* owner, std::shared_ptr<Outcome> out)
+{
+    LocalStore* store = owner->get();
+    out->value = co_await store->loadLocal(StoreKeys::shift);
+    owner->reset();
+    out->done = true;
+}
+
 PaymentMethod method(qint64 id, const char* name)
 {
     PaymentMethod m;
@@ -110,6 +120,17 @@ private Q_SLOTS:
         QCOMPARE(load1->value, BoxValue::integer(1));
         QCOMPARE(load2->value, BoxValue::integer(2));
         QVERIFY(load3->value.isNull());
+    }
+
+    void aReaderMayReleaseTheStoreWhileItResumesItsReaders()
+    {
+        auto store = std::make_shared<LocalStore>(m_home->path(), m_adapters);
+        const std::weak_ptr<LocalStore> watched = store;
+        auto out = std::make_shared<Outcome>();
+        m_running.push_back(readThenRelease(&store, out));
+        QTRY_VERIFY(out->done);
+        QVERIFY(watched.expired());
+        QVERIFY(out->value.isNull());
     }
 
     void absentNullAndDoubleDelete()

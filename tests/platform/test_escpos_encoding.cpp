@@ -22,6 +22,10 @@ private Q_SLOTS:
         QTest::newRow("hyphens and minus") << QStringLiteral("a‐b‑c‒d−e") << QByteArray("a-b-c-d-e");
         QTest::newRow("primes") << QStringLiteral("5′ 3″") << QByteArray("5' 3\"");
         QTest::newRow("ligature") << QStringLiteral("ﬁlete") << QByteArray("filete");
+        // Keyboards and pasted text may give a letter and its accent apart.
+        QTest::newRow("decomposed accents") << QStringLiteral("Cafe\u0301 an\u0303o U\u0308")
+                                            << QByteArray("Caf\xE9 a\xF1o \xDC");
+        QTest::newRow("accent on a letter the page lacks it for") << QStringLiteral("q\u0301x") << QByteArray("qx");
         QTest::newRow("emoji is one question mark") << QStringLiteral("Taco 🌮!") << QByteArray("Taco ?!");
         QTest::newRow("letter beyond the basic plane") << QStringLiteral("\U0001D400bc") << QByteArray("Abc");
         QTest::newRow("chinese") << QStringLiteral("中") << QByteArray("?");

@@ -72,6 +72,10 @@ bool KitchenScreenListener::listenOn(const QString& address)
     if (m_behaviour != Behaviour::stall) {
         if (!m_server.listen(QHostAddress(address), kScreenPort))
             return false;
+        if (m_behaviour == Behaviour::neverRead || m_behaviour == Behaviour::readThenStall) {
+            const int size = kReceiveBuffer;
+            ::setsockopt(int(m_server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+        }
         connect(&m_server, &QTcpServer::newConnection, this, &KitchenScreenListener::accepted);
         return true;
     }
@@ -102,6 +106,19 @@ void KitchenScreenListener::accepted()
         if (m_behaviour == Behaviour::closeEarly) {
             socket->abort();
             socket->deleteLater();
+            continue;
+        }
+        if (m_behaviour == Behaviour::neverRead || m_behaviour == Behaviour::readThenStall) {
+            // Qt may hold a byte, or what is read before stalling, and no more.
+            const qint64 takes = m_behaviour == Behaviour::neverRead ? 1 : kStallAfter;
+            socket->setReadBufferSize(takes);
+            if (m_behaviour == Behaviour::readThenStall) {
+                auto read = std::make_shared<qint64>(0);
+                connect(socket, &QTcpSocket::readyRead, this, [socket, read, takes] {
+                    if (*read < takes)
+                        *read += socket->read(takes - *read).size();
+                });
+            }
             continue;
         }
         auto* received = new QByteArray;

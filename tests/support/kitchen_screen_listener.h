@@ -17,7 +17,11 @@ public:
         record,     // accepts, reads the message to the end and keeps it
         stall,      // its accept queue is full: connections never complete
         closeEarly, // accepts and drops the connection at once, unread
+        neverRead,  // accepts and never reads: its small buffer is all it takes
+        readThenStall, // reads kStallAfter bytes, then stops reading
     };
+    static constexpr int kReceiveBuffer = 4096;
+    static constexpr qint64 kStallAfter = 1024;
 
     explicit KitchenScreenListener(Behaviour behaviour = Behaviour::record, QObject* parent = nullptr);
     // Listens on the address of another listener (which must be gone).

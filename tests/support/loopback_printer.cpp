@@ -1,7 +1,11 @@
 #include "support/loopback_printer.h"
 
+#include "platform/escpos/printer_status.h"
+
 #include <QTcpSocket>
 #include <QTest>
+
+#include <sys/socket.h>
 
 LoopbackPrinter::LoopbackPrinter(Mode mode, const QString& address, quint16 port, qint64 readBeforeClose)
     : m_mode(mode), m_readBeforeClose(readBeforeClose), m_address(address)
@@ -14,6 +18,12 @@ LoopbackPrinter::LoopbackPrinter(Mode mode, const QString& address, quint16 port
     if (!m_server.listen(QHostAddress(address), port))
         qFatal("the loopback printer cannot listen on %s:%d", qPrintable(address), int(port));
     m_port = m_server.serverPort();
+    if (mode == Mode::neverRead || mode == Mode::readThenStall) {
+        // Accepted connections take the listener's buffer: a small one
+        // fills up quickly, as a jammed printer's does.
+        const int size = kReceiveBuffer;
+        ::setsockopt(int(m_server.socketDescriptor()), SOL_SOCKET, SO_RCVBUF, &size, sizeof size);
+    }
 
     switch (mode) {
     case Mode::refuse:
@@ -43,6 +53,22 @@ void LoopbackPrinter::accept()
     while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         ++m_connections;
         auto received = std::make_shared<QByteArray>();
+        if (m_mode == Mode::neverRead || m_mode == Mode::readThenStall) {
+            // Qt would read everything into its own buffer: it may hold one
+            // byte (or what is read before stalling) and no more.
+            const qint64 takes = m_mode == Mode::neverRead ? 1 : m_readBeforeClose;
+            socket->setReadBufferSize(takes);
+            if (m_mode == Mode::readThenStall) {
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket, received, takes] {
+                    if (received->size() < takes) {
+                        received->append(socket->read(takes - received->size()));
+                        m_bytesRead = received->size();
+                    }
+                });
+            }
+            m_held.push_back(socket);
+            continue;
+        }
         if (m_mode == Mode::closeMidJob) {
             socket->setReadBufferSize(m_readBeforeClose);
             connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
@@ -55,11 +81,25 @@ void LoopbackPrinter::accept()
             });
             continue;
         }
-        connect(socket, &QTcpSocket::readyRead, this, [socket, received] { received->append(socket->readAll()); });
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket, received] {
+            received->append(socket->readAll());
+            answerStatus(*socket, *received);
+        });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket, received] {
             received->append(socket->readAll());
+            // The status request is the printer's business, not the job's.
+            if (received->endsWith(PrinterStatus::request()))
+                received->chop(PrinterStatus::request().size());
             m_jobs.append(*received);
             socket->deleteLater();
         });
     }
+}
+
+void LoopbackPrinter::answerStatus(QTcpSocket& socket, const QByteArray& received)
+{
+    if (m_mode == Mode::silent || !received.endsWith(PrinterStatus::request()))
+        return;
+    // Ready: online, paper present. Out of paper: offline, paper end.
+    socket.write(m_mode == Mode::paperOut ? QByteArrayLiteral("\x1A\x72") : QByteArrayLiteral("\x12\x12"));
 }

@@ -1,12 +1,16 @@
 #include "support/session_store_fixture.h"
 
 #include "core/local_store/store_keys.h"
+#include "features/kitchen/data/kept_kitchen_message_record.h"
+#include "features/printing/data/print_job_records.h"
 #include "model/records/typed_records.h"
 #include "support/run_task.h"
 
 SessionStoreFixture::SessionStoreFixture()
 {
     registerTypedRecords(m_adapters);
+    registerPrintJobRecords(m_adapters);
+    registerKitchenMessageRecord(m_adapters);
     m_store = std::make_shared<LocalStore>(m_home.path(), m_adapters);
     m_credentials = std::make_shared<InMemoryCredentialStore>();
     m_digester = std::make_shared<PinDigester>(m_credentials);

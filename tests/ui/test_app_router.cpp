@@ -1,5 +1,6 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/router/page_result.h"
 #include "ui/router/redirect_by_auth_status.h"
 #include "core/state/controller.h"
 
@@ -294,6 +295,37 @@ private Q_SLOTS:
     {
         Fixture f(AuthenticationStatus::authenticated);
         QVERIFY(!f.router->addRoute(QStringLiteral("/made-up"), labelPage));
+    }
+
+    // A page whose request ended while another page covered it closes with
+    // its result once uncovered, never taking the covering page with it.
+    void aResultWaitsUntilItsPageIsOnTop_data()
+    {
+        QTest::addColumn<bool>("covered");
+        QTest::newRow("on top") << false;
+        QTest::newRow("covered by another page") << true;
+    }
+    void aResultWaitsUntilItsPageIsOnTop()
+    {
+        QFETCH(bool, covered);
+        Fixture f(AuthenticationStatus::authenticated);
+        f.router->go(AppRoutes::sale);
+        QList<QVariant> results;
+        f.router->push(AppRoutes::assignTicket, {}, f.router->currentPage(),
+                       [&](const QVariant& result) { results << result; });
+        QWidget* page = f.router->currentPage();
+        auto* inside = new QLabel(page); // any widget of the page will do
+        if (covered)
+            f.router->push(AppRoutes::pinCode);
+
+        closePageWithResult(inside, true);
+        if (covered) {
+            QCOMPARE(f.router->location(), AppRoutes::pinCode);
+            QVERIFY(results.isEmpty());
+            f.router->pop();
+        }
+        QTRY_COMPARE(results, QList<QVariant>{true});
+        QCOMPARE(f.router->locations(), QStringList{AppRoutes::sale});
     }
 };
 

@@ -17,6 +17,14 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+// Shorter than its Content-Length. A compressed answer is left alone: Qt
+// hands over the inflated body, which the length does not describe.
+bool isTruncated(const QNetworkReply& reply, const QByteArray& body)
+{
+    const QVariant announced = reply.header(QNetworkRequest::ContentLengthHeader);
+    return announced.isValid() && !reply.hasRawHeader("Content-Encoding") && body.size() < announced.toLongLong();
+}
+
 } // namespace
 
 void DeleteLater::operator()(QObject* object) const
@@ -36,5 +44,10 @@ QCoro::Task<ApiResponse> awaitResponse(QNetworkReply* rawReply)
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     if (isTransportError(reply->error()) || !status.isValid())
         throw ConnectionException(kConnectionErrorText);
-    co_return ApiResponse(status.toInt(), reply->rawHeader("Content-Type"), reader->takeBody());
+    QByteArray body = reader->takeBody();
+    // An answer cut short is a lost answer, whatever its status said: Qt may
+    // report the status's own error instead of the closed connection.
+    if (isTruncated(*reply, body))
+        throw ConnectionException(kConnectionErrorText);
+    co_return ApiResponse(status.toInt(), reply->rawHeader("Content-Type"), std::move(body));
 }

@@ -1,18 +1,16 @@
 #include "core/forms/ip_address_input.h"
 
 #include "core/forms/text_rules.h"
-
-#include <QRegularExpression>
+#include "core/net/ipv4_address.h"
 
 std::optional<IPAddressInputError> IpAddressInput::validate() const
 {
-    // Exactly four octets of 0-255 from the first to the last character:
-    // an unanchored pattern let "256.1.1.1", "a1.2.3.4" and "1.2.3.4." pass.
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(\A(?:(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\.){3}(?:25[0-5]|2[0-4][0-9]|[01]?[0-9][0-9]?)\z)"));
+    // Exactly four decimal parts of 0-255, none with a leading zero: the
+    // system reads "010" as octal, so "192.168.001.010" would reach another
+    // device than the one typed.
     if (TextRules::isBlank(value()))
         return IPAddressInputError::empty;
-    if (!pattern.match(value()).hasMatch())
+    if (!Ipv4Address::isWellFormed(value()))
         return IPAddressInputError::format;
     return std::nullopt;
 }

@@ -6,8 +6,9 @@
 #include <QList>
 #include <QObject>
 
-// The kitchen messages that did not reach their screen, kept until they are
-// delivered by a retry or dismissed. The application holds one list
+// The kitchen messages that did not reach their screen, kept (in the local
+// store too, so a restart lists them again) until they are delivered by a
+// retry or dismissed. The application holds one list
 // (registry: UndeliveredKitchenMessages).
 class UndeliveredKitchenMessages : public QObject {
     Q_OBJECT
@@ -16,6 +17,8 @@ public:
 
     // Oldest first.
     virtual QList<UndeliveredKitchenMessage> messages() const = 0;
+    // Messages on their way to their screen now (a retry included).
+    virtual int inFlight() const = 0;
 
     // Sends the message again, to the screen's stored address; true once it
     // was delivered (and left the list). A message already being retried is

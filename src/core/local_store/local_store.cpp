@@ -25,10 +25,15 @@ void LocalStore::openingEnded()
     m_openingDone = true;
     // Each resumed operation runs up to its write before the next resumes,
     // so the writes reach the box in the order the operations were issued.
+    // A resumed operation may end with the store's last owner: then nothing
+    // of this store is touched again.
+    const std::weak_ptr<const bool> alive = m_alive;
     while (!m_waiting.empty()) {
         auto handle = m_waiting.front();
         m_waiting.pop_front();
         handle.resume();
+        if (alive.expired())
+            return;
     }
 }
 

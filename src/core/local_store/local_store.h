@@ -64,4 +64,6 @@ private:
     std::shared_ptr<LocalBox> m_box;
     std::exception_ptr m_openingError;
     std::deque<std::coroutine_handle<>> m_waiting;
+    // Expires when the store goes, so that resuming its waiters can tell.
+    std::shared_ptr<const bool> m_alive = std::make_shared<const bool>(true);
 };

@@ -11,8 +11,10 @@ public:
     using QObject::QObject;
 
     virtual int count() const = 0;
+    // Jobs and messages still on their way to their device.
+    virtual int pending() const = 0;
 
 Q_SIGNALS:
-    // The count or the list behind it changed.
+    // The count, the pending work or the list behind them changed.
     void changed();
 };

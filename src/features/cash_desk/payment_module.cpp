@@ -12,8 +12,11 @@ void registerPaymentModule(ServiceRegistry& registry)
 {
     // A new controller for every payment page.
     registry.registerFactory<PaymentController>([](ServiceRegistry& r) {
-        return std::make_shared<PaymentController>(*r.get<CloseTicket>(), *r.get<CreateAndCloseTicket>());
+        return std::make_shared<PaymentController>(*r.get<CloseTicket>(), *r.get<CreateAndCloseTicket>(),
+                                                   *r.get<KeepUnclosedPayments>());
     });
+    registry.registerLazySingleton<KeepUnclosedPayments>(
+        [](ServiceRegistry& r) { return std::make_shared<KeepUnclosedPayments>(r.get<PaymentRepository>()); });
     registry.registerLazySingleton<CloseTicket>(
         [](ServiceRegistry& r) { return std::make_shared<CloseTicket>(r.get<PaymentRepository>()); });
     registry.registerLazySingleton<CreateAndCloseTicket>(

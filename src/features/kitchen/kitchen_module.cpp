@@ -38,7 +38,7 @@ void registerKitchenModule(ServiceRegistry& registry)
     });
     registry.registerLazySingleton<UndeliveredKitchenMessageList>([](ServiceRegistry& r) {
         return std::make_shared<UndeliveredKitchenMessageList>(*r.get<GetStoredKitchenDevices>(),
-                                                               *r.get<SendToKitchenDevice>());
+                                                               *r.get<SendToKitchenDevice>(), r.get<LocalStore>());
     });
     registry.registerLazySingleton<UndeliveredKitchenMessages>(
         [](ServiceRegistry& r) -> std::shared_ptr<UndeliveredKitchenMessages> {

@@ -12,9 +12,16 @@
 
 namespace {
 
+// Jobs are kept where the run has a local store (every run of the program).
+std::shared_ptr<PrintJobJournal> journalOf(ServiceRegistry& r)
+{
+    return r.isRegistered<LocalStore>() ? r.get<PrintJobJournal>() : nullptr;
+}
+
 std::shared_ptr<PrintingController> newPrintingController(ServiceRegistry& r)
 {
-    auto controller = std::make_shared<PrintingController>(*r.get<GetStoredPrinters>(), r.get<PrintJobQueues>());
+    auto controller = std::make_shared<PrintingController>(*r.get<GetStoredPrinters>(), r.get<PrintJobQueues>(),
+                                                           journalOf(r));
     r.get<FailedPrintJobsBoard>()->track(controller.get());
     return controller;
 }
@@ -23,9 +30,13 @@ std::shared_ptr<PrintingController> newPrintingController(ServiceRegistry& r)
 
 void registerPrintingModule(ServiceRegistry& registry)
 {
-    registry.registerFactory<PrintingController>(newPrintingController);
-    registry.registerFactory<PrintRequests>(
-        [](ServiceRegistry& r) -> std::shared_ptr<PrintRequests> { return newPrintingController(r); });
+    // One printing controller for the program: every screen hands its
+    // documents to it, so every failed job is listed in one place.
+    registry.registerLazySingleton<PrintingController>(newPrintingController);
+    registry.registerLazySingleton<PrintRequests>(
+        [](ServiceRegistry& r) -> std::shared_ptr<PrintRequests> { return r.get<PrintingController>(); });
+    registry.registerLazySingleton<PrintJobJournal>(
+        [](ServiceRegistry& r) { return std::make_shared<PrintJobJournal>(r.get<LocalStore>()); });
 
     // Kitchen messages that were not delivered wait on the same page, when
     // the run has kitchen screens at all.
@@ -33,7 +44,7 @@ void registerPrintingModule(ServiceRegistry& registry)
         std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages;
         if (r.isRegistered<UndeliveredKitchenMessages>())
             kitchenMessages = r.get<UndeliveredKitchenMessages>();
-        return std::make_shared<FailedPrintJobsBoard>(std::move(kitchenMessages));
+        return std::make_shared<FailedPrintJobsBoard>(std::move(kitchenMessages), journalOf(r));
     });
     registry.registerLazySingleton<FailedPrints>(
         [](ServiceRegistry& r) -> std::shared_ptr<FailedPrints> { return r.get<FailedPrintJobsBoard>(); });

@@ -67,6 +67,10 @@ std::optional<QByteArray> decomposed(char32_t c)
 
 QByteArray encodeCodePoint(char32_t c)
 {
+    // A combining mark that composed with nothing: its letter stays
+    // readable without it, while "?" would read as a wrong letter.
+    if (QChar::category(c) == QChar::Mark_NonSpacing || QChar::category(c) == QChar::Mark_Enclosing)
+        return {};
     if (isControl(c))
         return QByteArrayLiteral(" ");
     if (const std::optional<char> byte = singleByte(c))
@@ -86,9 +90,12 @@ QByteArray encodeCodePoint(char32_t c)
 
 QByteArray Cp1252Encoder::encode(QStringView text)
 {
+    // A letter typed as a base letter and a combining accent ("e" + U+0301)
+    // becomes the one character the code page holds ("é").
+    const QString composed = text.toString().normalized(QString::NormalizationForm_C);
     QByteArray out;
-    out.reserve(text.size());
-    for (const char32_t c : text.toUcs4())
+    out.reserve(composed.size());
+    for (const char32_t c : composed.toUcs4())
         out += encodeCodePoint(c);
     return out;
 }

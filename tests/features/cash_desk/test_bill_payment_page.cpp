@@ -32,7 +32,13 @@ constexpr qint64 kTpv = 3;
 class RecordedPrints : public PrintRequests {
 public:
     void add(const PrintingEvent& event) override { events << event; }
-    PrintingActivity activity() const override { return {}; }
+    PrintingActivity activity() const override
+    {
+        return {.status = printing ? BlocDataStatus::loading : BlocDataStatus::initial};
+    }
+
+    // Documents are printing (or waiting for a slow printer) all along.
+    bool printing = false;
 
     template <typename Document>
     int count() const
@@ -284,6 +290,25 @@ private Q_SLOTS:
         QCOMPARE(payments.first().toObject().value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Tarjeta"));
         QCOMPARE(s.keptCents(id), money::toCents(total));
         QVERIFY(!s.visible<QLabel>(QStringLiteral("paidChangeLabel")));
+    }
+
+    void printingNeverHoldsTheNextSale()
+    {
+        Screen s;
+        s.prints.printing = true;
+        s.openNewSale();
+        s.click(s.in<QPushButton>(1, QStringLiteral("methodButton_2")));
+        s.clock.advance(std::chrono::milliseconds(800));
+        QTRY_VERIFY(s.state().payments.first().isPaid);
+        s.clock.advance(std::chrono::milliseconds(300));
+        QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
+        QCOMPARE(s.prints.count<PrintSaleEvent>(), 1);
+        // The printers are still busy with the sale's documents.
+        QVERIFY(!s.visible<QWidget>(QStringLiteral("completeSaleProgress")));
+        s.click(s.visible<QPushButton>(QStringLiteral("printReceiptButton")));
+        s.click(s.visible<QPushButton>(QStringLiteral("newSaleButton")));
+        QCOMPARE(s.app->router()->location(), AppRoutes::sale);
+        QCOMPARE(s.results, QList<QVariant>{QVariant(true)});
     }
 
     void aBillSplitInThreeWithTwoMethodsAddsUpToItsTotal()

@@ -86,7 +86,7 @@ private Q_SLOTS:
         const CashFlow deposit = f.storedCashFlows().first();
         runTask(f.controller->removeCashFlow(deposit));
         QCOMPARE(f.controller->state().deleteStatus, BlocDataStatus::success);
-        QCOMPARE(f.controller->state().deletingId, 0);
+        QVERIFY(f.controller->state().deletingIds.isEmpty());
         QCOMPARE(f.controller->state().lastCashFlow, deposit.disabledCopy());
         // Kept in its place, cancelled.
         QCOMPARE(describe(f.storedCashFlows()),
@@ -159,7 +159,7 @@ private Q_SLOTS:
         f.simulator().setFault("DELETE", "/cashFlows/{id}", SimFault::raw(400, "No se puede", "text/plain"));
         runTask(f.controller->removeCashFlow(created));
         QCOMPARE(f.controller->state().deleteStatus, BlocDataStatus::failure);
-        QCOMPARE(f.controller->state().deletingId, 0);
+        QVERIFY(f.controller->state().deletingIds.isEmpty());
         QCOMPARE(f.controller->state().message, QStringLiteral("No se puede"));
         QCOMPARE(f.storedCashFlows(), QList<CashFlow>{created});
     }

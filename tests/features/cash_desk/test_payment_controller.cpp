@@ -18,7 +18,7 @@ struct Bill {
     SaleFixture f;
     std::shared_ptr<PaymentRepository> repository = std::make_shared<PaymentRepositoryImpl>(
         std::make_shared<PaymentRemoteDataSourceImpl>(f.sim.api()), std::make_shared<PaymentLocalDataSourceImpl>(f.store));
-    PaymentController c{CloseTicket(repository), CreateAndCloseTicket(repository)};
+    PaymentController c{CloseTicket(repository), CreateAndCloseTicket(repository), KeepUnclosedPayments(repository)};
 
     Bill() = default;
     explicit Bill(double total) { start(0, BillInfo{}, total); }
@@ -68,8 +68,10 @@ struct Bill {
     }
     int closeRequests()
     {
-        return int(f.sim.simulator().requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/2/close")).size()
-                   + f.sim.simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets/close")).size());
+        int count = 0;
+        for (const SimRequest& r : f.sim.simulator().requests())
+            count += r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close"));
+        return count;
     }
 };
 
@@ -321,6 +323,53 @@ private Q_SLOTS:
         QCoro::Task<void> second = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
         QTRY_COMPARE(b.c.state().status, CompletePaymentStatus::success);
         QVERIFY(b.c.state().message.isEmpty());
+    }
+
+    // The ticket the first attempt created is the one a retry closes.
+    void aNewSaleClosedAgainClosesTheTicketItCreated()
+    {
+        Bill b;
+        BillInfo order;
+        order.deliveryMethod = QStringLiteral("Comer aquí");
+        order.items = {orderLine(b.f.seedArticle(1))};
+        b.start(0, order, money::fromCents(order_amounts::orderTotalCents(order.items)));
+        b.pay(0, QStringLiteral("Tarjeta"));
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(500, {{"error", "caído"}}));
+        QCoro::Task<void> first = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
+        QTRY_COMPARE(b.c.state().status, CompletePaymentStatus::failure);
+        QCOMPARE(b.c.state().ticketId, 0);
+        b.f.sim.simulator().clearFaults();
+        QCoro::Task<void> second = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
+        QTRY_COMPARE(b.c.state().status, CompletePaymentStatus::success);
+        const QList<SimRequest> created = b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets"));
+        QCOMPARE(created.size(), 1);
+        QCOMPARE(b.closeRequests(), 2);
+        QCOMPARE(b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/%1/close").arg(b.c.state().ticketId)).size(),
+                 2);
+    }
+
+    void paymentsKeptWithoutACloseEndTheSale()
+    {
+        Bill b;
+        double total = 0;
+        const BillInfo order = gomezOrder(b.f, &total);
+        b.start(2, order, total);
+        b.pay(0, QStringLiteral("Efectivo"), total);
+        // Nothing failed yet: no way out to take.
+        QCoro::Task<void> early = b.c.keepPaymentsUnclosed();
+        QVERIFY(!b.c.state().paymentsKept);
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(400, {{"error", "no"}}));
+        QCoro::Task<void> paying = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
+        QTRY_COMPARE(b.c.state().status, CompletePaymentStatus::failure);
+        QCoro::Task<void> keeping = b.c.keepPaymentsUnclosed();
+        QTRY_VERIFY(b.c.state().paymentsKept);
+        QCOMPARE(b.c.state().status, CompletePaymentStatus::failure);
+        b.f.sim.simulator().clearFaults();
+        QCoro::Task<void> after = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
+        QCOMPARE(b.c.state().status, CompletePaymentStatus::failure);
+        QCOMPARE(b.closeRequests(), 1);
     }
 };
 

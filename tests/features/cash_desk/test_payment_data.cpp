@@ -77,6 +77,19 @@ struct Bed {
         return request;
     }
 
+    int closeRequests()
+    {
+        int count = 0;
+        for (const SimRequest& r : f.sim.simulator().requests())
+            count += r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close"));
+        return count;
+    }
+
+    QCoro::Task<Result<Receipt>> close(const SaleCloseRequest& request)
+    {
+        return request.ticketId == 0 ? repository->createAndCloseTicket(request) : repository->closeTicket(request);
+    }
+
     int closedTickets()
     {
         int closed = 0;
@@ -178,17 +191,27 @@ private Q_SLOTS:
             runTask(b.repository->createAndCloseTicket(b.newSale({paidRow(1, 300, QStringLiteral("Tarjeta"))})));
         QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
 
-        const QList<SimRequest> created = b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets/close"));
+        // Created open with its lines, then closed by its id.
+        const QList<SimRequest> created = b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets"));
         QCOMPARE(created.size(), 1);
         const QJsonObject body = bodyOf(created.first());
         QCOMPARE(body.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Efectivo"));
         QCOMPARE(body.value(QStringLiteral("orderType")).toString(), QStringLiteral("Comer aquí"));
         QCOMPARE(body.value(QStringLiteral("name")).toString(), QString());
         QVERIFY(!body.contains(QStringLiteral("customerId")));
+        QVERIFY(!body.contains(QStringLiteral("payments")));
         const QJsonArray items = body.value(QStringLiteral("items")).toArray();
         QCOMPARE(items.size(), 2);
         QCOMPARE(items.at(0).toObject().value(QStringLiteral("modifiers")).toArray(), QJsonArray());
         QVERIFY(!items.at(1).toObject().value(QStringLiteral("modifiers")).toArray().isEmpty());
+        const QList<SimRequest> close =
+            b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/%1/close").arg(closed.value().id));
+        QCOMPARE(close.size(), 1);
+        QCOMPARE(bodyOf(close.first()),
+                 QJsonObject({{"employeeId", SaleFixture::kEmployee},
+                              {"tpvId", kTpv},
+                              {"payments", QJsonArray{QJsonObject{{"amount", 300}, {"paymentMethod", "Tarjeta"}}}}}));
+        QVERIFY(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets/close")).isEmpty());
 
         QCOMPARE(b.closedTickets(), closedBefore + 1);
         const QJsonObject stored = b.ticket(closed.value().id);
@@ -219,8 +242,9 @@ private Q_SLOTS:
                                        << "Error al cerrar la cuenta";
         QTest::newRow("close answered 201") << false << "PUT" << "/tickets/{id}/close" << 201 << QJsonObject()
                                             << "Error al cerrar la cuenta";
-        QTest::newRow("create refused") << true << "POST" << "/tickets/close" << 500 << text
-                                        << "Error al cerrar la cuenta";
+        QTest::newRow("create refused") << true << "POST" << "/tickets" << 500 << text << "Sin permiso";
+        QTest::newRow("new sale's close refused") << true << "PUT" << "/tickets/{id}/close" << 400 << text
+                                                  << "Error al cerrar la cuenta";
     }
 
     void refusalsBecomeFailuresAndKeepNothing()
@@ -298,6 +322,119 @@ private Q_SLOTS:
         QVERIFY(closed.value().closedAt.has_value());
         QCOMPARE(b.closedTickets(), closedBefore + 1);
         QCOMPARE(b.kept().size(), 1);
+    }
+
+    void aCloseWhoseAnswerIsLostIsFoundClosedAndNotSentAgain_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::newRow("open ticket") << false;
+        QTest::newRow("new sale") << true;
+    }
+
+    void aCloseWhoseAnswerIsLostIsFoundClosedAndNotSentAgain()
+    {
+        QFETCH(bool, newSale);
+        Bed b;
+        const int closedBefore = b.closedTickets();
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::dropped());
+        const QList<Payment> rows{paidRow(1, 70, QStringLiteral("Efectivo"), 100)};
+        SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
+        request.saleKey = QStringLiteral("sale-1");
+        const Result<Receipt> closed = runTask(b.close(request));
+        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+        QVERIFY(closed.value().folio > 0);
+        QCOMPARE(b.closeRequests(), 1);
+        QCOMPARE(b.closedTickets(), closedBefore + 1);
+        QCOMPARE(b.ticket(closed.value().id).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(b.kept().size(), 1);
+    }
+
+    void anUnsureCloseIsCheckedBeforeItIsSentAgain_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::newRow("open ticket") << false;
+        QTest::newRow("new sale") << true;
+    }
+
+    // The answer is lost and the back office cannot be asked: nothing is
+    // sent again until it says whether the close happened.
+    void anUnsureCloseIsCheckedBeforeItIsSentAgain()
+    {
+        QFETCH(bool, newSale);
+        Bed b;
+        const int closedBefore = b.closedTickets();
+        const QList<Payment> rows{paidRow(1, 70, QStringLiteral("Tarjeta"))};
+        SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
+        request.saleKey = QStringLiteral("sale-1");
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::dropped());
+        b.f.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"),
+                                     SimFault::answer(503, {{"message", "No disponible"}}));
+        const Result<Receipt> unsure = runTask(b.close(request));
+        QVERIFY(unsure.isFailure());
+        QCOMPARE(unsure.failure().message(), PaymentRepository::kCloseUnknown);
+        QVERIFY(b.kept().isEmpty());
+        // Still unreachable: asked again, nothing sent.
+        QVERIFY(runTask(b.close(request)).isFailure());
+        QCOMPARE(b.closeRequests(), 1);
+
+        b.f.sim.simulator().clearFaults();
+        const Result<Receipt> closed = runTask(b.close(request));
+        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+        QCOMPARE(b.closeRequests(), 1);
+        QCOMPARE(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), newSale ? 1 : 0);
+        QCOMPARE(b.closedTickets(), closedBefore + 1);
+        QCOMPARE(b.kept().size(), 1);
+    }
+
+    void aLostCloseThatDidNotHappenIsOfferedAgain()
+    {
+        Bed b;
+        SaleCloseRequest request = b.closeOfGomez({paidRow(1, 70, QStringLiteral("Efectivo"))});
+        // The back office refuses this terminal, and that answer is lost.
+        request.tpvId = 999;
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::dropped());
+        const Result<Receipt> lost = runTask(b.repository->closeTicket(request));
+        QVERIFY(lost.isFailure());
+        QCOMPARE(lost.failure().message(), PaymentRepository::kCloseNotSent);
+        QCOMPARE(b.ticket(kGomez).value(QStringLiteral("status")).toString(), QStringLiteral("OPEN"));
+
+        b.f.sim.simulator().clearFaults();
+        request.tpvId = kTpv;
+        QVERIFY(runTask(b.repository->closeTicket(request)).isValue());
+        QCOMPARE(b.closeRequests(), 2);
+        QCOMPARE(b.ticket(kGomez).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(b.kept().size(), 1);
+    }
+
+    // A close refused because the ticket is closed already counts as this
+    // sale's close.
+    void aRefusalForATicketAlreadyClosedCountsAsClosed()
+    {
+        Bed b;
+        const SaleCloseRequest request = b.closeOfGomez({paidRow(1, 70, QStringLiteral("Efectivo"))});
+        QVERIFY(runTask(b.repository->closeTicket(request)).isValue());
+        const Result<Receipt> again = runTask(b.repository->closeTicket(request));
+        QVERIFY(again.isValue());
+        QCOMPARE(again.value().id, kGomez);
+        // Its lines were refused already: the close itself was not sent.
+        QCOMPARE(b.closeRequests(), 1);
+        QCOMPARE(b.ticket(kGomez).value(QStringLiteral("payments")).toArray().size(), 1);
+    }
+
+    void paymentsOfASaleLeftUnclosedAreKept()
+    {
+        Bed b;
+        b.f.sim.simulator().clearRequests();
+        QVERIFY(runTask(b.repository->keepUnclosedPayments({paidRow(1, 70, QStringLiteral("Efectivo"), 100),
+                                                             paidRow(2, 30, QStringLiteral("Tarjeta"))},
+                                                            kGomez))
+                    .isValue());
+        const QList<Payment> kept = b.kept();
+        QCOMPARE(kept.size(), 2);
+        QCOMPARE(kept.at(0).ticketId, kGomez);
+        QCOMPARE(kept.at(0).cashReceived, 100.0);
+        QCOMPARE(kept.at(1).paymentMethod, QStringLiteral("Tarjeta"));
+        QVERIFY(b.f.sim.simulator().requests().isEmpty());
     }
 };
 

@@ -439,6 +439,209 @@ private Q_SLOTS:
         QCOMPARE(s.printer.jobs().size(), 2);
     }
 
+    // Closing a shift and opening the next on the same visit: the form shows
+    // what the open sends, whatever was typed for the shift before.
+    void theOpenFormShowsWhatItSends()
+    {
+        Screens s;
+        s.router->go(AppRoutes::shift);
+        QTRY_VERIFY(s.visible("openShiftForm"));
+        s.typeInto(s.inPage<QLineEdit>("openShiftAmount"), "500.00");
+        QTest::mouseClick(s.inPage<QPushButton>("openShiftButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.storedCurrentShiftId() > 0);
+        QTRY_VERIFY(s.visible("shiftProgress"));
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
+        QTest::mouseClick(s.find<QDialog>("closeShiftDialog")->findChild<QPushButton*>("submitCloseShiftButton"),
+                          Qt::LeftButton);
+        QTRY_VERIFY(s.visible("openShiftForm"));
+
+        auto* amount = s.inPage<QLineEdit>("openShiftAmount");
+        QCOMPARE(amount->text(), QStringLiteral("0.00"));
+        QTest::mouseClick(s.inPage<QPushButton>("openShiftButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.simulator().requestsTo("POST", "/shifts").size(), 2);
+        QCOMPARE(s.lastBody("POST", "/shifts").value("startAmount").toDouble(), 0.0);
+        // The drawer pulse and the report end before the next test.
+        s.letPrintersWork(2);
+    }
+
+    // While a shift opens its form holds still: one shift, with the amount shown.
+    void actingWhileTheShiftOpens_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("type") << "type";
+        QTest::newRow("press again") << "press again";
+    }
+
+    void actingWhileTheShiftOpens()
+    {
+        QFETCH(QString, act);
+        Screens s;
+        s.router->go(AppRoutes::shift);
+        QTRY_VERIFY(s.visible("openShiftForm"));
+        auto* amount = s.inPage<QLineEdit>("openShiftAmount");
+        s.typeInto(amount, "250");
+        s.simulator().holdAnswers("POST", "/shifts");
+        QTest::mouseClick(s.inPage<QPushButton>("openShiftButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.simulator().heldCount(), 1);
+        QVERIFY(s.visible("openShiftProgress"));
+        if (act == "type") {
+            QVERIFY(!amount->isEnabled());
+            QTest::keyClicks(amount, "9");
+            QCOMPARE(amount->text(), QStringLiteral("250"));
+        } else {
+            QVERIFY(!s.visible("openShiftButton"));
+            QTest::mouseClick(s.inPage<QPushButton>("openShiftButton"), Qt::LeftButton);
+        }
+        s.simulator().releaseHeld();
+        QTRY_VERIFY(s.storedCurrentShiftId() > 0);
+        QCOMPARE(s.simulator().requestsTo("POST", "/shifts").size(), 1);
+        QCOMPARE(s.lastBody("POST", "/shifts").value("startAmount").toDouble(), 250.0);
+    }
+
+    // While the shift closes the sheet holds still and stays; a refusal says
+    // why, in the back office's words.
+    void actingWhileTheShiftCloses_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<bool>("refused");
+        for (const bool refused : {false, true}) {
+            const QString outcome = refused ? QStringLiteral(", refused") : QStringLiteral(", closed");
+            for (const QString act : {"type", "toggle the report", "back", "press again"})
+                QTest::newRow(qPrintable(act + outcome)) << act << refused;
+        }
+    }
+
+    void actingWhileTheShiftCloses()
+    {
+        QFETCH(QString, act);
+        QFETCH(bool, refused);
+        Screens s;
+        const qint64 id = s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
+        auto* sheet = s.find<QDialog>("closeShiftDialog");
+        auto* cash = sheet->findChild<QLineEdit*>("closingAmount0");
+        s.typeInto(cash, "100");
+        const QString path = QStringLiteral("/shifts/end/%1").arg(id);
+        s.simulator().holdAnswers("POST", path);
+        auto* submit = sheet->findChild<QPushButton*>("submitCloseShiftButton");
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_COMPARE(s.simulator().heldCount(), 1);
+        QVERIFY(sheet->findChild<QWidget*>("closeShiftProgress")->isVisible());
+
+        if (act == "type") {
+            QVERIFY(!cash->isEnabled());
+            QTest::keyClicks(cash, "5");
+            QCOMPARE(cash->text(), QStringLiteral("100"));
+        } else if (act == "toggle the report") {
+            auto* toggle = sheet->findChild<QCheckBox*>("printReportToggle");
+            QTest::mouseClick(toggle, Qt::LeftButton);
+            QVERIFY(toggle->isChecked());
+        } else if (act == "back") {
+            QTest::mouseClick(sheet->findChild<QPushButton*>("closeShiftBackButton"), Qt::LeftButton);
+            QTest::keyClick(sheet, Qt::Key_Escape);
+        } else {
+            QVERIFY(!submit->isVisible() && !submit->isEnabled());
+        }
+        QVERIFY(s.find<QDialog>("closeShiftDialog"));
+
+        if (refused)
+            s.simulator().setFault("POST", path, SimFault::raw(400, "El turno tiene tickets abiertos", "text/plain; charset=utf-8"));
+        s.simulator().releaseHeld();
+        if (refused) {
+            auto* refusal = sheet->findChild<QLabel*>("closeShiftRefusal");
+            QTRY_VERIFY(refusal->isVisible());
+            QCOMPARE(refusal->text(), QStringLiteral("El turno tiene tickets abiertos"));
+            QVERIFY(submit->isVisible() && submit->isEnabled());
+            QVERIFY(cash->isEnabled());
+            QCOMPARE(s.storedCurrentShiftId(), id);
+            // A change of the count leaves the old refusal behind.
+            s.typeInto(cash, "90");
+            QVERIFY(!refusal->isVisible());
+        } else {
+            QTRY_VERIFY(s.visible("openShiftForm"));
+            QCOMPARE(s.storedCurrentShiftId(), 0);
+            QCOMPARE(s.lastBody("POST", path).value("amounts").toArray().first().toObject().value("amount").toDouble(),
+                     100.0);
+        }
+        QCOMPARE(s.simulator().requestsTo("POST", path).size(), 1);
+        // The drawer pulse (and the report) end before the next test.
+        s.letPrintersWork(refused ? 1 : 2);
+    }
+
+    // A closed shift that could not be read has no report to print.
+    void aClosedShiftThatFailedToLoadOffersNoPrint()
+    {
+        Screens s;
+        const qint64 first = s.openShift(100);
+        QVERIFY(runTask(s.repository->closeShift({.employeeId = 3, .amounts = {{100, "Efectivo"}}, .shiftId = first}))
+                    .isValue());
+        const Shift closed = runTask(s.repository->getClosedShift(first)).value();
+        s.simulator().setFault("GET", "/shifts/{id}", SimFault::raw(500, "Servidor caído", "text/plain; charset=utf-8"));
+        s.router->go(AppRoutes::shiftClosed, QVariant::fromValue(closed));
+        QTRY_VERIFY(s.visible("closedShiftRetryButton"));
+        QVERIFY(!s.visible("closedShiftPrintButton"));
+
+        s.simulator().clearFaults();
+        QTest::mouseClick(s.inPage<QPushButton>("closedShiftRetryButton"), Qt::LeftButton);
+        QTRY_VERIFY(s.visible("cashClosingView"));
+        QVERIFY(s.visible("closedShiftPrintButton"));
+    }
+
+    // Two cancellations that overlap: each tile shows its own progress, the
+    // page stays until both end, and each prints its own slip.
+    void overlappingCancellationsEachPrintTheirSlip()
+    {
+        Screens s;
+        const qint64 id = s.openShift(100);
+        s.prefs = *s.storedPrefs();
+        const CashFlow first = runTask(s.repository->createCashFlow("Fondo", id, CashFlowType::deposit, 25)).value();
+        const CashFlow second = runTask(s.repository->createCashFlow("Hielo", id, CashFlowType::outflow, 10)).value();
+        s.router->go(AppRoutes::cashFlow);
+        s.clock.advance(CashFlowStream::kInterval);
+        QTRY_VERIFY(s.inPage<QWidget>(QStringLiteral("cashFlowTile%1").arg(second.id)));
+        s.simulator().holdAnswers("DELETE", "/cashFlows/{id}");
+        ScopedDialogAnswer answer(DialogAnswer::accept);
+        const auto cancel = [&](const CashFlow& flow) {
+            auto* tile = s.inPage<QWidget>(QStringLiteral("cashFlowTile%1").arg(flow.id));
+            QTest::mousePress(tile, Qt::LeftButton, {}, QPoint(tile->width() - 10, tile->height() / 2));
+            QTest::mouseRelease(tile, Qt::LeftButton, {}, QPoint(tile->width() - 120, tile->height() / 2));
+            const QString eliminar = QStringLiteral("deleteCashFlow%1").arg(flow.id);
+            QTRY_VERIFY(s.visible(eliminar));
+            QTest::mouseClick(s.inPage<QPushButton>(eliminar), Qt::LeftButton);
+        };
+        cancel(first);
+        QTRY_COMPARE(s.simulator().heldCount(), 1);
+        cancel(second);
+        QTRY_COMPARE(s.simulator().heldCount(), 2);
+        for (const CashFlow& flow : {first, second}) {
+            auto* tile = s.inPage<QWidget>(QStringLiteral("cashFlowTile%1").arg(flow.id));
+            QTRY_VERIFY(tile && tile->findChild<QWidget*>("cashFlowDeleting"));
+            QVERIFY(tile->findChild<QWidget*>("cashFlowDeleting")->isVisible());
+        }
+        auto* back = s.inPage<QToolButton>("backButton");
+        QVERIFY(!back->isEnabled());
+
+        s.simulator().releaseHeld();
+        s.letPrintersWork(2);
+        QCOMPARE(s.printer.jobs().size(), 2);
+        QTRY_VERIFY(s.storedCashFlows().at(0).disabled && s.storedCashFlows().at(1).disabled);
+        QTRY_VERIFY(back->isEnabled());
+        QCOMPARE(s.simulator().requestsTo("DELETE", QStringLiteral("/cashFlows/%1").arg(first.id)).size(), 1);
+        QCOMPARE(s.simulator().requestsTo("DELETE", QStringLiteral("/cashFlows/%1").arg(second.id)).size(), 1);
+        QStringList slips;
+        for (const QByteArray& job : s.printer.jobs())
+            slips << DecodedDocument::decode(job).lineWords().join(QLatin1Char('\n'));
+        QVERIFY(slips.at(0).contains(QStringLiteral("Fondo")) != slips.at(1).contains(QStringLiteral("Fondo")));
+    }
+
     void aRefusedCountIsNotSent()
     {
         Screens s;
@@ -461,6 +664,7 @@ private Q_SLOTS:
         QVERIFY(s.visible("cashClosingView"));
         QCOMPARE(s.storedCurrentShiftId(), id);
     }
+
 };
 
 QTEST_MAIN(TestShiftScreens)

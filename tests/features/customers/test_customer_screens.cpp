@@ -406,6 +406,73 @@ private Q_SLOTS:
         QVERIFY(s.form()->findChild<QPushButton*>("customerFormSave")->isVisible());
         QCOMPARE(s.downloads(), 1);
     }
+
+    // While "Crear" runs the form holds still and stays: nothing typed or
+    // pressed meanwhile sends it again, and once it closes after sending,
+    // the list is read again (a refusal may hide a lost answer).
+    void actingWhileTheFormSaves_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<bool>("refused");
+        for (const bool refused : {false, true}) {
+            const QString outcome = refused ? QStringLiteral(", refused") : QStringLiteral(", created");
+            for (const QString act : {"type", "press again", "back", "Escape"})
+                QTest::newRow(qPrintable(act + outcome)) << act << refused;
+        }
+    }
+
+    void actingWhileTheFormSaves()
+    {
+        QFETCH(QString, act);
+        QFETCH(bool, refused);
+        Screen s;
+        s.openLoaded();
+        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
+        QTRY_VERIFY(s.form());
+        s.type("customerNameField", "Rosa Diaz");
+        s.type("customerPhoneField", "5551234567");
+        s.f.sim.simulator().holdAnswers("POST", "/customers");
+        s.clickSave();
+        QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
+        QDialog* form = s.form();
+        auto* save = form->findChild<QPushButton*>(QStringLiteral("customerFormSave"));
+        QVERIFY(form->findChild<QProgressBar*>(QStringLiteral("customerFormProgress"))->isVisible());
+
+        if (act == "type") {
+            QLineEdit* name = s.field("customerNameField");
+            QVERIFY(!name->isEnabled());
+            QTest::keyClicks(name, QStringLiteral("x"));
+            QCOMPARE(name->text(), QStringLiteral("Rosa Diaz"));
+        } else if (act == "press again") {
+            QVERIFY(!save->isVisible() && !save->isEnabled());
+            QTest::mouseClick(save, Qt::LeftButton);
+        } else if (act == "back") {
+            QTest::mouseClick(form->findChild<QToolButton*>(QStringLiteral("customerFormBack")), Qt::LeftButton);
+        } else {
+            QTest::keyClick(form, Qt::Key_Escape);
+        }
+        QVERIFY(s.form());
+        QVERIFY(!save->isVisible());
+
+        if (refused)
+            s.f.sim.simulator().setFault("POST", "/customers", SimFault::answer(400, {{"message", "Código duplicado"}}));
+        s.f.sim.simulator().releaseHeld();
+        if (refused) {
+            QTRY_COMPARE(s.toast(), QStringLiteral("Código duplicado"));
+            QVERIFY(s.form());
+            QVERIFY(save->isVisible() && save->isEnabled());
+            QCOMPARE(s.field("customerNameField")->text(), QStringLiteral("Rosa Diaz"));
+            QCOMPARE(s.downloads(), 1);
+            QTest::mouseClick(s.form()->findChild<QToolButton*>(QStringLiteral("customerFormBack")), Qt::LeftButton);
+            QTRY_VERIFY(!s.form());
+        } else {
+            QTRY_VERIFY(!s.form());
+            QCOMPARE(s.snacks, QStringList{"Cliente creado con éxito"});
+        }
+        QTRY_COMPARE(s.downloads(), 2);
+        QCOMPARE(s.posts().size(), 1);
+        QTRY_COMPARE(s.cardNames().size(), refused ? 4 : 5);
+    }
 };
 
 QTEST_MAIN(TestCustomerScreens)

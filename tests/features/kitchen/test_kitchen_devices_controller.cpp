@@ -80,6 +80,8 @@ private Q_SLOTS:
         QTest::newRow("trailing point") << "Barra" << "1.2.3.4." << false;
         QTest::newRow("five octets") << "Barra" << "9.1.2.3.4" << false;
         QTest::newRow("host name") << "Barra" << "cocina.local" << false;
+        // Read as octal by the system, "010" would reach another device.
+        QTest::newRow("leading zeros") << "Barra" << "192.168.001.010" << false;
     }
 
     void formIsValidOnlyWithBothInputs()

@@ -5,7 +5,9 @@
 #include "core/registry/service_registry.h"
 #include "features/kitchen/kitchen_module.h"
 #include "features/kitchen/presentation/sender/kitchen_order_controller.h"
+#include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
 #include "model/records/typed_records.h"
+#include "features/kitchen/data/kitchen_screen_client.h"
 #include "support/kitchen_screen_listener.h"
 #include "support/manual_clock.h"
 #include "support/run_task.h"
@@ -13,6 +15,8 @@
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +24,8 @@
 #include <QTest>
 
 using namespace std::chrono_literals;
+
+Q_DECLARE_METATYPE(KitchenScreenListener::Behaviour)
 
 namespace {
 
@@ -75,8 +81,14 @@ struct Fixture {
     std::shared_ptr<KitchenOrderSender> sender;
     std::shared_ptr<UndeliveredKitchenMessages> undelivered;
 
-    Fixture()
+    // copyStoreFrom: a folder whose store file this one starts with, as the
+    // program does after a restart.
+    explicit Fixture(const QString& copyStoreFrom = {})
     {
+        if (!copyStoreFrom.isEmpty()) {
+            const QString file = LocalStore::kBoxName.toLower() + QStringLiteral(".box");
+            QFile::copy(QDir(copyStoreFrom).filePath(file), QDir(home.path()).filePath(file));
+        }
         registerKitchenModule(registry);
         // The sender never calls the back office; its repository holds a client all the same.
         registry.registerLazySingleton<ApiClient>([](ServiceRegistry&) {
@@ -94,6 +106,13 @@ struct Fixture {
     {
         runTask(registry.get<LocalStore>()->saveLocal(StoreKeys::kitchenDevices,
                                                       storedList<KitchenDeviceModel>(devices)));
+    }
+
+    // Every change of the undelivered list is on disk.
+    void flush()
+    {
+        const QFuture<void> written = registry.get<UndeliveredKitchenMessageList>()->flushed();
+        QTRY_VERIFY(written.isFinished());
     }
 
     KitchenOrderState state() const { return dynamic_cast<KitchenOrderController&>(*sender).state(); }
@@ -383,6 +402,100 @@ private Q_SLOTS:
         f.sendOrder(lines);
         QCOMPARE(f.undelivered->messages().size(), 1);
         QCOMPARE(f.undelivered->messages().first().deviceId, qint64(1));
+    }
+
+    void screenThatTakesNothingKeepsTheMessage_data()
+    {
+        QTest::addColumn<KitchenScreenListener::Behaviour>("behaviour");
+        QTest::newRow("accepts and never reads") << KitchenScreenListener::Behaviour::neverRead;
+        QTest::newRow("reads 1 KB and stops") << KitchenScreenListener::Behaviour::readThenStall;
+    }
+
+    void screenThatTakesNothingKeepsTheMessage()
+    {
+        QFETCH(KitchenScreenListener::Behaviour, behaviour);
+        ManualClock clock;
+        Fixture f;
+        std::optional<KitchenScreenListener> screen(std::in_place, behaviour);
+        QVERIFY(screen->isListening());
+        const QString address = screen->address();
+        f.store({device(1, address, {group(1, {1})})});
+        // Far more than the screen's buffer holds.
+        QList<OrderItem> lines;
+        for (int i = 0; i < 200; ++i) {
+            OrderItem item = line(i, 1);
+            item.comments = QString(200, u'x');
+            lines.append(item);
+        }
+        bool done = false;
+        const auto body = [&]() -> QCoro::Task<void> {
+            QCoro::Task<void> sending = f.sender->sendOrderToKitchenDevices(
+                QStringLiteral("Ana"), {}, 9, lines, QStringLiteral("Mesa 7"), QStringLiteral("COMER AQUI"));
+            co_await std::move(sending);
+            done = true;
+        };
+        QCoro::Task<void> running = body();
+        QTRY_COMPARE(f.undelivered->inFlight(), 1);
+        QTest::qWait(100);
+        QVERIFY(!done);
+        clock.advance(KitchenScreenClient::kTimeLimit);
+        QTRY_VERIFY(done);
+        QCOMPARE(f.undelivered->messages().size(), 1);
+        QCOMPARE(f.undelivered->inFlight(), 0);
+
+        // The screen reads again: one retry delivers the message once.
+        screen.reset();
+        KitchenScreenListener back(KitchenScreenListener::Behaviour::record, address);
+        QVERIFY(back.isListening());
+        QCOMPARE(runTask(f.undelivered->retry(f.undelivered->messages().first().id)), true);
+        QTRY_COMPARE(back.messages().size(), 1);
+        QCOMPARE(productIds(back.messages().first()).size(), 200);
+        QVERIFY(f.undelivered->messages().isEmpty());
+    }
+
+    void undeliveredMessagesAreListedAgainAfterARestart()
+    {
+        const QString deadAddress = KitchenScreenListener::unusedAddress();
+        QVERIFY(!deadAddress.isEmpty());
+        Fixture before;
+        before.store({device(1, deadAddress, {group(1, {1})})});
+        before.sendOrder({line(5, 1)});
+        QCOMPARE(before.undelivered->messages().size(), 1);
+        const UndeliveredKitchenMessage lost = before.undelivered->messages().first();
+        before.flush();
+
+        Fixture after(before.home.path());
+        QTRY_COMPARE(after.undelivered->messages().size(), 1);
+        const UndeliveredKitchenMessage listed = after.undelivered->messages().first();
+        QCOMPARE(listed.ticketName, lost.ticketName);
+        QCOMPARE(listed.deviceName, lost.deviceName);
+        QCOMPARE(listed.error, lost.error);
+
+        KitchenScreenListener back(KitchenScreenListener::Behaviour::record, deadAddress);
+        QVERIFY(back.isListening());
+        QCOMPARE(runTask(after.undelivered->retry(listed.id)), true);
+        QTRY_COMPARE(back.messages().size(), 1);
+        QCOMPARE(productIds(back.messages().first()), QList<qint64>{5});
+        after.flush();
+
+        Fixture last(after.home.path());
+        QTest::qWait(50);
+        QVERIFY(last.undelivered->messages().isEmpty());
+    }
+
+    void anAddressWithLeadingZerosIsReadAsDecimal()
+    {
+        Fixture f;
+        KitchenScreenListener screen;
+        QVERIFY(screen.isListening());
+        // 127.x.y.z written with three digits a part: octal would be elsewhere.
+        QStringList parts = screen.address().split(u'.');
+        for (QString& part : parts)
+            part = part.rightJustified(3, u'0');
+        f.store({device(1, parts.join(u'.'), {group(1, {1})})});
+        f.sendOrder({line(5, 1)});
+        QTRY_COMPARE(screen.messages().size(), 1);
+        QVERIFY(f.undelivered->messages().isEmpty());
     }
 
     void dismissedMessagesLeaveTheList()

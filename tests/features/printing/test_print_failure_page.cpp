@@ -213,8 +213,11 @@ QStringList TestPrintFailurePage::rowTitles() const
     QStringList titles;
     QWidget* page = m_router->currentPage();
     for (QWidget* row : page->findChildren<QWidget*>(QStringLiteral("failedPrintRow"))) {
-        if (row->isVisible())
-            titles.append(row->findChild<QLabel*>(QStringLiteral("failedPrintTitle"))->text());
+        if (!row->isVisible())
+            continue;
+        // A print job's row names its document and, under it, its printer.
+        const auto* printer = row->findChild<QLabel*>(QStringLiteral("failedPrintPrinter"));
+        titles.append(printer ? printer->text() : row->findChild<QLabel*>(QStringLiteral("failedPrintTitle"))->text());
     }
     return titles;
 }

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void deliversEveryByteToItsPrinter();
     void failsWhenThePrinterDoesNotTakeTheJob_data();
     void failsWhenThePrinterDoesNotTakeTheJob();
+    void aSilentPrinterIsJudgedByTheBytes();
+    void aPrinterThatAnsweredAndFallsSilentFailsTheJob();
     void oneJobAtATimePerPrinterAndPrintersSideBySide();
     void anAddressThatIsNotAnIpAddressIsUnreachable();
 };
@@ -76,12 +78,20 @@ void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob_data()
     QTest::addColumn<LoopbackPrinter::Mode>("mode");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("error");
-    QTest::addColumn<bool>("needsTheLimit");
+    // The limit that alone ends the job (0: none is needed).
+    QTest::addColumn<int>("limit");
 
-    QTest::newRow("refused") << LoopbackPrinter::Mode::refuse << 100 << PrintErrors::unreachable << false;
-    QTest::newRow("stalled connect") << LoopbackPrinter::Mode::stall << 100 << PrintErrors::unreachable << true;
+    const int connect = int(PrinterConnection::kConnectLimit.count());
+    const int send = int(PrinterConnection::kSendLimit.count());
+    QTest::newRow("refused") << LoopbackPrinter::Mode::refuse << 100 << PrintErrors::unreachable << 0;
+    QTest::newRow("stalled connect") << LoopbackPrinter::Mode::stall << 100 << PrintErrors::unreachable << connect;
     QTest::newRow("closed mid-job") << LoopbackPrinter::Mode::closeMidJob << 16 * 1024 * 1024
-                                    << PrintErrors::notSent << false;
+                                    << PrintErrors::notTaken << 0;
+    // Accepted but never read: the bytes wait in buffers, never printed.
+    QTest::newRow("never reads") << LoopbackPrinter::Mode::neverRead << 37 * 1024 << PrintErrors::notTaken << send;
+    QTest::newRow("reads 1 KB and stops") << LoopbackPrinter::Mode::readThenStall << 37 * 1024
+                                          << PrintErrors::notTaken << send;
+    QTest::newRow("out of paper") << LoopbackPrinter::Mode::paperOut << 349 << PrintErrors::paperEnd << 0;
 }
 
 void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob()
@@ -89,25 +99,70 @@ void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob()
     QFETCH(LoopbackPrinter::Mode, mode);
     QFETCH(int, size);
     QFETCH(QString, error);
-    QFETCH(bool, needsTheLimit);
+    QFETCH(int, limit);
 
     ManualClock clock;
-    LoopbackPrinter printer(mode, QStringLiteral("127.0.0.3"));
+    LoopbackPrinter printer(mode, QStringLiteral("127.0.0.3"), 0, 1024);
     PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port());
     std::optional<PrintOutcome> outcome;
     sendInto(queues, networkPrinter(printer), document(size, 'x'), outcome);
 
-    if (needsTheLimit) {
-        // Nothing ends it but the connect limit.
+    if (limit > 0) {
+        // Nothing ends it but the limit.
         QTest::qWait(100);
         QVERIFY(!outcome);
-        clock.advance(PrinterConnection::kConnectLimit - std::chrono::milliseconds(1));
+        clock.advance(std::chrono::milliseconds(limit - 1));
         QTest::qWait(20);
         QVERIFY(!outcome);
         clock.advance(std::chrono::milliseconds(1));
     }
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(outcome->error, error);
+    if (mode == LoopbackPrinter::Mode::readThenStall)
+        QCOMPARE(printer.bytesRead(), 1024);
+}
+
+void TestPrintJobs::aSilentPrinterIsJudgedByTheBytes()
+{
+    ManualClock clock;
+    LoopbackPrinter printer(LoopbackPrinter::Mode::silent, QStringLiteral("127.0.0.4"));
+    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port());
+    std::optional<PrintOutcome> outcome;
+    sendInto(queues, networkPrinter(printer), document(349, 's'), outcome);
+
+    // Every byte is acknowledged; no status answer comes, so the printer
+    // gets its moment to answer or reset before the bytes decide.
+    QTest::qWait(100);
+    QVERIFY(!outcome);
+    clock.advance(PrinterConnection::kSettleLimit);
+    QTRY_VERIFY(outcome.has_value());
+    QVERIFY(outcome->ok());
+    QTRY_COMPARE(printer.jobs().size(), 1);
+    QCOMPARE(printer.jobs().first(), document(349, 's'));
+}
+
+void TestPrintJobs::aPrinterThatAnsweredAndFallsSilentFailsTheJob()
+{
+    ManualClock clock;
+    std::optional<LoopbackPrinter> printer(std::in_place, LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.5"));
+    const quint16 port = printer->port();
+    PrintJobQueues queues(std::make_shared<CupsSpooler>(), port);
+    std::optional<PrintOutcome> first;
+    sendInto(queues, networkPrinter(*printer), document(349, '1'), first);
+    QTRY_VERIFY(first.has_value());
+    QVERIFY(first->ok());
+
+    // Jammed: it takes the connection and a small document into its
+    // buffer, but reads nothing and answers nothing.
+    printer.emplace(LoopbackPrinter::Mode::neverRead, QStringLiteral("127.0.0.5"), port);
+    clock.advance(PrintJobQueues::kRestAfterJob);
+    std::optional<PrintOutcome> second;
+    sendInto(queues, networkPrinter(*printer), document(349, '2'), second);
+    QTest::qWait(100);
+    QVERIFY(!second);
+    clock.advance(PrinterConnection::kSettleLimit);
+    QTRY_VERIFY(second.has_value());
+    QCOMPARE(second->error, PrintErrors::notTaken);
 }
 
 void TestPrintJobs::oneJobAtATimePerPrinterAndPrintersSideBySide()

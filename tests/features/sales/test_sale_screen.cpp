@@ -908,6 +908,143 @@ private Q_SLOTS:
         s.app->setWindowState(Qt::WindowNoState);
         QTRY_COMPARE(s.router().location(), AppRoutes::pinCode);
     }
+
+    // While a loaded ticket is saved, the order holds still: whatever the
+    // waiter tries meanwhile neither changes what the save carries nor sends
+    // it again, and the lines saved reach the kitchen once.
+    void aLoadedTicketsSaveHoldsTheOrderStill_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("act");
+        for (const QString start : {"Guardar", "printBill", "reprintOrder"}) {
+            for (const QString act : {"tap an article", "step a line", "open the menu", "charge"})
+                QTest::newRow(qPrintable(start + QStringLiteral(", ") + act)) << start << act;
+        }
+    }
+
+    void aLoadedTicketsSaveHoldsTheOrderStill()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, act);
+        Screen s(QSize(1024, 768), kOpenShift, false, true);
+        s.employee = employeeWith({RolePermission::reprintReceipts, RolePermission::acceptPayments});
+        s.printers = {kitchenPrinter()};
+        QTRY_VERIFY(s.ready());
+        s.load(QStringLiteral("Sr. Gómez"));
+        const Article article = s.f.seedArticle(4);
+        s.order().addItem(orderLine(article));
+        const QList<OrderItem> lines = s.order().state().items;
+        s.f.sim.simulator().holdAnswers("PUT", "/tickets/{id}");
+
+        if (start == "Guardar")
+            QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("saveOrderButton")), Qt::LeftButton);
+        else
+            s.choose(start == "printBill" ? PopUpMenuOption::printBill : PopUpMenuOption::reprintOrder);
+        QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
+        QVERIFY(s.visible<QWidget>(QStringLiteral("saveOrderProgress")));
+        QVERIFY(!s.visible<QPushButton>(QStringLiteral("saveOrderButton")));
+
+        if (act == "tap an article") {
+            ProductsGridView* grid = nullptr;
+            QTRY_VERIFY((grid = s.visible<ProductsGridView>(QStringLiteral("productsGrid")))
+                        && !grid->articles().isEmpty());
+            QVERIFY(!grid->isEnabled());
+            const QModelIndex index = grid->model()->index(int(grid->articles().indexOf(article)), 0);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(index).center());
+        } else if (act == "step a line") {
+            auto* plus = s.visible<QPushButton>(QStringLiteral("incrementButton"));
+            QVERIFY(plus && !plus->isEnabled());
+            QTest::mouseClick(plus, Qt::LeftButton);
+        } else if (act == "open the menu") {
+            auto* menu = s.visible<QToolButton>(QStringLiteral("orderMenuButton"));
+            QVERIFY(!menu->isEnabled());
+            QTest::mouseClick(menu, Qt::LeftButton);
+            QVERIFY(!menu->menu()->isVisible());
+        } else {
+            auto* charge = s.visible<QPushButton>(QStringLiteral("chargeOrderButton"));
+            QVERIFY(!charge->isEnabled());
+            QTest::mouseClick(charge, Qt::LeftButton);
+            QCOMPARE(s.router().location(), AppRoutes::sale);
+        }
+        QCOMPARE(s.order().state().items, lines);
+
+        s.f.sim.simulator().releaseHeld();
+        QTRY_COMPARE(s.snacks, QStringList{OrderOutcomeListener::kSavedMessage});
+        QCOMPARE(s.f.requestsTo("PUT", "/tickets/2").size(), 1);
+        const QList<SimRequest> added = s.f.requestsTo("POST", "/tickets/items/2");
+        QCOMPARE(added.size(), 1);
+        const QJsonArray items = added.first().jsonObject().value().value("items").toArray();
+        QCOMPARE(items.size(), 1);
+        QCOMPARE(items.at(0).toObject().value("articleId").toInteger(), article.id);
+        QCOMPARE(s.saved.size(), 1);
+        QCOMPARE(s.saved.first().linesWithIds.size(), lines.size());
+        // A fresh order, and the screen is free again.
+        QVERIFY(s.order().state().items.isEmpty());
+        QVERIFY(s.visible<QToolButton>(QStringLiteral("orderMenuButton"))->isEnabled());
+        QVERIFY(s.visible<QWidget>(QStringLiteral("catalogueArea"))->isEnabled());
+    }
+
+    // The save dialog of a new order holds its texts still and stays open
+    // until the save has ended, whatever is typed or pressed meanwhile.
+    void theSaveDialogHoldsStillUntilTheSaveEnds_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::addColumn<bool>("refused");
+        for (const bool refused : {false, true}) {
+            const QString outcome = refused ? QStringLiteral(", refused") : QStringLiteral(", saved");
+            for (const QString act : {"type a comment", "type a name", "press Escape", "press Cancel"})
+                QTest::newRow(qPrintable(act + outcome)) << act << refused;
+        }
+    }
+
+    void theSaveDialogHoldsStillUntilTheSaveEnds()
+    {
+        QFETCH(QString, act);
+        QFETCH(bool, refused);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.order().addItem(orderLine(s.f.seedArticle(1)));
+        s.f.sim.simulator().holdAnswers("POST", "/tickets");
+        saveAs(s, QStringLiteral("Mesa 9"));
+        SaveTicketDialog* dialog = s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog"));
+        QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
+        auto* comment = dialog->findChild<QPlainTextEdit*>(QStringLiteral("ticketCommentField"));
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("ticketNameField"));
+        QVERIFY(dialog->findChild<QWidget*>(QStringLiteral("saveTicketProgress"))->isVisible());
+
+        if (act == "type a comment") {
+            QTest::keyClicks(comment, QStringLiteral("x"));
+        } else if (act == "type a name") {
+            QTest::keyClicks(name, QStringLiteral("x"));
+        } else if (act == "press Escape") {
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        } else {
+            auto* cancel = dialog->findChild<QPushButton*>(QStringLiteral("cancelButton"));
+            QVERIFY(cancel && !cancel->isEnabled());
+            QTest::mouseClick(cancel, Qt::LeftButton);
+        }
+        QCOMPARE(comment->toPlainText(), QString());
+        QCOMPARE(name->text(), QStringLiteral("Mesa 9"));
+        QCOMPARE(s.order().state().saveStatus, SendFormStatus::submitting);
+        QVERIFY(dialog->isVisible());
+
+        if (refused)
+            s.f.sim.simulator().setFault("POST", "/tickets", SimFault::answer(500, {{"error", "Sin conexión al servidor"}}));
+        s.f.sim.simulator().releaseHeld();
+        QCOMPARE(s.f.requestsTo("POST", "/tickets").size(), 1);
+        if (refused) {
+            QTRY_COMPARE(s.toast(), QStringLiteral("Sin conexión al servidor"));
+            QVERIFY(dialog->isVisible());
+            QVERIFY(comment->isEnabled());
+            QVERIFY(dialog->findChild<QPushButton*>(QStringLiteral("saveTicketButton"))->isVisible());
+            QCOMPARE(s.order().state().items.size(), 1);
+            QVERIFY(s.saved.isEmpty());
+        } else {
+            QTRY_COMPARE(s.snacks, QStringList{OrderOutcomeListener::kSavedMessage});
+            QTRY_VERIFY(!s.visible<SaveTicketDialog>(QStringLiteral("saveTicketDialog")));
+            QCOMPARE(s.saved.size(), 1);
+        }
+    }
 };
 
 QTEST_MAIN(TestSaleScreen)

@@ -335,6 +335,61 @@ private Q_SLOTS:
         QVERIFY(f.requestsTo("PUT", "/tickets/0/cancel").isEmpty());
     }
 
+    // While a save carries the order, the order takes no change: what the
+    // save sends is what stays until the sale screen clears it.
+    void theOrderTakesNoChangeWhileASaveRuns_data()
+    {
+        QTest::addColumn<QString>("edit");
+        for (const QString edit : {"add", "increment", "decrement", "remove", "replace", "order type", "customer",
+                                   "name", "comment", "validate", "clear", "load"})
+            QTest::newRow(qPrintable(edit)) << edit;
+    }
+
+    void theOrderTakesNoChangeWhileASaveRuns()
+    {
+        QFETCH(QString, edit);
+        SaleFixture f;
+        ManualClock clock;
+        auto order = f.orderController();
+        fill(*order, {orderLine(f.seedArticle(1)).withQuantity(2)});
+        f.sim.simulator().holdAnswers("POST", "/tickets");
+        auto saving = order->saveNewTicket(kRestaurant, kEmployee);
+        const CurrentOrderState during = order->state();
+        const OrderItem line = during.items.first();
+        if (edit == "add")
+            order->addItem(orderLine(f.seedArticle(2)));
+        else if (edit == "increment")
+            order->incrementItem(line);
+        else if (edit == "decrement")
+            order->decrementItem(line);
+        else if (edit == "remove")
+            order->removeItem(line);
+        else if (edit == "replace")
+            order->replaceItem(line.withQuantity(5), 0);
+        else if (edit == "order type")
+            order->setOrderType(QStringLiteral("A domicilio"));
+        else if (edit == "customer")
+            order->setCustomer(Customer{5, QStringLiteral("Sr. Gómez")});
+        else if (edit == "name")
+            order->setTicketName(QStringLiteral("Mesa 12"));
+        else if (edit == "comment")
+            order->setTicketComments(QStringLiteral("Sin cebolla"));
+        else if (edit == "validate")
+            order->validateTicketForm();
+        else if (edit == "clear")
+            order->clearOrder();
+        else
+            order->loadTicket(f.openTicket(QStringLiteral("Mesa 4")));
+        clock.advance(CurrentOrderController::kLoadDelay);
+        QCOMPARE(order->state(), during);
+
+        f.sim.simulator().releaseHeld();
+        runTask(std::move(saving));
+        QCOMPARE(order->state().saveStatus, SendFormStatus::success);
+        QCOMPARE(order->state().items, during.items);
+        QCOMPARE(f.requestsTo("POST", "/tickets").size(), 1);
+    }
+
     void anUnreachableBackOfficeEndsTheSave()
     {
         SaleFixture f;

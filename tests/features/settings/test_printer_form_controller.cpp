@@ -85,6 +85,7 @@ private Q_SLOTS:
         QTest::newRow("text after the address") << network << "Caja" << "10.0.0.5 x" << "" << "" << badAddress
                                                 << false;
         QTest::newRow("host name") << network << "Caja" << "impresora.local" << "" << "" << badAddress << false;
+        QTest::newRow("leading zeros") << network << "Caja" << "192.168.001.010" << "" << "" << badAddress << false;
         QTest::newRow("spooler without a queue") << usb << "Caja" << "" << "" << "" << "" << true;
         QTest::newRow("spooler with an address typed before") << usb << "Caja" << "10.0.0.5" << "" << "" << ""
                                                               << true;

@@ -340,6 +340,85 @@ private Q_SLOTS:
         QVERIFY(s.rowNames("targetRow").isEmpty());
         QVERIFY(!s.visible<QPushButton>(QStringLiteral("moveTicketButton"))->isEnabled());
     }
+
+    // While the hand-over or the move runs, the page holds still and cannot be
+    // left; its success reaches the screen that opened it, also when another
+    // page was put over it meanwhile.
+    void actingWhileTheRequestRuns_data()
+    {
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<QString>("act");
+        for (const QString& route : {AppRoutes::assignTicket, AppRoutes::combineTicket}) {
+            for (const QString act : {"press again", "choose another", "back", "a page over it"})
+                QTest::newRow(qPrintable(route + QStringLiteral(", ") + act)) << route << act;
+        }
+        QTest::newRow("assign, search") << AppRoutes::assignTicket << "search";
+    }
+
+    void actingWhileTheRequestRuns()
+    {
+        QFETCH(QString, route);
+        QFETCH(QString, act);
+        Screens s;
+        const bool assign = route == AppRoutes::assignTicket;
+        const QString method = assign ? QStringLiteral("PUT") : QStringLiteral("POST");
+        const QString path = assign ? QStringLiteral("/tickets/1") : QStringLiteral("/tickets/combine");
+        const QString chosen = assign ? QStringLiteral("employeeRow2") : QStringLiteral("targetRow2");
+        const QString other = assign ? QStringLiteral("employeeRow3") : QString();
+        const QString send = assign ? QStringLiteral("transferButton") : QStringLiteral("moveTicketButton");
+        if (assign)
+            s.push(route, QVariant::fromValue(QList<qint64>{1}));
+        else
+            s.push(route, QVariantMap{{"ticketSelected", QVariant::fromValue(QList<qint64>{1})},
+                                      {"ticketsOpen", QVariant::fromValue(s.open())}});
+        QTRY_VERIFY(s.visible<QRadioButton>(chosen));
+        QTest::mouseClick(s.visible<QRadioButton>(chosen), Qt::LeftButton);
+        s.f.sim.simulator().holdAnswers(method, path);
+        QTest::mouseClick(s.visible<QPushButton>(send), Qt::LeftButton);
+        QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
+        QVERIFY(s.visible<QWidget>(assign ? QStringLiteral("transferProgress") : QStringLiteral("moveProgress")));
+
+        if (act == "press again") {
+            // In its place the busy bar: a press reaches nothing.
+            QVERIFY(!s.visible<QPushButton>(send));
+        } else if (act == "choose another") {
+            QRadioButton* row = s.visible<QRadioButton>(chosen);
+            QVERIFY(!row->isEnabled());
+            if (!other.isEmpty())
+                QTest::mouseClick(s.visible<QRadioButton>(other), Qt::LeftButton);
+            QVERIFY(row->isChecked());
+        } else if (act == "back") {
+            auto* back = s.visible<QToolButton>(QStringLiteral("backButton"));
+            QVERIFY(!back->isEnabled());
+            QTest::mouseClick(back, Qt::LeftButton);
+            QCOMPARE(s.app->router()->location(), route);
+        } else if (act == "search") {
+            auto* search = s.visible<QLineEdit>(QStringLiteral("employeeSearchField"));
+            QVERIFY(!search->isEnabled());
+            QTest::keyClicks(search, QStringLiteral("Ana"));
+            QCOMPARE(search->text(), QString());
+        } else {
+            s.app->router()->push(AppRoutes::tickets);
+        }
+
+        s.f.sim.simulator().releaseHeld();
+        if (act == "a page over it") {
+            // The answer is in while the other page is on top: the page waits for it to go.
+            auto* progress = s.app->findChild<QWidget*>(assign ? QStringLiteral("transferProgress")
+                                                               : QStringLiteral("moveProgress"));
+            QTRY_VERIFY(progress->isHidden());
+            QCOMPARE(s.app->router()->location(), AppRoutes::tickets);
+            QVERIFY(s.results.isEmpty());
+            s.app->router()->pop();
+        }
+        QTRY_COMPARE(s.results, QList<QVariant>{true});
+        QCOMPARE(s.app->router()->location(), AppRoutes::sale);
+        QCOMPARE(s.f.requestsTo(method, path).size(), 1);
+        if (assign)
+            QCOMPARE(assignedEmployees(s.f.requestsTo(method, path)), QList<qint64>{2});
+        else
+            QCOMPARE(s.open().size(), 1);
+    }
 };
 
 QTEST_MAIN(TestAssignAndCombine)

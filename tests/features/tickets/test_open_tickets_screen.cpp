@@ -362,6 +362,70 @@ private Q_SLOTS:
         QVERIFY(s.prints.events.isEmpty());
         QCOMPARE(s.f.requestsTo("GET", "/tickets/open").size(), 1);
     }
+
+    // While tickets are cancelled the page holds still and stays: nothing
+    // pressed meanwhile sends a cancellation again or loses the kitchen's.
+    void actingWhileTicketsAreCancelled_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("delete again") << "delete again";
+        QTest::newRow("tick another") << "tick another";
+        QTest::newRow("tap a ticket") << "tap a ticket";
+        QTest::newRow("back") << "back";
+        QTest::newRow("search") << "search";
+    }
+
+    void actingWhileTicketsAreCancelled()
+    {
+        QFETCH(QString, act);
+        Screen s;
+        s.employee.manageOpenTickets = true;
+        s.employee.deleteOpenTicketItems = true;
+        s.open();
+        QTRY_VERIFY(s.card(kGomez) && s.card(kMesa4));
+        s.tick(kGomez);
+        s.f.sim.simulator().holdAnswers("PUT", "/tickets/{id}/cancel");
+        ScopedDialogAnswer accept(DialogAnswer::accept);
+        QTRY_VERIFY(s.visible<QToolButton>(QStringLiteral("deleteTicketsButton")));
+        s.click(QStringLiteral("deleteTicketsButton"));
+        QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
+        QVERIFY(s.visible<QWidget>(QStringLiteral("deleteTicketsProgress")));
+
+        if (act == "delete again") {
+            auto* remove = s.visible<QToolButton>(QStringLiteral("deleteTicketsButton"));
+            QVERIFY(!remove->isEnabled());
+            QTest::mouseClick(remove, Qt::LeftButton);
+            // Even asked directly, a second deletion waits for the first.
+            runTask(s.view()->controller().deleteSelectedTickets());
+        } else if (act == "tick another" || act == "tap a ticket") {
+            const QString name = act == "tick another" ? QStringLiteral("ticketCheck") : QStringLiteral("ticketTapArea");
+            // Whatever of the list is on screen is held: a touch reaches nothing.
+            for (QWidget* control : s.app->findChildren<QWidget*>(name)) {
+                if (!control->isVisible())
+                    continue;
+                QVERIFY(!control->isEnabled());
+                QTest::mouseClick(control, Qt::LeftButton);
+            }
+        } else if (act == "back") {
+            auto* back = s.visible<QToolButton>(QStringLiteral("backButton"));
+            QVERIFY(!back->isEnabled());
+            QTest::mouseClick(back, Qt::LeftButton);
+        } else {
+            auto* search = s.view()->findChild<QLineEdit*>();
+            QVERIFY(search && !search->isEnabled());
+        }
+        QCOMPARE(s.app->router()->location(), AppRoutes::tickets);
+        QCOMPARE(s.view()->controller().state().selectedTickets.size(), 1);
+
+        s.f.sim.simulator().releaseHeld();
+        QTRY_COMPARE(s.prints.events.size(), 1);
+        QCOMPARE(s.f.requestsTo("PUT", "/tickets/2/cancel").size(), 1);
+        QVERIFY(s.f.requestsTo("PUT", "/tickets/1/cancel").isEmpty());
+        QVERIFY(s.snacks.isEmpty());
+        QVERIFY(s.results.isEmpty());
+        QTRY_COMPARE(s.shownIds(), QList<qint64>{kMesa4});
+        QVERIFY(s.visible<QToolButton>(QStringLiteral("backButton"))->isEnabled());
+    }
 };
 
 QTEST_MAIN(TestOpenTicketsScreen)

@@ -254,6 +254,53 @@ private Q_SLOTS:
         QCOMPARE(s.controller()->state().saveStatus, BlocDataStatus::loading);
     }
 
+    // While the split is saved the page cannot be left, and its success
+    // reaches the sale screen, also when another page covered it meanwhile.
+    void actingWhileTheSplitSaves_data()
+    {
+        QTest::addColumn<QString>("act");
+        QTest::newRow("back arrow") << "back arrow";
+        QTest::newRow("keyboard back") << "keyboard back";
+        QTest::newRow("a page over it") << "a page over it";
+    }
+
+    void actingWhileTheSplitSaves()
+    {
+        QFETCH(QString, act);
+        Screen s;
+        s.open(QStringLiteral("Mesa 4"));
+        s.tick(1, 0);
+        QTRY_VERIFY(s.moveHere(2)->isEnabled());
+        s.moveHere(2)->click();
+        QTRY_COMPARE(s.tiles(2).size(), 1);
+        s.f.sim.simulator().holdAnswers("POST", "/tickets/move-and-create");
+        s.find<QPushButton>("splitSaveButton")->click();
+        QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
+
+        if (act == "back arrow") {
+            auto* back = s.find<QToolButton>("backButton");
+            QVERIFY(!back->isEnabled());
+            QTest::mouseClick(back, Qt::LeftButton);
+        } else if (act == "keyboard back") {
+            QTest::keyClick(s.router->currentPage(), Qt::Key_Escape);
+        } else {
+            s.router->push(AppRoutes::sale);
+        }
+        QVERIFY(!s.dialog("discardChangesDialog"));
+
+        s.f.sim.simulator().releaseHeld();
+        if (act == "a page over it") {
+            QTRY_COMPARE(s.controller()->state().saveStatus, BlocDataStatus::success);
+            QCOMPARE(s.router->depth(), 3);
+            QVERIFY(s.results.isEmpty());
+            s.router->pop();
+        }
+        QTRY_COMPARE(s.results, QVariantList{true});
+        QCOMPARE(s.router->location(), AppRoutes::sale);
+        QCOMPARE(s.router->depth(), 1);
+        QCOMPARE(s.f.requestsTo("POST", "/tickets/move-and-create").size(), 1);
+    }
+
     void leavingAsksFirst_data()
     {
         QTest::addColumn<bool>("discard");

@@ -7,6 +7,10 @@
 #include <QHttpServerRequest>
 #include <QJsonDocument>
 #include <QMetaEnum>
+#include <QPointer>
+#include <QTcpSocket>
+
+#include <utility>
 
 namespace {
 
@@ -25,6 +29,11 @@ QString methodName(QHttpServerRequest::Method method)
 
 } // namespace
 
+struct BackOfficeSimulator::HeldAnswer {
+    QPointer<QTcpSocket> socket;
+    SimResponse response;
+};
+
 QString BackOfficeSimulator::defaultSeedPath()
 {
     return QStringLiteral(BACKOFFICE_SIM_DEFAULT_SEED);
@@ -38,6 +47,20 @@ BackOfficeSimulator::BackOfficeSimulator(QObject* parent)
 }
 
 BackOfficeSimulator::~BackOfficeSimulator() = default;
+
+int BackOfficeSimulator::releaseHeldAnswers()
+{
+    const std::vector<std::shared_ptr<HeldAnswer>> held = std::exchange(m_heldAnswers, {});
+    int released = 0;
+    for (const std::shared_ptr<HeldAnswer>& answer : held) {
+        if (!answer->socket || answer->socket->state() != QAbstractSocket::ConnectedState)
+            continue;
+        SimHttpServer::writeLater(answer->socket, answer->response.status, answer->response.contentType,
+                                  answer->response.body);
+        ++released;
+    }
+    return released;
+}
 
 std::optional<QJsonObject> BackOfficeSimulator::readSeed(const QString& path, QString* error)
 {
@@ -92,6 +115,27 @@ void BackOfficeSimulator::clearFault(const QString& method, const QString& path)
     m_faults.remove(faultKey(method, path));
 }
 
+void BackOfficeSimulator::holdAnswers(const QString& method, const QString& path)
+{
+    m_holds.insert(faultKey(method, path));
+}
+
+void BackOfficeSimulator::releaseHeld()
+{
+    m_holds.clear();
+    const QList<HeldRequest> held = std::exchange(m_held, {});
+    for (const HeldRequest& entry : held) {
+        if (entry.socket)
+            answer(*entry.httpRequest, entry.socket, entry.request, entry.underApi);
+    }
+}
+
+bool BackOfficeSimulator::isHeld(const SimRequest& request, const SimRouter::Route* route) const
+{
+    return m_holds.contains(faultKey(request.method, request.path))
+        || (route && m_holds.contains(faultKey(request.method, route->pattern)));
+}
+
 QList<SimRequest> BackOfficeSimulator::requestsTo(const QString& method, const QString& path) const
 {
     QList<SimRequest> found;
@@ -133,12 +177,32 @@ void BackOfficeSimulator::dispatch(const QHttpServerRequest& httpRequest, QTcpSo
         request.params = match->params;
     m_requests.append(request);
 
+    if (isHeld(request, match ? match->route : nullptr)) {
+        m_held.append({request, &httpRequest, socket, underApi});
+        return;
+    }
+    answer(httpRequest, socket, request, underApi);
+}
+
+void BackOfficeSimulator::answer(const QHttpServerRequest& httpRequest, QTcpSocket* socket, const SimRequest& request,
+                                 bool underApi)
+{
+    const auto match = underApi ? m_router.match(request.method, request.path) : std::nullopt;
+    const SimFault* fault = faultFor(request, match ? match->route : nullptr);
+    const SimFault::Kind kind = fault ? fault->kind : SimFault::Kind::Answer;
     auto reply = [&](const SimResponse& response) {
-        SimHttpServer::respond(httpRequest, socket, response.status, response.contentType, response.body);
+        if (fault && kind == SimFault::Kind::Dropped) {
+            SimHttpServer::dropMidAnswer(socket, response.status, response.body);
+        } else if (fault && kind == SimFault::Kind::Held) {
+            m_heldAnswers.push_back(std::make_shared<HeldAnswer>(
+                HeldAnswer{socket, response}));
+        } else {
+            SimHttpServer::respond(httpRequest, socket, response.status, response.contentType, response.body);
+        }
     };
 
-    if (const SimFault* fault = faultFor(request, match ? match->route : nullptr)) {
-        if (fault->kind == SimFault::Kind::Answer)
+    if (fault && (kind == SimFault::Kind::Answer || kind == SimFault::Kind::NoAnswer)) {
+        if (kind == SimFault::Kind::Answer)
             SimHttpServer::respond(httpRequest, socket, fault->status, fault->contentType, fault->body,
                                    fault->headers);
         return;

@@ -11,9 +11,13 @@
 #include <QJsonObject>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+#include <QSet>
 #include <QUrl>
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 class QHttpServerRequest;
 class QTcpSocket;
@@ -61,6 +65,19 @@ public:
     void clearFault(const QString& method, const QString& path);
     void clearFaults() { m_faults.clear(); }
 
+    // Holds a route's answers: its requests are recorded at once but handled
+    // (faults included) and answered only when released, so that a test can
+    // act while the terminal waits. The path is concrete or a pattern, as
+    // for faults.
+    void holdAnswers(const QString& method, const QString& path);
+    // Handles and answers every held request, oldest first, and holds no more.
+    void releaseHeld();
+    qsizetype heldCount() const { return m_held.size(); }
+    // Answers held by a held fault (the work done, the answer kept), oldest
+    // first; the number released. Answers whose connection went are dropped.
+    int releaseHeldAnswers();
+    int heldAnswerCount() const { return int(m_heldAnswers.size()); }
+
     // Every request received, oldest first.
     const QList<SimRequest>& requests() const { return m_requests; }
     QList<SimRequest> requestsTo(const QString& method, const QString& path) const;
@@ -69,6 +86,16 @@ public:
 private:
     void dispatch(const QHttpServerRequest& request, QTcpSocket* socket);
     SimFault* faultFor(const SimRequest& request, const SimRouter::Route* route);
+    bool isHeld(const SimRequest& request, const SimRouter::Route* route) const;
+    // The request's answer: a fault's, not found, not authorised, or the route's.
+    void answer(const QHttpServerRequest& httpRequest, QTcpSocket* socket, const SimRequest& request, bool underApi);
+
+    struct HeldRequest {
+        SimRequest request;
+        const QHttpServerRequest* httpRequest;
+        QPointer<QTcpSocket> socket; // gone when the client gave up
+        bool underApi = true;
+    };
 
     BackOfficeData m_data;
     // Built with the seed, so that even the first search of a large
@@ -79,4 +106,8 @@ private:
     quint16 m_port = 0;
     QHash<QString, SimFault> m_faults;
     QList<SimRequest> m_requests;
+    QSet<QString> m_holds;
+    QList<HeldRequest> m_held;
+    struct HeldAnswer;
+    std::vector<std::shared_ptr<HeldAnswer>> m_heldAnswers;
 };

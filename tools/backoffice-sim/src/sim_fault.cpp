@@ -36,6 +36,20 @@ SimFault SimFault::noAnswer()
     return fault;
 }
 
+SimFault SimFault::dropped()
+{
+    SimFault fault;
+    fault.kind = Kind::Dropped;
+    return fault;
+}
+
+SimFault SimFault::held()
+{
+    SimFault fault;
+    fault.kind = Kind::Held;
+    return fault;
+}
+
 SimFault SimFault::after(int requests) const
 {
     SimFault fault = *this;

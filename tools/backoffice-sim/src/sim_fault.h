@@ -7,7 +7,9 @@
 
 // How a test makes a route fail.
 struct SimFault {
-    enum class Kind { Answer, NoAnswer };
+    // Answer and NoAnswer stand in for the route; Dropped and Held let the
+    // route do its work and then lose or delay its answer.
+    enum class Kind { Answer, NoAnswer, Dropped, Held };
 
     Kind kind = Kind::Answer;
     int status = 500;
@@ -28,6 +30,11 @@ struct SimFault {
     static SimFault notJson(int status = 200);
     // The request is read and never answered; the connection stays open.
     static SimFault noAnswer();
+    // The route does its work, then the connection drops part-way through
+    // its answer: the caller cannot know what happened.
+    static SimFault dropped();
+    // The route does its work; its answer waits until the test releases it.
+    static SimFault held();
 
     // The same fault, after that many requests were answered normally.
     SimFault after(int requests) const;

@@ -20,6 +20,32 @@ void SimHttpServer::respond(const QHttpServerRequest& request, QTcpSocket* socke
     responder.writeBody(body);
 }
 
+namespace {
+
+QByteArray head(int status, const QByteArray& contentType, qsizetype length)
+{
+    return "HTTP/1.1 " + QByteArray::number(status) + " Answer\r\nContent-Type: " + contentType
+           + "\r\nContent-Length: " + QByteArray::number(length) + "\r\nConnection: close\r\n\r\n";
+}
+
+} // namespace
+
+void SimHttpServer::writeLater(QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body)
+{
+    socket->write(head(status, contentType, body.size()) + body);
+    socket->flush();
+}
+
+void SimHttpServer::dropMidAnswer(QTcpSocket* socket, int status, const QByteArray& body)
+{
+    // Part of the promised body only, so the client sees a cut answer
+    // rather than a connection closed before any answer (which it would
+    // send again by itself).
+    socket->write(head(status, QByteArrayLiteral("application/json"), body.size() + 1) + body.left(body.size() / 2));
+    socket->flush();
+    socket->disconnectFromHost();
+}
+
 bool SimHttpServer::handleRequest(const QHttpServerRequest& request, QTcpSocket* socket)
 {
     m_dispatch(request, socket);

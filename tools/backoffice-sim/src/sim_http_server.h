@@ -26,6 +26,12 @@ public:
 
     static void respond(const QHttpServerRequest& request, QTcpSocket* socket, int status,
                         const QByteArray& contentType, const QByteArray& body, const Headers& extra = {});
+    // An answer written straight to the connection, for one given later
+    // than its request.
+    static void writeLater(QTcpSocket* socket, int status, const QByteArray& contentType, const QByteArray& body);
+    // Starts an answer that promises more body than it sends, and closes
+    // the connection.
+    static void dropMidAnswer(QTcpSocket* socket, int status, const QByteArray& body);
 
 protected:
     bool handleRequest(const QHttpServerRequest& request, QTcpSocket* socket) override;

@@ -6,6 +6,7 @@
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,10 +88,10 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
     m_save->setObjectName(QStringLiteral("customerFormSave"));
     m_save->setProperty("posRole", QStringLiteral("textButton"));
     m_save->setAutoDefault(false);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("customerFormProgress"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
+    // While the save runs, what it carries and the way to send it again hold still.
+    m_hold = new RequestHold(this);
+    m_progress = m_hold->makeIndicator(this, QStringLiteral("customerFormProgress"));
+    m_hold->guard({back, scroll, m_save});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
@@ -146,8 +147,10 @@ void CustomerFormDialog::render()
     m_email->setErrorText(messageWhenGiven(s.emailInput));
     m_postalCode->setErrorText(messageWhenGiven(s.postalCodeInput));
     const bool submitting = s.formStatus == SendFormStatus::submitting;
+    m_hold->setHeld(submitting);
     m_save->setVisible(!submitting);
-    m_progress->setVisible(submitting);
+    if (submitting)
+        m_sent = true;
 }
 
 void CustomerFormDialog::stateChanged()
@@ -189,4 +192,11 @@ void CustomerFormDialog::reject()
     if (m_controller->state().formStatus == SendFormStatus::submitting)
         return;
     QDialog::reject();
+}
+
+void CustomerFormDialog::done(int result)
+{
+    QDialog::done(result);
+    if (m_sent)
+        Q_EMIT closedAfterSending();
 }

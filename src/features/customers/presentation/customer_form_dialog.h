@@ -12,11 +12,13 @@ class CustomersController;
 class LabeledTextField;
 class QPushButton;
 class QProgressBar;
+class RequestHold;
 enum class SendFormStatus;
 
 // Creates a customer, or edits the one given, with a controller of its own.
 // Closes accepted after a successful save; any other close has no result,
-// and none is possible while the save is under way.
+// and none is possible while the save is under way, which holds the form
+// still.
 class CustomerFormDialog : public QDialog {
     Q_OBJECT
 public:
@@ -28,6 +30,12 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+    void done(int result) override;
+
+Q_SIGNALS:
+    // Closed after sending something: the back office's list may have changed,
+    // even when the answer was a failure (a lost answer).
+    void closedAfterSending();
 
 private:
     void stateChanged();
@@ -44,5 +52,7 @@ private:
     LabeledTextField* m_postalCode = nullptr;
     QPushButton* m_save = nullptr;
     QProgressBar* m_progress = nullptr;
+    RequestHold* m_hold = nullptr;
+    bool m_sent = false;
     std::optional<SendFormStatus> m_lastFormStatus;
 };

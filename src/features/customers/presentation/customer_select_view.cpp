@@ -112,6 +112,6 @@ void CustomerSelectView::showInfo(const Customer& customer)
 void CustomerSelectView::openForm(const std::optional<Customer>& customer)
 {
     auto* form = new CustomerFormDialog(this, m_newController(), customer);
-    connect(form, &QDialog::accepted, this, [this] { m_controller->loadCustomers(); });
+    connect(form, &CustomerFormDialog::closedAfterSending, this, [this] { m_controller->loadCustomers(); });
     form->open();
 }

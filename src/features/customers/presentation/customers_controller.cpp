@@ -97,6 +97,9 @@ void CustomersController::prefillForEdit(const Customer& customer)
 
 void CustomersController::fieldChanged(const std::function<void(CustomersState&)>& apply)
 {
+    // What a save under way carries holds still until it ends.
+    if (state().formStatus == SendFormStatus::submitting)
+        return;
     change([&](CustomersState& s) {
         apply(s);
         s.isValid = formIsValid(s);
@@ -151,6 +154,8 @@ void CustomersController::commentsChanged(const QString& text)
 
 void CustomersController::submitForm()
 {
+    if (state().formStatus == SendFormStatus::submitting)
+        return;
     change([](CustomersState& s) {
         s.nameInput = textInput(s.nameInput.value());
         s.codeInput = textInput(s.codeInput.value());
@@ -198,8 +203,8 @@ QCoro::Task<void> CustomersController::send(QCoro::Task<Result<Unit>> sending)
 
 QCoro::Task<void> CustomersController::createCustomer()
 {
-    // Nothing invalid is sent, whoever calls.
-    if (!formIsValid(state()))
+    // Nothing invalid is sent, whoever calls, and nothing twice at once.
+    if (!formIsValid(state()) || state().formStatus == SendFormStatus::submitting)
         co_return;
     QCoro::Task<Result<Unit>> creating = m_createCustomer(texts());
     QCoro::Task<void> sending = send(std::move(creating));
@@ -208,7 +213,7 @@ QCoro::Task<void> CustomersController::createCustomer()
 
 QCoro::Task<void> CustomersController::updateCustomer(qint64 id)
 {
-    if (!formIsValid(state()))
+    if (!formIsValid(state()) || state().formStatus == SendFormStatus::submitting)
         co_return;
     QCoro::Task<Result<Unit>> updating = m_updateCustomer(id, texts());
     QCoro::Task<void> sending = send(std::move(updating));

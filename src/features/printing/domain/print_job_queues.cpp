@@ -34,6 +34,8 @@ QCoro::Task<PrintOutcome> PrintJobQueues::send(Printer printer, QByteArray bytes
     std::shared_ptr<TurnQueue> queue = slot;
     std::shared_ptr<Spooler> spooler = m_spooler;
     const quint16 port = m_port;
+    std::shared_ptr<QSet<QString>> answering = m_answering;
+    const QString key = device.key();
 
     auto taking = queue->take();
     TurnQueue::Turn turn = co_await std::move(taking);
@@ -45,6 +47,10 @@ QCoro::Task<PrintOutcome> PrintJobQueues::send(Printer printer, QByteArray bytes
     if (outcome.ok()) {
         auto printing = connection.printBytes(std::move(bytes));
         outcome = co_await printing;
+        if (connection.answeredStatus())
+            answering->insert(key);
+        else if (outcome.ok() && device.kind == PrinterDevice::Kind::network && answering->contains(key))
+            outcome = PrintOutcome::failed(PrintErrors::notTaken);
     }
     connection.disconnect();
     restThenRelease(std::move(turn), std::move(queue));

@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QHash>
+#include <QSet>
 
 #include <chrono>
 #include <memory>
@@ -27,11 +28,15 @@ public:
     ~PrintJobQueues();
 
     // Sends the finished bytes to the printer once the jobs before them are
-    // done.
+    // done. A printer that answered the status request before and is silent
+    // now did not read the document: the job fails.
     QCoro::Task<PrintOutcome> send(Printer printer, QByteArray bytes);
 
 private:
     std::shared_ptr<Spooler> m_spooler;
     quint16 m_port;
     QHash<QString, std::shared_ptr<TurnQueue>> m_queues;
+    // Printers that answered a status request this run: from them, no
+    // answer means the document was not read.
+    std::shared_ptr<QSet<QString>> m_answering = std::make_shared<QSet<QString>>();
 };

@@ -15,9 +15,14 @@
 using namespace document_jobs;
 
 PrintingController::PrintingController(GetStoredPrinters getPrinters, std::shared_ptr<PrintJobQueues> queues,
-                                       QObject* parent)
-    : Controller(PrintingState{}, parent), m_getPrinters(std::move(getPrinters)), m_queues(std::move(queues))
+                                       std::shared_ptr<PrintJobJournal> journal, QObject* parent)
+    : Controller(PrintingState{}, parent)
+    , m_getPrinters(std::move(getPrinters))
+    , m_queues(std::move(queues))
+    , m_journal(std::move(journal))
 {
+    if (m_journal)
+        restoreKept();
 }
 
 void PrintingController::add(const PrintingEvent& event)
@@ -47,6 +52,7 @@ void PrintingController::add(const DismissPrintJobEvent& event)
         if (at >= 0)
             s.failedJobs.removeAt(at);
     });
+    forget(event.job);
 }
 
 PrintingActivity PrintingController::activity() const
@@ -299,6 +305,8 @@ QCoro::Task<void> PrintingController::dismissFailedJobs()
     co_await clockDelay(kDismissDelay);
     if (!self)
         co_return;
+    for (const PrintData& job : dropped)
+        forget(job);
     update([&](PrintingState& s) {
         for (const PrintData& job : dropped) {
             const qsizetype at = s.failedJobs.indexOf(job);
@@ -309,50 +317,6 @@ QCoro::Task<void> PrintingController::dismissFailedJobs()
         s.status = BlocDataStatus::initial;
         s.currentPrinter = Printer::blank();
     });
-}
-
-QCoro::Task<void> PrintingController::retry(RetryPrintJobEvent event)
-{
-    QPointer<PrintingController> self(this);
-    update([&](PrintingState& s) {
-        const qsizetype at = s.failedJobs.indexOf(event.job);
-        if (at >= 0)
-            s.failedJobs.removeAt(at);
-        s.status = BlocDataStatus::loading;
-    });
-    auto running = runPrintJob(event.job, event.restaurant);
-    const bool sent = co_await running;
-    if (!self)
-        co_return;
-    if (sent)
-        update([](PrintingState& s) { s.status = BlocDataStatus::success; });
-}
-
-QCoro::Task<bool> PrintingController::runPrintJob(PrintData job, Restaurant restaurant)
-{
-    QPointer<PrintingController> self(this);
-    QByteArray bytes;
-    try {
-        bytes = buildTicketBytes(job, restaurant, Clock::current().now());
-    } catch (const std::exception& error) {
-        qWarning().noquote() << "A print job could not be built:" << error.what();
-        fileFailed(job, PrintErrors::notBuilt);
-        co_return false;
-    } catch (...) {
-        qWarning().noquote() << "A print job could not be built";
-        fileFailed(job, PrintErrors::notBuilt);
-        co_return false;
-    }
-    std::shared_ptr<PrintJobQueues> queues = m_queues;
-    auto sending = queues->send(printerOf(job), std::move(bytes));
-    const PrintOutcome outcome = co_await sending;
-    if (!self)
-        co_return false;
-    if (!outcome.ok()) {
-        fileFailed(job, outcome.error);
-        co_return false;
-    }
-    co_return true;
 }
 
 void PrintingController::serve(const Printer& printer)
@@ -381,13 +345,4 @@ void PrintingController::notice(const QString& text)
     });
     if (!isClosed())
         Q_EMIT noticed(text);
-}
-
-void PrintingController::fileFailed(const PrintData& job, const QString& why)
-{
-    update([&](PrintingState& s) {
-        s.failedJobs.append(job);
-        s.status = BlocDataStatus::failure;
-        s.errorMessage = why;
-    });
 }

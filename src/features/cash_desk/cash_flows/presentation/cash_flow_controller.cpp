@@ -121,11 +121,11 @@ QCoro::Task<void> CashFlowController::removeCashFlow(CashFlow cashFlow)
 {
     QPointer<CashFlowController> self(this);
     // A cancelled cash flow, or one already being cancelled, is left alone.
-    if (cashFlow.disabled || (state().deleteStatus == BlocDataStatus::loading && state().deletingId == cashFlow.id))
+    if (cashFlow.disabled || state().isDeleting(cashFlow.id))
         co_return;
     change([&](CashFlowState& s) {
         s.deleteStatus = BlocDataStatus::loading;
-        s.deletingId = cashFlow.id;
+        s.deletingIds.append(cashFlow.id);
         // A creation under way keeps its status: its form stays locked
         // until it ends, so it is neither lost nor sent twice.
         if (s.formStatus != SendFormStatus::submitting)
@@ -143,8 +143,9 @@ QCoro::Task<void> CashFlowController::removeCashFlow(CashFlow cashFlow)
         } else {
             s.deleteStatus = BlocDataStatus::success;
             s.lastCashFlow = deleted.value();
+            ++s.cancellationsConfirmed;
         }
-        s.deletingId = 0;
+        s.deletingIds.removeOne(cashFlow.id);
     });
 }
 

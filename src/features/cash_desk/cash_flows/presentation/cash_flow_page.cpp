@@ -10,6 +10,8 @@
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -34,9 +36,8 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     card->setObjectName(QStringLiteral("cashFlowCard"));
     m_card = card;
     auto* column = new QVBoxLayout(card);
-    m_formProgress = new QProgressBar(card);
-    m_formProgress->setObjectName(QStringLiteral("cashFlowFormProgress"));
-    m_formProgress->setRange(0, 0);
+    m_formHold = new RequestHold(this);
+    m_formProgress = m_formHold->makeIndicator(card, QStringLiteral("cashFlowFormProgress"));
     m_fields = new QWidget(card);
     new QVBoxLayout(m_fields);
     m_deposit = new QPushButton(QStringLiteral("DEPOSITAR"), card);
@@ -75,6 +76,10 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     layout->addWidget(appBar);
     layout->addLayout(centre, 1);
 
+    m_formHold->guard({m_fields, m_deposit, m_outflow});
+    m_pageHold = new RequestHold(this);
+    m_pageHold->guard(appBar->backButton());
+
     connect(m_deposit, &QPushButton::clicked, this,
             [this] { QCoro::Task<void> creating = m_controller->createDeposit(currentShiftId()); });
     connect(m_outflow, &QPushButton::clicked, this,
@@ -102,13 +107,14 @@ void CashFlowPage::render()
     const bool wasSubmitting = previous && previous->formStatus == SendFormStatus::submitting;
     renderForm(state, !previous || (wasSubmitting && state.formStatus != SendFormStatus::submitting));
     renderList(state);
+    m_pageHold->setHeld(state.formStatus == SendFormStatus::submitting || !state.deletingIds.isEmpty());
     react(previous, state);
 }
 
 void CashFlowPage::renderForm(const CashFlowState& state, bool rebuildFields)
 {
     const bool submitting = state.formStatus == SendFormStatus::submitting;
-    m_formProgress->setVisible(submitting);
+    m_formHold->setHeld(submitting);
     m_fields->setVisible(!submitting);
     if (rebuildFields) {
         // The fields start again from the state's texts: empty after a
@@ -137,19 +143,18 @@ void CashFlowPage::renderForm(const CashFlowState& state, bool rebuildFields)
     m_amount->setErrorText(state.amountError);
     m_comments->setErrorText(state.commentsError);
     const bool filled = !state.amount.value().isEmpty() && !state.comments.value().isEmpty();
-    m_deposit->setEnabled(filled && !submitting);
-    m_outflow->setEnabled(filled && !submitting);
+    m_formHold->setEnabledAfter(m_deposit, filled);
+    m_formHold->setEnabledAfter(m_outflow, filled);
 }
 
 void CashFlowPage::renderList(const CashFlowState& state)
 {
     m_listProgress->setVisible(state.listStatus == BlocDataStatus::loading);
     m_listArea->setVisible(state.listStatus != BlocDataStatus::loading);
-    const qint64 deletingId = state.deleteStatus == BlocDataStatus::loading ? state.deletingId : 0;
-    if (state.cashFlows == m_shownFlows && deletingId == m_shownDeletingId)
+    if (state.cashFlows == m_shownFlows && state.deletingIds == m_shownDeletingIds)
         return;
     m_shownFlows = state.cashFlows;
-    m_shownDeletingId = deletingId;
+    m_shownDeletingIds = state.deletingIds;
     while (m_list->count() > 1) {
         QLayoutItem* item = m_list->takeAt(0);
         if (QWidget* widget = item->widget()) {
@@ -160,7 +165,7 @@ void CashFlowPage::renderList(const CashFlowState& state)
         delete item;
     }
     for (const CashFlow& flow : state.cashFlows) {
-        auto* tile = new CashFlowTile(flow, deletingId != 0 && deletingId == flow.id, m_listArea);
+        auto* tile = new CashFlowTile(flow, state.isDeleting(flow.id), m_listArea);
         connect(tile, &CashFlowTile::deleteRequested, this, &CashFlowPage::askToDelete);
         m_list->insertWidget(m_list->count() - 1, tile);
     }
@@ -170,7 +175,8 @@ void CashFlowPage::react(const std::optional<CashFlowState>& previous, const Cas
 {
     const auto became = [&](auto field, auto value) { return state.*field == value && (!previous || (*previous).*field != value); };
     const bool created = became(&CashFlowState::formStatus, SendFormStatus::success);
-    const bool deleted = became(&CashFlowState::deleteStatus, BlocDataStatus::success);
+    // One slip per confirmed cancellation, also when several overlap.
+    const bool deleted = previous && state.cancellationsConfirmed != previous->cancellationsConfirmed;
     if ((created || deleted) && state.lastCashFlow != CashFlow::blank()) {
         m_printing->add(PrintRequestedEvent{
             PrintCashFlowEvent{state.lastCashFlow, m_hooks.employee().name, m_hooks.prefs().tpv.name}});

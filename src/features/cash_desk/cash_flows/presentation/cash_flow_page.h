@@ -12,12 +12,15 @@ class CashFlowController;
 class LabeledTextField;
 class QProgressBar;
 class QPushButton;
+class RequestHold;
 class QVBoxLayout;
 class ServiceRegistry;
 
 // "Gestión de tesorería": records cash deposits and outflows of the
-// current shift, lists them, cancels them, and prints each one created or
-// cancelled on the page's own printing controller.
+// current shift, lists them, cancels them, and hands the slip of each one
+// created or cancelled to the program's printing controller. The form holds
+// still while a creation runs, each tile while its cancellation runs, and the
+// page stays until every one has ended, so that each slip is handed over.
 class CashFlowPage : public QWidget {
     Q_OBJECT
 public:
@@ -52,5 +55,7 @@ private:
     QWidget* m_listArea = nullptr;
     QVBoxLayout* m_list = nullptr;
     QList<CashFlow> m_shownFlows;
-    qint64 m_shownDeletingId = -1;
+    std::optional<QList<qint64>> m_shownDeletingIds;
+    RequestHold* m_formHold = nullptr;
+    RequestHold* m_pageHold = nullptr;
 };

@@ -11,7 +11,7 @@
 #include <optional>
 
 // The cash-flow page: the creation form, the stored list and the running
-// deletion.
+// cancellations.
 struct CashFlowState {
     SendFormStatus formStatus = SendFormStatus::invalid;
     SimpleNumberInput amount{QString(), true, 1, 0};
@@ -20,11 +20,16 @@ struct CashFlowState {
     QList<CashFlow> cashFlows;
     QString message;
     CashFlow lastCashFlow; // the one just created or deleted
-    BlocDataStatus deleteStatus = BlocDataStatus::initial;
-    qint64 deletingId = 0;
+    BlocDataStatus deleteStatus = BlocDataStatus::initial; // the last cancellation to end
+    QList<qint64> deletingIds; // the cancellations under way, which may overlap
+    // Counts the cancellations the back office confirmed: each one, even when
+    // they overlap, is told (and printed) on its own.
+    int cancellationsConfirmed = 0;
     // Why the typed amount or comments were refused; none while accepted.
     std::optional<QString> amountError;
     std::optional<QString> commentsError;
+
+    bool isDeleting(qint64 id) const { return deletingIds.contains(id); }
 
     bool operator==(const CashFlowState&) const = default;
 };

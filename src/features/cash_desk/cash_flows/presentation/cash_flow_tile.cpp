@@ -3,6 +3,7 @@
 #include "core/formats/date_format.h"
 #include "core/formats/money_format.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -51,10 +52,10 @@ CashFlowTile::CashFlowTile(const CashFlow& cashFlow, bool deleting, QWidget* par
     row->addWidget(leading);
     row->addLayout(texts, 1);
     row->addWidget(amount);
+    // Its own cancellation under way: its own busy bar, and no second one.
+    auto* hold = new RequestHold(this);
     if (deleting) {
-        auto* progress = new QProgressBar(this);
-        progress->setObjectName(QStringLiteral("cashFlowDeleting"));
-        progress->setRange(0, 0);
+        QProgressBar* progress = hold->makeIndicator(this, QStringLiteral("cashFlowDeleting"));
         progress->setMaximumWidth(40);
         row->addWidget(progress);
     }
@@ -65,11 +66,13 @@ CashFlowTile::CashFlowTile(const CashFlow& cashFlow, bool deleting, QWidget* par
         m_delete->setObjectName(QStringLiteral("deleteCashFlow%1").arg(cashFlow.id));
         m_delete->setStyleSheet(QStringLiteral("background: #F44336; color: white;"));
         m_delete->hide();
+        hold->guard(m_delete);
         connect(m_delete, &QPushButton::clicked, this, [this] {
             setSlidOpen(false);
             Q_EMIT deleteRequested(m_cashFlow);
         });
     }
+    hold->setHeld(deleting);
 }
 
 bool CashFlowTile::isSlidOpen() const

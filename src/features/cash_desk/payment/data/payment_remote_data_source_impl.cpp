@@ -30,18 +30,17 @@ QCoro::Task<void> PaymentRemoteDataSourceImpl::closeTicketRequest(SaleCloseReque
         throw ServerException(kCloseRefused);
 }
 
-QCoro::Task<qint64> PaymentRemoteDataSourceImpl::createClosedTicket(SaleCloseRequest request)
+QCoro::Task<qint64> PaymentRemoteDataSourceImpl::createTicket(SaleCloseRequest request)
 {
-    const QJsonObject body = sale_close_json::createClosedBody(request);
-    const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets/close"), body);
-    if (response.status() > 299)
-        throw ServerException(kCloseRefused);
+    const QJsonObject body = sale_close_json::createOpenBody(request);
+    const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets"), body);
+    response.ensureSuccess(ApiResponse::kErrorKey);
     // The id may come as a number or as its text.
     const QJsonValue id = response.dataObject().value(QStringLiteral("id"));
     bool ok = false;
     const qint64 value = id.isString() ? id.toString().toLongLong(&ok) : id.toInteger(0);
     if ((id.isString() && !ok) || value <= 0)
-        throw DecodeException(QStringLiteral("La respuesta del cierre no trae el id del ticket"));
+        throw DecodeException(QStringLiteral("La respuesta del back office no trae el id del ticket"));
     co_return value;
 }
 
@@ -50,4 +49,14 @@ QCoro::Task<Receipt> PaymentRemoteDataSourceImpl::getClosedTicket(qint64 ticketI
     const ApiResponse response = co_await m_api->get(QStringLiteral("/tickets/%1").arg(ticketId));
     response.ensureSuccess(ApiResponse::kMessageKey);
     co_return Receipt::fromJson(response.dataObject());
+}
+
+QCoro::Task<std::optional<Receipt>> PaymentRemoteDataSourceImpl::findClosedTicket(qint64 ticketId)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/tickets/%1").arg(ticketId));
+    response.ensureSuccess(ApiResponse::kMessageKey);
+    const QJsonObject ticket = response.dataObject();
+    if (ticket.value(QStringLiteral("status")).toString() != QStringLiteral("CLOSED"))
+        co_return std::nullopt;
+    co_return Receipt::fromJson(ticket);
 }

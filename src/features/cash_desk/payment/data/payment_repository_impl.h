@@ -14,6 +14,7 @@ public:
 
     QCoro::Task<Result<Receipt>> closeTicket(SaleCloseRequest request) override;
     QCoro::Task<Result<Receipt>> createAndCloseTicket(SaleCloseRequest request) override;
+    QCoro::Task<Result<Unit>> keepUnclosedPayments(QList<Payment> payments, qint64 ticketId) override;
 
     // The closed ticket as far as the request tells it, for a sale the back
     // office closed but could not be read back.
@@ -21,6 +22,8 @@ public:
 
 private:
     struct Steps;
+
+    static QCoro::Task<Unit> keepAll(std::shared_ptr<PaymentLocalDataSource> local, QList<Payment> payments);
 
     std::shared_ptr<Steps> m_steps;
 };

@@ -75,7 +75,7 @@ QJsonObject closeBody(const SaleCloseRequest& request)
             {QStringLiteral("payments"), payments(request.payments)}};
 }
 
-QJsonObject createClosedBody(const SaleCloseRequest& request)
+QJsonObject createOpenBody(const SaleCloseRequest& request)
 {
     const QString deliveryMethod = request.order.deliveryMethod.value_or(QString());
     QJsonObject json;
@@ -83,14 +83,12 @@ QJsonObject createClosedBody(const SaleCloseRequest& request)
     json.insert(QStringLiteral("restaurantId"), request.restaurantId);
     if (request.customerId)
         json.insert(QStringLiteral("customerId"), *request.customerId);
-    json.insert(QStringLiteral("tpvId"), request.tpvId);
     json.insert(QStringLiteral("name"), request.order.name.value_or(QString()));
     json.insert(QStringLiteral("paymentMethod"), PaymentMethod::cash().name);
     json.insert(QStringLiteral("deliveryMethod"), deliveryMethod);
     json.insert(QStringLiteral("comments"), request.order.comment.value_or(QString()));
     json.insert(QStringLiteral("orderType"), deliveryMethod);
     json.insert(QStringLiteral("items"), lines(request.lines, Use::creation));
-    json.insert(QStringLiteral("payments"), payments(request.payments));
     return json;
 }
 

@@ -23,7 +23,8 @@ QJsonObject addedItems(const QList<OrderItem>& lines);
 // {"employeeId", "tpvId", "payments"}: closes an open ticket.
 QJsonObject closeBody(const SaleCloseRequest& request);
 
-// The header, "items" and "payments" of a sale created closed.
-QJsonObject createClosedBody(const SaleCloseRequest& request);
+// The header and "items" of a sale never saved, created as an open ticket
+// so that its close can go by id.
+QJsonObject createOpenBody(const SaleCloseRequest& request);
 
 } // namespace sale_close_json

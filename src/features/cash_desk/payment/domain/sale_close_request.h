@@ -21,4 +21,8 @@ struct SaleCloseRequest {
     BillInfo order;
     QList<OrderItem> lines;
     QList<Payment> payments;
+    // Names one sale across its attempts: the ticket a first attempt created
+    // for a sale never saved is closed by a retry, never created again.
+    // Empty: nothing is remembered.
+    QString saleKey;
 };

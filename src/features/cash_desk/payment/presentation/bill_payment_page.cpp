@@ -14,6 +14,7 @@
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/dialog_frame.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -27,6 +28,8 @@ namespace {
 
 constexpr int kWideFrom = 731;
 const QString kSaleCompleted = QStringLiteral("Venta completada con éxito");
+const QString kNotClosedTitle = QStringLiteral("La venta no se cerró");
+const QString kKeptForShift = QStringLiteral("Los pagos quedarán guardados en este equipo para el cierre de turno. ");
 
 QFrame* card(QWidget* parent, const QString& name)
 {
@@ -40,7 +43,8 @@ QFrame* card(QWidget* parent, const QString& name)
 
 BillPaymentPage::BillPaymentPage(std::shared_ptr<PaymentController> payment, PaymentPageHooks hooks,
                                  qint64 ticketId, std::optional<BillInfo> order, double total, QWidget* parent)
-    : QWidget(parent), m_payment(std::move(payment)), m_hooks(hooks), m_announcer(std::move(hooks)), m_debouncer(new Debouncer(this))
+    : QWidget(parent), m_payment(std::move(payment)), m_hooks(hooks), m_announcer(std::move(hooks)), m_debouncer(new Debouncer(this)),
+      m_hold(new RequestHold(this))
 {
     setObjectName(QStringLiteral("billPaymentPage"));
     m_payment->initPayment(ticketId, std::move(order), total);
@@ -50,8 +54,6 @@ BillPaymentPage::BillPaymentPage(std::shared_ptr<PaymentController> payment, Pay
     m_cards->addWidget(m_orderCard);
     m_cards->addWidget(m_paymentsCard);
     connect(m_payment.get(), &ControllerBase::stateChanged, this, &BillPaymentPage::react);
-    if (m_hooks.printing)
-        connect(m_hooks.printing.data(), &ControllerBase::stateChanged, this, &BillPaymentPage::render);
     for (const QPointer<ControllerBase>& publisher : m_hooks.publishers) {
         if (publisher)
             connect(publisher.data(), &ControllerBase::stateChanged, this, &BillPaymentPage::render);
@@ -71,10 +73,10 @@ QWidget* BillPaymentPage::buildOrderCard()
     QFrame* frame = card(this, QStringLiteral("orderCard"));
     auto* column = new QVBoxLayout(frame);
     auto* header = new QHBoxLayout;
-    auto* back = new BackButton(frame);
-    back->setObjectName(QStringLiteral("paymentBackButton"));
-    connect(back, &BackButton::clicked, this, &BillPaymentPage::goBack);
-    header->addWidget(back);
+    m_back = new BackButton(frame);
+    m_back->setObjectName(QStringLiteral("paymentBackButton"));
+    connect(m_back, &BackButton::clicked, this, &BillPaymentPage::goBack);
+    header->addWidget(m_back);
     auto* title = new QLabel(QStringLiteral("Ticket"), frame);
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
     header->addWidget(title, 1);
@@ -167,11 +169,18 @@ QWidget* BillPaymentPage::buildPaymentsCard()
         if (AppRouter* router = AppRouter::of(this))
             router->pop(true);
     });
+    m_leaveUnclosed = new QPushButton(QStringLiteral("SALIR SIN CERRAR"), m_bottom);
+    m_leaveUnclosed->setObjectName(QStringLiteral("leaveUnclosedButton"));
+    connect(m_leaveUnclosed, &QPushButton::clicked, this, &BillPaymentPage::offerLeavingUnclosed);
     bottom->addWidget(m_closing);
     bottom->addWidget(m_complete);
+    bottom->addWidget(m_leaveUnclosed);
     bottom->addWidget(m_printReceipt);
     bottom->addWidget(m_newSale);
     column->addWidget(m_bottom);
+    // A charge that runs must land on the row it charged, and the page
+    // must not be left under it.
+    m_hold->guard({m_split, m_minus, m_plus, m_back});
     return frame;
 }
 
@@ -203,11 +212,6 @@ BillInfo BillPaymentPage::order() const
     return m_payment->state().order.value_or(BillInfo{});
 }
 
-bool BillPaymentPage::printingBusy() const
-{
-    return m_hooks.printing && m_hooks.printing->activity().status == BlocDataStatus::loading;
-}
-
 void BillPaymentPage::react()
 {
     const PaymentState& s = m_payment->state();
@@ -217,6 +221,12 @@ void BillPaymentPage::react()
         showTopBanner(this, kSaleCompleted, CustomSnackBarType::success);
         m_payment->markSaleClosed();
         return; // markSaleClosed renders again
+    }
+    if (s.paymentsKept && !m_left) {
+        m_left = true;
+        if (AppRouter* router = AppRouter::of(this))
+            router->pop(true);
+        return;
     }
     if (s.status == CompletePaymentStatus::failure)
         showTopBanner(this, s.message, CustomSnackBarType::failure);
@@ -233,16 +243,19 @@ void BillPaymentPage::render()
     const bool open = !allPaid && !s.isClosed();
     m_split->setVisible(open && s.payments.size() == 1);
     m_splitControls->setVisible(open && s.payments.size() > 1);
-    m_minus->setEnabled(unpaid != 1);
+    m_hold->setEnabledAfter(m_minus, unpaid != 1);
     m_unpaidCount->setText(QString::number(unpaid));
     m_rowsBusy->setVisible(s.isBusy);
     m_rowsBox->setVisible(!s.isBusy);
     syncRows();
 
-    const bool closing = s.status == CompletePaymentStatus::loading || printingBusy();
+    // Printing never holds the page: documents print in their printers'
+    // lines while the next sale starts; what fails is listed for a retry.
+    const bool closing = s.status == CompletePaymentStatus::loading;
     m_bottom->setVisible(allPaid);
     m_closing->setVisible(closing);
     m_complete->setVisible(!closing && !s.isClosed());
+    m_leaveUnclosed->setVisible(!closing && !s.isClosed() && s.status == CompletePaymentStatus::failure);
     m_printReceipt->setVisible(!closing && s.isClosed());
     m_newSale->setVisible(s.isClosed());
     m_newSale->setEnabled(!closing);
@@ -301,6 +314,7 @@ void BillPaymentPage::syncRows()
                         self->m_announcer.subBill(charged, self->order(), false);
                 };
                 actions.onPrint = onPrint;
+                actions.hold = m_hold;
                 view = new PaymentRowView(*m_payment, row, single, methods, actions, m_rowsBox);
             }
             m_rowViews.insert(row.id, view);
@@ -319,6 +333,10 @@ void BillPaymentPage::completeSale()
     m_debouncer->run([self] {
         if (!self)
             return;
+        // A one-row bill charged for part of its total goes on with a row
+        // for the rest: there is nothing to close yet.
+        if (!self->m_payment->state().coversTotal())
+            return;
         const AppPrefs prefs = self->m_hooks.prefs ? self->m_hooks.prefs() : AppPrefs{};
         const Employee employee = self->m_hooks.employee ? self->m_hooks.employee() : Employee{};
         QCoro::Task<void> paying = self->m_payment->payBill(employee.id, prefs.restaurant.id, prefs.tpv.id);
@@ -328,6 +346,10 @@ void BillPaymentPage::completeSale()
 void BillPaymentPage::goBack()
 {
     const PaymentState& s = m_payment->state();
+    if (s.allRowsPaid() && !s.isClosed() && s.status == CompletePaymentStatus::failure) {
+        offerLeavingUnclosed();
+        return;
+    }
     if (s.allRowsPaid() || s.isClosed()) {
         ConfirmDialog::ask(this, QStringLiteral("Pagos completados"),
                            QStringLiteral("Presiona en \"COMPLETAR\" para cerrar la venta"), this, [] {});
@@ -341,6 +363,29 @@ void BillPaymentPage::goBack()
                            if (AppRouter* router = AppRouter::of(self))
                                router->pop();
                        });
+}
+
+// Never a trap: a paid sale the back office would not close can be left,
+// its payments kept here, with what to check there.
+void BillPaymentPage::offerLeavingUnclosed()
+{
+    const PaymentState& s = m_payment->state();
+    if (s.status != CompletePaymentStatus::failure || !s.allRowsPaid() || s.isClosed())
+        return;
+    QString check;
+    if (s.ticketId != 0) {
+        const QString name = order().name.value_or(QString()).trimmed();
+        check = QStringLiteral("Revisa en el back office el ticket \"%1\": si sigue abierto, ciérralo allí con estos pagos.")
+                    .arg(name.isEmpty() ? QStringLiteral("#%1").arg(s.ticketId) : name);
+    } else {
+        check = QStringLiteral("Revisa en el back office si la venta quedó registrada; si no, regístrala allí.");
+    }
+    QPointer<PaymentController> payment(m_payment.get());
+    ConfirmDialog::ask(this, kNotClosedTitle, kKeptForShift + check, this, [payment] {
+        if (payment) {
+            QCoro::Task<void> keeping = payment->keepPaymentsUnclosed();
+        }
+    });
 }
 
 void BillPaymentPage::showProducts()

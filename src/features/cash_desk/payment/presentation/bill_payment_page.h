@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class BackButton;
 class Debouncer;
 class PaymentController;
 class PaymentSummaryView;
@@ -19,6 +20,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
+class RequestHold;
 
 // Charges an order: divides its total into payment rows, charges them,
 // closes the sale on the back office, tells the kitchen screens and the
@@ -44,9 +46,9 @@ private:
     void syncRows();
     void completeSale();
     void goBack();
+    void offerLeavingUnclosed();
     void showProducts();
     BillInfo order() const;
-    bool printingBusy() const;
 
     std::shared_ptr<PaymentController> m_payment;
     PaymentPageHooks m_hooks;
@@ -54,6 +56,9 @@ private:
     Debouncer* m_debouncer;
     std::optional<bool> m_wide; // none until first laid out
     bool m_reacted = false;
+    bool m_left = false;
+    // Held while a row's charge runs: nothing may re-price or remove rows.
+    RequestHold* m_hold;
 
     QBoxLayout* m_cards = nullptr;
     QWidget* m_orderCard = nullptr;
@@ -78,4 +83,6 @@ private:
     QPushButton* m_complete = nullptr;
     QPushButton* m_printReceipt = nullptr;
     QPushButton* m_newSale = nullptr;
+    QPushButton* m_leaveUnclosed = nullptr;
+    BackButton* m_back = nullptr;
 };

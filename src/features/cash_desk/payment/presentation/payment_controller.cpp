@@ -4,14 +4,17 @@
 #include "features/cash_desk/payment/domain/payment_rows.h"
 
 #include <QPointer>
+#include <QUuid>
 
 using namespace payment_rows;
 
 PaymentController::PaymentController(CloseTicket closeTicket, CreateAndCloseTicket createAndCloseTicket,
-                                     QObject* parent)
+                                     KeepUnclosedPayments keepUnclosedPayments, QObject* parent)
     : Controller<PaymentState>({}, parent)
     , m_closeTicket(std::move(closeTicket))
     , m_createAndCloseTicket(std::move(createAndCloseTicket))
+    , m_keepUnclosedPayments(std::move(keepUnclosedPayments))
+    , m_saleKey(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
 
@@ -171,8 +174,9 @@ void PaymentController::addRemainderPayment(money::Cents amount)
 QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restaurantId, qint64 tpvId)
 {
     const PaymentState start = state();
-    // Never a second close, nor one while a close runs.
-    if (start.status == CompletePaymentStatus::loading || start.isClosed())
+    // Never a second close, nor one while a close runs, nor one after the
+    // payments were kept without a close.
+    if (start.status == CompletePaymentStatus::loading || start.isClosed() || start.paymentsKept)
         co_return;
     if (!start.coversTotal()) {
         PaymentState refused = start;
@@ -197,6 +201,7 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
     request.tpvId = tpvId;
     request.order = order;
     request.payments = start.payments;
+    request.saleKey = m_saleKey;
     for (const OrderItem& line : order.items) {
         if (start.ticketId == 0 || !line.isReadOnly)
             request.lines.append(line);
@@ -224,5 +229,28 @@ void PaymentController::markSaleClosed()
 {
     PaymentState next = state();
     next.status = CompletePaymentStatus::saleClosed;
+    emitState(next);
+}
+
+QCoro::Task<void> PaymentController::keepPaymentsUnclosed()
+{
+    const PaymentState start = state();
+    if (start.status != CompletePaymentStatus::failure || !start.allRowsPaid() || start.isClosed()
+        || start.paymentsKept)
+        co_return;
+    QPointer<PaymentController> self(this);
+    PaymentState keeping = start;
+    keeping.status = CompletePaymentStatus::loading;
+    emitState(keeping);
+    QCoro::Task<Result<Unit>> task = m_keepUnclosedPayments(start.payments, start.ticketId);
+    const Result<Unit> kept = co_await std::move(task);
+    if (!self)
+        co_return;
+    PaymentState next = state();
+    next.status = CompletePaymentStatus::failure;
+    if (kept.isFailure())
+        next.message = kept.failure().message();
+    else
+        next.paymentsKept = true;
     emitState(next);
 }

@@ -3,6 +3,7 @@
 #include "core/state/controller.h"
 #include "features/cash_desk/payment/domain/usecases/close_ticket.h"
 #include "features/cash_desk/payment/domain/usecases/create_and_close_ticket.h"
+#include "features/cash_desk/payment/domain/usecases/keep_unclosed_payments.h"
 #include "features/cash_desk/payment/presentation/payment_state.h"
 #include "model/catalog/payment_method.h"
 
@@ -21,7 +22,8 @@ public:
     static constexpr std::chrono::milliseconds kRowsPause{200};
     static inline const QString kNotCovered = QStringLiteral("Los pagos no cubren el total de la venta");
 
-    PaymentController(CloseTicket closeTicket, CreateAndCloseTicket createAndCloseTicket, QObject* parent = nullptr);
+    PaymentController(CloseTicket closeTicket, CreateAndCloseTicket createAndCloseTicket,
+                      KeepUnclosedPayments keepUnclosedPayments, QObject* parent = nullptr);
 
     void initPayment(qint64 ticketId, std::optional<BillInfo> order, double total);
     // Adds a row; the free rows and the new one share the unpaid part.
@@ -35,6 +37,10 @@ public:
     void addRemainderPayment(money::Cents amount);
     QCoro::Task<void> payBill(qint64 employeeId, qint64 restaurantId, qint64 tpvId);
     void markSaleClosed();
+    // The way out of a fully paid bill whose close failed: its payments are
+    // kept on this terminal, so the shift counts them, and the sale is not
+    // closed from here any more.
+    QCoro::Task<void> keepPaymentsUnclosed();
 
     // The most the row may be set to: the unpaid part less what the
     // operator fixed on the other unpaid rows.
@@ -45,5 +51,8 @@ private:
 
     CloseTicket m_closeTicket;
     CreateAndCloseTicket m_createAndCloseTicket;
+    KeepUnclosedPayments m_keepUnclosedPayments;
+    // Names this sale to the back office's side across its close attempts.
+    QString m_saleKey;
     int m_busy = 0;
 };

@@ -39,13 +39,13 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
     auto* amount = new QLabel(QStringLiteral("Total: ") + formatMoney(row.amount), this);
     amount->setObjectName(QStringLiteral("rowAmountLabel"));
     first->addWidget(amount, 1);
-    auto* edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24), QString(), this);
-    edit->setIconSize(QSize(24, 24));
-    edit->setMinimumSize(48, 48);
-    edit->setObjectName(QStringLiteral("editAmountButton"));
-    edit->setToolTip(QStringLiteral("Cambiar monto"));
-    connect(edit, &QPushButton::clicked, this, &PaymentRowView::editAmount);
-    first->addWidget(edit);
+    m_edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24), QString(), this);
+    m_edit->setIconSize(QSize(24, 24));
+    m_edit->setMinimumSize(48, 48);
+    m_edit->setObjectName(QStringLiteral("editAmountButton"));
+    m_edit->setToolTip(QStringLiteral("Cambiar monto"));
+    connect(m_edit, &QPushButton::clicked, this, &PaymentRowView::editAmount);
+    first->addWidget(m_edit);
     if (!isSingle) {
         m_delete = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 24), QString(), this);
         m_delete->setIconSize(QSize(24, 24));
@@ -120,6 +120,8 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
         column->addWidget(m_methodButtons);
     }
 
+    if (m_actions.hold)
+        m_actions.hold->guard({m_edit, m_delete});
     connect(m_input, &ControllerBase::stateChanged, this, &PaymentRowView::reactToInput);
     render();
 }
@@ -160,6 +162,10 @@ void PaymentRowView::render()
     const bool submitting = s.status == SendFormStatus::submitting;
     if (m_delete)
         m_delete->setEnabled(!submitting);
+    // What the charge carries stays as it was charged.
+    m_cash->setEnabled(!submitting);
+    if (m_methodList)
+        m_methodList->setEnabled(!submitting);
     m_cash->setVisible(s.isCash());
     m_cash->setErrorText(s.cashInput.shownMessage());
     if (m_methodList) {
@@ -181,6 +187,8 @@ void PaymentRowView::reactToInput()
     render();
     const PaymentInputState& s = m_input->state();
     if (s.status == SendFormStatus::validate) {
+        if (m_actions.hold && !m_chargeHold.isActive())
+            m_chargeHold = m_actions.hold->begin();
         QCoro::Task<void> submitting = m_input->submitPaymentRow();
         return;
     }
@@ -189,6 +197,8 @@ void PaymentRowView::reactToInput()
         const std::optional<double> cash = s.isCash() ? std::optional<double>(cashToCharge()) : std::optional<double>(m_row.amount);
         m_bill->markPaymentPaid(m_row, cash, s.emailInput.value(), s.methodInput.value());
     }
+    if (s.status == SendFormStatus::success)
+        m_chargeHold.release();
 }
 
 // The cash handed over: what was typed, or the row's amount when nothing

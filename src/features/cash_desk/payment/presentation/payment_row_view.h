@@ -2,6 +2,7 @@
 
 #include "model/cash/payment.h"
 #include "model/catalog/payment_method.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -24,6 +25,9 @@ class DropdownField;
 struct PaymentRowActions {
     std::function<void(const Payment&)> onCharge;
     std::function<void(const Payment&)> onPrint;
+    // The page's hold: up while this row's charge runs; it also guards the
+    // row's own controls that re-price or remove rows.
+    QPointer<RequestHold> hold;
 };
 
 // An unpaid payment row: its amount, method, cash handed over with
@@ -57,7 +61,9 @@ private:
     PaymentRowActions m_actions;
     PaymentInputController* m_input;
     bool m_reported = false;
+    RequestHold::Token m_chargeHold;
 
+    QPushButton* m_edit = nullptr;
     QPushButton* m_delete = nullptr;
     DropdownField<PaymentMethod>* m_methodList = nullptr;
     LabeledTextField* m_cash = nullptr;

@@ -54,6 +54,9 @@ std::variant<double, QString> CloseShiftController::countedAmount(const QString&
 void CloseShiftController::setFieldText(const QString& field, const QString& text,
                                         const std::function<void(CloseShiftState&, double)>& set)
 {
+    // What a close under way (or done) carries holds still.
+    if (isSent())
+        return;
     const std::variant<double, QString> amount = countedAmount(text);
     change([&](CloseShiftState& s) {
         if (const QString* refusal = std::get_if<QString>(&amount)) {
@@ -84,7 +87,14 @@ void CloseShiftController::setFinalCashText(const QString& text)
 
 void CloseShiftController::togglePrintReport()
 {
+    if (isSent())
+        return;
     change([](CloseShiftState& s) { s.printReport = !s.printReport; });
+}
+
+bool CloseShiftController::isSent() const
+{
+    return state().status == SendFormStatus::submitting || state().status == SendFormStatus::success;
 }
 
 QCoro::Task<void> CloseShiftController::submitCloseShift(qint64 employeeId, qint64 shiftId, double cardAmount,

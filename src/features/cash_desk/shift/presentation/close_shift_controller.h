@@ -43,6 +43,7 @@ private:
         emitState(std::move(next));
     }
 
+    bool isSent() const;
     void setFieldText(const QString& field, const QString& text, const std::function<void(CloseShiftState&, double)>& set);
 
     CloseShift m_closeShift;

@@ -4,6 +4,7 @@
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -15,6 +16,8 @@
 #include <QScrollArea>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftController> controller, Shift shift,
                                    QList<PaymentMethod> paymentMethods, qint64 employeeId)
@@ -58,14 +61,21 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     m_printReport = new QCheckBox(QStringLiteral("Imprimir informe"), content);
     m_printReport->setObjectName(QStringLiteral("printReportToggle"));
     column->addWidget(m_printReport);
-    m_progress = new QProgressBar(content);
-    m_progress->setObjectName(QStringLiteral("closeShiftProgress"));
-    m_progress->setRange(0, 0);
+    m_hold = new RequestHold(this);
+    m_progress = m_hold->makeIndicator(content, QStringLiteral("closeShiftProgress"));
     column->addWidget(m_progress);
+    m_refusal = new QLabel(content);
+    m_refusal->setObjectName(QStringLiteral("closeShiftRefusal"));
+    m_refusal->setWordWrap(true);
+    m_refusal->setStyleSheet(QStringLiteral("color: #F44336;"));
+    column->addWidget(m_refusal);
     m_submit = new QPushButton(QStringLiteral("Cerrar turno"), content);
     m_submit->setObjectName(QStringLiteral("submitCloseShiftButton"));
     m_submit->setProperty("posRole", QStringLiteral("filledButton"));
     column->addWidget(m_submit);
+    for (LabeledTextField* field : std::as_const(m_methodFields))
+        m_hold->guard(field);
+    m_hold->guard({m_finalCash, m_printReport, m_back, m_submit});
     column->addStretch();
 
     auto* scroll = new QScrollArea(this);
@@ -106,9 +116,12 @@ void CloseShiftDialog::render()
     m_finalCash->setErrorText(finalError.isEmpty() ? std::nullopt : std::optional<QString>(finalError));
     m_printReport->setChecked(s.printReport);
     const bool submitting = s.status == SendFormStatus::submitting;
-    m_progress->setVisible(submitting);
+    m_hold->setHeld(submitting);
     m_submit->setVisible(!submitting);
-    m_back->setEnabled(!submitting);
+    // Why the back office refused the close, until the sheet is changed.
+    const bool refused = s.status == SendFormStatus::failure && !s.message.isEmpty();
+    m_refusal->setText(refused ? s.message : QString());
+    m_refusal->setVisible(refused);
     if (s.status == SendFormStatus::success && !m_done) {
         m_done = true;
         Q_EMIT shiftClosed(s.closedShift, s.printReport, s.message);

@@ -13,14 +13,17 @@ class BackButton;
 class CloseShiftController;
 class LabeledTextField;
 class QCheckBox;
+class QLabel;
 class QProgressBar;
 class QPushButton;
+class RequestHold;
 enum class SendFormStatus;
 
 // The sheet "Cierre de caja": the amounts counted per payment method and
 // the cash fund left. Closes accepted once the back office closed the
 // shift; its back control closes it without a result (never while the
-// close is under way).
+// close is under way, which holds the sheet still). A refusal shows the
+// back office's message.
 class CloseShiftDialog : public QDialog {
     Q_OBJECT
 public:
@@ -51,5 +54,7 @@ private:
     QPushButton* m_submit = nullptr;
     BackButton* m_back = nullptr;
     QProgressBar* m_progress = nullptr;
+    QLabel* m_refusal = nullptr;
+    RequestHold* m_hold = nullptr;
     bool m_done = false;
 };

@@ -22,7 +22,7 @@ ClosedShiftPage::ClosedShiftPage(ServiceRegistry& registry, ShiftScreenHooks hoo
 {
     setObjectName(QStringLiteral("closedShiftPage"));
     auto* appBar = new AppBar(QStringLiteral("Cuadre de efectivo"), this);
-    auto* print = new QToolButton(appBar);
+    auto* print = m_print = new QToolButton(appBar);
     print->setObjectName(QStringLiteral("closedShiftPrintButton"));
     print->setText(QStringLiteral("Imprimir"));
     print->setAutoRaise(true);
@@ -69,6 +69,8 @@ void ClosedShiftPage::render()
     const bool loading = s.status == BlocDataStatus::loading || s.status == BlocDataStatus::initial;
     m_load->present(loading, s.loadFailed(), s.message);
     m_closing->setVisible(!loading && !s.loadFailed());
+    // An empty report is no report: printing waits for the shift itself.
+    m_print->setVisible(isLoaded());
     m_closing->present({.isClosed = true,
                         .shift = s.shift,
                         .deposits = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit),
@@ -76,9 +78,15 @@ void ClosedShiftPage::render()
                         .employee = m_hooks.employee()});
 }
 
+bool ClosedShiftPage::isLoaded() const
+{
+    const ShiftState& s = m_controller->state();
+    return s.status == BlocDataStatus::success && !s.shift.isEmpty();
+}
+
 void ClosedShiftPage::printReport()
 {
-    if (!m_hooks.printing)
+    if (!m_hooks.printing || !isLoaded())
         return;
     const ShiftState& s = m_controller->state();
     const AppPrefs prefs = m_hooks.prefs();

@@ -11,11 +11,13 @@ class CashClosingView;
 class QLabel;
 class LoadStateView;
 class QPushButton;
+class QToolButton;
 class ServiceRegistry;
 class ShiftController;
 
 // "Cuadre de efectivo": the cash closing of one closed shift, as the back
-// office has it now, and its report printed again.
+// office has it now, and its report printed again (offered only once the
+// shift has been read).
 class ClosedShiftPage : public QWidget {
     Q_OBJECT
 public:
@@ -27,10 +29,12 @@ public:
 private:
     void render();
     void printReport();
+    bool isLoaded() const;
 
     ShiftScreenHooks m_hooks;
     qint64 m_shiftId;
     std::shared_ptr<ShiftController> m_controller;
     LoadStateView* m_load = nullptr;
     CashClosingView* m_closing = nullptr;
+    QToolButton* m_print = nullptr;
 };

@@ -2,9 +2,11 @@
 
 #include "ui/theme/breakpoints.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -23,10 +25,9 @@ OpenShiftForm::OpenShiftForm(QWidget* parent) : QWidget(parent)
     m_submit = new QPushButton(QStringLiteral("ABRIR EL TURNO"), card);
     m_submit->setObjectName(QStringLiteral("openShiftButton"));
     m_submit->setProperty("posRole", QStringLiteral("filledButton"));
-    m_progress = new QProgressBar(card);
-    m_progress->setObjectName(QStringLiteral("openShiftProgress"));
-    m_progress->setRange(0, 0);
-    m_progress->hide();
+    m_hold = new RequestHold(this);
+    m_progress = m_hold->makeIndicator(card, QStringLiteral("openShiftProgress"));
+    m_hold->guard(m_submit);
     auto* layout = new QVBoxLayout(card);
     layout->addWidget(text);
     layout->addLayout(m_fieldSlot);
@@ -50,6 +51,12 @@ void OpenShiftForm::render(const ShiftState& state)
                                         .keyboardType = KeyboardType::number},
                                        m_card);
         m_fieldSlot->addWidget(m_field);
+        m_hold->guard(m_field);
+    }
+    if (m_field && m_field->lineEdit() && m_field->text() != state.amount.value()) {
+        // The amount was set by the page (a fresh "0.00" after an open): the
+        // field shows it, so that what is seen is what is sent.
+        m_field->lineEdit()->setText(state.amount.value());
     }
     if (m_field) {
         // A refused amount says why under the field.
@@ -57,8 +64,8 @@ void OpenShiftForm::render(const ShiftState& state)
                                                                           : std::nullopt);
     }
     const bool submitting = state.openStatus == SendFormStatus::submitting;
+    m_hold->setHeld(submitting);
     m_submit->setVisible(!submitting);
-    m_progress->setVisible(submitting);
 }
 
 void OpenShiftForm::resizeEvent(QResizeEvent* event)

@@ -8,8 +8,10 @@ class LabeledTextField;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
+class RequestHold;
 
-// The card that opens a shift with the counted opening cash.
+// The card that opens a shift with the counted opening cash. Its field
+// always shows the amount the open would send.
 class OpenShiftForm : public QWidget {
     Q_OBJECT
 public:
@@ -30,4 +32,5 @@ private:
     LabeledTextField* m_field = nullptr;
     QPushButton* m_submit = nullptr;
     QProgressBar* m_progress = nullptr;
+    RequestHold* m_hold = nullptr;
 };

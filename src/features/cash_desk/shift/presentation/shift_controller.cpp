@@ -140,6 +140,9 @@ void ShiftController::resetOpenShiftAmount()
 
 void ShiftController::setOpenShiftAmount(const QString& text)
 {
+    // The amount an open under way sends holds still until it ends.
+    if (state().openStatus == SendFormStatus::submitting)
+        return;
     change([&](ShiftState& s) {
         s.amount = amountInput(text, false);
         s.openStatus = SendFormStatus::invalid;

@@ -127,7 +127,9 @@ static void openSheet(QDialog* sheet)
 void ShiftPage::render()
 {
     const ShiftState& s = m_controller->state();
-    m_print->setVisible(!m_hooks.receiptPrinters().isEmpty());
+    // A shift that is open but not read (yet) has no report to print.
+    const bool unread = s.shift.isEmpty() && s.requestedShiftId != 0;
+    m_print->setVisible(!m_hooks.receiptPrinters().isEmpty() && !unread);
     const bool loading = s.status == BlocDataStatus::loading;
     // A shift that is open but could not be read is retried, never taken
     // for "no open shift": opening another would leave two open.
@@ -192,6 +194,8 @@ void ShiftPage::openHistory()
 void ShiftPage::printReport()
 {
     const ShiftState& s = m_controller->state();
+    if (s.shift.isEmpty() && s.requestedShiftId != 0)
+        return;
     const AppPrefs prefs = m_hooks.prefs();
     m_printing->add(PrintRequestedEvent{PrintShiftReportEvent{
         .restaurant = prefs.restaurant,

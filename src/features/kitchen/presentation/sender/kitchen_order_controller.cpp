@@ -116,18 +116,26 @@ QCoro::Task<void> KitchenOrderController::deliverInTurn(DeviceMessages batch, Ki
                                                         bool cancellation)
 {
     QPointer<KitchenOrderController> self(this);
+    // Every message is kept from now on until its screen has it: an exit
+    // or a crash on the way loses none.
+    std::shared_ptr<UndeliveredKitchenMessageList> kept = m_undelivered;
+    SendToKitchenDevice send = m_sendToKitchenDevice;
+    QList<quint64> ids;
+    for (const QByteArray& message : batch.messages)
+        ids.append(kept->sending(batch.device, header, cancellation, message));
     for (qsizetype i = 0; i < batch.messages.size(); ++i) {
-        QCoro::Task<Result<Unit>> sending = m_sendToKitchenDevice(batch.device.idDevice, batch.messages[i]);
+        QCoro::Task<Result<Unit>> sending = send(batch.device.idDevice, batch.messages[i]);
         const Result<Unit> sent = co_await std::move(sending);
-        if (!self)
-            co_return;
         if (sent.isValue()) {
-            setStatus(BlocDataStatus::success);
+            kept->delivered(ids[i]);
+            if (self)
+                setStatus(BlocDataStatus::success);
             continue;
         }
-        // The screen is out of reach: keep this message and the rest of the run's for it.
+        // The screen is out of reach: this message and the rest of the run's
+        // for it are listed, the rest untried.
         for (qsizetype rest = i; rest < batch.messages.size(); ++rest)
-            m_undelivered->keep(batch.device, header, cancellation, batch.messages[rest], sent.failure().message());
+            kept->failed(ids[rest], sent.failure().message());
         co_return;
     }
 }

@@ -2,50 +2,115 @@
 
 #include "core/clock/clock.h"
 
+#include <QCoro/QCoroFuture>
 #include <QPointer>
 
-#include <algorithm>
 #include <map>
+#include <vector>
 
 UndeliveredKitchenMessageList::UndeliveredKitchenMessageList(GetStoredKitchenDevices getStoredKitchenDevices,
                                                              SendToKitchenDevice sendToKitchenDevice,
-                                                             QObject* parent)
+                                                             std::shared_ptr<LocalStore> store, QObject* parent)
     : UndeliveredKitchenMessages(parent)
     , m_getStoredKitchenDevices(std::move(getStoredKitchenDevices))
     , m_sendToKitchenDevice(std::move(sendToKitchenDevice))
+    , m_list(std::move(store), kKey)
 {
+    settleEarlierRun();
 }
 
-void UndeliveredKitchenMessageList::keep(const KitchenDevice& device, const KitchenOrderHeader& header,
-                                         bool cancellation, QByteArray message, const QString& error)
+QCoro::Task<void> UndeliveredKitchenMessageList::settleEarlierRun()
 {
-    UndeliveredKitchenMessage shown{.id = m_nextId++,
-                                    .deviceId = device.id,
-                                    .deviceName = device.name,
-                                    .deviceAddress = device.idDevice,
-                                    .ticketId = header.ticketId,
-                                    .ticketName = header.ticketName,
-                                    .cancellation = cancellation,
-                                    .orderedAt = header.orderedAt,
-                                    .lastAttemptAt = Clock::current().now(),
-                                    .error = error,
-                                    .retrying = false};
-    m_entries.push_back(Entry{std::move(shown), std::move(message)});
+    QPointer<UndeliveredKitchenMessageList> self(this);
+    co_await m_list.loaded();
+    if (!self)
+        co_return;
+    for (const auto& entry : m_list.earlier()) {
+        KeptKitchenMessage kept = entry.entity;
+        if (kept.delivering) {
+            // What was on its way when the last run ended never got through.
+            kept.delivering = false;
+            kept.error = kInterrupted;
+        }
+        kept.failedBefore = true;
+        m_list.update(entry.id, kept);
+    }
+    if (!m_list.earlier().isEmpty())
+        Q_EMIT changed();
+}
+
+quint64 UndeliveredKitchenMessageList::sending(const KitchenDevice& device, const KitchenOrderHeader& header,
+                                               bool cancellation, QByteArray message)
+{
+    const quint64 id = m_list.add({.deviceId = device.id,
+                                   .deviceName = device.name,
+                                   .deviceAddress = device.idDevice,
+                                   .ticketId = header.ticketId,
+                                   .ticketName = header.ticketName,
+                                   .cancellation = cancellation,
+                                   .orderedAt = header.orderedAt,
+                                   .lastAttemptAt = Clock::current().now(),
+                                   .error = {},
+                                   .message = std::move(message),
+                                   .delivering = true,
+                                   .failedBefore = false});
+    Q_EMIT changed();
+    return id;
+}
+
+void UndeliveredKitchenMessageList::delivered(quint64 id)
+{
+    if (m_list.remove(id))
+        Q_EMIT changed();
+}
+
+void UndeliveredKitchenMessageList::failed(quint64 id, const QString& error)
+{
+    const KeptKitchenMessage* found = m_list.find(id);
+    if (!found)
+        return;
+    KeptKitchenMessage kept = *found;
+    kept.delivering = false;
+    kept.failedBefore = true;
+    kept.error = error;
+    kept.lastAttemptAt = Clock::current().now();
+    m_list.update(id, kept);
     Q_EMIT changed();
 }
 
 QList<UndeliveredKitchenMessage> UndeliveredKitchenMessageList::messages() const
 {
     QList<UndeliveredKitchenMessage> list;
-    for (const Entry& entry : m_entries)
-        list.append(entry.shown);
+    for (const auto& entry : m_list.entries()) {
+        const KeptKitchenMessage& kept = entry.entity;
+        if (!kept.failedBefore)
+            continue;
+        list.append({.id = entry.id,
+                     .deviceId = kept.deviceId,
+                     .deviceName = kept.deviceName,
+                     .deviceAddress = kept.deviceAddress,
+                     .ticketId = kept.ticketId,
+                     .ticketName = kept.ticketName,
+                     .cancellation = kept.cancellation,
+                     .orderedAt = kept.orderedAt,
+                     .lastAttemptAt = kept.lastAttemptAt,
+                     .error = kept.error,
+                     .retrying = kept.delivering});
+    }
     return list;
 }
 
-UndeliveredKitchenMessageList::Entry* UndeliveredKitchenMessageList::find(quint64 id)
+int UndeliveredKitchenMessageList::inFlight() const
 {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.shown.id == id; });
-    return it == m_entries.end() ? nullptr : &*it;
+    int count = 0;
+    for (const auto& entry : m_list.entries())
+        count += entry.entity.delivering ? 1 : 0;
+    return count;
+}
+
+QFuture<void> UndeliveredKitchenMessageList::flushed() const
+{
+    return m_list.flushed();
 }
 
 QCoro::Task<QString> UndeliveredKitchenMessageList::currentAddress(qint64 deviceId, QString keptAddress)
@@ -63,34 +128,35 @@ QCoro::Task<QString> UndeliveredKitchenMessageList::currentAddress(qint64 device
 QCoro::Task<bool> UndeliveredKitchenMessageList::retry(quint64 id)
 {
     QPointer<UndeliveredKitchenMessageList> self(this);
-    Entry* entry = find(id);
-    if (!entry || entry->shown.retrying)
+    const KeptKitchenMessage* found = m_list.find(id);
+    if (!found || found->delivering || !found->failedBefore)
         co_return false;
-    entry->shown.retrying = true;
-    const qint64 deviceId = entry->shown.deviceId;
-    const QString keptAddress = entry->shown.deviceAddress;
-    const QByteArray message = entry->message;
+    KeptKitchenMessage kept = *found;
+    kept.delivering = true;
+    m_list.update(id, kept);
     Q_EMIT changed();
 
-    QCoro::Task<QString> lookUp = currentAddress(deviceId, keptAddress);
+    QCoro::Task<QString> lookUp = currentAddress(kept.deviceId, kept.deviceAddress);
     const QString address = co_await std::move(lookUp);
     if (!self)
         co_return false;
-    QCoro::Task<Result<Unit>> sending = m_sendToKitchenDevice(address, message);
+    QCoro::Task<Result<Unit>> sending = m_sendToKitchenDevice(address, kept.message);
     const Result<Unit> sent = co_await std::move(sending);
     if (!self)
         co_return false;
     // Dismissed while it was being sent: nothing left to update.
-    entry = find(id);
-    if (!entry)
+    found = m_list.find(id);
+    if (!found)
         co_return sent.isValue();
     if (sent.isValue()) {
-        m_entries.erase(m_entries.begin() + (entry - m_entries.data()));
+        m_list.remove(id);
     } else {
-        entry->shown.retrying = false;
-        entry->shown.deviceAddress = address;
-        entry->shown.error = sent.failure().message();
-        entry->shown.lastAttemptAt = Clock::current().now();
+        kept = *found;
+        kept.delivering = false;
+        kept.deviceAddress = address;
+        kept.error = sent.failure().message();
+        kept.lastAttemptAt = Clock::current().now();
+        m_list.update(id, kept);
     }
     Q_EMIT changed();
     co_return sent.isValue();
@@ -112,9 +178,9 @@ QCoro::Task<void> UndeliveredKitchenMessageList::retryAll()
 {
     // Screens in parallel, each screen's messages in their order.
     std::map<qint64, QList<quint64>> byDevice;
-    for (const Entry& entry : m_entries) {
-        if (!entry.shown.retrying)
-            byDevice[entry.shown.deviceId].append(entry.shown.id);
+    for (const auto& entry : m_list.entries()) {
+        if (entry.entity.failedBefore && !entry.entity.delivering)
+            byDevice[entry.entity.deviceId].append(entry.id);
     }
     std::vector<QCoro::Task<void>> running;
     for (auto& [device, ids] : byDevice)
@@ -125,17 +191,23 @@ QCoro::Task<void> UndeliveredKitchenMessageList::retryAll()
 
 void UndeliveredKitchenMessageList::dismiss(quint64 id)
 {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(), [id](const Entry& e) { return e.shown.id == id; });
-    if (it == m_entries.end())
+    const KeptKitchenMessage* found = m_list.find(id);
+    if (!found || !found->failedBefore)
         return;
-    m_entries.erase(it);
+    m_list.remove(id);
     Q_EMIT changed();
 }
 
 void UndeliveredKitchenMessageList::dismissAll()
 {
-    if (m_entries.empty())
+    QList<quint64> listed;
+    for (const auto& entry : m_list.entries()) {
+        if (entry.entity.failedBefore)
+            listed.append(entry.id);
+    }
+    if (listed.isEmpty())
         return;
-    m_entries.clear();
+    for (quint64 id : listed)
+        m_list.remove(id);
     Q_EMIT changed();
 }

@@ -18,4 +18,8 @@ namespace PrintErrors {
 inline const QString unreachable = QStringLiteral("No se pudo conectar con la impresora");
 inline const QString notSent = QStringLiteral("No se pudo enviar el documento a la impresora");
 inline const QString notBuilt = QStringLiteral("No se pudo preparar el documento para la impresora");
+inline const QString notTaken = QStringLiteral("La impresora no recibió el documento completo");
+inline const QString offline = QStringLiteral("La impresora está fuera de línea");
+inline const QString paperEnd = QStringLiteral("La impresora no tiene papel");
+inline const QString printerGone = QStringLiteral("La impresora de este documento ya no está configurada");
 } // namespace PrintErrors

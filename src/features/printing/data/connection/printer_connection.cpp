@@ -2,6 +2,9 @@
 
 #include "core/concurrency/run_off_thread.h"
 #include "features/printing/data/connection/socket_wait.h"
+#include "core/net/ipv4_address.h"
+#include "platform/escpos/printer_status.h"
+#include "platform/net/tcp_watch.h"
 #include "platform/spooler/spooler.h"
 
 #include <QHostAddress>
@@ -58,14 +61,14 @@ void PrinterConnection::disconnect()
 QCoro::Task<PrintOutcome> PrinterConnection::connectNetwork()
 {
     disconnect();
-    const QHostAddress address(m_device->address);
-    // Only an IP address is taken: a host name would be looked up without
-    // any limit of ours.
-    if (address.isNull())
+    // Only an IP address is taken, its parts read as decimal: a host name
+    // would be looked up without any limit of ours.
+    const std::optional<QHostAddress> address = Ipv4Address::parse(m_device->address.trimmed());
+    if (!address)
         co_return PrintOutcome::failed(PrintErrors::unreachable);
     m_socket = std::make_unique<QTcpSocket>();
     QTcpSocket& socket = *m_socket;
-    socket.connectToHost(address, m_port);
+    socket.connectToHost(*address, m_port);
     auto connecting =
         waitOnSocket(socket, [&socket] { return socket.state() == QAbstractSocket::ConnectedState; }, kConnectLimit);
     const bool connected = co_await connecting;
@@ -81,27 +84,70 @@ QCoro::Task<PrintOutcome> PrinterConnection::sendNetwork(QByteArray bytes)
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
         co_return PrintOutcome::failed(PrintErrors::unreachable);
     QTcpSocket& socket = *m_socket;
-    if (socket.write(bytes) != bytes.size()) {
+    m_answered = false;
+    // The printer's side of the connection is looked at through a
+    // descriptor of its own: it stays readable after the socket has closed.
+    auto watch = std::make_shared<TcpWatch>(socket.socketDescriptor());
+    auto answer = std::make_shared<QByteArray>();
+    const QByteArray stream = bytes + PrinterStatus::request();
+    qint64 handedOver = 0;
+    QObject counter;
+    QObject::connect(&socket, &QAbstractSocket::bytesWritten, &counter, [&handedOver](qint64 n) { handedOver += n; });
+    if (socket.write(stream) != stream.size()) {
         disconnect();
         co_return PrintOutcome::failed(PrintErrors::notSent);
     }
-    // Written means handed over to the system as a whole: nothing left in
-    // the socket's buffer while the connection still stands.
-    auto writing = waitOnSocket(
-        socket,
-        [&socket] { return socket.state() == QAbstractSocket::ConnectedState && socket.bytesToWrite() == 0; },
-        kSendLimit);
-    const bool written = co_await writing;
-    if (!written) {
+    // Written is not printed: the bytes count once the printer has
+    // acknowledged every one of them, not when they sit in a buffer.
+    auto taken = [&socket, &handedOver, size = stream.size(), watch, answer] {
+        if (socket.isOpen())
+            answer->append(socket.readAll());
+        if (handedOver < size)
+            return false;
+        const std::optional<qint64> unacknowledged = watch->unacknowledgedBytes();
+        return !unacknowledged || *unacknowledged == 0;
+    };
+    auto draining = waitOnSocket(socket, taken, kSendLimit, kAckPoll);
+    const bool drained = co_await draining;
+    if ((!drained && !taken()) || watch->peer() == TcpWatch::Peer::reset) {
         disconnect();
-        co_return PrintOutcome::failed(PrintErrors::notSent);
+        co_return PrintOutcome::failed(PrintErrors::notTaken);
     }
-    socket.disconnectFromHost();
-    auto closing = waitOnSocket(
-        socket, [&socket] { return socket.state() == QAbstractSocket::UnconnectedState; }, kSendLimit);
-    co_await closing; // the document is out either way
+    auto settling = settleNetwork(answer);
+    PrintOutcome outcome = co_await settling;
+    if (outcome.ok() && watch->peer() == TcpWatch::Peer::reset)
+        outcome = PrintOutcome::failed(PrintErrors::notTaken);
     disconnect();
-    co_return PrintOutcome::delivered();
+    co_return outcome;
+}
+
+QCoro::Task<PrintOutcome> PrinterConnection::settleNetwork(std::shared_ptr<QByteArray> answer)
+{
+    QTcpSocket& socket = *m_socket;
+    // A printer that answers the status request has read the whole
+    // document; one that closes or resets has said all it will.
+    auto settled = [&socket, answer] {
+        if (socket.isOpen())
+            answer->append(socket.readAll());
+        return PrinterStatus::read(*answer) != PrinterStatus::Reading::incomplete
+            || socket.state() != QAbstractSocket::ConnectedState;
+    };
+    auto settling = waitOnSocket(socket, settled, kSettleLimit);
+    co_await settling;
+    if (socket.isOpen())
+        answer->append(socket.readAll());
+    const PrinterStatus::Reading reading = PrinterStatus::read(*answer);
+    m_answered = reading == PrinterStatus::Reading::ready || reading == PrinterStatus::Reading::offline
+        || reading == PrinterStatus::Reading::paperEnd;
+    switch (reading) {
+    case PrinterStatus::Reading::offline:
+        co_return PrintOutcome::failed(PrintErrors::offline);
+    case PrinterStatus::Reading::paperEnd:
+        co_return PrintOutcome::failed(PrintErrors::paperEnd);
+    default:
+        // No answer, or none that reads as a status: the bytes decide.
+        co_return PrintOutcome::delivered();
+    }
 }
 
 QCoro::Task<PrintOutcome> PrinterConnection::checkSpooler()

@@ -23,6 +23,12 @@ public:
     static constexpr std::chrono::milliseconds kConnectLimit{5000};
     // How long the printer may take to take in the whole document.
     static constexpr std::chrono::milliseconds kSendLimit{15000};
+    // After the document, how long a network printer is given to answer its
+    // status request, close or reset the connection before the bytes alone
+    // decide.
+    static constexpr std::chrono::milliseconds kSettleLimit{1500};
+    // How often the unacknowledged bytes are looked at while waiting.
+    static constexpr std::chrono::milliseconds kAckPoll{5};
     static inline const QString kDocumentName = QStringLiteral("ESC/POS Print Job");
 
     // port: where network printers listen; 9100 but in tests.
@@ -36,16 +42,23 @@ public:
     // A network printer: a TCP connection opened within the connect limit.
     // A spooler printer: its queue exists, accepts jobs and is not stopped.
     QCoro::Task<PrintOutcome> connect();
-    // Delivered once every byte was written to the connected printer and
-    // the connection closed cleanly, or once the spooler accepted the job.
-    // A network printer must be connected first.
+    // Delivered once the spooler accepted the job, or once a network
+    // printer took every byte: all of them acknowledged by the printer
+    // within the send limit, the connection not reset, and no offline or
+    // paper-end answer to the status request that follows the document. A
+    // network printer must be connected first.
     QCoro::Task<PrintOutcome> printBytes(QByteArray bytes);
     // Closes a connection still open; nothing for a spooler printer.
     void disconnect();
+    // Whether the network printer answered the status request of the last
+    // document it took.
+    bool answeredStatus() const { return m_answered; }
 
 private:
     QCoro::Task<PrintOutcome> connectNetwork();
     QCoro::Task<PrintOutcome> sendNetwork(QByteArray bytes);
+    // What the printer made of the document once all of it was taken.
+    QCoro::Task<PrintOutcome> settleNetwork(std::shared_ptr<QByteArray> answer);
     QCoro::Task<PrintOutcome> checkSpooler();
     QCoro::Task<PrintOutcome> sendSpooler(QByteArray bytes);
 
@@ -53,4 +66,5 @@ private:
     quint16 m_port;
     std::optional<PrinterDevice> m_device;
     std::unique_ptr<QTcpSocket> m_socket;
+    bool m_answered = false;
 };

@@ -8,4 +8,15 @@ struct CashFlowPrintData : PrintDataCommon {
     CashFlow cashFlow;
 
     bool operator==(const CashFlowPrintData&) const = default;
+
+    // Every field, the common ones first (for the stored records).
+    template <class Self, class Visit>
+    static void fields(Self& self, Visit&& visit)
+    {
+        visit("printer", self.printer);
+        visit("printType", self.printType);
+        visit("employeeName", self.employeeName);
+        visit("tpvName", self.tpvName);
+        visit("cashFlow", self.cashFlow);
+    }
 };

@@ -15,4 +15,19 @@ struct KitchenOrderPrintData : PrintDataCommon {
     QList<OrderItem> orderItems;
 
     bool operator==(const KitchenOrderPrintData&) const = default;
+
+    // Every field, the common ones first (for the stored records).
+    template <class Self, class Visit>
+    static void fields(Self& self, Visit&& visit)
+    {
+        visit("printer", self.printer);
+        visit("printType", self.printType);
+        visit("employeeName", self.employeeName);
+        visit("tpvName", self.tpvName);
+        visit("ticketId", self.ticketId);
+        visit("ticketName", self.ticketName);
+        visit("deliveryMethod", self.deliveryMethod);
+        visit("orderNumber", self.orderNumber);
+        visit("orderItems", self.orderItems);
+    }
 };

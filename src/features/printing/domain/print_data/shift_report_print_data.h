@@ -14,4 +14,19 @@ struct ShiftReportPrintData : PrintDataCommon {
     bool isClosed = false;
 
     bool operator==(const ShiftReportPrintData&) const = default;
+
+    // Every field, the common ones first (for the stored records).
+    template <class Self, class Visit>
+    static void fields(Self& self, Visit&& visit)
+    {
+        visit("printer", self.printer);
+        visit("printType", self.printType);
+        visit("employeeName", self.employeeName);
+        visit("tpvName", self.tpvName);
+        visit("restaurant", self.restaurant);
+        visit("shift", self.shift);
+        visit("deposits", self.deposits);
+        visit("outflows", self.outflows);
+        visit("isClosed", self.isClosed);
+    }
 };

@@ -25,4 +25,21 @@ struct TicketPrintData : PrintDataCommon {
     QJsonObject toJson() const;
 
     bool operator==(const TicketPrintData&) const = default;
+
+    // Every field, the common ones first (for the stored records).
+    template <class Self, class Visit>
+    static void fields(Self& self, Visit&& visit)
+    {
+        visit("printer", self.printer);
+        visit("printType", self.printType);
+        visit("employeeName", self.employeeName);
+        visit("tpvName", self.tpvName);
+        visit("ticketId", self.ticketId);
+        visit("folio", self.folio);
+        visit("tpvId", self.tpvId);
+        visit("billInfo", self.billInfo);
+        visit("subBills", self.subBills);
+        visit("ticketType", self.ticketType);
+        visit("closedAt", self.closedAt);
+    }
 };

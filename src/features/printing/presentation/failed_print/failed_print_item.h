@@ -11,8 +11,11 @@
 // One row of the failed-print page: something that did not reach its
 // device and can be sent again.
 struct FailedPrintItem {
-    // Bold title of the row: the device's name.
+    // Bold title of the row: a print job's document and ticket ("Comanda ·
+    // Mesa 7"), or a kitchen message's screen.
     QString title;
+    // The printer a print job is for; empty for a kitchen message.
+    QString printer;
     // Set for a kitchen-screen message that was not delivered; none for a
     // print job.
     std::optional<UndeliveredKitchenMessage> kitchenMessage;

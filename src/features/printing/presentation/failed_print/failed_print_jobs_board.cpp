@@ -1,16 +1,26 @@
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 
+#include "features/printing/data/print_job_journal.h"
+#include "features/printing/domain/print_job_names.h"
 #include "features/printing/domain/ticket_bytes.h"
 #include "features/printing/presentation/printing_controller.h"
 
 #include <algorithm>
 
 FailedPrintJobsBoard::FailedPrintJobsBoard(std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages,
-                                           QObject* parent)
-    : FailedPrints(parent), m_kitchenMessages(std::move(kitchenMessages))
+                                           std::shared_ptr<PrintJobJournal> journal, QObject* parent)
+    : FailedPrints(parent), m_kitchenMessages(std::move(kitchenMessages)), m_journal(std::move(journal))
 {
     if (m_kitchenMessages)
         connect(m_kitchenMessages.get(), &UndeliveredKitchenMessages::changed, this, &FailedPrints::changed);
+    if (m_journal)
+        connect(m_journal.get(), &PrintJobJournal::changed, this, &FailedPrints::changed);
+}
+
+int FailedPrintJobsBoard::pending() const
+{
+    const int kitchen = m_kitchenMessages ? m_kitchenMessages->inFlight() : 0;
+    return (m_journal ? m_journal->inFlight() : 0) + kitchen;
 }
 
 void FailedPrintJobsBoard::track(PrintingController* controller)
@@ -80,7 +90,8 @@ QList<FailedPrintItem> FailedPrintJobsBoard::printItems() const
     for (const Entry& entry : m_entries) {
         const QPointer<PrintingController> controller = entry.owner;
         const PrintData job = entry.job;
-        rows.append({.title = printerOf(job).name,
+        rows.append({.title = printJobName(job),
+                     .printer = printerOf(job).name,
                      .kitchenMessage = std::nullopt,
                      .retry =
                          [controller, job](const Restaurant& restaurant) {
@@ -105,6 +116,7 @@ QList<FailedPrintItem> FailedPrintJobsBoard::kitchenItems() const
     for (const UndeliveredKitchenMessage& message : m_kitchenMessages->messages()) {
         const quint64 id = message.id;
         rows.append({.title = message.deviceName,
+                     .printer = {},
                      .kitchenMessage = message,
                      // The list reports the outcome through its changes; nobody waits here.
                      .retry =

@@ -11,6 +11,7 @@
 #include <memory>
 
 class PrintingController;
+class PrintJobJournal;
 
 // The failed jobs of every printing controller of the run (the
 // application-wide one and those of single screens), oldest failure first
@@ -19,14 +20,16 @@ class PrintingController;
 class FailedPrintJobsBoard final : public FailedPrints {
     Q_OBJECT
 public:
-    // kitchenMessages: none when the run has no kitchen screens.
+    // kitchenMessages: none when the run has no kitchen screens; journal:
+    // the print jobs on their way, none when they are not kept.
     explicit FailedPrintJobsBoard(std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages = nullptr,
-                                  QObject* parent = nullptr);
+                                  std::shared_ptr<PrintJobJournal> journal = nullptr, QObject* parent = nullptr);
 
     // Follows the controller for as long as it lives.
     void track(PrintingController* controller);
 
     int count() const override;
+    int pending() const override;
     // True while any controller is dropping its failed jobs.
     bool dismissing() const;
     QList<FailedPrintItem> items() const;
@@ -50,4 +53,5 @@ private:
     QList<QPointer<PrintingController>> m_controllers;
     QList<Entry> m_entries;
     std::shared_ptr<UndeliveredKitchenMessages> m_kitchenMessages;
+    std::shared_ptr<PrintJobJournal> m_journal;
 };

@@ -162,6 +162,12 @@ QWidget* PrintFailurePage::row(int index, const FailedPrintItem& item)
     bold.setBold(true);
     name->setFont(bold);
     column->addWidget(name);
+    if (!item.printer.isEmpty()) {
+        auto* printer = new QLabel(item.printer, row);
+        printer->setObjectName(QStringLiteral("failedPrintPrinter"));
+        printer->setTextFormat(Qt::PlainText);
+        column->addWidget(printer);
+    }
 
     const std::optional<UndeliveredKitchenMessage>& kitchen = item.kitchenMessage;
     if (kitchen) {

@@ -14,6 +14,9 @@ SimpleNumberInput OpenShiftController::amountInput(const QString& text)
 
 void OpenShiftController::setOpenShiftFromSaleAmount(const QString& text)
 {
+    // The amount an opening under way sends holds still.
+    if (state().status == SendFormStatus::submitting)
+        return;
     OpenShiftState next = state();
     next.amount = amountInput(text);
     next.status = SendFormStatus::invalid;

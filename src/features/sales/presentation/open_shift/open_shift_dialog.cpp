@@ -4,6 +4,7 @@
 #include "ui/messages/snack_bar.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -50,10 +51,9 @@ OpenShiftDialog::OpenShiftDialog(QWidget* parent, std::shared_ptr<OpenShiftContr
     m_open->setObjectName(QStringLiteral("openShiftButton"));
     m_open->setProperty("posRole", QStringLiteral("filledButton"));
     m_open->setAutoDefault(false);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("openShiftProgress"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
+    m_hold = new RequestHold(this);
+    m_progress = m_hold->makeIndicator(this, QStringLiteral("openShiftProgress"));
+    m_hold->guard({m_back, m_amount, m_open});
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
@@ -87,10 +87,8 @@ void OpenShiftDialog::render()
     const OpenShiftState& state = m_controller->state();
     m_amount->setErrorText(state.amount.shownMessage());
     const bool submitting = state.status == SendFormStatus::submitting;
+    m_hold->setHeld(submitting);
     m_open->setVisible(!submitting);
-    m_progress->setVisible(submitting);
-    m_back->setEnabled(!submitting);
-    m_amount->setEnabled(!submitting);
 }
 
 void OpenShiftDialog::stateChanged()

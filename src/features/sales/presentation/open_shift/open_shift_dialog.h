@@ -11,6 +11,7 @@ class OpenShiftController;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class RequestHold;
 
 // "Abrir turno": the opening cash of a new shift. Closes accepted once the
 // shift is open; a refusal closes it without a result and shows the
@@ -37,4 +38,5 @@ private:
     LabeledTextField* m_amount;
     QPushButton* m_open;
     QProgressBar* m_progress;
+    RequestHold* m_hold;
 };

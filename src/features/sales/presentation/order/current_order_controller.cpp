@@ -38,6 +38,10 @@ CurrentOrderController::CurrentOrderController(CreateTicket createTicket, Update
 
 void CurrentOrderController::addItem(const OrderItem& line)
 {
+    // While a save or a cancellation carries the order, the order holds still:
+    // a line added now would be neither sent nor kept once the request ends.
+    if (m_writing)
+        return;
     update([](auto& s) { s.addStatus = AddProductStatus::adding; });
     update([&](auto& s) {
         s.items = order_lines::withAdded(s.items, line);
@@ -47,6 +51,8 @@ void CurrentOrderController::addItem(const OrderItem& line)
 
 void CurrentOrderController::incrementItem(const OrderItem& line)
 {
+    if (m_writing)
+        return;
     // The tapped line itself: lines that differ only in their comments stay
     // apart, so a line that merely matches it may be another one.
     const qsizetype index = order_lines::indexOfUnsent(state().items, line);
@@ -60,6 +66,8 @@ void CurrentOrderController::incrementItem(const OrderItem& line)
 
 void CurrentOrderController::decrementItem(const OrderItem& line)
 {
+    if (m_writing)
+        return;
     const qsizetype index = state().items.indexOf(line);
     if (index < 0)
         return;
@@ -81,6 +89,8 @@ void CurrentOrderController::decrementItem(const OrderItem& line)
 
 void CurrentOrderController::removeItem(const OrderItem& line)
 {
+    if (m_writing)
+        return;
     update([&](auto& s) {
         s.items.removeOne(line);
         s.saveStatus = SendFormStatus::invalid;
@@ -89,6 +99,8 @@ void CurrentOrderController::removeItem(const OrderItem& line)
 
 void CurrentOrderController::replaceItem(const OrderItem& line, qsizetype index)
 {
+    if (m_writing)
+        return;
     if (index < 0 || index >= state().items.size())
         return;
     update([&](auto& s) { s.items[index] = line; });
@@ -96,6 +108,8 @@ void CurrentOrderController::replaceItem(const OrderItem& line, qsizetype index)
 
 void CurrentOrderController::setOrderType(const QString& deliveryMethodName)
 {
+    if (m_writing)
+        return;
     update([&](auto& s) {
         s.orderTypeInput = orderTypeInput(deliveryMethodName);
         s.saveStatus = SendFormStatus::invalid;
@@ -104,6 +118,8 @@ void CurrentOrderController::setOrderType(const QString& deliveryMethodName)
 
 void CurrentOrderController::setCustomer(const Customer& customer)
 {
+    if (m_writing)
+        return;
     update([&](auto& s) {
         s.customer = customer;
         s.saveStatus = SendFormStatus::invalid;
@@ -112,6 +128,8 @@ void CurrentOrderController::setCustomer(const Customer& customer)
 
 void CurrentOrderController::clearOrder()
 {
+    if (m_writing)
+        return;
     // A ticket still waiting to be loaded would land in the new order.
     m_loadDelay.stop();
     m_ticketToLoad.reset();
@@ -131,6 +149,8 @@ void CurrentOrderController::clearOrder()
 
 void CurrentOrderController::setDefaultTicketName()
 {
+    if (m_writing)
+        return;
     const QString now = formatDate(Clock::current().now().toLocalTime(), UiDateFormats::hourFormat);
     update([&](auto& s) {
         s.nameInput = detailInput(QStringLiteral("Ticket - ") + now);
@@ -140,6 +160,8 @@ void CurrentOrderController::setDefaultTicketName()
 
 void CurrentOrderController::setTicketName(const QString& text)
 {
+    if (m_writing)
+        return;
     update([&](auto& s) {
         s.nameInput = detailInput(text);
         s.isFormValid = s.nameInput.isValid();
@@ -151,6 +173,8 @@ void CurrentOrderController::setTicketName(const QString& text)
 
 void CurrentOrderController::setTicketComments(const QString& text)
 {
+    if (m_writing)
+        return;
     update([&](auto& s) {
         s.commentsInput = detailInput(text);
         s.isFormValid = s.nameInput.isValid();
@@ -162,6 +186,8 @@ void CurrentOrderController::setTicketComments(const QString& text)
 
 void CurrentOrderController::validateTicketForm()
 {
+    if (m_writing)
+        return;
     update([](auto& s) {
         s.nameInput = detailInput(s.nameInput.value());
         s.commentsInput = detailInput(s.commentsInput.value());
@@ -175,6 +201,8 @@ void CurrentOrderController::validateTicketForm()
 
 void CurrentOrderController::applyTicketDetails()
 {
+    if (m_writing)
+        return;
     update([](auto& s) {
         // A new order keeps the blank ticket: a named blank ticket would pass
         // for a loaded one, and the next save would update ticket 0. Its
@@ -255,6 +283,8 @@ QCoro::Task<void> CurrentOrderController::saveTicketChanges(qint64 restaurantId,
 
 void CurrentOrderController::loadTicket(const Ticket& ticket)
 {
+    if (m_writing)
+        return;
     m_ticketToLoad = ticket;
     update([](auto& s) { s.loadingTicket = true; });
     m_loadDelay.start();

@@ -47,7 +47,8 @@ public:
     void applyTicketDetails();
 
     // Saving and the open ticket. A save or a cancellation does nothing
-    // while another one runs.
+    // while another one runs, and while one runs the order and its save form
+    // take no change (the screens hold them still).
     QCoro::Task<void> saveNewTicket(qint64 restaurantId, qint64 employeeId);
     QCoro::Task<void> saveTicketChanges(qint64 restaurantId, qint64 employeeId, TicketUpdatedAfter updatedAfter);
     void loadTicket(const Ticket& ticket);

@@ -38,6 +38,12 @@ struct CurrentOrderState {
     TicketUpdatedAfter updatedAfter = TicketUpdatedAfter::saveChanges;
 
     bool hasTicket() const { return !ticket.isEmpty(); }
+    // A save or a cancellation carries the order to the back office: the
+    // order holds still until it ends.
+    bool isWriting() const
+    {
+        return saveStatus == SendFormStatus::submitting || cancelStatus == SendFormStatus::submitting;
+    }
 
     bool operator==(const CurrentOrderState&) const = default;
 };

@@ -6,6 +6,7 @@
 #include "features/sales/presentation/screen/order_menu_button.h"
 #include "features/sales/presentation/screen/order_panel_header.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
 #include <QToolButton>
@@ -25,13 +26,18 @@ CurrentOrderView::CurrentOrderView(const SaleScreenContext& context, QWidget* pa
     drawer->setAutoRaise(true);
     connect(drawer, &QToolButton::clicked, this, &CurrentOrderView::drawerRequested);
     bar->addWidget(drawer);
-    bar->addWidget(new OrderPanelHeader(context, this), 1);
+    auto* header = new OrderPanelHeader(context, this);
+    bar->addWidget(header, 1);
     m_barFooter = new OrderFooterView(context, this);
     m_barFooter->setObjectName(QStringLiteral("barOrderFooter"));
     bar->addWidget(m_barFooter);
     m_customer = new CustomerButton(context, this);
     bar->addWidget(m_customer);
-    bar->addWidget(new OrderMenuButton(context, this));
+    auto* menu = new OrderMenuButton(context, this);
+    bar->addWidget(menu);
+    // A save or cancellation under way: nothing may change the order or act on its ticket.
+    m_hold = new RequestHold(this);
+    m_hold->guard({header, m_customer, menu});
     column->addLayout(bar);
     m_belowFooter = new OrderFooterView(context, this);
     m_belowFooter->setObjectName(QStringLiteral("belowOrderFooter"));
@@ -54,4 +60,5 @@ void CurrentOrderView::render()
     m_barFooter->setVisible(!narrow && low && hasLines);
     m_customer->setVisible(narrow || low);
     m_belowFooter->setVisible(narrow && hasLines);
+    m_hold->setHeld(m_context.order->state().isWriting());
 }

@@ -6,6 +6,7 @@
 
 class CustomerButton;
 class OrderFooterView;
+class RequestHold;
 
 // The order bar at the top of the sale screen: the drawer button, the
 // order header, the customer button and the order menu, with "Guardar" and
@@ -29,4 +30,5 @@ private:
     OrderFooterView* m_barFooter;
     CustomerButton* m_customer;
     OrderFooterView* m_belowFooter;
+    RequestHold* m_hold;
 };

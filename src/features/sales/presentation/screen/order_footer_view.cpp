@@ -10,6 +10,7 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -31,15 +32,15 @@ OrderFooterView::OrderFooterView(const SaleScreenContext& context, QWidget* pare
     m_save = new QPushButton(QStringLiteral("Guardar"), this);
     m_save->setObjectName(QStringLiteral("saveOrderButton"));
     m_save->setProperty("posRole", QStringLiteral("outlinedButton"));
-    m_saving = new QProgressBar(this);
-    m_saving->setObjectName(QStringLiteral("saveOrderProgress"));
-    m_saving->setRange(0, 0);
+    m_hold = new RequestHold(this);
+    m_saving = m_hold->makeIndicator(this, QStringLiteral("saveOrderProgress"));
     m_charge = new QPushButton(QStringLiteral("Cobrar"), this);
     m_charge->setObjectName(QStringLiteral("chargeOrderButton"));
     m_charge->setProperty("posRole", QStringLiteral("filledButton"));
     row->addWidget(m_save, 1);
     row->addWidget(m_saving, 1);
     row->addWidget(m_charge, 1);
+    m_hold->guard({m_save, m_charge});
     connect(m_save, &QPushButton::clicked, this, &OrderFooterView::save);
     connect(m_charge, &QPushButton::clicked, this, &OrderFooterView::charge);
     connect(context.order, &ControllerBase::stateChanged, this, &OrderFooterView::render);
@@ -49,10 +50,10 @@ OrderFooterView::OrderFooterView(const SaleScreenContext& context, QWidget* pare
 void OrderFooterView::render()
 {
     const CurrentOrderState& state = m_context.order->state();
-    const bool submitting = state.saveStatus == SendFormStatus::submitting;
-    m_save->setVisible(!submitting);
-    m_saving->setVisible(submitting);
-    m_charge->setEnabled(!submitting && !state.items.isEmpty());
+    // The busy bar stands in the place of "Guardar" while the order is on its way.
+    m_save->setVisible(!state.isWriting());
+    m_hold->setHeld(state.isWriting());
+    m_hold->setEnabledAfter(m_charge, !state.items.isEmpty());
 }
 
 bool OrderFooterView::hasOrderType()

@@ -6,6 +6,7 @@
 
 class QProgressBar;
 class QPushButton;
+class RequestHold;
 
 // "Guardar" and "Cobrar": the order saved as an open ticket, or taken to
 // payment.
@@ -28,4 +29,5 @@ private:
     QPushButton* m_save;
     QProgressBar* m_saving;
     QPushButton* m_charge;
+    RequestHold* m_hold;
 };

@@ -9,6 +9,7 @@
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/dropdown_field.h"
 #include "ui/widgets/progress_indicator.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -112,6 +113,9 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
     m_parts->addWidget(firstPart, 1);
     m_parts->addWidget(m_total);
     column->addLayout(m_parts, 1);
+    // The type, the lines, the customer and the clearing wait for a save or cancellation.
+    m_hold = new RequestHold(this);
+    m_hold->guard({firstPart, m_clear, m_customer});
 
     connect(context.order, &ControllerBase::stateChanged, this, &OrderSummaryView::render);
     if (context.saleData) {
@@ -162,8 +166,9 @@ void OrderSummaryView::render()
     m_loading->setVisible(state.loadingTicket);
     m_body->setVisible(!state.loadingTicket);
     const bool hasLines = !state.items.isEmpty();
+    m_hold->setHeld(state.isWriting());
     m_clear->setVisible(!state.hasTicket());
-    m_clear->setEnabled(hasLines || !state.customer.isEmpty());
+    m_hold->setEnabledAfter(m_clear, hasLines || !state.customer.isEmpty());
     m_orderType->setEnabled(hasLines);
     m_empty->setVisible(!hasLines);
     m_lines->setVisible(hasLines);

@@ -13,6 +13,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class RequestHold;
 template <typename T>
 class DropdownField;
 
@@ -48,5 +49,6 @@ private:
     QLabel* m_empty;
     OrderLinesView* m_lines;
     OrderTotalView* m_total;
+    RequestHold* m_hold;
     SaveCompletionWatch m_saves;
 };

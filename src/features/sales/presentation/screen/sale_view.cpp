@@ -1,8 +1,10 @@
 #include "features/sales/presentation/screen/sale_view.h"
 
+#include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/screen/current_order_view.h"
 #include "features/sales/presentation/screen/order_outcome_listener.h"
 #include "features/sales/presentation/screen/order_summary_view.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QFrame>
 #include <QGraphicsDropShadowEffect>
@@ -37,6 +39,14 @@ SaleView::SaleView(const SaleScreenContext& context, QWidget* parent) : QWidget(
     row->addWidget(m_summaryCard, 2);
 
     new OrderOutcomeListener(this, context);
+    // No article reaches the order while a save or cancellation carries it.
+    m_hold = new RequestHold(this);
+    m_hold->guard(m_catalogueArea);
+    if (context.order) {
+        connect(context.order, &ControllerBase::stateChanged, m_hold,
+                [this] { m_hold->setHeld(m_context.order->state().isWriting()); });
+        m_hold->setHeld(context.order->state().isWriting());
+    }
     refresh();
 }
 

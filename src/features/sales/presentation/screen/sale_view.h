@@ -9,6 +9,7 @@ class QFrame;
 class QHBoxLayout;
 class QVBoxLayout;
 class QStackedLayout;
+class RequestHold;
 
 // The sale screen's layout: the order bar over the catalogue, and on large
 // windows the order summary in a second column. The catalogue and the view
@@ -50,4 +51,5 @@ private:
     QWidget* m_hintUnderBar = nullptr;
     QWidget* m_hintBeside = nullptr;
     bool m_layoutEditing = false;
+    RequestHold* m_hold;
 };

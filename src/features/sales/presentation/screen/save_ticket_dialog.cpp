@@ -3,6 +3,7 @@
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "ui/widgets/cancel_button.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/request_hold.h"
 #include "ui/widgets/save_button.h"
 
 #include <QHBoxLayout>
@@ -43,9 +44,10 @@ SaveTicketDialog::SaveTicketDialog(QWidget* parent, const SaleScreenContext& con
     m_cancel = new CancelButton(this);
     m_save = new SaveButton([order] { order->validateTicketForm(); }, this);
     m_save->setObjectName(QStringLiteral("saveTicketButton"));
-    m_saving = new QProgressBar(this);
-    m_saving->setObjectName(QStringLiteral("saveTicketProgress"));
-    m_saving->setRange(0, 0);
+    // While the save runs, name and comment are what it carries.
+    m_hold = new RequestHold(this);
+    m_saving = m_hold->makeIndicator(this, QStringLiteral("saveTicketProgress"));
+    m_hold->guard({m_name, m_comment, m_cancel, m_save});
     row->addStretch();
     row->addWidget(m_cancel);
     row->addWidget(m_save);
@@ -69,10 +71,17 @@ void SaveTicketDialog::render()
 {
     const CurrentOrderState& state = m_context.order->state();
     m_name->setErrorText(simpleTextErrorMessage(state.nameInput));
-    const bool submitting = state.saveStatus == SendFormStatus::submitting;
-    m_save->setVisible(!submitting);
-    m_saving->setVisible(submitting);
-    m_cancel->setEnabled(!submitting);
+    m_hold->setHeld(state.isWriting());
+    m_save->setVisible(!state.isWriting());
+}
+
+void SaveTicketDialog::reject()
+{
+    // The order's own state: the screen may close the dialog on a success
+    // before the dialog has heard of it.
+    if (m_context.order && m_context.order->state().isWriting())
+        return;
+    DialogFrame::reject();
 }
 
 void SaveTicketDialog::orderChanged()

@@ -7,6 +7,7 @@
 class CancelButton;
 class LabeledTextField;
 class QProgressBar;
+class RequestHold;
 class SaveButton;
 
 // "Guardar Ticket": the name and comment of the order's ticket. Opened from
@@ -23,6 +24,10 @@ public:
 
     bool isEditOnly() const { return m_isEditOnly; }
 
+public Q_SLOTS:
+    // Refused while the save runs: its outcome closes the dialog.
+    void reject() override;
+
 private:
     void orderChanged();
     void render();
@@ -34,5 +39,6 @@ private:
     CancelButton* m_cancel;
     SaveButton* m_save;
     QProgressBar* m_saving;
+    RequestHold* m_hold;
     SaveCompletionWatch m_saves;
 };

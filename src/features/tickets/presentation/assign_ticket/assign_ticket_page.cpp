@@ -3,8 +3,11 @@
 #include "features/tickets/presentation/assign_ticket/assign_ticket_controller.h"
 #include "features/tickets/presentation/assign_ticket/assign_ticket_view.h"
 #include "ui/router/app_router.h"
+#include "ui/router/page_result.h"
 
 #include <QVBoxLayout>
+
+#include <utility>
 
 AssignTicketPage::AssignTicketPage(AssignTicketView* view, QWidget* parent) : QWidget(parent), m_view(view)
 {
@@ -17,10 +20,10 @@ AssignTicketPage::AssignTicketPage(AssignTicketView* view, QWidget* parent) : QW
             router->pop();
     });
     connect(m_view, &AssignTicketView::transferred, this, [this] {
-        // Once, while this page is on top.
-        AppRouter* router = AppRouter::of(this);
-        if (router && router->currentPage() == this)
-            router->pop(true);
+        // Once; a PIN screen asked over the page meanwhile is left first.
+        if (std::exchange(m_transferred, true))
+            return;
+        closePageWithResult(this, true);
     });
     m_view->controller().loadEmployees();
 }

@@ -15,4 +15,5 @@ public:
 
 private:
     AssignTicketView* m_view;
+    bool m_transferred = false;
 };

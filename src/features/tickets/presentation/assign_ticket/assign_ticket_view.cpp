@@ -2,8 +2,10 @@
 
 #include "features/tickets/presentation/assign_ticket/assign_ticket_controller.h"
 #include "ui/messages/snack_bar.h"
-#include "ui/widgets/search_field.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/request_hold.h"
+#include "ui/widgets/search_field.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -79,6 +81,12 @@ AssignTicketView::AssignTicketView(std::shared_ptr<AssignTicketController> contr
     body->addWidget(m_area, 1);
     layout->addLayout(body, 1);
 
+    // While the hand-over runs nothing may change it or send it again, and its
+    // outcome must reach the screen that asked: the page cannot be left.
+    m_hold = new RequestHold(this);
+    m_hold->addIndicator(m_transferProgress);
+    m_hold->guard({appBar->backButton(), m_transfer, m_search, m_area});
+
     connect(appBar, &AppBar::backRequested, this, &AssignTicketView::backRequested);
     connect(m_transfer, &QPushButton::clicked, this, [this] {
         m_controller->transfer(m_ticketIds, m_controller->state().selectedEmployee.id);
@@ -97,10 +105,10 @@ void AssignTicketView::stateChanged()
 {
     const AssignTicketState s = m_controller->state();
     const bool transferring = s.transferStatus == BlocDataStatus::loading;
+    m_hold->setHeld(transferring);
     m_transfer->setVisible(!transferring);
-    m_transferProgress->setVisible(transferring);
     // Nobody chosen, nothing to send.
-    m_transfer->setEnabled(s.hasEmployee());
+    m_hold->setEnabledAfter(m_transfer, s.hasEmployee());
     m_area->setCurrentIndex(s.loadStatus == BlocDataStatus::loading ? 0 : 1);
     rebuildRows();
     if (s.transferStatus == BlocDataStatus::failure) {
@@ -114,7 +122,6 @@ void AssignTicketView::stateChanged()
 void AssignTicketView::rebuildRows()
 {
     const AssignTicketState& s = m_controller->state();
-    const bool transferring = s.transferStatus == BlocDataStatus::loading;
     // The rows go once the event that changed the state is over.
     for (QAbstractButton* old : m_group->buttons()) {
         m_group->removeButton(old);
@@ -127,7 +134,6 @@ void AssignTicketView::rebuildRows()
         auto* row = new QRadioButton(employee.name, m_rowsBox);
         row->setObjectName(QStringLiteral("employeeRow%1").arg(employee.id));
         row->setChecked(employee == s.selectedEmployee);
-        row->setEnabled(!transferring);
         m_group->addButton(row);
         connect(row, &QRadioButton::clicked, this, [this, employee] { m_controller->selectEmployee(employee); });
         m_rows->addWidget(row, 0, Qt::AlignLeft);

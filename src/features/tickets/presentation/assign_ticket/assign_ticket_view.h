@@ -9,6 +9,7 @@ class AssignTicketController;
 class QButtonGroup;
 class QProgressBar;
 class QPushButton;
+class RequestHold;
 class QStackedWidget;
 class QVBoxLayout;
 class SearchField;
@@ -44,4 +45,5 @@ private:
     QWidget* m_rowsBox = nullptr;
     QVBoxLayout* m_rows = nullptr;
     QButtonGroup* m_group = nullptr;
+    RequestHold* m_hold = nullptr;
 };

@@ -1,10 +1,14 @@
 #include "features/tickets/presentation/combine_tickets/combine_tickets_page.h"
 
 #include "features/tickets/presentation/combine_tickets/combine_tickets_view.h"
-#include "ui/router/app_router.h"
+#include "ui/router/page_result.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QVBoxLayout>
+
+#include <utility>
 
 CombineTicketsPage::CombineTicketsPage(CombineTicketsView* view, QWidget* parent) : QWidget(parent), m_view(view)
 {
@@ -16,10 +20,13 @@ CombineTicketsPage::CombineTicketsPage(CombineTicketsView* view, QWidget* parent
     layout->addWidget(appBar);
     layout->addWidget(m_view, 1);
 
+    // The move's outcome must reach the screen that asked for it: the page
+    // cannot be left while it runs.
+    m_view->hold()->guard(appBar->backButton());
     connect(m_view, &CombineTicketsView::moved, this, [this] {
-        // Once, while this page is on top.
-        AppRouter* router = AppRouter::of(this);
-        if (router && router->currentPage() == this)
-            router->pop(true);
+        // Once; a PIN screen asked over the page meanwhile is left first.
+        if (std::exchange(m_moved, true))
+            return;
+        closePageWithResult(this, true);
     });
 }

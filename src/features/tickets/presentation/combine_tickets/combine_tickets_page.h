@@ -15,4 +15,5 @@ public:
 
 private:
     CombineTicketsView* m_view;
+    bool m_moved = false;
 };

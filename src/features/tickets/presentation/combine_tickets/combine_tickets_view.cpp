@@ -2,6 +2,7 @@
 
 #include "features/tickets/presentation/combine_tickets/combine_tickets_controller.h"
 #include "ui/messages/snack_bar.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -49,10 +50,10 @@ CombineTicketsView::CombineTicketsView(std::shared_ptr<CombineTicketsController>
     m_move->setObjectName(QStringLiteral("moveTicketButton"));
     m_move->setProperty("posRole", QStringLiteral("filledButton"));
     m_move->setAutoDefault(false);
-    m_progress = new QProgressBar(this);
-    m_progress->setObjectName(QStringLiteral("moveProgress"));
-    m_progress->setRange(0, 0);
-    m_progress->setTextVisible(false);
+    // While the move runs neither the destination nor the press may change.
+    m_hold = new RequestHold(this);
+    m_progress = m_hold->makeIndicator(this, QStringLiteral("moveProgress"));
+    m_hold->guard({scroll, m_move});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 0, 20, 20);
@@ -75,9 +76,9 @@ void CombineTicketsView::stateChanged()
 {
     const CombineTicketsState s = m_controller->state();
     const bool moving = s.status == BlocDataStatus::loading;
+    m_hold->setHeld(moving);
     m_move->setVisible(!moving);
-    m_move->setEnabled(s.targetTicket.has_value());
-    m_progress->setVisible(moving);
+    m_hold->setEnabledAfter(m_move, s.targetTicket.has_value());
     const QList<QAbstractButton*> rows = m_group->buttons(); // in the order of m_targets
     for (qsizetype i = 0; i < rows.size(); ++i)
         rows.at(i)->setChecked(s.targetTicket && *s.targetTicket == m_targets.at(i));

@@ -11,6 +11,7 @@ class CombineTicketsController;
 class QButtonGroup;
 class QProgressBar;
 class QPushButton;
+class RequestHold;
 
 // The open tickets that can receive the tickets being moved (those are
 // never offered), and "Mover ticket".
@@ -22,6 +23,8 @@ public:
     ~CombineTicketsView() override;
 
     CombineTicketsController& controller() const { return *m_controller; }
+    // Held while the move runs; the page adds its way back to it.
+    RequestHold* hold() const { return m_hold; }
 
 Q_SIGNALS:
     // The back office combined the tickets.
@@ -36,4 +39,5 @@ private:
     QButtonGroup* m_group = nullptr;
     QPushButton* m_move = nullptr;
     QProgressBar* m_progress = nullptr;
+    RequestHold* m_hold = nullptr;
 };

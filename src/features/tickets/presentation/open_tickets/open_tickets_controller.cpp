@@ -92,6 +92,9 @@ void OpenTicketsController::showAllTickets()
 
 QCoro::Task<void> OpenTicketsController::deleteSelectedTickets()
 {
+    // One deletion at a time: a second would cancel the same tickets again.
+    if (state().actionStatus == BlocDataStatus::loading)
+        co_return;
     QPointer<OpenTicketsController> self(this);
     const QList<Ticket> selected = state().selectedTickets;
     change([](OpenTicketsState& s) {

@@ -10,12 +10,15 @@
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
 #include "ui/theme/icon_font.h"
-#include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/confirm_action_dialog.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QPointer>
+#include <QProgressBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -80,6 +83,12 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     actionsRow->addWidget(remove);
     actionsRow->addWidget(move);
     actionsRow->addWidget(assign);
+    // While tickets are cancelled the selection holds still and the page stays:
+    // the kitchen hears of the confirmed cancellations from it.
+    m_hold = new RequestHold(this);
+    QWidget* deleting = m_hold->makeIndicator(appBar, QStringLiteral("deleteTicketsProgress"));
+    deleting->setMaximumWidth(120);
+    appBar->addAction(deleting);
     appBar->addAction(m_actions);
 
     auto* card = new QFrame(this);
@@ -93,6 +102,8 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(appBar);
     layout->addWidget(card, 1);
+
+    m_hold->guard({appBar->backButton(), m_actions, m_panel});
 
     connect(appBar, &AppBar::backRequested, this, &OpenTicketsView::backRequested);
     connect(remove, &QToolButton::clicked, this, &OpenTicketsView::askToDelete);
@@ -140,6 +151,7 @@ void OpenTicketsView::stateChanged()
 {
     // A copy: the reload below publishes newer states before this one is done.
     const OpenTicketsState s = m_controller->state();
+    m_hold->setHeld(s.actionStatus == BlocDataStatus::loading);
     m_actions->setVisible(!s.selectedTickets.isEmpty());
     m_panel->render(s, m_hooks.currentEmployee(), Clock::current().now());
 

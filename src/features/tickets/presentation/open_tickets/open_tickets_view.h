@@ -10,6 +10,7 @@
 class OpenTicketsController;
 class OpenTicketsListPanel;
 class QToolButton;
+class RequestHold;
 
 // The open-tickets screen: the app bar with the group actions on the ticked
 // tickets (delete, move, assign), the list panel, and the listener that
@@ -44,4 +45,5 @@ private:
     OpenTicketsListPanel* m_panel = nullptr;
     QWidget* m_actions = nullptr;
     BlocDataStatus m_lastActionStatus = BlocDataStatus::initial;
+    RequestHold* m_hold = nullptr;
 };

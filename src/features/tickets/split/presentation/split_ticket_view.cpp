@@ -5,8 +5,10 @@
 #include "features/tickets/split/presentation/split_ticket_column.h"
 #include "features/tickets/split/presentation/split_ticket_controller.h"
 #include "ui/messages/snack_bar.h"
-#include "ui/router/app_router.h"
+#include "ui/router/page_result.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -29,9 +31,8 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     m_save = new QPushButton(QStringLiteral("GUARDAR"), appBar);
     m_save->setObjectName(QStringLiteral("splitSaveButton"));
     m_save->setProperty("posRole", QStringLiteral("textButton"));
-    m_saving = new QProgressBar(appBar);
-    m_saving->setObjectName(QStringLiteral("splitSaveProgress"));
-    m_saving->setRange(0, 0);
+    m_hold = new RequestHold(this);
+    m_saving = m_hold->makeIndicator(appBar, QStringLiteral("splitSaveProgress"));
     m_saving->setMaximumWidth(96);
     appBar->addAction(m_save);
     appBar->addAction(m_saving);
@@ -46,6 +47,8 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(appBar);
     layout->addWidget(m_scroll, 1);
+    // While the split is saved its drafts hold still, and the page stays.
+    m_hold->guard({appBar->backButton(), m_save, m_scroll});
 
     connect(appBar, &AppBar::backRequested, this, &SplitTicketView::requestLeave);
     connect(m_save, &QPushButton::clicked, this, [this] {
@@ -54,8 +57,6 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     });
     connect(m_controller.get(), &ControllerBase::stateChanged, this, &SplitTicketView::stateChanged);
     renderColumns();
-    m_save->setVisible(true);
-    m_saving->setVisible(false);
     // A refusal known from the start (lines not saved yet) is told at once.
     if (m_controller->state().saveStatus == BlocDataStatus::failure)
         QMetaObject::invokeMethod(this, &SplitTicketView::stateChanged, Qt::QueuedConnection);
@@ -65,8 +66,8 @@ void SplitTicketView::stateChanged()
 {
     const SplitTicketState& state = m_controller->state();
     const bool busy = state.saveStatus == BlocDataStatus::loading;
+    m_hold->setHeld(busy);
     m_save->setVisible(!busy);
-    m_saving->setVisible(busy);
     renderColumns();
     if (state.saveStatus == BlocDataStatus::success) {
         leave(true);
@@ -130,7 +131,7 @@ void SplitTicketView::resizeEvent(QResizeEvent* event)
 
 void SplitTicketView::requestLeave()
 {
-    if (m_closing)
+    if (m_closing || m_controller->state().saveStatus == BlocDataStatus::loading)
         return;
     QPointer<SplitTicketView> self(this);
     DiscardChangesDialog::ask(this, this, [self] {
@@ -150,6 +151,5 @@ void SplitTicketView::leave(const QVariant& result)
     if (m_closing)
         return;
     m_closing = true;
-    if (AppRouter* router = AppRouter::of(this))
-        router->pop(result);
+    closePageWithResult(this, result);
 }

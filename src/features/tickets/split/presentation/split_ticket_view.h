@@ -10,6 +10,7 @@
 class QProgressBar;
 class QPushButton;
 class QScrollArea;
+class RequestHold;
 class SplitTicketController;
 
 // The split editor: an app bar with the way back and "GUARDAR", and a
@@ -22,7 +23,8 @@ public:
 
     SplitTicketController* controller() const { return m_controller.get(); }
 
-    // The back arrow's and the keyboard's back: asks before leaving.
+    // The back arrow's and the keyboard's back: asks before leaving; refused
+    // while the split is being saved, whose outcome the sale screen needs.
     void requestLeave();
 
 protected:
@@ -48,6 +50,7 @@ private:
     QPushButton* m_save;
     QProgressBar* m_saving;
     QScrollArea* m_scroll;
+    RequestHold* m_hold;
     QWidget* m_row = nullptr;
     std::optional<ColumnsInput> m_shown;
     bool m_closing = false;

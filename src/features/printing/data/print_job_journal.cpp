@@ -1,0 +1,120 @@
+#include "features/printing/data/print_job_journal.h"
+
+#include <QCoro/QCoroFuture>
+#include <QPointer>
+#include <QTimeZone>
+
+PrintJobJournal::PrintJobJournal(std::shared_ptr<LocalStore> store, QObject* parent)
+    : QObject(parent), m_list(std::move(store), kKey)
+{
+    settleEarlierRun();
+}
+
+QCoro::Task<void> PrintJobJournal::settleEarlierRun()
+{
+    QPointer<PrintJobJournal> self(this);
+    co_await m_list.loaded();
+    if (!self)
+        co_return;
+    // What was still on its way when the last run ended never got through.
+    for (const auto& entry : m_list.earlier()) {
+        if (entry.entity.inFlight) {
+            KeptPrintJob failed = entry.entity;
+            failed.inFlight = false;
+            failed.error = kInterrupted;
+            m_list.update(entry.id, failed);
+        }
+    }
+}
+
+namespace {
+
+// The store keeps instants in UTC; documents print their times in the
+// restaurant's zone, as the back office gave them.
+void toReceiptZone(std::optional<QDateTime>& time)
+{
+    if (time)
+        time = time->toTimeZone(QTimeZone(QByteArrayLiteral("America/Mexico_City")));
+}
+
+PrintData inReceiptZone(PrintData job)
+{
+    if (auto* ticket = std::get_if<TicketPrintData>(&job))
+        toReceiptZone(ticket->closedAt);
+    if (auto* report = std::get_if<ShiftReportPrintData>(&job)) {
+        toReceiptZone(report->shift.startTime);
+        toReceiptZone(report->shift.endTime);
+    }
+    if (auto* slip = std::get_if<CashFlowPrintData>(&job))
+        toReceiptZone(slip->cashFlow.createdAt);
+    return job;
+}
+
+} // namespace
+
+QCoro::Task<QList<PrintData>> PrintJobJournal::restored()
+{
+    QPointer<PrintJobJournal> self(this);
+    co_await m_list.loaded();
+    QList<PrintData> jobs;
+    if (!self)
+        co_return jobs;
+    for (const auto& earlier : m_list.earlier()) {
+        const KeptPrintJob* kept = m_list.find(earlier.id);
+        if (!kept)
+            continue;
+        if (const std::optional<PrintData> job = kept->job())
+            jobs.append(inReceiptZone(*job));
+    }
+    co_return jobs;
+}
+
+quint64 PrintJobJournal::sending(const PrintData& job)
+{
+    const quint64 id = m_list.add(KeptPrintJob::of(job, true));
+    Q_EMIT changed();
+    return id;
+}
+
+quint64 PrintJobJournal::resending(quint64 id, const PrintData& job)
+{
+    if (!m_list.update(id, KeptPrintJob::of(job, true)))
+        return sending(job);
+    Q_EMIT changed();
+    return id;
+}
+
+void PrintJobJournal::printed(quint64 id)
+{
+    if (m_list.remove(id))
+        Q_EMIT changed();
+}
+
+void PrintJobJournal::failed(quint64 id, const PrintData& job, const QString& why)
+{
+    if (m_list.update(id, KeptPrintJob::of(job, false, why)))
+        Q_EMIT changed();
+}
+
+void PrintJobJournal::dismissed(quint64 id)
+{
+    if (m_list.remove(id))
+        Q_EMIT changed();
+}
+
+quint64 PrintJobJournal::failedIdOf(const PrintData& job) const
+{
+    for (const auto& entry : m_list.entries()) {
+        if (!entry.entity.inFlight && entry.entity.job() == job)
+            return entry.id;
+    }
+    return 0;
+}
+
+int PrintJobJournal::inFlight() const
+{
+    int count = 0;
+    for (const auto& entry : m_list.entries())
+        count += entry.entity.inFlight ? 1 : 0;
+    return count;
+}
