@@ -127,7 +127,7 @@ void TestApiClient::anAnswerCutShortIsLost()
     ApiClient api(fixture.http(), fixture.credentials(), fixture.baseUrl(), 1000ms);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(outcomeOf(api, path, ApiResponse::kErrorKey),
-                 QStringLiteral("connection:Ocurrio un error de conexión con el servidor"));
+                 QStringLiteral("connection:Ocurrió un error de conexión con el servidor"));
 }
 
 void TestApiClient::everyVerbCarriesTheHeaders_data()

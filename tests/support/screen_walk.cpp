@@ -161,6 +161,8 @@ bool ScreenWalk::run(const Visitor& visit)
 bool ScreenWalk::walk()
 {
     SessionHarness& app = m_parts->app;
+    // The router is made with the window.
+    app.start(m_size.width(), m_size.height());
     AppRouter& router = app.router();
     const auto shown = [&app](const QString& name) -> QWidget* {
         for (QWidget* widget : app.window().findChildren<QWidget*>(name)) {
@@ -221,7 +223,6 @@ bool ScreenWalk::walk()
         return reach(QStringLiteral("la venta"), [&] { return router.location() == AppRoutes::sale; });
     };
 
-    app.start(m_size.width(), m_size.height());
     if (!reach(QStringLiteral("inicio de sesión"),
                [&] { return app.auth().state().status == AuthenticationStatus::unauthenticated && shown("emailField"); }))
         return false;

@@ -545,7 +545,7 @@ private Q_SLOTS:
             QTest::mouseClick(toggle, Qt::LeftButton);
             QVERIFY(toggle->isChecked());
         } else if (act == "back") {
-            QTest::mouseClick(sheet->findChild<QPushButton*>("closeShiftBackButton"), Qt::LeftButton);
+            QTest::mouseClick(sheet->findChild<QToolButton*>("closeShiftBackButton"), Qt::LeftButton);
             QTest::keyClick(sheet, Qt::Key_Escape);
         } else {
             QVERIFY(!submit->isVisible() && !submit->isEnabled());
