@@ -11,6 +11,7 @@
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
+#include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 
@@ -48,6 +49,14 @@ QString repeatedTo(const QString& piece, int length)
     return text.left(length);
 }
 
+QJsonObject closedShift(qint64 id, const char* start, const char* end, int folio)
+{
+    return {{"id", id},           {"restaurantId", 1},     {"tpvId", 1},          {"employeeId", 1},
+            {"startAmount", "500.00"}, {"endAmount", "500.00"}, {"cashAmount", "1250.00"}, {"cardAmount", "830.00"},
+            {"status", "CLOSED"}, {"startTime", start},    {"endTime", end},      {"createdAt", start},
+            {"employeeClosedId", 1}, {"folio", folio},     {"amounts", QJsonArray{}}};
+}
+
 } // namespace
 
 struct ScreenWalk::Parts {
@@ -67,6 +76,11 @@ struct ScreenWalk::Parts {
                                          {"state", "CDMX"},
                                          {"comments", ""}});
             seed->insert(QStringLiteral("customers"), customers);
+            // Two closed shifts of the terminal, one of them past midnight.
+            QJsonArray shifts = seed->value(QStringLiteral("shifts")).toArray();
+            shifts.append(closedShift(1, "2026-12-14T14:00:00Z", "2026-12-15T06:30:00Z", 1));
+            shifts.append(closedShift(2, "2026-12-15T14:00:00Z", "2026-12-15T23:30:00Z", 2));
+            seed->insert(QStringLiteral("shifts"), shifts);
             sim.simulator().loadSeed(*seed);
         }
     }
@@ -129,9 +143,14 @@ void ScreenWalk::show(const QString& name)
 {
     // Let layouts, elisions and loads that are already answered land.
     QTest::qWait(150);
+    // The pointer rests in the window's corner: no button shows as hovered.
+    QWidget& window = m_parts->app.window();
+    QTest::mouseMove(&window, QPoint(window.width() - 2, window.height() - 2));
     m_visited << name;
     if (m_visit)
         m_visit(name);
+    // A message belongs to the screen that showed it, not to the next ones.
+    hideCurrentSnackBar(&window);
 }
 
 // A print that did not reach its printer opens the failed-print page over
