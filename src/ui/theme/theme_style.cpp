@@ -64,6 +64,8 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QLabel[posRole=\"fieldError\"] { color: %1; }\n").arg(css(s.error));
     // Every button is pressed with a finger: none is lower than 48 pixels.
     sheet += QStringLiteral("QPushButton { min-height: 48px; }\n");
+    // A menu's button shows its icon alone, like every other icon button.
+    sheet += QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }\n");
     sheet += QStringLiteral("QPushButton[posRole=\"outlinedButton\"] { color: %1; background: transparent; border: 1px solid %2;"
                             " border-radius: 24px; min-height: 48px; padding: 0 24px; }\n"
                             "QPushButton[posRole=\"outlinedButton\"]:checked { background: %3; color: %4; }\n"

@@ -3,6 +3,7 @@
 #include "core/formats/date_format.h"
 #include "core/formats/money_format.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
@@ -40,11 +41,9 @@ CashFlowTile::CashFlowTile(const CashFlow& cashFlow, bool deleting, QWidget* par
     auto* texts = new QVBoxLayout();
     texts->addWidget(tileLabel(label(cashFlow.type), QStringLiteral("cashFlowType"), struck, this));
     if (!cashFlow.comments.isEmpty()) {
-        // A long comment wraps inside the row and never pushes the amount away.
-        QLabel* comments = tileLabel(cashFlow.comments, QStringLiteral("cashFlowComments"), false, this);
-        comments->setWordWrap(true);
-        comments->setTextFormat(Qt::PlainText);
-        comments->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        // A long comment is cut inside the row and never pushes the amount away.
+        auto* comments = new ElidedLabel(cashFlow.comments, this);
+        comments->setObjectName(QStringLiteral("cashFlowComments"));
         texts->addWidget(comments);
     }
     auto* amount = tileLabel(formatMoney(cashFlow.amount), QStringLiteral("cashFlowAmount"), struck, this);

@@ -171,6 +171,7 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     });
     m_leaveUnclosed = new QPushButton(QStringLiteral("SALIR SIN CERRAR"), m_bottom);
     m_leaveUnclosed->setObjectName(QStringLiteral("leaveUnclosedButton"));
+    m_leaveUnclosed->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_leaveUnclosed, &QPushButton::clicked, this, &BillPaymentPage::offerLeavingUnclosed);
     bottom->addWidget(m_closing);
     bottom->addWidget(m_complete);

@@ -42,6 +42,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
     m_edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24), QString(), this);
     m_edit->setIconSize(QSize(24, 24));
     m_edit->setMinimumSize(48, 48);
+    m_edit->setFlat(true);
     m_edit->setObjectName(QStringLiteral("editAmountButton"));
     m_edit->setToolTip(QStringLiteral("Cambiar monto"));
     connect(m_edit, &QPushButton::clicked, this, &PaymentRowView::editAmount);
@@ -50,6 +51,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
         m_delete = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 24), QString(), this);
         m_delete->setIconSize(QSize(24, 24));
         m_delete->setMinimumSize(48, 48);
+        m_delete->setFlat(true);
         m_delete->setObjectName(QStringLiteral("deleteRowButton"));
         connect(m_delete, &QPushButton::clicked, this, [this] {
             if (m_bill) {

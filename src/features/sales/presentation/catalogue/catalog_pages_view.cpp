@@ -154,6 +154,7 @@ void CatalogPagesView::renderTabs()
     } else if (s.pages.size() < kMaxPages) {
         auto* add = new QPushButton(QStringLiteral("Añadir página"), m_tabRow);
         add->setObjectName(QStringLiteral("addPageButton"));
+        add->setProperty("posRole", QStringLiteral("textButton"));
         connect(add, &QPushButton::clicked, this, [this] {
             if (m_pages)
                 m_pages->addPage();

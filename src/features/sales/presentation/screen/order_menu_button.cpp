@@ -12,6 +12,7 @@ OrderMenuButton::OrderMenuButton(const SaleScreenContext& context, QWidget* pare
     setObjectName(QStringLiteral("orderMenuButton"));
     setIconGlyph(this, AppIcon::moreVert, 24);
     setMinimumSize(48, 48);
+    setAutoRaise(true);
     setPopupMode(QToolButton::InstantPopup);
     setMenu(m_menu);
     m_menu->setObjectName(QStringLiteral("orderMenu"));

@@ -81,6 +81,7 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
     titleRow->addWidget(m_customer);
     m_clear = new QPushButton(QStringLiteral("Limpiar"), m_body);
     m_clear->setObjectName(QStringLiteral("summaryClearButton"));
+    m_clear->setProperty("posRole", QStringLiteral("textButton"));
     connect(m_clear, &QPushButton::clicked, this, &OrderSummaryView::clearAsked);
     titleRow->addWidget(m_clear);
     column->addLayout(titleRow);

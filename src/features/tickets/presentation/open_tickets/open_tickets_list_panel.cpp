@@ -28,6 +28,7 @@ OpenTicketsListPanel::OpenTicketsListPanel(QWidget* parent) : QWidget(parent)
     m_sortButton->setObjectName(QStringLiteral("ticketsSortButton"));
     setIconGlyph(m_sortButton, AppIcon::swapVert, 24);
     m_sortButton->setMinimumSize(48, 48);
+    m_sortButton->setAutoRaise(true);
     m_sortButton->setToolTip(QStringLiteral("Ordenar Por"));
     m_sortButton->setPopupMode(QToolButton::InstantPopup);
     m_sortMenu = new QMenu(m_sortButton);
