@@ -2,8 +2,10 @@
 
 #include "features/sales/presentation/numpad/numpad_keypad.h"
 #include "ui/router/app_router.h"
-#include "ui/widgets/back_button.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/elided_label.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -18,18 +20,13 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     setObjectName(QStringLiteral("numpadPage"));
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* bar = new QHBoxLayout;
-    auto* back = new BackButton(this);
+    auto* appBar = new AppBar(name, this);
+    appBar->setPopsRoute(false);
+    BackButton* back = appBar->backButton();
     back->setObjectName(QStringLiteral("numpadBack"));
     back->setFocusPolicy(Qt::NoFocus);
-    connect(back, &QToolButton::clicked, this, [this] { close({}); });
-    auto* title = new QLabel(name, this);
-    title->setObjectName(QStringLiteral("numpadTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    title->setFont(titleFont);
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
+    appBar->titleLabel()->setObjectName(QStringLiteral("numpadTitle"));
+    connect(appBar, &AppBar::backRequested, this, [this] { close({}); });
 
     auto* display = new QWidget(this);
     auto* displayColumn = new QVBoxLayout(display);
@@ -69,7 +66,7 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     m_body->addWidget(keypad, 5);
 
     auto* column = new QVBoxLayout(this);
-    column->addLayout(bar);
+    column->addWidget(appBar);
     column->addLayout(m_body, 1);
     showEntry(m_entry);
 }

@@ -14,8 +14,10 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/theme/message_colors.h"
-#include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/app_bar.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/elided_label.h"
+#include "ui/widgets/labeled_text_field.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -43,21 +45,10 @@ ProductDetailPage::ProductDetailPage(const OrderItem& line, bool isToEdit, QWidg
     setObjectName(QStringLiteral("productDetailPage"));
     auto* column = new QVBoxLayout(this);
 
-    auto* bar = new QHBoxLayout;
-    auto* back = new BackButton(this);
-    back->setObjectName(QStringLiteral("productDetailBack"));
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
-    auto* title = new QLabel(line.name, this);
-    title->setObjectName(QStringLiteral("productDetailTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    title->setFont(titleFont);
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
-    column->addLayout(bar);
+    auto* appBar = new AppBar(line.name, this);
+    appBar->backButton()->setObjectName(QStringLiteral("productDetailBack"));
+    appBar->titleLabel()->setObjectName(QStringLiteral("productDetailTitle"));
+    column->addWidget(appBar);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("productDetailScroll"));
