@@ -4,8 +4,8 @@
 #include "model/tickets/order_item.h"
 
 // The order line a tapped article becomes: one unit, no variant chosen, no
-// options, no comments. A weighed article carries its price per kilo and
-// the weight entered.
+// options, no comments. A weighed article carries the weight entered; see
+// pricedForWeight for its price.
 OrderItem orderLineFromArticle(const Article& article);
 
 // A weighed line priced for its weight: its price becomes the amount of the
