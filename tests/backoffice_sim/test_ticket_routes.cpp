@@ -125,7 +125,7 @@ private Q_SLOTS:
         QJsonObject weighedWithCheese = line(53, 0.333, 126.54, "WEIGHT");
         weighedWithCheese.insert("modifiers", cheese);
         QTest::newRow("weighed: its price and its option once") << weighedWithCheese << "138.54";
-        QTest::newRow("weighed, price as a text") << QJsonObject{{"articleId", 53}, {"quantity", 2.5},
+        QTest::newRow("weighed in another unit") << QJsonObject{{"articleId", 53}, {"quantity", 2.5},
                                                                  {"price", 950}, {"saleFor", "KG"}}
                                                   << "950.00";
     }

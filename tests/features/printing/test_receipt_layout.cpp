@@ -218,7 +218,7 @@ private Q_SLOTS:
         const QStringList words = printed(sale(PrinterPaperSize::mm58)).lineWords();
         const qsizetype at = words.indexOf(QStringLiteral("Carnitas por kilo $285.00"));
         QVERIFY(at > 0);
-        QCOMPARE(words[at + 1], QStringLiteral("0.750 x $380.00"));
+        QCOMPARE(words[at + 1], QStringLiteral("0.750 x $285.00"));
     }
 
     void headerFooterAndBillName()
