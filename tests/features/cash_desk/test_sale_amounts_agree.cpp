@@ -159,7 +159,10 @@ struct Day {
             if (button->isVisible())
                 QTest::mouseClick(button, Qt::LeftButton);
         }
+        // The row is marked paid 800 ms after the press, the close starts at 1100 ms.
         clock.advance(std::chrono::milliseconds(800));
+        if (!QTest::qWaitFor([&] { return page->payment().state().payments.first().isPaid; }))
+            return -1;
         clock.advance(std::chrono::milliseconds(300));
         if (!QTest::qWaitFor([&] { return page->payment().state().status == CompletePaymentStatus::saleClosed; }))
             return -1;
