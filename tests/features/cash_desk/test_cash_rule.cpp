@@ -85,5 +85,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestCashRule)
+QTEST_MAIN(TestCashRule)
 #include "test_cash_rule.moc"

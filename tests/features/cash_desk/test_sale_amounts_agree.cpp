@@ -8,6 +8,7 @@
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "features/cash_desk/payment_routes.h"
+#include "features/printing/data/connection/printer_connection.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/presentation/printing_controller.h"
@@ -199,8 +200,6 @@ QList<Modifier> firstOptionOf(const Article& article)
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(money::Cents)
 
 // What the terminal shows and charges for a sale, what the back office says
 // the ticket amounts to once saved and closed, and what the receipt prints
