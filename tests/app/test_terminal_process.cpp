@@ -21,7 +21,9 @@ std::unique_ptr<QProcess> startTerminal(const TempHome& home)
     env.insert(QStringLiteral("XDG_CACHE_HOME"), home.filePath(QStringLiteral("cache")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process->setProcessEnvironment(env);
-    process->start(QStringLiteral(POS_TERMINAL_EXECUTABLE), {});
+    // Named by the test's environment (ctest sets it), not compiled in, so
+    // that checkouts in other folders share the test's object.
+    process->start(qEnvironmentVariable("POS_TERMINAL_EXECUTABLE"), {});
     return process;
 }
 
@@ -42,6 +44,8 @@ bool storeIsOpen(const TempHome& home)
 class TestTerminalProcess : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase() { QVERIFY2(qEnvironmentVariableIsSet("POS_TERMINAL_EXECUTABLE"), "run the test through ctest"); }
+
     // Asked to end by the system, the terminal closes its store and exits 0.
     void quitsCleanly()
     {

@@ -15,7 +15,7 @@ struct HashedKey {
     BoxKey key;
     std::size_t hash = 0;
 
-    HashedKey(BoxKey k, std::size_t h) : key(std::move(k)), hash(h) {}
+    HashedKey(BoxKey&& k, std::size_t h) : key(std::move(k)), hash(h) {}
     explicit HashedKey(BoxKey k) : key(std::move(k)), hash(BoxKeyHash()(key)) {}
     bool operator==(const HashedKey& other) const { return hash == other.hash && key == other.key; }
 };

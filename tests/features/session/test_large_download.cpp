@@ -31,8 +31,9 @@ using namespace std::chrono_literals;
 
 constexpr qint64 kRestaurant = 1;
 constexpr qint64 kTpv = 1;
-constexpr int kLargeCatalogue = 20000;
-constexpr int kCatalogue = 2000;
+// Large enough for every kind of generated article and a file of some size;
+// the catalogues of tens of thousands are measured by the download benchmark.
+constexpr int kCatalogue = 500;
 
 // Every key the download writes.
 const QStringList kDownloadKeys = {
@@ -164,26 +165,24 @@ private Q_SLOTS:
     void theResultAfterThePageIsGoneTouchesNothing();
 
 private:
-    QJsonObject m_largeSeed;
     QJsonObject m_seed;
 };
 
 void TestLargeDownload::initTestCase()
 {
-    m_largeSeed = grownSeed(kLargeCatalogue);
     m_seed = grownSeed(kCatalogue);
 }
 
 void TestLargeDownload::storesWhatWasServed()
 {
-    LargeBackOffice office(m_largeSeed);
+    LargeBackOffice office(m_seed);
     QVERIFY(office.sim.isReady());
     Terminal terminal(office.sim, office.salt);
     QVERIFY(terminal.download().isValue());
 
     const auto articles = storedEntities<ArticleModel>(terminal.stored(StoreKeys::articles));
     QVERIFY(articles);
-    QCOMPARE(articles->size(), kLargeCatalogue);
+    QCOMPARE(articles->size(), kCatalogue);
     const auto categories = storedEntities<CategoryModel>(terminal.stored(StoreKeys::categories));
     QVERIFY(categories);
     QCOMPARE(categories->size(), CatalogueGenerator::kCategories);
@@ -194,9 +193,9 @@ void TestLargeDownload::storesWhatWasServed()
     const QByteArray served =
         office.sim.simulator().router().match("POST", "/articles/search")->route->handler(search).body;
     const QJsonArray list = QJsonDocument::fromJson(served).object().value("data").toArray();
-    QCOMPARE(list.size(), kLargeCatalogue);
+    QCOMPARE(list.size(), kCatalogue);
     int withVariants = 0, withModifiers = 0;
-    for (qsizetype i = 0; i < list.size(); i += 97) {
+    for (qsizetype i = 0; i < list.size(); i += 7) {
         const Article expected = Article::fromJson(list.at(i).toObject(), kRestaurant);
         QCOMPARE(articles->at(i), expected);
         QCOMPARE(articles->at(i).quantity, expected.quantity);
@@ -209,11 +208,11 @@ void TestLargeDownload::storesWhatWasServed()
 
 void TestLargeDownload::aSecondDownloadKeepsTheFileSize()
 {
-    LargeBackOffice office(m_largeSeed);
+    LargeBackOffice office(m_seed);
     Terminal terminal(office.sim, office.salt);
     QVERIFY(terminal.download().isValue());
     const qint64 first = terminal.fileSize();
-    QVERIFY(first > 1000000);
+    QVERIFY(first > 100000);
     QVERIFY(terminal.download().isValue());
     // Only the small keys that other screens share are written again.
     QVERIFY2(terminal.fileSize() - first < first / 100,
@@ -226,9 +225,9 @@ void TestLargeDownload::changesAreWrittenAgain_data()
     QTest::addColumn<qint64>("id");
     QTest::addColumn<QString>("key");
     QTest::addColumn<QJsonValue>("value");
-    QTest::newRow("article price") << "articles" << qint64(1500) << "price" << QJsonValue("999.50");
+    QTest::newRow("article price") << "articles" << qint64(150) << "price" << QJsonValue("999.50");
     // Article equality leaves the quantity out; the store keeps it.
-    QTest::newRow("article quantity") << "articles" << qint64(1500) << "quantity" << QJsonValue(7);
+    QTest::newRow("article quantity") << "articles" << qint64(150) << "quantity" << QJsonValue(7);
     QTest::newRow("category name") << "categories" << qint64(3) << "name" << QJsonValue("Platos del día");
     QTest::newRow("modifier option") << "modifiers" << qint64(1) << "name" << QJsonValue("Término");
     QTest::newRow("employee PIN") << "employees" << qint64(2) << "pin" << QJsonValue("9090");
@@ -330,7 +329,7 @@ void TestLargeDownload::aFailedDownloadLeavesNoStaleDigest()
 
     LargeBackOffice office(m_seed);
     QJsonObject changed = m_seed;
-    for (qint64 id : {70, 300, 1999})
+    for (qint64 id : {70, 300, 499})
         changed = withChange(changed, "articles", id, "price", QJsonValue("1.25"));
     changed = withChange(changed, "categories", 2, "name", QJsonValue("Tacos y más"));
     changed = withChange(changed, "paymentMethods", 3, "name", QJsonValue("SPEI"));
