@@ -3,6 +3,7 @@
 #include "features/sales/presentation/catalogue/article_list_model.h"
 #include "features/sales/presentation/catalogue/product_cell_delegate.h"
 #include "features/sales/presentation/product_entry/product_tile.h"
+#include "features/sales/presentation/sale_data/sale_data_controller.h"
 
 #include <QScrollBar>
 
