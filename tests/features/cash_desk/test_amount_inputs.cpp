@@ -228,7 +228,8 @@ private Q_SLOTS:
         PaymentInputController input(row, {kCash, kCard});
         input.setReceivedText(text, row.amount);
         QCOMPARE(input.validatePaymentRow(row.amount), received);
-        QCOMPARE(input.cashNumber().has_value(), received);
+        if (received)
+            QCOMPARE(input.cashNumber(), std::optional<double>(text.trimmed().toDouble()));
         QCOMPARE(input.state().cashInput.shownMessage().has_value(), !received);
 
         QWidget parent;

@@ -7,5 +7,9 @@ std::optional<double> OpenShiftState::startAmount() const
     const std::optional<SimpleNumberInputError> error = amount.error();
     if (error && *error != SimpleNumberInputError::length)
         return std::nullopt;
-    return amount_text::read(amount.value());
+    // The length check comes first, so "-5" is refused here by its value.
+    const std::optional<double> value = amount_text::read(amount.value());
+    if (!value || *value < kMinValue)
+        return std::nullopt;
+    return value;
 }
