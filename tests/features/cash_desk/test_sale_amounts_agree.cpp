@@ -1,5 +1,6 @@
 #include "app/register_dependencies.h"
 #include "core/formats/decimal_text.h"
+#include "core/formats/money_format.h"
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/money/cents.h"
