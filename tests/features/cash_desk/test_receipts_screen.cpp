@@ -238,7 +238,7 @@ private Q_SLOTS:
         QCOMPARE(texts(s.page(), "receiptsDayHeader"),
                  (QStringList{"Miércoles, 16 diciembre 2026", "Martes, 15 diciembre 2026"}));
         ReceiptTile* tile = s.tile(7);
-        QCOMPARE(text(tile, "receiptTileTotal"), QString("$87.5")); // (35 + 5) x 2 + 0.25 x 30
+        QCOMPARE(text(tile, "receiptTileTotal"), QString("$110.0")); // (35 + 5) x 2 + 30 for 0.25 kg
         QCOMPARE(text(tile, "receiptTileHour"), QString("03:40 PM"));
         QCOMPARE(text(tile, "receiptTileFolio"), QString("#3-0007"));
         QCOMPARE(text(s.tile(8), "receiptTileTotal"), QString("$0.0"));
@@ -263,8 +263,8 @@ private Q_SLOTS:
         QCOMPARE(texts(detail, "receiptLineName"), (QStringList{"Tacos al pastor", "Carnitas"}));
         QCOMPARE(texts(detail, "receiptLineQuantity"), (QStringList{"2 x $35.0", "0.25 x $30.0"}));
         // Each line costs what was charged: its options included, a weighed
-        // line by its weight.
-        QCOMPARE(texts(detail, "receiptLineAmount"), (QStringList{"$80.00", "$7.50"}));
+        // line its price (the amount of its weight).
+        QCOMPARE(texts(detail, "receiptLineAmount"), (QStringList{"$80.00", "$30.00"}));
         QCOMPARE(texts(detail, "receiptLineOptionName").join('|').trimmed(), QString("Queso"));
         QCOMPARE(texts(detail, "receiptLineOptionPrice"), QStringList{"$5.00"});
         QCOMPARE(texts(detail, "receiptPaymentMethod"), (QStringList{"Efectivo", "Tarjeta"}));
@@ -281,7 +281,7 @@ private Q_SLOTS:
         s.add(bare);
         s.openLoaded(1);
         QCOMPARE(s.card()->findChild<QLabel*>("receiptDetailCustomer"), nullptr);
-        QCOMPARE(text(s.card(), "receiptDetailTotal"), QString("Total: $87.50"));
+        QCOMPARE(text(s.card(), "receiptDetailTotal"), QString("Total: $110.00"));
         QCOMPARE(texts(s.card(), "receiptPaymentMethod"), QStringList{});
     }
 

@@ -177,8 +177,7 @@ void PaymentRowView::render()
     }
     m_charge->setVisible(!submitting);
     m_charging->setVisible(submitting);
-    m_quickAmounts->setVisible(s.methodInput.value().name.trimmed().toLower().contains(QStringLiteral("efectivo"))
-                               && !submitting);
+    m_quickAmounts->setVisible(s.isCash() && !submitting);
     if (m_methodButtons)
         m_methodButtons->setVisible(!submitting);
     m_noMethods->setVisible(m_methods.isEmpty());

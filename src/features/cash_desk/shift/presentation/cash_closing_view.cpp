@@ -2,6 +2,7 @@
 
 #include "core/formats/date_format.h"
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
+#include "model/catalog/payment_method.h"
 #include "ui/theme/breakpoints.h"
 
 #include <QBoxLayout>
@@ -134,7 +135,7 @@ void CashClosingView::fillRows()
     for (qsizetype i = 0; i < shift.amounts.size(); ++i) {
         const QString method = shift.amounts[i].paymentMethod;
         addRow(QStringLiteral("difference%1").arg(i),
-               CashClosingFigures::isCashMethod(method) ? QStringLiteral("Efectivo") : method,
+               PaymentMethod::isCashName(method) ? QStringLiteral("Efectivo") : method,
                moneyText(f.differences[i]));
     }
     addRow(QStringLiteral("totalDifference"), QStringLiteral("Descuadre"), moneyText(f.totalDifference), true);

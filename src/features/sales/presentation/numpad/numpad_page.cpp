@@ -1,5 +1,6 @@
 #include "features/sales/presentation/numpad/numpad_page.h"
 
+#include "core/forms/amount_text.h"
 #include "features/sales/presentation/numpad/numpad_keypad.h"
 #include "ui/router/app_router.h"
 #include "ui/theme/icon_font.h"
@@ -73,6 +74,11 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
 
 void NumpadPage::key(const QString& label)
 {
+    if (m_entry.wouldExceed(label)) {
+        m_error->setText(amount_text::tooLargeMessage());
+        m_error->show();
+        return;
+    }
     showEntry(m_entry.typed(label));
 }
 

@@ -28,6 +28,7 @@ PriceRowView::PriceRowView(QWidget* parent) : QWidget(parent), m_price(new QLabe
 
 void PriceRowView::showState(const ProductDetailState& state)
 {
-    const money::Cents cents = money::toCents(state.item.price);
+    // The price entered: a weighed line's per kilo.
+    const money::Cents cents = money::toCents(state.price);
     m_price->setText(QStringLiteral("$%1.%2").arg(cents / 100).arg(qAbs(cents % 100), 2, 10, QLatin1Char('0')));
 }

@@ -55,7 +55,6 @@ OrderLineTile::OrderLineTile(const SaleScreenContext& context, const OrderItem& 
     auto* quantity = new QLabel(QString::number(line.quantity), this);
     quantity->setObjectName(QStringLiteral("lineQuantity"));
     QPushButton* more = button(AppIcon::add, QStringLiteral("incrementButton"), this);
-    more->setEnabled(line.quantity < CurrentOrderController::kMaxQuantity);
     connect(less, &QPushButton::clicked, this, [order, line] {
         if (order)
             order->decrementItem(line);
