@@ -62,6 +62,8 @@ ProductTile::ProductTile(const Article& article, SaleDataController& saleData,
 
 QString ProductTile::subtitle(const Article& article)
 {
+    if (article.variants.size() == 1)
+        return QStringLiteral("1 variante");
     if (!article.variants.isEmpty())
         return QStringLiteral("%1 variantes").arg(article.variants.size());
     if (!article.price)

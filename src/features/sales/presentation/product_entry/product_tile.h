@@ -23,7 +23,7 @@ public:
     ProductTile(const Article& article, SaleDataController& saleData, std::function<void(const Article&)> onTap,
                 bool isLast = false, bool plainOnly = false, QWidget* parent = nullptr);
 
-    // Under a list row's name: "2 variantes", "-" without a price, or "$25.0".
+    // Under a list row's name: "1 variante", "2 variantes", "-" without a price, or "$25.0".
     static QString subtitle(const Article& article);
 
     bool showsListRow() const { return m_listRow; }
