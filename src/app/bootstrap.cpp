@@ -131,6 +131,7 @@ std::unique_ptr<QWidget> messageWindow(const QString& title, const QString& mess
     layout->addWidget(label);
     auto* close = new QPushButton(QStringLiteral("Aceptar"), window.get());
     close->setObjectName(QStringLiteral("startupMessageClose"));
+    close->setProperty("posRole", QStringLiteral("textButton"));
     QObject::connect(close, &QPushButton::clicked, window.get(), &QWidget::close);
     layout->addWidget(close, 0, Qt::AlignRight);
     return window;

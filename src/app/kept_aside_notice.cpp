@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFutureWatcher>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QPointer>
 #include <QWidget>
 
@@ -54,6 +55,7 @@ void showNotice(QWidget& window, const QString& path)
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Datos locales"), keptAsideMessage(path),
                                 QMessageBox::Ok);
     box->setObjectName(QStringLiteral("keptAsideNotice"));
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     QObject::connect(&window, &QObject::destroyed, box, &QObject::deleteLater);

@@ -48,6 +48,8 @@ int main(int argc, char** argv)
     PosApplication app(argc, argv);
     PosApplication::setOrganizationName(QStringLiteral("pos-terminal"));
     PosApplication::setApplicationName(QStringLiteral("pos-terminal"));
+    // The drawer's version line; the build stamps the project's version.
+    PosApplication::setApplicationVersion(QStringLiteral(POS_VERSION));
     const QuitOnTermination quitOnTermination;
 
     // A second copy would find the local store locked by the first.

@@ -114,6 +114,22 @@ private Q_SLOTS:
         QCOMPARE(shiftSums(shift).value("Efectivo"), QString("210.00"));
     }
 
+    void aWeighedSaleCountsInTheShiftAsItsTicketAmounts()
+    {
+        // 0.750 kg of barbacoa at 420 per kilo, priced 315.00, and cheese.
+        const qint64 shift = openShift();
+        QJsonObject body = newSaleBody(payments({{200, "Efectivo"}, {127, "Tarjeta"}}));
+        body.insert("items", QJsonArray{QJsonObject{{"articleId", 54}, {"saleFor", "WEIGHT"}, {"quantity", 0.75},
+                                                    {"price", 315},
+                                                    {"modifiers", QJsonArray{QJsonObject{{"modifierId", 3},
+                                                                                         {"optionIds", QJsonArray{21}}}}}}});
+        const ApiResponse created = runTask(api().post("/tickets/close", body));
+        QCOMPARE(created.status(), 201);
+        const QJsonObject closed = runTask(api().get(QString("/tickets/%1").arg(created.dataObject().value("id").toInteger()))).dataObject();
+        QCOMPARE(closed.value("total").toString(), QString("327.00"));
+        QCOMPARE(shiftSums(shift), (QMap<QString, QString>{{"Efectivo", "200.00"}, {"Tarjeta", "127.00"}}));
+    }
+
     void aNewSaleIsCreatedClosed()
     {
         const qint64 shift = openShift();

@@ -79,7 +79,8 @@ private Q_SLOTS:
         tacos.insert("modifiers", QJsonArray{QJsonObject{{"modifierId", 3}, {"optionIds", QJsonArray{21, 23}}}});
         QJsonObject litre = line(28, 1, 55);
         litre.insert("variantId", 5);
-        const QJsonArray items{tacos, litre, line(54, 0.333, 420, "WEIGHT")};
+        // A weighed line's price is the amount of its weight: 420 x 0.333.
+        const QJsonArray items{tacos, litre, line(54, 0.333, 139.86, "WEIGHT")};
         const ApiResponse created = runTask(api().post("/tickets", ticketBody(1, items)));
         QCOMPARE(created.status(), 201);
         const QJsonObject answer = created.dataObject();
@@ -100,7 +101,7 @@ private Q_SLOTS:
         QCOMPARE(read.items.at(1).name, QString("Agua de horchata(Litro)"));
         QCOMPARE(read.items.at(2).weight, 0.333);
         QCOMPARE(*read.items.at(2).basePrice, 420.0);
-        // (22 + 12 + 8.50) x 3, 55, 420 x 0.333 = 139.86
+        // (22 + 12 + 8.50) x 3, 55, and the weighed line's 139.86
         QCOMPARE(stored.value("total").toString(), QString("322.36"));
 
         // Folios count per restaurant.
@@ -108,6 +109,37 @@ private Q_SLOTS:
         QCOMPARE(ticket(api(), other.dataObject().value("id").toInteger()).value("folio").toInteger(), 1);
         QCOMPARE(openNames(api(), 1), (QStringList{"Mesa 4", "Sr. Gómez", "Mesa 9"}));
         QCOMPARE(openNames(api(), 2), QStringList{"Mesa 9"});
+    }
+
+    void lineAmountsAsTheBackOfficeReadsThem_data()
+    {
+        QTest::addColumn<QJsonObject>("posted");
+        QTest::addColumn<QString>("lineTotal");
+        const QJsonArray cheese{QJsonObject{{"modifierId", 3}, {"optionIds", QJsonArray{21}}}};
+        QTest::newRow("units: (price + options) x quantity") << line(2, 3, 110) << "330.00";
+        QJsonObject withCheese = line(2, 3, 110);
+        withCheese.insert("modifiers", cheese);
+        QTest::newRow("units with an option") << withCheese << "366.00";
+        // A weighed line's price is its amount: no factor of its weight.
+        QTest::newRow("weighed: its price") << line(54, 0.75, 315, "WEIGHT") << "315.00";
+        QJsonObject weighedWithCheese = line(53, 0.333, 126.54, "WEIGHT");
+        weighedWithCheese.insert("modifiers", cheese);
+        QTest::newRow("weighed: its price and its option once") << weighedWithCheese << "138.54";
+        QTest::newRow("weighed in another unit") << QJsonObject{{"articleId", 53}, {"quantity", 2.5},
+                                                                 {"price", 950}, {"saleFor", "KG"}}
+                                                  << "950.00";
+    }
+
+    void lineAmountsAsTheBackOfficeReadsThem()
+    {
+        QFETCH(QJsonObject, posted);
+        QFETCH(QString, lineTotal);
+        const ApiResponse created = runTask(api().post("/tickets", ticketBody(1, {posted, line(62, 2, 15)})));
+        QCOMPARE(created.status(), 201);
+        const QJsonObject stored = ticket(api(), created.dataObject().value("id").toInteger());
+        QCOMPARE(stored.value("items").toArray().at(0).toObject().value("total").toString(), lineTotal);
+        const qint64 cents = qRound64(lineTotal.toDouble() * 100) + 3000;
+        QCOMPARE(stored.value("total").toString(), QString::number(cents / 100.0, 'f', 2));
     }
 
     void refusedCreationsKeepNothing_data()

@@ -53,8 +53,12 @@ private Q_SLOTS:
         QCOMPARE(created.value("name").toString(), QStringLiteral("Aparte"));
         QCOMPARE(created.value("status").toString(), QStringLiteral("OPEN"));
         QCOMPARE(created.value("employee").toObject().value("id").toInteger(), 2);
+        // The weighed line's price (285.00, the amount of 0.75 kg) is shared
+        // by weight: 95.00 moves with 0.25 kg, 190.00 stays with 0.5 kg.
         QCOMPARE(created.value("total").toString(), QStringLiteral("125.00")); // 95 + 2 x 15
         QCOMPARE(linesOf(sim, 2), QStringList{"4:0.5:0.5"});
+        QCOMPARE(runTask(sim.api()->get(QStringLiteral("/tickets/2"))).dataObject().value("total").toString(),
+                 QStringLiteral("190.00"));
         const qint64 id = created.value("id").toInteger();
         const QStringList lines = linesOf(sim, id);
         QCOMPARE(lines.size(), 2);

@@ -81,9 +81,9 @@ void TestApiClient::answersMapToOutcomes_data()
     QTest::newRow("success without data") << 200 << QByteArray(R"({"items":[]})") << false << false << error
                                           << "decode";
     QTest::newRow("no answer") << 0 << QByteArray() << true << false << error
-                               << "connection:Ocurrio un error de conexión con el servidor";
+                               << "connection:Ocurrió un error de conexión con el servidor";
     QTest::newRow("connection refused") << 0 << QByteArray() << false << true << error
-                                        << "connection:Ocurrio un error de conexión con el servidor";
+                                        << "connection:Ocurrió un error de conexión con el servidor";
 }
 
 void TestApiClient::answersMapToOutcomes()
@@ -127,7 +127,7 @@ void TestApiClient::anAnswerCutShortIsLost()
     ApiClient api(fixture.http(), fixture.credentials(), fixture.baseUrl(), 1000ms);
     for (int i = 0; i < 5; ++i)
         QCOMPARE(outcomeOf(api, path, ApiResponse::kErrorKey),
-                 QStringLiteral("connection:Ocurrio un error de conexión con el servidor"));
+                 QStringLiteral("connection:Ocurrió un error de conexión con el servidor"));
 }
 
 void TestApiClient::everyVerbCarriesTheHeaders_data()

@@ -40,10 +40,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         const QString required = QStringLiteral("El campo es requerido");
         const QString noEmail = QStringLiteral("No tiene formato de correo electrónico");
-        const QString badIp = QStringLiteral("Ingrese una dirección valida");
-        const QString badPhone = QStringLiteral("Escriba un número de teléfono valido");
+        const QString badIp = QStringLiteral("Ingrese una dirección válida");
+        const QString badPhone = QStringLiteral("Escriba un número de teléfono válido");
         const QString onlyNumbers = QStringLiteral("Solo puedes ingresar números");
-        const QString badChars = QStringLiteral("Ingresa un valor con caracteres validos");
+        const QString badChars = QStringLiteral("Ingresa un valor con caracteres válidos");
 
         QTest::newRow("email empty") << Kind::Email << "" << required;
         QTest::newRow("email blank") << Kind::Email << "   " << required;
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(edited.error(), SimpleNumberInputError::minValue);
         const SimpleTextInput name = SimpleTextInput({}, true, 3, true).edited(QStringLiteral("Café"));
         QVERIFY(name.validatesCharacters());
-        QCOMPARE(simpleTextErrorMessage(name), std::optional<QString>(QStringLiteral("Ingresa un valor con caracteres validos")));
+        QCOMPARE(simpleTextErrorMessage(name), std::optional<QString>(QStringLiteral("Ingresa un valor con caracteres válidos")));
     }
 
     void equalityIgnoresSettings()

@@ -16,7 +16,7 @@ private Q_SLOTS:
         QTest::addColumn<UiDateFormats>("format");
         QTest::addColumn<QString>("expected");
         const QDateTime evening(QDate(2025, 3, 3), QTime(21, 5));
-        QTest::newRow("header") << evening << UiDateFormats::headerDateFormat << "Monday, 03 March 2025";
+        QTest::newRow("header") << evening << UiDateFormats::headerDateFormat << "lunes, 03 marzo 2025";
         QTest::newRow("simple") << evening << UiDateFormats::simpleDateFormat << "03/03/2025";
         QTest::newRow("hour") << evening << UiDateFormats::hourFormat << "09:05 PM";
         QTest::newRow("date time") << evening << UiDateFormats::dateTimeFormat << "03/03/2025 09:05 PM";
@@ -24,7 +24,7 @@ private Q_SLOTS:
         QTest::newRow("noon") << QDateTime(QDate(2025, 3, 3), QTime(12, 0)) << UiDateFormats::hourFormat << "12:00 PM";
         QTest::newRow("one after noon") << QDateTime(QDate(2025, 3, 3), QTime(13, 7)) << UiDateFormats::hourFormat << "01:07 PM";
         QTest::newRow("december sunday") << QDateTime(QDate(2024, 12, 29), QTime(8, 0))
-                                         << UiDateFormats::headerDateFormat << "Sunday, 29 December 2024";
+                                         << UiDateFormats::headerDateFormat << "domingo, 29 diciembre 2024";
     }
     void formatDate()
     {

@@ -24,9 +24,9 @@ OrderItem line(const QString& saleFor, double price, qint64 quantity, QList<doub
     return item;
 }
 
-OrderItem weighed(double pricePerKilo, std::optional<double> weight, double toDispatch, QList<double> optionPrices = {})
+OrderItem weighed(double price, std::optional<double> weight, double toDispatch, QList<double> optionPrices = {})
 {
-    OrderItem item = line(QStringLiteral("WEIGHT"), pricePerKilo, 1, optionPrices);
+    OrderItem item = line(QStringLiteral("WEIGHT"), price, 1, optionPrices);
     item.weight = weight;
     item.quantityToDispatch = toDispatch;
     return item;
@@ -90,11 +90,11 @@ private Q_SLOTS:
         QTest::newRow("units with options") << line("UNIT", 40, 3, {5}) << qint64(13500);
         QTest::newRow("options add before the quantity") << line("UNIT", 22, 3, {5, 12}) << qint64(11700);
         QTest::newRow("prices with noise") << line("UNIT", 0.1, 3, {0.2}) << qint64(90);
-        QTest::newRow("weighed: price per kilo times weight") << weighed(380, 0.75, 0.75) << qint64(28500);
-        QTest::newRow("weighed, rounded to the cent") << weighed(380, 0.333, 0.333) << qint64(12654);
-        QTest::newRow("weighed, half a cent") << weighed(33.33, 0.15, 0.15) << qint64(500);
-        QTest::newRow("weighed with options") << weighed(380, 0.5, 0.5, {15}) << qint64(20500);
-        QTest::newRow("weighed without a weight uses the quantity to dispatch") << weighed(200, std::nullopt, 0.25) << qint64(5000);
+        // A weighed line's price is the amount of its weight.
+        QTest::newRow("weighed: its price") << weighed(285, 0.75, 0.75) << qint64(28500);
+        QTest::newRow("weighed, price with noise") << weighed(0.1 + 0.2, 0.333, 0.333) << qint64(30);
+        QTest::newRow("weighed with options once") << weighed(190, 0.5, 0.5, {15}) << qint64(20500);
+        QTest::newRow("weighed without a weight") << weighed(50, std::nullopt, 0.25) << qint64(5000);
     }
     void lineAmount()
     {

@@ -60,26 +60,23 @@ private Q_SLOTS:
                                                  << qint64(38); // 0.375, not 3 x 0.13
         QTest::newRow("free price of 0") << "UNIT" << 0.0 << qint64(2) << -1.0 << none << 0.0 << qint64(0);
         QTest::newRow("no units") << "UNIT" << 30.0 << qint64(0) << -1.0 << none << 0.0 << qint64(0);
-        QTest::newRow("weighed: price per kilo x weight") << "WEIGHT" << 380.0 << qint64(1) << 0.75 << none << 0.0
-                                                          << qint64(28500);
-        QTest::newRow("weighed ignores the unit count") << "WEIGHT" << 380.0 << qint64(4) << 0.75 << none << 0.0
+        // A weighed line's price is the amount of its weight, as the back
+        // office reads it: price + options, whatever the weight or count.
+        QTest::newRow("weighed: its price") << "WEIGHT" << 285.0 << qint64(1) << 0.75 << none << 0.0 << qint64(28500);
+        QTest::newRow("weighed ignores the unit count") << "WEIGHT" << 285.0 << qint64(4) << 0.75 << none << 0.0
                                                         << qint64(28500);
-        QTest::newRow("weighed plus options once") << "WEIGHT" << 80.0 << qint64(1) << 0.5 << QList<double>{5, 2.5}
+        QTest::newRow("weighed plus options once") << "WEIGHT" << 40.0 << qint64(1) << 0.5 << QList<double>{5, 2.5}
                                                    << 0.0 << qint64(4750);
-        QTest::newRow("weighed rounds to the cent") << "WEIGHT" << 19.99 << qint64(1) << 0.125 << none << 0.0
-                                                    << qint64(250); // 2.49875
-        QTest::newRow("weighed by grams") << "WEIGHT" << 10.01 << qint64(1) << 0.333 << none << 0.0
-                                          << qint64(333); // 3.33333
-        QTest::newRow("weighed without a weight takes the quantity to dispatch")
-            << "WEIGHT" << 80.0 << qint64(1) << -1.0 << none << 0.25 << qint64(2000);
-        QTest::newRow("weight 0 takes the quantity to dispatch") << "WEIGHT" << 80.0 << qint64(1) << 0.0 << none
-                                                                 << 0.5 << qint64(4000);
+        QTest::newRow("weighed, held by the back office with an option") << "WEIGHT" << 262.5 << qint64(1) << 0.75
+                                                                         << QList<double>{126} << 0.75 << qint64(38850);
+        QTest::newRow("weighed without a weight") << "WEIGHT" << 20.0 << qint64(1) << -1.0 << none << 0.25
+                                                  << qint64(2000);
         QTest::newRow("weighed with price 0") << "WEIGHT" << 0.0 << qint64(1) << 1.5 << none << 0.0 << qint64(0);
         QTest::newRow("NaN price counts 0") << "UNIT" << std::numeric_limits<double>::quiet_NaN() << qint64(2) << -1.0
                                             << none << 0.0 << qint64(0);
-        QTest::newRow("infinite weight counts 0") << "WEIGHT" << 10.0 << qint64(1)
-                                                  << std::numeric_limits<double>::infinity() << none << 0.0
-                                                  << qint64(0);
+        QTest::newRow("an infinite weight changes nothing") << "WEIGHT" << 10.0 << qint64(1)
+                                                            << std::numeric_limits<double>::infinity() << none << 0.0
+                                                            << qint64(1000);
     }
 
     void lineCents()
@@ -95,6 +92,26 @@ private Q_SLOTS:
         QCOMPARE(order_amounts::lineCents(line(saleFor, price, quantity, w, options, quantityToDispatch)), cents);
     }
 
+    // The price a weighed line takes: price per kilo x weight, to the cent.
+    void weighedPrice_data()
+    {
+        QTest::addColumn<double>("pricePerKilo");
+        QTest::addColumn<double>("weight");
+        QTest::addColumn<qint64>("cents");
+        QTest::newRow("0.750 kg at 420") << 420.0 << 0.75 << qint64(31500);
+        QTest::newRow("rounded to the cent") << 380.0 << 0.333 << qint64(12654);
+        QTest::newRow("half a cent rounds up") << 19.99 << 0.125 << qint64(250); // 2.49875
+        QTest::newRow("by grams") << 10.01 << 0.333 << qint64(333); // 3.33333
+        QTest::newRow("no weight") << 380.0 << 0.0 << qint64(0);
+    }
+    void weighedPrice()
+    {
+        QFETCH(double, pricePerKilo);
+        QFETCH(double, weight);
+        QFETCH(qint64, cents);
+        QCOMPARE(qint64(order_amounts::weighedPriceCents(pricePerKilo, weight)), cents);
+    }
+
     void unitPriceWithOptions()
     {
         QCOMPARE(order_amounts::unitPriceWithOptionsCents(line("UNIT", 10.1, 3, std::nullopt, {0.2})), 1030);
@@ -107,7 +124,7 @@ private Q_SLOTS:
         // 0.375 + 0.375 round to 0.38 each: the total is 0.76, not 0.75.
         const OrderItem third = line("UNIT", 0.125, 3, std::nullopt);
         QCOMPARE(order_amounts::orderTotalCents({third, third}), 76);
-        const QList<OrderItem> order{line("UNIT", 10.1, 3, std::nullopt), line("WEIGHT", 380, 1, 0.75),
+        const QList<OrderItem> order{line("UNIT", 10.1, 3, std::nullopt), line("WEIGHT", 285, 1, 0.75),
                                      line("UNIT", 22, 2, std::nullopt, {5})};
         QCOMPARE(order_amounts::orderTotalCents(order), 3030 + 28500 + 5400);
     }

@@ -84,7 +84,7 @@ private Q_SLOTS:
     {
         QCOMPARE(labelsOf<PrinterPaperSize>(), (QStringList{"58mm", "80mm", "72mm"}));
         QCOMPARE(labelsOf<PrinterInterface>(), (QStringList{"Ethernet", "USB"}));
-        QCOMPARE(labelsOf<CashFlowType>(), (QStringList{"Ninguno", "Deposito", "Pagos/Salidas"}));
+        QCOMPARE(labelsOf<CashFlowType>(), (QStringList{"Ninguno", "Depósito", "Pagos/Salidas"}));
         QCOMPARE(labelsOf<TicketsTableOrder>(), (QStringList{"Nombre", "Empleado", "Cantidad", "Tiempo"}));
         QCOMPARE(labelsOf<TabOption>(),
                  (QStringList{"Mover a la izquierda", "Mover a la derecha", "Editar", "Eliminar"}));
@@ -104,10 +104,11 @@ private Q_SLOTS:
 
     void icons()
     {
-        QCOMPARE(icon(PopUpMenuOption::cancelTicket), (IconGlyph{IconFont::fontAwesomeRegular, 0xF2ED}));
-        QCOMPARE(icon(PopUpMenuOption::reprintOrder), (IconGlyph{IconFont::appIcons, 0xE801}));
-        QCOMPARE(icon(PopUpMenuOption::openCashDrawer), (IconGlyph{IconFont::fontAwesomeSolid, 0xF3C1}));
-        QCOMPARE(icon(TabOption::edit), (IconGlyph{IconFont::materialIcons, 0xF085E})); // beyond 16 bits
+        // Glyphs of the one icon font the terminal ships.
+        QCOMPARE(icon(PopUpMenuOption::cancelTicket), (IconGlyph{IconFont::materialIcons, 0xE872}));
+        QCOMPARE(icon(PopUpMenuOption::reprintOrder), (IconGlyph{IconFont::materialIcons, 0xE042}));
+        QCOMPARE(icon(PopUpMenuOption::openCashDrawer), (IconGlyph{IconFont::materialIcons, 0xF17E}));
+        QCOMPARE(icon(TabOption::edit), (IconGlyph{IconFont::materialIcons, 0xE3C9}));
     }
 
     void datePatterns()

@@ -22,10 +22,10 @@ QJsonObject unitLine(qint64 id, const QString& name, const QString& price, int q
             {"comments", ""},    {"modifiers", modifiers}};
 }
 
-QJsonObject weighedLine(qint64 id, const QString& name, const QString& pricePerKilo, const QString& weight)
+QJsonObject weighedLine(qint64 id, const QString& name, const QString& price, const QString& weight)
 {
     return {{"id", id},          {"ticketId", 0},           {"articleId", 20},         {"name", name},
-            {"description", ""}, {"price", pricePerKilo},   {"basePrice", pricePerKilo},
+            {"description", ""}, {"price", price},          {"basePrice", price},
             {"cost", "0.00"},    {"quantity", weight},      {"saleFor", "WEIGHT"},
             {"article", QJsonObject{{"id", 20}, {"categoryId", 2}}},
             {"comments", ""},    {"modifiers", QJsonArray()}};

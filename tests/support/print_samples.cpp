@@ -113,7 +113,7 @@ OrderItem carnitasByWeight()
     line.id = 53;
     line.articleId = 53;
     line.name = QStringLiteral("Carnitas por kilo");
-    line.price = 380;
+    line.price = 285; // the amount of 0.75 kg at 380 per kilo
     line.basePrice = 380;
     line.quantity = 1;
     line.category = Category{9, QStringLiteral("Por kilo"), QString()};

@@ -9,6 +9,7 @@
 #include "core/tickets/usecases/get_open_tickets.h"
 #include "features/sales/data/sale_local_data_source_impl.h"
 #include "features/sales/data/sale_remote_data_source_impl.h"
+#include "features/sales/presentation/product_entry/order_line_from_article.h"
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
 #include "features/tickets/data/open_tickets_local_data_source_impl.h"
 #include "features/tickets/data/open_tickets_remote_data_source_impl.h"
@@ -106,7 +107,8 @@ OrderItem orderLineWithVariant(const Article& article, qsizetype variant)
 
 OrderItem weighedLine(const Article& article, double weight)
 {
-    return orderLine(article).withWeight(weight).withQuantityToDispatch(weight);
+    // Priced as quick add prices it: the amount of the weight taken.
+    return pricedForWeight(orderLine(article).withWeight(weight).withQuantityToDispatch(weight), std::nullopt);
 }
 
 Ticket SaleFixture::openTicket(const QString& name)

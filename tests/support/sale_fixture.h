@@ -54,7 +54,8 @@ OrderItem orderLine(const Article& article);
 OrderItem orderLineWithOptions(const Article& article);
 // The same with the article's variant at that place.
 OrderItem orderLineWithVariant(const Article& article, qsizetype variant);
-// A weighed line of the article.
+// A weighed line of the article, priced for its weight (price per kilo x
+// weight) as quick add prices it.
 OrderItem weighedLine(const Article& article, double weight);
 // Loads the ticket into the order and lets the load's pause pass.
 void loadTicket(CurrentOrderController& order, const Ticket& ticket);

@@ -144,6 +144,7 @@ private Q_SLOTS:
     {
         app->router()->push(AppRoutes::settings);
         auto* cancel = new CancelButton(app->router()->currentPage());
+        QCOMPARE(cancel->text(), QStringLiteral("Cancelar"));
         cancel->setEnabled(false);
         cancel->show();
         QTest::mouseClick(cancel, Qt::LeftButton);

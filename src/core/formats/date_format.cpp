@@ -6,7 +6,7 @@ namespace {
 
 const QLocale& formattingLocale()
 {
-    static const QLocale locale(QLocale::English, QLocale::UnitedStates);
+    static const QLocale locale(QLocale::Spanish, QLocale::Mexico);
     return locale;
 }
 

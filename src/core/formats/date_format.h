@@ -7,7 +7,8 @@
 #include <QStringView>
 
 // Writes the date-time with one of the application's named patterns, in its
-// own time zone (the caller converts first), with the en_US names.
+// own time zone (the caller converts first), with the Spanish (es-MX) day
+// and month names; the hour marker stays AM/PM.
 QString formatDate(const QDateTime& dateTime, UiDateFormats format = UiDateFormats::simpleDateFormat);
 
 // The same with a pattern in the usual letters (EEEE weekday, MMMM month

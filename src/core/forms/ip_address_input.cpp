@@ -19,7 +19,7 @@ QString IpAddressInput::message(IPAddressInputError error)
 {
     switch (error) {
     case IPAddressInputError::empty: return TextRules::kRequired;
-    case IPAddressInputError::format: return QStringLiteral("Ingrese una dirección valida");
+    case IPAddressInputError::format: return QStringLiteral("Ingrese una dirección válida");
     }
     return {};
 }

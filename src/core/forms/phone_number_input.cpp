@@ -22,7 +22,7 @@ QString PhoneNumberInput::message(PhoneNumberError error)
     switch (error) {
     case PhoneNumberError::empty: return TextRules::kRequired;
     case PhoneNumberError::lenght:
-    case PhoneNumberError::format: return QStringLiteral("Escriba un número de teléfono valido");
+    case PhoneNumberError::format: return QStringLiteral("Escriba un número de teléfono válido");
     }
     return {};
 }

@@ -14,8 +14,13 @@ public:
     {
     }
 
+    // An amount of money: read as amount_text reads it (blanks around it
+    // ignored, at most two decimals, at most 999,999.99).
+    static SimpleNumberInput amount(QString value, bool pristine, int minLength, double minValue);
+
     int minLength() const { return m_minLength; }
     double minValue() const { return m_minValue; }
+    bool isAmount() const { return m_amount; }
 
     std::optional<SimpleNumberInputError> validate() const;
     QString message(SimpleNumberInputError error) const;
@@ -23,4 +28,5 @@ public:
 private:
     int m_minLength;
     double m_minValue;
+    bool m_amount = false;
 };

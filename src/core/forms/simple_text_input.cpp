@@ -21,7 +21,7 @@ QString SimpleTextInput::message(SimpleTextInputError error) const
     switch (error) {
     case SimpleTextInputError::empty: return TextRules::kRequired;
     case SimpleTextInputError::length: return TextRules::minLengthMessage(m_minLength);
-    case SimpleTextInputError::format: return QStringLiteral("Ingresa un valor con caracteres validos");
+    case SimpleTextInputError::format: return QStringLiteral("Ingresa un valor con caracteres válidos");
     }
     return {};
 }

@@ -42,7 +42,12 @@ money::Cents lineCents(const OrderItem& line)
     const money::Micros price = money::toMicros(line.price);
     if (isSoldByUnit(line))
         return money::timesCount(price + optionsMicros(line), line.quantity);
-    return money::timesDecimal(price, money::toMicros(weighedQuantity(line)), optionsMicros(line));
+    return money::microsToCents(price + optionsMicros(line));
+}
+
+money::Cents weighedPriceCents(double pricePerKilo, double weight)
+{
+    return money::timesDecimal(money::toMicros(pricePerKilo), money::toMicros(weight));
 }
 
 money::Cents orderTotalCents(const QList<OrderItem>& lines)

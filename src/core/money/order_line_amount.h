@@ -10,8 +10,9 @@ struct OrderItem;
 // requests, payment and printing share.
 //
 // A line sold by the unit ("UNIT") costs (price + its options) x quantity.
-// Any other line is weighed: the price per kilo x the weight, plus the
-// options, whatever its unit count. Each line is rounded to the cent once.
+// Any other line is weighed: its price already is the amount of the weight
+// taken, as the back office reads it, so it costs price + its options,
+// whatever its unit count or weight. Each line is rounded to the cent once.
 namespace order_amounts {
 
 bool isSoldByUnit(const OrderItem& line);
@@ -27,6 +28,10 @@ money::Micros optionsMicros(const OrderItem& line);
 money::Cents unitPriceWithOptionsCents(const OrderItem& line);
 
 money::Cents lineCents(const OrderItem& line);
+
+// The price of a weighed line: the price per kilo x the weight, rounded to
+// the cent.
+money::Cents weighedPriceCents(double pricePerKilo, double weight);
 
 // The sum of the lines; 0 for none.
 money::Cents orderTotalCents(const QList<OrderItem>& lines);

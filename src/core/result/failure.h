@@ -36,7 +36,7 @@ public:
 };
 
 // The fixed text for a server that cannot be reached.
-inline const QString kConnectionErrorText = QStringLiteral("Ocurrio un error de conexión con el servidor");
+inline const QString kConnectionErrorText = QStringLiteral("Ocurrió un error de conexión con el servidor");
 
 // What the operator reads for errors whose own text is technical (it goes
 // to the log instead): the local store, the credential store, anything else.

@@ -16,3 +16,8 @@ QJsonObject PaymentMethod::toJson() const
 {
     return fieldsToJson(*this);
 }
+
+bool PaymentMethod::isCashName(const QString& methodName)
+{
+    return methodName.trimmed().toLower().contains(QStringLiteral("efectivo"));
+}

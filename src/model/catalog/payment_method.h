@@ -11,12 +11,13 @@ struct PaymentMethod {
     static PaymentMethod blank() { return {}; }
     bool isEmpty() const { return *this == blank(); }
 
-    // The cash method: the download keeps one named exactly "Efectivo" in the
-    // terminal's list, adding this one in front when the server sends none.
-    // Payments name their method, so a payment is in cash when its method's
-    // name is the cash method's.
+    // The cash method the download adds in front of the terminal's list when
+    // the server sends none.
     static PaymentMethod cash() { return {1, QStringLiteral("Efectivo")}; }
-    static bool isCashName(const QString& methodName) { return methodName == cash().name; }
+    // The one cash rule of the program, for screens and paper alike: a method
+    // is cash when its name, trimmed and in lower case, contains "efectivo"
+    // ("Efectivo", "EFECTIVO" and "Efectivo dólares" are all cash).
+    static bool isCashName(const QString& methodName);
 
     static PaymentMethod fromJson(const QJsonObject& json);
     QJsonObject toJson() const;

@@ -15,7 +15,7 @@ inline QString label(CashFlowType value)
 {
     switch (value) {
     case CashFlowType::none: return QStringLiteral("Ninguno");
-    case CashFlowType::deposit: return QStringLiteral("Deposito");
+    case CashFlowType::deposit: return QStringLiteral("Depósito");
     case CashFlowType::outflow: return QStringLiteral("Pagos/Salidas");
     }
     return {};

@@ -1,7 +1,8 @@
 #pragma once
 
-// A glyph of one of the icon fonts, named by code point.
-enum class IconFont { fontAwesomeSolid, fontAwesomeRegular, appIcons, materialIcons };
+// A glyph of the application's one icon font (Material Icons), named by
+// code point.
+enum class IconFont { materialIcons };
 
 struct IconGlyph {
     IconFont font;

@@ -43,12 +43,14 @@ struct EnumInfo<PaymentMethodInputError> {
     static constexpr std::array<std::string_view, 1> names{"empty"};
 };
 
-enum class SimpleNumberInputError { empty, length, format, minValue };
+// maxValue and decimals are told only for amounts of money.
+enum class SimpleNumberInputError { empty, length, format, minValue, maxValue, decimals };
 
 template <>
 struct EnumInfo<SimpleNumberInputError> {
     static constexpr std::string_view typeName = "SimpleNumberInputError";
-    static constexpr std::array<std::string_view, 4> names{"empty", "length", "format", "minValue"};
+    static constexpr std::array<std::string_view, 6> names{"empty", "length", "format", "minValue", "maxValue",
+                                                           "decimals"};
 };
 
 enum class SimpleTextInputError { empty, length, format };

@@ -22,19 +22,19 @@ inline MenuOptionInfo menuOptionInfo(PopUpMenuOption value)
 {
     using F = IconFont;
     switch (value) {
-    case PopUpMenuOption::synchronize: return {"Sincronizar", {F::fontAwesomeSolid, U'\uF021'}};
-    case PopUpMenuOption::clear: return {"Despejar el ticket", {F::fontAwesomeSolid, U'\uF12D'}};
-    case PopUpMenuOption::cancelTicket: return {"Anular ticket", {F::fontAwesomeRegular, U'\uF2ED'}};
-    case PopUpMenuOption::printBill: return {"Imprimir cuenta", {F::fontAwesomeSolid, U'\uF02F'}};
-    case PopUpMenuOption::reprintOrder: return {"Reimprimir pedido", {F::appIcons, U'\uE801'}};
-    case PopUpMenuOption::assignToTicket: return {"Asignar ticket", {F::appIcons, U'\uE800'}};
-    case PopUpMenuOption::editTicket: return {"Editar ticket", {F::fontAwesomeSolid, U'\uF304'}};
-    case PopUpMenuOption::addCustomer: return {"Añadir cliente", {F::fontAwesomeSolid, U'\uF234'}};
-    case PopUpMenuOption::moveTicket: return {"Mover ticket", {F::fontAwesomeSolid, U'\uF362'}};
-    case PopUpMenuOption::splitTicket: return {"Dividir ticket", {F::fontAwesomeRegular, U'\uF24D'}};
-    case PopUpMenuOption::openCashDrawer: return {"Abrir cajón de efectivo", {F::fontAwesomeSolid, U'\uF3C1'}};
+    case PopUpMenuOption::synchronize: return {"Sincronizar", {F::materialIcons, 0xE627}};
+    case PopUpMenuOption::clear: return {"Despejar el ticket", {F::materialIcons, 0xF0FF}};
+    case PopUpMenuOption::cancelTicket: return {"Anular ticket", {F::materialIcons, 0xE872}};
+    case PopUpMenuOption::printBill: return {"Imprimir cuenta", {F::materialIcons, 0xE8AD}};
+    case PopUpMenuOption::reprintOrder: return {"Reimprimir pedido", {F::materialIcons, 0xE042}};
+    case PopUpMenuOption::assignToTicket: return {"Asignar ticket", {F::materialIcons, 0xE85E}};
+    case PopUpMenuOption::editTicket: return {"Editar ticket", {F::materialIcons, 0xE3C9}};
+    case PopUpMenuOption::addCustomer: return {"Añadir cliente", {F::materialIcons, 0xE7FE}};
+    case PopUpMenuOption::moveTicket: return {"Mover ticket", {F::materialIcons, 0xE8D4}};
+    case PopUpMenuOption::splitTicket: return {"Dividir ticket", {F::materialIcons, 0xE0B6}};
+    case PopUpMenuOption::openCashDrawer: return {"Abrir cajón de efectivo", {F::materialIcons, 0xF17E}};
     }
-    return {"", {F::appIcons, 0}};
+    return {"", {F::materialIcons, 0}};
 }
 
 inline QString label(PopUpMenuOption value)

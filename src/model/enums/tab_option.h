@@ -28,10 +28,10 @@ inline QString label(TabOption value)
 inline IconGlyph icon(TabOption value)
 {
     switch (value) {
-    case TabOption::moveLeft: return {IconFont::materialIcons, U'\uF572'};
-    case TabOption::moveRight: return {IconFont::materialIcons, U'\uF57A'};
-    case TabOption::edit: return {IconFont::materialIcons, U'\U000F085E'};
-    case TabOption::delete_: return {IconFont::materialIcons, U'\uF695'};
+    case TabOption::moveLeft: return {IconFont::materialIcons, 0xE314};
+    case TabOption::moveRight: return {IconFont::materialIcons, 0xE315};
+    case TabOption::edit: return {IconFont::materialIcons, 0xE3C9};
+    case TabOption::delete_: return {IconFont::materialIcons, 0xE872};
     }
     return {IconFont::materialIcons, 0};
 }

@@ -34,7 +34,7 @@ TopBannerView::TopBannerView(const QString& message, CustomSnackBarType kind, QW
     case CustomSnackBarType::info:
         m_background = MessageColors::infoBanner;
         m_foreground = scheme.onPrimary;
-        m_icon = glyphText(AppIcon::infoSign, kIconSize);
+        m_icon = glyphText(AppIcon::info, kIconSize);
         break;
     }
     auto* layout = new QVBoxLayout(this);

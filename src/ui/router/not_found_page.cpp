@@ -22,6 +22,7 @@ NotFoundPage::NotFoundPage(const QString& location, QWidget* parent) : QWidget(p
     where->setTextFormat(Qt::PlainText);
     auto* home = new QPushButton(QStringLiteral("Ir al inicio"), this);
     home->setObjectName(QStringLiteral("notFoundHomeButton"));
+    home->setProperty("posRole", QStringLiteral("filledButton"));
     home->setMinimumHeight(48);
     layout->addWidget(title);
     layout->addWidget(where);

@@ -1,94 +1,68 @@
 #include "ui/theme/icon_font.h"
 
+#include <QAbstractButton>
 #include <QFontDatabase>
 #include <QIcon>
+#include <QLabel>
 #include <QPainter>
 #include <QPixmap>
-#include <QStringList>
 
 namespace {
 
-const QString kMaterialFamily = QStringLiteral("Material Icons");
-const QString kAwesomeFamily = QStringLiteral("FontAwesome");
-
-bool ensureFamily(const QString& family, const QStringList& files)
-{
-    if (QFontDatabase::families().contains(family))
-        return true;
-    for (const QString& file : files) {
-        if (QFontDatabase::addApplicationFont(file) >= 0 && QFontDatabase::families().contains(family))
-            return true;
-    }
-    return false;
-}
-
-struct IconInfo {
-    char32_t codePoint;
-    bool awesome;
-    const char16_t* fallback;
-};
-
-IconInfo info(AppIcon icon)
-{
-    switch (icon) {
-    case AppIcon::error: return {0xE000, false, u"\u26A0"};
-    case AppIcon::checkCircle: return {0xE86C, false, u"\u2714"};
-    case AppIcon::search: return {0xE8B6, false, u"\U0001F50D"};
-    case AppIcon::visibility: return {0xE8F4, false, u"\U0001F441"};
-    case AppIcon::visibilityOff: return {0xE8F5, false, u"\u2298"};
-    case AppIcon::infoSign: return {0xF129, true, u"\u2139"};
-    case AppIcon::person: return {0xE7FD, false, u"\U0001F464"};
-    case AppIcon::lock: return {0xE897, false, u"\U0001F512"};
-    case AppIcon::add: return {0xE145, false, u"+"};
-    case AppIcon::deleteBin: return {0xE872, false, u"\U0001F5D1"};
-    case AppIcon::tv: return {0xE333, false, u"\U0001F4FA"};
-    }
-    return {0, false, u"?"};
-}
+const QString kFamily = QStringLiteral("Material Icons");
+const QString kFontFile = QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
 
 } // namespace
 
 bool hasMaterialIcons()
 {
-    static const bool available = ensureFamily(
-        kMaterialFamily, {QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf")});
+    static const bool available = QFontDatabase::families().contains(kFamily)
+        || (QFontDatabase::addApplicationFont(kFontFile) >= 0 && QFontDatabase::families().contains(kFamily));
     return available;
 }
 
-bool hasFontAwesome()
+QFont iconFont(int pixelSize)
 {
-    static const bool available = ensureFamily(
-        kAwesomeFamily, {QStringLiteral("/usr/share/fonts/truetype/font-awesome/fontawesome-webfont.ttf"),
-                         QStringLiteral("/usr/share/fonts/opentype/font-awesome/FontAwesome.otf")});
-    return available;
+    hasMaterialIcons();
+    QFont font(kFamily);
+    font.setPixelSize(pixelSize);
+    // Never a look-alike from another font: a missing glyph stays missing.
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
+QString iconText(AppIcon icon)
+{
+    const char32_t codePoint[] = {char32_t(icon)};
+    return QString::fromUcs4(codePoint, 1);
 }
 
 GlyphText glyphText(AppIcon icon, int pixelSize)
 {
-    const IconInfo i = info(icon);
-    GlyphText glyph;
-    const bool available = i.awesome ? hasFontAwesome() : hasMaterialIcons();
-    if (available) {
-        glyph.font = QFont(i.awesome ? kAwesomeFamily : kMaterialFamily);
-        const char32_t cp[] = {i.codePoint};
-        glyph.text = QString::fromUcs4(cp, 1);
-    } else {
-        glyph.text = QString::fromUtf16(i.fallback);
-    }
-    glyph.font.setPixelSize(pixelSize);
-    return glyph;
+    return {iconText(icon), iconFont(pixelSize)};
 }
 
 QIcon iconFromGlyph(AppIcon icon, const QColor& color, int size)
 {
-    const GlyphText glyph = glyphText(icon, size);
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(glyph.font);
+    painter.setFont(iconFont(size));
     painter.setPen(color);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, glyph.text);
+    painter.drawText(pixmap.rect(), Qt::AlignCenter, iconText(icon));
     painter.end();
     return QIcon(pixmap);
+}
+
+void setIconGlyph(QLabel* label, AppIcon icon, int pixelSize)
+{
+    label->setFont(iconFont(pixelSize));
+    label->setText(iconText(icon));
+}
+
+void setIconGlyph(QAbstractButton* button, AppIcon icon, int pixelSize)
+{
+    button->setFont(iconFont(pixelSize));
+    button->setText(iconText(icon));
 }

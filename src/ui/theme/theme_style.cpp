@@ -62,6 +62,15 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QLabel[posRole=\"title\"] { color: %1; font-size: 22pt; }\n").arg(css(s.onSurface));
     sheet += QStringLiteral("QLabel[posRole=\"fieldLabel\"] { color: %1; }\n").arg(css(s.onSurfaceVariant));
     sheet += QStringLiteral("QLabel[posRole=\"fieldError\"] { color: %1; }\n").arg(css(s.error));
+    // Every button is pressed with a finger: none is lower than 48 pixels.
+    sheet += QStringLiteral("QPushButton { min-height: 48px; }\n");
+    // A menu's button shows its icon alone, like every other icon button.
+    sheet += QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }\n");
+    sheet += QStringLiteral("QPushButton[posRole=\"outlinedButton\"] { color: %1; background: transparent; border: 1px solid %2;"
+                            " border-radius: 24px; min-height: 48px; padding: 0 24px; }\n"
+                            "QPushButton[posRole=\"outlinedButton\"]:checked { background: %3; color: %4; }\n"
+                            "QPushButton[posRole=\"outlinedButton\"]:disabled { color: %5; border-color: %6; }\n")
+                 .arg(css(s.primary), css(s.outline), css(s.secondaryContainer), css(s.onSecondaryContainer), faded, faint);
     sheet += QStringLiteral("QPushButton[posRole=\"textButton\"] { color: %1; background: transparent; border: none;"
                             " min-height: 48px; min-width: 64px; padding: 0 12px; }\n")
                  .arg(css(s.primary));

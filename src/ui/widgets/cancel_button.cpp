@@ -2,7 +2,7 @@
 
 #include "ui/widgets/close_current.h"
 
-CancelButton::CancelButton(QWidget* parent) : QPushButton(QStringLiteral("Cancel"), parent)
+CancelButton::CancelButton(QWidget* parent) : QPushButton(QStringLiteral("Cancelar"), parent)
 {
     setObjectName(QStringLiteral("cancelButton"));
     setAutoDefault(false);

@@ -2,7 +2,7 @@
 
 #include <QPushButton>
 
-// The outlined red "Cancel" button: closes the current dialog or route
+// The outlined red "Cancelar" button: closes the current dialog or route
 // without a result. Disabled, it stays shown greyed and ignores presses.
 class CancelButton : public QPushButton {
     Q_OBJECT

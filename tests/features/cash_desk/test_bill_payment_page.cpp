@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTest>
 
 namespace {
@@ -158,7 +159,7 @@ struct Screen {
         return nullptr;
     }
 
-    void click(QPushButton* button)
+    void click(QAbstractButton* button)
     {
         QVERIFY(button && button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -412,7 +413,7 @@ private Q_SLOTS:
         s.split();
         s.chargeRow(1);
         const ScopedDialogAnswer accept(DialogAnswer::accept);
-        s.click(s.visible<QPushButton>(QStringLiteral("paymentBackButton")));
+        s.click(s.visible<QToolButton>(QStringLiteral("paymentBackButton")));
         QTRY_COMPARE(s.app->router()->location(), AppRoutes::sale);
         QVERIFY(s.results.isEmpty());
         QCOMPARE(s.closeRequests(), 0);
@@ -426,7 +427,7 @@ private Q_SLOTS:
         s.clock.advance(std::chrono::milliseconds(300));
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
         const ScopedDialogAnswer accept(DialogAnswer::accept);
-        s.click(s.visible<QPushButton>(QStringLiteral("paymentBackButton")));
+        s.click(s.visible<QToolButton>(QStringLiteral("paymentBackButton")));
         QTRY_VERIFY(!s.app->findChild<ConfirmDialog*>());
         QVERIFY(s.page());
         QVERIFY(s.results.isEmpty());

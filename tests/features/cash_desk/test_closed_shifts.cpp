@@ -34,11 +34,11 @@ private Q_SLOTS:
         QTest::addColumn<QDateTime>("end");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("same day") << local(16, 8, 5) << local(16, 17, 30) << "Dec 16" << "08:05 am - 17:30 pm";
-        QTest::newRow("past midnight") << local(16, 18, 0) << local(17, 0, 15) << "Dec 16 - Dec 17"
+        QTest::newRow("same day") << local(16, 8, 5) << local(16, 17, 30) << "dic 16" << "08:05 am - 17:30 pm";
+        QTest::newRow("past midnight") << local(16, 18, 0) << local(17, 0, 15) << "dic 16 - dic 17"
                                        << "18:00 pm - 00:15 am";
         QTest::newRow("same day of another month") << local(16, 9, 0) << QDateTime(QDate(2027, 1, 16), QTime(9, 0))
-                                                   << "Dec 16" << "09:00 am - 09:00 am";
+                                                   << "dic 16" << "09:00 am - 09:00 am";
     }
 
     void rowTexts()

@@ -144,7 +144,7 @@ struct Till {
         return form ? form->findChild<QPushButton*>(name) : nullptr;
     }
 
-    void click(QPushButton* button)
+    void click(QAbstractButton* button)
     {
         QVERIFY(button && button->isVisible() && button->isEnabled());
         QTest::mouseClick(button, Qt::LeftButton);
@@ -250,9 +250,9 @@ private Q_SLOTS:
         t.split();
         const Payment charged = t.state().payments.first();
         t.click(t.inRow(1, QStringLiteral("chargeRowButton")));
-        QPushButton* target = act == QStringLiteral("delete") || act == QStringLiteral("edit")
-                                  ? t.inRow(2, control)
-                                  : t.visible<QPushButton>(control);
+        QAbstractButton* target = act == QStringLiteral("delete") || act == QStringLiteral("edit")
+                                      ? t.inRow(2, control)
+                                      : t.visible<QAbstractButton>(control);
         QVERIFY(target);
         QVERIFY(!target->isEnabled());
         QTest::mouseClick(target, Qt::LeftButton);
@@ -340,7 +340,7 @@ private Q_SLOTS:
         QVERIFY(!t.visible<QPushButton>(QStringLiteral("completeSaleButton")));
         if (back) {
             const ScopedDialogAnswer accept(DialogAnswer::accept);
-            t.click(t.visible<QPushButton>(QStringLiteral("paymentBackButton")));
+            t.click(t.visible<QAbstractButton>(QStringLiteral("paymentBackButton")));
             QVERIFY(t.page());
         }
         QCOMPARE(t.f.sim.simulator().releaseHeldAnswers(), 1);
@@ -430,7 +430,7 @@ private Q_SLOTS:
         QCOMPARE(t.banner(), QStringLiteral("Error al cerrar la cuenta"));
         QVERIFY(t.visible<QPushButton>(QStringLiteral("completeSaleButton")));
         const ScopedDialogAnswer accept(DialogAnswer::accept);
-        t.click(t.visible<QPushButton>(control));
+        t.click(t.visible<QAbstractButton>(control));
         QTRY_COMPARE(t.results, QList<QVariant>{QVariant(true)});
         QCOMPARE(t.app->router()->location(), AppRoutes::sale);
         const QList<Payment> kept = t.kept();

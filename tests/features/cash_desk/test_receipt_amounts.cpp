@@ -43,10 +43,11 @@ private Q_SLOTS:
         QTest::newRow("by the unit") << unitLine(1, "Cerveza", "35.00", 2) << "2 x $35.0" << "$70.00";
         QTest::newRow("by the unit with an option")
             << unitLine(1, "Tacos", "35.00", 2, "Queso", "5.50") << "2 x $35.0" << "$81.00";
-        QTest::newRow("weighed: price per kilo x weight") << weighedLine(2, "Carnitas", "30.00", "0.25")
-                                                          << "0.25 x $30.0" << "$7.50";
-        QTest::newRow("weighed, rounded once to the cent") << weighedLine(2, "Carnitas", "120.00", "0.333")
-                                                           << "0.333 x $120.0" << "$39.96";
+        // A weighed line's price is the amount of its weight.
+        QTest::newRow("weighed: its price") << weighedLine(2, "Carnitas", "30.00", "0.25") << "0.25 x $30.0"
+                                            << "$30.00";
+        QTest::newRow("weighed, to the cent") << weighedLine(2, "Carnitas", "39.96", "0.333") << "0.333 x $39.96"
+                                              << "$39.96";
         QTest::newRow("a price with noise") << unitLine(3, "Agua", "10.10", 3) << "3 x $10.1" << "$30.30";
     }
 
@@ -70,9 +71,9 @@ private Q_SLOTS:
         const QJsonArray mixed{unitLine(1, "Tacos", "35.00", 2, "Queso", "5.00"),
                                weighedLine(2, "Carnitas", "30.00", "0.25")};
         QTest::newRow("payments decide what was paid")
-            << mixed << QJsonArray{payment(1, "Efectivo", "100.00"), payment(2, "Tarjeta", "50.50")} << qint64(8750)
+            << mixed << QJsonArray{payment(1, "Efectivo", "100.00"), payment(2, "Tarjeta", "50.50")} << qint64(11000)
             << qint64(15050);
-        QTest::newRow("without payments, the lines") << mixed << QJsonArray() << qint64(8750) << qint64(8750);
+        QTest::newRow("without payments, the lines") << mixed << QJsonArray() << qint64(11000) << qint64(11000);
         QTest::newRow("nothing at all") << QJsonArray() << QJsonArray() << qint64(0) << qint64(0);
         QTest::newRow("payments that add up without noise")
             << QJsonArray() << QJsonArray{payment(1, "Efectivo", "0.10"), payment(2, "Efectivo", "0.20")}
@@ -113,12 +114,12 @@ private Q_SLOTS:
         // 21:40 UTC is 15:40 in Mexico City; 03:10 UTC of the 16th is still
         // the 15th there.
         const Receipt evening = receipt({});
-        QCOMPARE(receipt_texts::dayKey(evening), QString("Tuesday, 15 December 2026"));
+        QCOMPARE(receipt_texts::dayKey(evening), QString("Martes, 15 diciembre 2026"));
         QCOMPARE(receipt_texts::closingHour(evening), QString("03:40 PM"));
         closed_tickets::Sample late{.closedAt = QDateTime(QDate(2026, 12, 16), QTime(3, 10), Qt::UTC)};
         QJsonObject json = closed_tickets::row(1, late);
         json.insert("id", 2);
-        QCOMPARE(receipt_texts::dayKey(Receipt::fromJson(json)), QString("Tuesday, 15 December 2026"));
+        QCOMPARE(receipt_texts::dayKey(Receipt::fromJson(json)), QString("Martes, 15 diciembre 2026"));
     }
 };
 

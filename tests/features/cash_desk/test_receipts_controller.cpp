@@ -2,7 +2,6 @@
 #include "support/run_task.h"
 #include "support/simulator_fixture.h"
 
-#include "core/formats/date_format.h"
 #include "features/cash_desk/receipts/data/receipts_remote_data_source_impl.h"
 #include "features/cash_desk/receipts/data/receipts_repository_impl.h"
 #include "features/cash_desk/receipts/presentation/receipts_controller.h"
@@ -23,9 +22,19 @@ QDateTime at(int day, int hour, int minute = 0)
     return QDateTime(QDate(2026, 12, day), QTime(hour, minute), QTimeZone("America/Mexico_City")).toUTC();
 }
 
+// The day headings of December 2026, as the list shows them.
 QString dayOf(int day)
 {
-    return formatDate(QDateTime(QDate(2026, 12, day), QTime(12, 0)), UiDateFormats::headerDateFormat);
+    switch (day) {
+    case 14:
+        return QStringLiteral("Lunes, 14 diciembre 2026");
+    case 15:
+        return QStringLiteral("Martes, 15 diciembre 2026");
+    case 16:
+        return QStringLiteral("Miércoles, 16 diciembre 2026");
+    default:
+        return QString();
+    }
 }
 
 struct Bed {

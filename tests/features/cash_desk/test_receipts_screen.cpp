@@ -236,9 +236,9 @@ private Q_SLOTS:
         s.add({.folio = 8, .tpvId = std::nullopt, .closedAt = at(16, 9, 5)});
         s.openLoaded(2);
         QCOMPARE(texts(s.page(), "receiptsDayHeader"),
-                 (QStringList{"Wednesday, 16 December 2026", "Tuesday, 15 December 2026"}));
+                 (QStringList{"Miércoles, 16 diciembre 2026", "Martes, 15 diciembre 2026"}));
         ReceiptTile* tile = s.tile(7);
-        QCOMPARE(text(tile, "receiptTileTotal"), QString("$87.5")); // (35 + 5) x 2 + 0.25 x 30
+        QCOMPARE(text(tile, "receiptTileTotal"), QString("$110.0")); // (35 + 5) x 2 + 30 for 0.25 kg
         QCOMPARE(text(tile, "receiptTileHour"), QString("03:40 PM"));
         QCOMPARE(text(tile, "receiptTileFolio"), QString("#3-0007"));
         QCOMPARE(text(s.tile(8), "receiptTileTotal"), QString("$0.0"));
@@ -263,8 +263,8 @@ private Q_SLOTS:
         QCOMPARE(texts(detail, "receiptLineName"), (QStringList{"Tacos al pastor", "Carnitas"}));
         QCOMPARE(texts(detail, "receiptLineQuantity"), (QStringList{"2 x $35.0", "0.25 x $30.0"}));
         // Each line costs what was charged: its options included, a weighed
-        // line by its weight.
-        QCOMPARE(texts(detail, "receiptLineAmount"), (QStringList{"$80.00", "$7.50"}));
+        // line its price (the amount of its weight).
+        QCOMPARE(texts(detail, "receiptLineAmount"), (QStringList{"$80.00", "$30.00"}));
         QCOMPARE(texts(detail, "receiptLineOptionName").join('|').trimmed(), QString("Queso"));
         QCOMPARE(texts(detail, "receiptLineOptionPrice"), QStringList{"$5.00"});
         QCOMPARE(texts(detail, "receiptPaymentMethod"), (QStringList{"Efectivo", "Tarjeta"}));
@@ -281,7 +281,7 @@ private Q_SLOTS:
         s.add(bare);
         s.openLoaded(1);
         QCOMPARE(s.card()->findChild<QLabel*>("receiptDetailCustomer"), nullptr);
-        QCOMPARE(text(s.card(), "receiptDetailTotal"), QString("Total: $87.50"));
+        QCOMPARE(text(s.card(), "receiptDetailTotal"), QString("Total: $110.00"));
         QCOMPARE(texts(s.card(), "receiptPaymentMethod"), QStringList{});
     }
 
@@ -352,7 +352,7 @@ private Q_SLOTS:
         s.scrollBar()->setValue(s.scrollBar()->maximum());
         QCOMPARE(s.searches(), 4);
         QCOMPARE(texts(s.page(), "receiptsDayHeader"),
-                 (QStringList{"Wednesday, 16 December 2026", "Tuesday, 15 December 2026"}));
+                 (QStringList{"Miércoles, 16 diciembre 2026", "Martes, 15 diciembre 2026"}));
     }
 
     void aFirstPageThatFitsAsksForNoMore()
@@ -381,14 +381,14 @@ private Q_SLOTS:
         QVERIFY(second - 4 < s.scrollBar()->maximum());
         s.scrollBar()->setValue(4);
         QVERIFY(pinned->isVisible());
-        QCOMPARE(pinned->text(), QString("Wednesday, 16 December 2026"));
+        QCOMPARE(pinned->text(), QString("Miércoles, 16 diciembre 2026"));
         QCOMPARE(pinned->y(), 0);
         s.scrollBar()->setValue(second - 4);
-        QCOMPARE(pinned->text(), QString("Wednesday, 16 December 2026"));
+        QCOMPARE(pinned->text(), QString("Miércoles, 16 diciembre 2026"));
         QCOMPARE(pinned->y(), 4 - pinned->height());
         if (second + 4 <= s.scrollBar()->maximum()) {
             s.scrollBar()->setValue(second + 4);
-            QCOMPARE(pinned->text(), QString("Tuesday, 15 December 2026"));
+            QCOMPARE(pinned->text(), QString("Martes, 15 diciembre 2026"));
             QCOMPARE(pinned->y(), 0);
         }
     }

@@ -545,7 +545,7 @@ private Q_SLOTS:
             QTest::mouseClick(toggle, Qt::LeftButton);
             QVERIFY(toggle->isChecked());
         } else if (act == "back") {
-            QTest::mouseClick(sheet->findChild<QPushButton*>("closeShiftBackButton"), Qt::LeftButton);
+            QTest::mouseClick(sheet->findChild<QToolButton*>("closeShiftBackButton"), Qt::LeftButton);
             QTest::keyClick(sheet, Qt::Key_Escape);
         } else {
             QVERIFY(!submit->isVisible() && !submit->isEnabled());
@@ -659,7 +659,7 @@ private Q_SLOTS:
         QTest::mouseClick(sheet->findChild<QPushButton*>("submitCloseShiftButton"), Qt::LeftButton);
         QVERIFY(s.simulator().requestsTo("POST", QStringLiteral("/shifts/end/%1").arg(id)).isEmpty());
         // Leaving by the back control closes nothing.
-        QTest::mouseClick(sheet->findChild<QPushButton*>("closeShiftBackButton"), Qt::LeftButton);
+        QTest::mouseClick(sheet->findChild<QToolButton*>("closeShiftBackButton"), Qt::LeftButton);
         QTRY_VERIFY(!s.find<QDialog>("closeShiftDialog"));
         QVERIFY(s.visible("cashClosingView"));
         QCOMPARE(s.storedCurrentShiftId(), id);

@@ -276,9 +276,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("error");
         QTest::newRow("short name") << "customerNameField" << "Al" << "Ingresa un valor mayor a 3 caracteres";
-        QTest::newRow("9-digit phone") << "customerPhoneField" << "555123456" << "Escriba un número de teléfono valido";
+        QTest::newRow("9-digit phone") << "customerPhoneField" << "555123456" << "Escriba un número de teléfono válido";
         QTest::newRow("phone ending in a letter") << "customerPhoneField" << "555123456a"
-                                                  << "Escriba un número de teléfono valido";
+                                                  << "Escriba un número de teléfono válido";
         QTest::newRow("malformed e-mail") << "customerEmailField" << "rosa@correo"
                                           << "No tiene formato de correo electrónico";
         QTest::newRow("short postal code") << "customerPostalCodeField" << "123"

@@ -175,7 +175,7 @@ private Q_SLOTS:
         QTest::keyClicks(s.formField(QStringLiteral("kitchenDeviceAddressField")), screen.address() + QStringLiteral("9x"));
         QCOMPARE(s.fieldError(QStringLiteral("kitchenDeviceNameField")), std::nullopt);
         QCOMPARE(s.fieldError(QStringLiteral("kitchenDeviceAddressField")),
-                 QStringLiteral("Ingrese una dirección valida"));
+                 QStringLiteral("Ingrese una dirección válida"));
         QTest::keyClick(s.formField(QStringLiteral("kitchenDeviceAddressField")), Qt::Key_Backspace);
         QTest::keyClick(s.formField(QStringLiteral("kitchenDeviceAddressField")), Qt::Key_Backspace);
         QCOMPARE(s.fieldError(QStringLiteral("kitchenDeviceAddressField")), std::nullopt);
@@ -256,10 +256,10 @@ private Q_SLOTS:
         QTRY_VERIFY(s.form());
         QTest::keyClicks(s.formField(QStringLiteral("kitchenDeviceAddressField")), KitchenScreenListener::unusedAddress());
         QTest::mouseClick(s.inForm<QPushButton>(QStringLiteral("kitchenDeviceTestButton")), Qt::LeftButton);
-        QTRY_COMPARE(s.toast(), QStringLiteral("Fallo de concexión con el dispositivo"));
+        QTRY_COMPARE(s.toast(), QStringLiteral("Fallo de conexión con el dispositivo"));
         s.toasts->show(QStringLiteral("otro aviso"), ToastLength::shortTime, std::nullopt);
         QTest::keyClicks(s.formField(QStringLiteral("kitchenDeviceNameField")), QStringLiteral("C"));
-        QCOMPARE(s.toast(), QStringLiteral("Fallo de concexión con el dispositivo"));
+        QCOMPARE(s.toast(), QStringLiteral("Fallo de conexión con el dispositivo"));
     }
 
     void refusedSaveClosesTheFormWithTheServersText()

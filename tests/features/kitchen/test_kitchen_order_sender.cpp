@@ -244,6 +244,45 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(screen.messages().first()), expected);
     }
 
+    void weighedLineKeepsTheKeysOfEveryProduct()
+    {
+        ManualClock clock(QDateTime(QDate(2026, 3, 14), QTime(20, 41, 3), Qt::LocalTime));
+        Fixture f;
+        KitchenScreenListener screen;
+        QVERIFY(screen.isListening());
+        f.store({device(1, screen.address(), {group(1, {1})})});
+
+        // 0.750 kg of barbacoa at 420 per kilo, with an option, next to a unit line.
+        OrderItem barbacoa = line(54, 1);
+        barbacoa.name = QStringLiteral("Barbacoa por kilo");
+        barbacoa.saleFor = QStringLiteral("WEIGHT");
+        barbacoa.price = 315;
+        barbacoa.basePrice = 420;
+        barbacoa.weight = 0.75;
+        barbacoa.quantityToDispatch = 0.75;
+        barbacoa.modifiersSelected = {Modifier{3, 1, QStringLiteral("Extras"),
+                                               {ModifierOption{21, QStringLiteral("Queso"), 12, 4}}}};
+        OrderItem tortillas = line(62, 1);
+        tortillas.name = QStringLiteral("Orden de tortillas");
+        tortillas.quantity = 2;
+
+        runTask(f.sender->sendOrderToKitchenDevices(QStringLiteral("Lucía"), QString(), 57, {barbacoa, tortillas},
+                                                    QStringLiteral("Mesa 12"), QStringLiteral("COMER AQUI")));
+
+        QTRY_COMPARE(screen.messages().size(), 1);
+        const QString expected = QString::fromUtf8(
+            "{\"id\":57,\"name\":\"Mesa 12\",\"comments\":\"\",\"employee\":\"Lucía\",\"products\":["
+            "{\"id\":54,\"qty\":1,\"name\":\"Barbacoa por kilo\",\"comments\":\"\",\"modifiers\":["
+            "{\"id\":3,\"categoryId\":1,\"name\":\"Extras\",\"options\":[{\"id\":21,\"name\":\"Queso\",\"price\":12.0,\"cost\":4.0}]}],"
+            "\"isPrepared\":false,\"isCanceled\":false},"
+            "{\"id\":62,\"qty\":2,\"name\":\"Orden de tortillas\",\"comments\":\"\",\"modifiers\":[],\"isPrepared\":false,\"isCanceled\":false}],"
+            "\"deliveryMethod\":\"COMER AQUI\",\"orderedAt\":\"2026-03-14T20:41:03\"}");
+        QCOMPARE(QString::fromUtf8(screen.messages().first()), expected);
+        const QStringList productKeys{"id", "qty", "name", "comments", "modifiers", "isPrepared", "isCanceled"};
+        for (const QJsonValue& product : parsed(screen.messages().first()).value(QStringLiteral("products")).toArray())
+            QCOMPARE(product.toObject().keys().size(), productKeys.size());
+    }
+
     void messageKeysAndTypes_data()
     {
         QTest::addColumn<QString>("path");
@@ -266,7 +305,7 @@ private Q_SLOTS:
         QTest::newRow("prepared") << "products/0/isPrepared" << int(QJsonValue::Bool) << QVariant(false);
         QTest::newRow("cancelled") << "products/0/isCanceled" << int(QJsonValue::Bool) << QVariant(false);
         QTest::newRow("a unit line has no weight") << "products/0/weight" << int(QJsonValue::Undefined) << QVariant();
-        QTest::newRow("a weighed line's weight") << "products/1/weight" << int(QJsonValue::Double) << QVariant(0.75);
+        QTest::newRow("nor has a weighed line") << "products/1/weight" << int(QJsonValue::Undefined) << QVariant();
         QTest::newRow("a weighed line's count") << "products/1/qty" << int(QJsonValue::Double) << QVariant(1);
     }
 

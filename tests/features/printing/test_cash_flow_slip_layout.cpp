@@ -40,9 +40,9 @@ private Q_SLOTS:
         QTest::addColumn<bool>("cancelled");
         QTest::addColumn<QStringList>("signatures");
         const QStringList both{"Firma del empleado", "Firma del proveedor"};
-        QTest::newRow("deposit") << deposit() << "Deposito" << false << both;
+        QTest::newRow("deposit") << deposit() << "Depósito" << false << both;
         QTest::newRow("outflow") << outflow() << "Pagos/Salidas" << false << both;
-        QTest::newRow("cancelled deposit") << deposit().disabledCopy() << "Deposito" << true << QStringList{"Firma del empleado"};
+        QTest::newRow("cancelled deposit") << deposit().disabledCopy() << "Depósito" << true << QStringList{"Firma del empleado"};
     }
     void movementAndSignatures()
     {

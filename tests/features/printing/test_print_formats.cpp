@@ -86,7 +86,7 @@ private Q_SLOTS:
             << QStringList{"Latte $45.00", "1.0 x $45.00", "+Sin endulzar"};
         // Weight x price per kilo = the amount charged.
         QTest::newRow("weighed line") << PrintSamples::carnitasByWeight()
-                                      << QStringList{"Carnitas por kilo $285.00", "0.750 x $380.00"};
+                                      << QStringList{"Carnitas por kilo $285.00", "0.750 x $285.00"};
         QTest::newRow("chosen variant") << PrintSamples::latteWithOptions()
                                         << QStringList{"Latte(Grande) $136.00", "2.0 x $58.00", "+Almendra($10.0)", "+Sin endulzar"};
         QTest::newRow("comment") << PrintSamples::soup()

@@ -17,6 +17,7 @@
 #include "features/sales/presentation/catalogue/catalog_pages_controller.h"
 #include "features/sales/presentation/catalogue/catalog_pages_view.h"
 #include "features/sales/presentation/catalogue/products_grid_view.h"
+#include "features/sales/presentation/product_entry/product_tile.h"
 #include "model/records/typed_records.h"
 #include "ui/widgets/dialog_answer_seam.h"
 #include "ui/widgets/dropdown_box.h"
@@ -366,7 +367,7 @@ private Q_SLOTS:
         QTRY_VERIFY(qobject_cast<CatalogCellTile*>(s.cell(1, 0)));
         QTest::mouseClick(s.cell(1, 0), Qt::LeftButton);
         QTRY_VERIFY(s.find(QStringLiteral("categoryBrowser")));
-        QCOMPARE(s.find<QLabel>(QStringLiteral("categoryBreadcrumb"))->text(), QStringLiteral("PAGINA: 1 > Cafetería"));
+        QCOMPARE(s.find<QLabel>(QStringLiteral("categoryBreadcrumb"))->text(), QStringLiteral("PÁGINA: 1 > Cafetería"));
         auto* grid = s.find<ProductsGridView>(QStringLiteral("categoryProducts"));
         const QStringList all = names(grid->articles());
         QVERIFY(all.contains(QStringLiteral("Café americano")));
@@ -409,6 +410,47 @@ private Q_SLOTS:
         QTest::mouseClick(tile, Qt::LeftButton);
         QTRY_COMPARE(tapped.size(), 1);
         QCOMPARE(tapped.first().first().value<Article>().id, kCafeDeOlla);
+    }
+
+    // The grids hold the product tiles themselves: plain coloured tiles, or
+    // list rows whose subtitle counts the variants or reads "-" without a
+    // price.
+    void productsGridShowsTheProductTiles()
+    {
+        CatalogueScreen s;
+        auto* grid = s.find<ProductsGridView>(QStringLiteral("productsGrid"));
+        QTRY_VERIFY(grid->isVisible());
+        s.data->toggleSearch();
+        s.data->searchArticles(QStringLiteral("del día"));
+        QTRY_COMPARE(names(grid->articles()), (QStringList{"Café del día", "Platillo del día"}));
+        QTRY_COMPARE(grid->findChildren<ProductTile*>().size(), 2);
+        for (ProductTile* tile : grid->findChildren<ProductTile*>()) {
+            QVERIFY(!tile->showsListRow());
+            QVERIFY(tile->findChild<QWidget*>(QStringLiteral("plainProductTile")));
+        }
+
+        // A tap on a tile hands its article on, once.
+        QSignalSpy tapped(grid, &ProductsGridView::articleTapped);
+        const QModelIndex first = grid->model()->index(0, 0);
+        auto* tile = qobject_cast<ProductTile*>(grid->indexWidget(first));
+        QVERIFY(tile);
+        QTest::mouseClick(tile->findChild<QWidget*>(QStringLiteral("plainProductTile")), Qt::LeftButton);
+        QCOMPARE(tapped.size(), 1);
+        QCOMPARE(tapped.first().first().value<Article>().name, QStringLiteral("Café del día"));
+
+        s.data->toggleTileStyle();
+        QMap<QString, QString> subtitles;
+        QTRY_VERIFY((subtitles = [&] {
+                        QMap<QString, QString> shown;
+                        for (ProductTile* row : grid->findChildren<ProductTile*>()) {
+                            if (auto* sub = row->findChild<QLabel*>(QStringLiteral("productTileSubtitle")))
+                                shown.insert(row->findChild<QLabel*>(QStringLiteral("productTileName"))->text(),
+                                             sub->text());
+                        }
+                        return shown;
+                    }()).size() == 2);
+        QCOMPARE(subtitles.value(QStringLiteral("Café del día")), QStringLiteral("2 variantes"));
+        QCOMPARE(subtitles.value(QStringLiteral("Platillo del día")), QStringLiteral("-"));
     }
 
     void productsBrowserFiltersByCategoryAndSearch()

@@ -1,5 +1,6 @@
 #include "support/product_entry_harness.h"
 
+#include "core/forms/amount_text.h"
 #include "features/sales/domain/entry_limits.h"
 #include "features/sales/presentation/numpad/numpad_page.h"
 #include "features/sales/presentation/product_entry/route_answer.h"
@@ -93,11 +94,14 @@ private Q_SLOTS:
         QTest::newRow("price accepted") << price << none << QStringList{"1", "2", "5", "0", "ACEPTAR"} << ""
                                         << QVariant(12.5) << "";
         QTest::newRow("five cents") << price << none << QStringList{"0", "5"} << "$0.05" << none << "";
-        QTest::newRow("largest amount")
-            << price << none << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << "$999,999.99" << none << "";
-        QTest::newRow("a digit more stays at the largest")
-            << price << none << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "ACEPTAR"} << ""
-            << QVariant(999999.99) << "";
+        const QStringList nines(8, QStringLiteral("9"));
+        QTest::newRow("largest amount") << price << none << nines << "$999,999.99" << none << "";
+        // A digit past the largest is refused with the message, never clamped.
+        QTest::newRow("a digit past the largest is refused")
+            << price << none << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << "$123,456.78" << none
+            << amount_text::tooLargeMessage();
+        QTest::newRow("the largest is taken after a refused digit")
+            << price << none << nines + QStringList{"9", "ACEPTAR"} << "" << QVariant(999999.99) << "";
         QTest::newRow("accept with nothing does nothing")
             << price << none << QStringList{"ACEPTAR"} << "$0.00" << none << "";
         QTest::newRow("a price of nothing is refused")

@@ -149,6 +149,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::addColumn<double>("sent");
         QTest::newRow("empty counts as 0") << QString() << QString() << 0.0;
+        // Blanks are an empty field: 0, and no "required" message.
+        QTest::newRow("blanks count as 0") << "   " << QString() << 0.0;
+        QTest::newRow("the largest amount") << "999999.99" << QString() << 999999.99;
         QTest::newRow("too short still opens") << "50" << "Ingresa un valor mayor a 3 caracteres" << 50.0;
         QTest::newRow("three digits") << "500" << QString() << 500.0;
         QTest::newRow("cents") << "1250.75" << QString() << 1250.75;
@@ -195,8 +198,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("letters") << "abc" << "Solo puedes ingresar números";
         QTest::newRow("negative") << "-500" << "Ingresa un valor mayor a 0.0";
-        QTest::newRow("blank") << "   " << "El campo es requerido";
         QTest::newRow("exponent") << "1e3" << "Solo puedes ingresar números";
+        QTest::newRow("comma decimal") << "40,5" << "Solo puedes ingresar números";
+        QTest::newRow("a million") << "1000000" << "El monto no puede ser mayor a $999,999.99";
+        QTest::newRow("twenty digits") << "99999999999999999999" << "El monto no puede ser mayor a $999,999.99";
         QTest::newRow("trailing point") << "500." << "Solo puedes ingresar números";
     }
 

@@ -2,6 +2,9 @@
 #include "support/manual_clock.h"
 #include "support/sale_fixture.h"
 
+#include "core/money/cents.h"
+#include "features/sales/presentation/screen/order_line_texts.h"
+
 #include <QSignalSpy>
 #include <QTest>
 
@@ -49,12 +52,14 @@ OrderItem horchata(qint64 variantId, const QString& size, double price)
     return line.withVariantSelected(Variant{.id = variantId, .name = size, .price = price}).withPrice(price);
 }
 
+// A weighing of carnitas at 380 per kilo, priced for its weight.
 OrderItem carnitas(double weight)
 {
     OrderItem line = plain();
     line.id = line.articleId = 53;
     line.name = QStringLiteral("Carnitas por kilo");
-    line.price = line.basePrice = 380;
+    line.basePrice = 380;
+    line.price = money::fromCents(money::timesDecimal(money::toMicros(380), money::toMicros(weight)));
     line.saleFor = QStringLiteral("WEIGHT");
     return line.withWeight(weight).withQuantityToDispatch(weight);
 }
@@ -181,6 +186,66 @@ private Q_SLOTS:
         QCOMPARE(order->state().items.size(), 2);
         QCOMPARE(order->state().items.first().quantity, 2);
         QVERIFY(!order->state().items.last().isReadOnly);
+    }
+
+    // What a line shows: a weighed line its amount (its price and options)
+    // and the weight it is for, never a price rebuilt from the weight.
+    void lineTexts_data()
+    {
+        QTest::addColumn<OrderItem>("line");
+        QTest::addColumn<QString>("amount");
+        QTest::addColumn<QString>("quantity");
+        QTest::newRow("units with an option") << tacos({group(3, "Extras", {kCheese})}).withQuantity(3) << "$102.0" << "";
+        QTest::newRow("a weighing") << carnitas(0.75) << "$285.0 x 0.750" << "";
+        QTest::newRow("a weighing with an option")
+            << carnitas(0.333).withModifiersSelected({group(3, "Extras", {kCheese})}) << "$138.54 x 0.333" << "";
+        OrderItem sent = carnitas(0.75);
+        sent.isReadOnly = true;
+        QTest::newRow("a sent weighing") << sent << "$285.0" << "0.75";
+    }
+
+    void lineTexts()
+    {
+        QFETCH(OrderItem, line);
+        QFETCH(QString, amount);
+        QFETCH(QString, quantity);
+        const OrderLineTexts texts = OrderLineTexts::of(line);
+        QCOMPARE(texts.amount, amount);
+        QCOMPARE(texts.quantity, quantity);
+    }
+
+    void noLineGoesAboveTheMostUnits_data()
+    {
+        QTest::addColumn<qint64>("held");
+        QTest::addColumn<QString>("action"); // "tap" on the plus, or "add" a line of `added` units
+        QTest::addColumn<qint64>("added");
+        QTest::addColumn<qint64>("after");
+        QTest::addColumn<int>("refusals");
+        QTest::newRow("a tap up to the most") << qint64(998) << "tap" << qint64(1) << qint64(999) << 0;
+        QTest::newRow("a tap at the most") << qint64(999) << "tap" << qint64(1) << qint64(999) << 1;
+        QTest::newRow("a merge up to the most") << qint64(995) << "add" << qint64(4) << qint64(999) << 0;
+        QTest::newRow("a merge past the most") << qint64(995) << "add" << qint64(5) << qint64(995) << 1;
+        QTest::newRow("one more unit past the most") << qint64(999) << "add" << qint64(1) << qint64(999) << 1;
+    }
+
+    void noLineGoesAboveTheMostUnits()
+    {
+        QFETCH(qint64, held);
+        QFETCH(QString, action);
+        QFETCH(qint64, added);
+        QFETCH(qint64, after);
+        QFETCH(int, refusals);
+        auto order = m_fixture->orderController();
+        order->addItem(plain().withQuantity(held));
+        QSignalSpy refused(order.get(), &CurrentOrderController::quantityLimitReached);
+        if (action == QLatin1String("tap"))
+            order->incrementItem(order->state().items.first());
+        else
+            order->addItem(plain().withQuantity(added));
+        QCOMPARE(order->state().items.size(), 1);
+        QCOMPARE(order->state().items.first().quantity, after);
+        QCOMPARE(refused.size(), refusals);
+        QCOMPARE(order->state().addStatus, AddProductStatus::added);
     }
 
     void incrementTakesTheTappedLine()

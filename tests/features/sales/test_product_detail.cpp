@@ -85,9 +85,12 @@ OrderItem withGroups(OrderItem line)
     return line;
 }
 
+// A weighed line as quick add builds it: its price is the amount of the
+// weight, its base price the price per kilo.
 OrderItem weighedLine(double pricePerKilo, double weight)
 {
-    OrderItem line = unitLine(pricePerKilo);
+    OrderItem line = unitLine(pricePerKilo * weight);
+    line.basePrice = pricePerKilo;
     line.name = QStringLiteral("Jamón serrano");
     line.saleFor = QStringLiteral("WEIGHT");
     line.weight = weight;
@@ -203,7 +206,12 @@ private Q_SLOTS:
         variantChosen.variantSelected = variant(2, "Grande", 60);
         QTest::newRow("edited with its variant") << variantChosen << true << "Grande   $60.0" << 60.0 << "60.00"
                                                  << "Guardar";
-        QTest::newRow("weighed") << ::weighedLine(80, 0.75) << false << "" << 80.0 << "60.00" << "Agregar a la orden";
+        QTest::newRow("weighed: worked at its price per kilo")
+            << ::weighedLine(80, 0.75) << false << "" << 80.0 << "60.00" << "Agregar a la orden";
+        OrderItem twelve = unitLine(30);
+        twelve.quantity = 12;
+        QTest::newRow("the stepper starts at the line's quantity") << twelve << true << "" << 30.0 << "360.00"
+                                                                  << "Guardar";
     }
     void opening()
     {
@@ -429,8 +437,9 @@ private Q_SLOTS:
         QCOMPARE(detail.line()->basePrice, 12.5);
     }
 
-    // A weighed line keeps its price per kilo: a new weight, or an amount
-    // keyed on the total, changes the weight and the amount with it.
+    // A weighed line is worked at its price per kilo: a new weight, or an
+    // amount keyed on the total, changes the weight, and the line comes back
+    // priced at price per kilo x weight (its amount) with that base price.
     void weighedLine_data()
     {
         QTest::addColumn<QStringList>("weightKeys");
@@ -495,7 +504,8 @@ private Q_SLOTS:
         QCOMPARE(find<QLabel>(h, QStringLiteral("weightPriceText"))->text(), QStringLiteral("Precio de venta: $100.00"));
         QCOMPARE(::total(h), total);
         confirm(h);
-        QCOMPARE(detail.line()->price, 100.0);
+        QCOMPARE(detail.line()->price, 100.0 * weight);
+        QCOMPARE(detail.line()->basePrice, 100.0);
         QCOMPARE(detail.line()->weight, std::optional<double>(weight));
         QCOMPARE(detail.line()->quantityToDispatch, weight);
     }

@@ -44,7 +44,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<Article>("article");
         QTest::addColumn<QString>("subtitle");
-        QTest::newRow("one variant") << article(25, 1) << "1 variantes";
+        QTest::newRow("one variant") << article(25, 1) << "1 variante";
         QTest::newRow("two variants") << article(std::nullopt, 2) << "2 variantes";
         QTest::newRow("no price") << article(std::nullopt, 0) << "-";
         QTest::newRow("whole price") << article(25, 0) << "$25.0";

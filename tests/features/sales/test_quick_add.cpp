@@ -145,16 +145,18 @@ private Q_SLOTS:
                                     << 0.0 << qint64(0) << qint64(1250);
         QTest::newRow("free price left without a value")
             << article(unit, std::nullopt) << QStringList{"back"} << false << 0.0 << 0.0 << 0.0 << qint64(0) << qint64(0);
-        QTest::newRow("weighed priced") << article(weight, 80) << QStringList{"weight:0.75"} << true << 80.0 << 80.0
+        // A weighed line's price is the amount of its weight (price per kilo
+        // x weight, to the cent); its base price the price per kilo.
+        QTest::newRow("weighed priced") << article(weight, 80) << QStringList{"weight:0.75"} << true << 60.0 << 80.0
                                         << 0.75 << qint64(0) << qint64(6000);
-        QTest::newRow("weighed priced, own base price")
-            << withBasePrice(article(weight, 80), 70) << QStringList{"weight:0.75"} << true << 80.0 << 70.0 << 0.75
-            << qint64(0) << qint64(6000);
-        QTest::newRow("weighed, price per kilo rounded to the cent")
-            << article(weight, 33.33) << QStringList{"weight:0.333"} << true << 33.33 << 33.33 << 0.333 << qint64(0)
+        QTest::newRow("weighed priced, own base price per kilo")
+            << withBasePrice(article(weight, 80), 70) << QStringList{"weight:0.75"} << true << 52.5 << 70.0 << 0.75
+            << qint64(0) << qint64(5250);
+        QTest::newRow("weighed, amount rounded to the cent")
+            << article(weight, 33.33) << QStringList{"weight:0.333"} << true << 11.1 << 33.33 << 0.333 << qint64(0)
             << qint64(1110);
-        QTest::newRow("weighed free price keeps the price per kilo")
-            << article(weight, std::nullopt) << QStringList{"price:8000", "weight:0.5"} << true << 80.0 << 80.0 << 0.5
+        QTest::newRow("weighed free price: keyed per kilo")
+            << article(weight, std::nullopt) << QStringList{"price:8000", "weight:0.5"} << true << 40.0 << 80.0 << 0.5
             << qint64(0) << qint64(4000);
         QTest::newRow("weighed free price left at the price pad")
             << article(weight, std::nullopt) << QStringList{"back"} << false << 0.0 << 0.0 << 0.0 << qint64(0)
@@ -173,8 +175,8 @@ private Q_SLOTS:
         QTest::newRow("variant: back from the detail")
             << withVariants(article(unit, 10)) << QStringList{"back"} << false << 0.0 << 0.0 << 0.0 << qint64(0)
             << qint64(0);
-        QTest::newRow("weighed with variants")
-            << withVariants(article(weight, std::nullopt)) << QStringList{"weight:0.5", "confirm"} << true << 45.0 << 0.0
+        QTest::newRow("weighed with variants: the variant's price per kilo")
+            << withVariants(article(weight, std::nullopt)) << QStringList{"weight:0.5", "confirm"} << true << 22.5 << 0.0
             << 0.5 << qint64(1) << qint64(2250);
         QTest::newRow("weighed with variants left at the weight pad")
             << withVariants(article(weight, std::nullopt)) << QStringList{"back"} << false << 0.0 << 0.0 << 0.0
@@ -188,7 +190,7 @@ private Q_SLOTS:
             << withModifiers(article(unit, std::nullopt)) << QStringList{"price:1500", "tick:1/11", "confirm"} << true
             << 15.0 << 15.0 << 0.0 << qint64(0) << qint64(2000);
         QTest::newRow("weighed with modifiers")
-            << withModifiers(article(weight, 100)) << QStringList{"weight:0.25", "tick:1/11", "confirm"} << true << 100.0
+            << withModifiers(article(weight, 100)) << QStringList{"weight:0.25", "tick:1/11", "confirm"} << true << 25.0
             << 100.0 << 0.25 << qint64(0) << qint64(3000);
     }
     void tap()

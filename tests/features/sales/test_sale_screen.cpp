@@ -710,7 +710,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("plusEnabled");
         QTest::newRow("one") << qint64(1) << "decrementDeletesButton" << true;
         QTest::newRow("two") << qint64(2) << "decrementButton" << true;
-        QTest::newRow("at the limit") << CurrentOrderController::kMaxQuantity << "decrementButton" << false;
+        // At the limit the plus stays: a tap changes nothing and a toast says why.
+        QTest::newRow("at the limit") << CurrentOrderController::kMaxQuantity << "decrementButton" << true;
     }
 
     void theStepperCountsWholeUnitsUpToItsLimit()

@@ -60,9 +60,9 @@ private Q_SLOTS:
         QTest::newRow("two characters") << "M4" << "" << SendFormStatus::validating
                                         << "Ingresa un valor mayor a 3 caracteres";
         QTest::newRow("exclamation mark") << "Mesa 4!" << "" << SendFormStatus::validating
-                                          << "Ingresa un valor con caracteres validos";
+                                          << "Ingresa un valor con caracteres válidos";
         QTest::newRow("accented vowel") << "Café" << "" << SendFormStatus::validating
-                                        << "Ingresa un valor con caracteres validos";
+                                        << "Ingresa un valor con caracteres válidos";
         QTest::newRow("ñ, #, / and &") << "Peña #4/2 & Co" << "" << SendFormStatus::validate << "";
         QTest::newRow("a short odd comment does not stop it") << "Mesa 4" << "¡!" << SendFormStatus::validate << "";
     }

@@ -93,15 +93,15 @@ private Q_SLOTS:
                              QJsonObject{{"modifierId", 3}, {"optionIds", QJsonArray{21}}}}));
         QCOMPARE(items.at(2).toObject().value("variantId").toInteger(), 5);
         QCOMPARE(items.at(2).toObject().value("price").toDouble(), 55.0);
-        // A weighed line sends its weight as a decimal quantity and its price per kilo.
-        QCOMPARE(items.at(3).toObject(), (QJsonObject{{"articleId", 53}, {"quantity", 0.75}, {"price", 380},
+        // A weighed line sends its weight as a decimal quantity and its amount as its price.
+        QCOMPARE(items.at(3).toObject(), (QJsonObject{{"articleId", 53}, {"quantity", 0.75}, {"price", 285},
                                                       {"saleFor", "WEIGHT"}}));
 
         // One write, one read-back; the back office's total is the order's.
         QCOMPARE(f.requestsTo("POST", "/tickets").size(), 1);
         QCOMPARE(f.requestsTo("GET", QStringLiteral("/tickets/%1").arg(saved.id)).size(), 1);
         const QJsonObject stored = runTask(f.sim.api()->get(QStringLiteral("/tickets/%1").arg(saved.id))).dataObject();
-        // 2 x 95, 22 + 12 of cheese, 55, 380 x 0.75
+        // 2 x 95, 22 + 12 of cheese, 55, 285 (0.75 kg at 380)
         QCOMPARE(order_amounts::orderTotalCents(lines), 56400);
         QCOMPARE(stored.value("total").toString(), QStringLiteral("564.00"));
     }

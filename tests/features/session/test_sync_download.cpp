@@ -300,7 +300,7 @@ void TestSyncDownload::cashRule_data()
     QTest::newRow("empty") << QList<PaymentMethod>{} << QList<PaymentMethod>{cash};
     QTest::newRow("with cash") << QList<PaymentMethod>{card, cashElsewhere} << QList<PaymentMethod>{card, cashElsewhere};
     QTest::newRow("without cash") << QList<PaymentMethod>{card} << QList<PaymentMethod>{cash, card};
-    QTest::newRow("name must match exactly") << QList<PaymentMethod>{lower} << QList<PaymentMethod>{cash, lower};
+    QTest::newRow("any casing is cash") << QList<PaymentMethod>{lower} << QList<PaymentMethod>{lower};
 }
 
 void TestSyncDownload::cashRule()

@@ -74,7 +74,7 @@ private Q_SLOTS:
         const auto network = PrinterInterface::network;
         const auto usb = PrinterInterface::usb;
         const QString required = QStringLiteral("El campo es requerido");
-        const QString badAddress = QStringLiteral("Ingrese una dirección valida");
+        const QString badAddress = QStringLiteral("Ingrese una dirección válida");
         QTest::newRow("blank name") << network << "   " << "127.0.0.1" << "" << required << "" << false;
         QTest::newRow("two letters") << network << "Ca" << "127.0.0.1" << ""
                                      << "Ingresa un valor mayor a 3 caracteres" << "" << false;

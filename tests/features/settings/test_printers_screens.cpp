@@ -289,7 +289,7 @@ private Q_SLOTS:
         QTest::keyClicks(name, QStringLiteral("Barra alta"));
         s.click(s.inForm<QPushButton>("printerFormSave"));
         QTRY_VERIFY(!s.form());
-        QTRY_VERIFY(s.snacks.contains(QStringLiteral("Información de la impresoara actualizada")));
+        QTRY_VERIFY(s.snacks.contains(QStringLiteral("Información de la impresora actualizada")));
         QCOMPARE(lastBody(s.sim, "PUT", QStringLiteral("/tpv/printers/%1").arg(id)).value("name").toString(),
                  QStringLiteral("Barra alta"));
         QTRY_COMPARE(s.cardText(id, "printerCardName"), QStringLiteral("Barra alta"));
@@ -316,7 +316,7 @@ private Q_SLOTS:
         s.click(s.inForm<QPushButton>("printerFormSave"));
         QCOMPARE(s.inForm<QLabel>("printerNameFieldError")->text(),
                  QStringLiteral("Ingresa un valor mayor a 3 caracteres"));
-        QCOMPARE(s.inForm<QLabel>("printerAddressFieldError")->text(), QStringLiteral("Ingrese una dirección valida"));
+        QCOMPARE(s.inForm<QLabel>("printerAddressFieldError")->text(), QStringLiteral("Ingrese una dirección válida"));
         // A spooler printer needs its queue.
         chooseItem(s.inForm<QComboBox>("printerInterfaceField"), QStringLiteral("USB"));
         QVERIFY(!s.inForm<QLineEdit>("printerAddressField")->isVisible());

@@ -223,9 +223,12 @@ private Q_SLOTS:
             << lineTicket(1, "x", "e", 10.0, 2, "UNIT", 2, 1.5) << qint64(2300) << "$ 23.00";
         QTest::newRow("3 units at 12.50") << lineTicket(1, "x", "e", 12.5, 3, "UNIT", 3) << qint64(3750) << "$ 37.50";
         QTest::newRow("1 kg at 20.00") << lineTicket(1, "x", "e", 20.0, 1, "WEIGHT", 1) << qint64(2000) << "$ 20.00";
-        // Weighed lines count their weight, as the order and the receipt do.
-        QTest::newRow("0.750 kg at 380.00") << lineTicket(1, "x", "e", 380.0, 1, "WEIGHT", 0.75) << qint64(28500)
-                                            << "$ 285.00";
+        // A weighed line's price is its amount, as the back office reads
+        // it: no factor of its weight, and its options once.
+        QTest::newRow("0.750 kg priced 285.00") << lineTicket(1, "x", "e", 285.0, 1, "WEIGHT", 0.75) << qint64(28500)
+                                                << "$ 285.00";
+        QTest::newRow("0.750 kg priced 262.50 with an option of 126.00")
+            << lineTicket(1, "x", "e", 262.5, 1, "WEIGHT", 0.75, 126) << qint64(38850) << "$ 388.50";
         QTest::newRow("no lines") << Ticket{} << qint64(0) << "$ 0.00";
     }
 
@@ -258,13 +261,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<qint64>("seconds");
         QTest::addColumn<QString>("text");
-        QTest::newRow("59 s") << qint64(59) << "Recien creado";
-        QTest::newRow("60 s") << qint64(60) << "1 minutos";
+        QTest::newRow("59 s") << qint64(59) << "Recién creado";
+        QTest::newRow("60 s") << qint64(60) << "1 minuto";
         QTest::newRow("3599 s") << qint64(3599) << "59 minutos";
-        QTest::newRow("3600 s") << qint64(3600) << "1 horas y 0 minutos";
+        QTest::newRow("3600 s") << qint64(3600) << "1 hora y 0 minutos";
         QTest::newRow("9000 s") << qint64(9000) << "2 horas y 30 minutos";
-        QTest::newRow("86400 s") << qint64(86400) << "1 dias";
-        QTest::newRow("clock behind") << qint64(-30) << "Recien creado";
+        QTest::newRow("3660 s") << qint64(3660) << "1 hora y 1 minuto";
+        QTest::newRow("86400 s") << qint64(86400) << "1 día";
+        QTest::newRow("172800 s") << qint64(172800) << "2 días";
+        QTest::newRow("clock behind") << qint64(-30) << "Recién creado";
     }
 
     void ageTexts()

@@ -225,7 +225,7 @@ private Q_SLOTS:
         QCOMPARE(s.cardText(kMesa4, QStringLiteral("ticketEmployee")), QStringLiteral("Lucía Hernández"));
         // 3 x (22.00 + options 5.00 and 12.00) + 55.00 + 75.00
         QCOMPARE(s.cardText(kMesa4, QStringLiteral("ticketAmount")), QStringLiteral("$ 247.00"));
-        // 0.750 kg at 380.00 + 2 x 15.00
+        // 0.750 kg of carnitas priced 285.00 + 2 x 15.00
         QCOMPARE(s.cardText(kGomez, QStringLiteral("ticketAmount")), QStringLiteral("$ 315.00"));
     }
 

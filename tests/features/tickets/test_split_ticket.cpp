@@ -29,7 +29,7 @@ QJsonObject postedLine(qint64 articleId, double quantity, double price, const QS
 }
 
 // "Mesa 9": three tacos with habanero sauce (22 + 5), a horchata (35), two
-// soups (75) and 0.75 kg of carnitas (380 per kilo): $551.00.
+// soups (75) and 0.75 kg of carnitas (380 per kilo, priced 285): $551.00.
 Ticket fourLineTicket(SaleFixture& f)
 {
     const QJsonArray habanero{QJsonObject{{"modifierId", 2}, {"optionIds", QJsonArray{13}}}};
@@ -40,7 +40,7 @@ Ticket fourLineTicket(SaleFixture& f)
                            {"deliveryMethod", "Comer aquí"},
                            {"orderType", "Comer aquí"},
                            {"items", QJsonArray{postedLine(7, 3, 22, "UNIT", habanero), postedLine(28, 1, 35, "UNIT"),
-                                                postedLine(23, 2, 75, "UNIT"), postedLine(53, 0.75, 380, "WEIGHT")}}};
+                                                postedLine(23, 2, 75, "UNIT"), postedLine(53, 0.75, 285, "WEIGHT")}}};
     if (!runTask(f.sim.api()->post("/tickets", body)).isSuccess())
         qFatal("the four-line ticket was refused");
     return f.openTicket("Mesa 9");
@@ -128,7 +128,8 @@ OrderItem weighedLine(qint64 id, double weight)
 {
     OrderItem line = unitLine(id, QStringLiteral("Carnitas"), 1);
     line.saleFor = QStringLiteral("WEIGHT");
-    line.price = 380;
+    line.price = 285; // 0.75 kg at 380 per kilo
+    line.basePrice = 380;
     line.weight = weight;
     return line;
 }

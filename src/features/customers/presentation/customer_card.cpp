@@ -1,6 +1,7 @@
 #include "features/customers/presentation/customer_card.h"
 
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/elided_label.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,15 +16,14 @@ CustomerCard::CustomerCard(const Customer& customer, QWidget* parent) : QFrame(p
     setCursor(Qt::PointingHandCursor);
 
     auto* icon = new QLabel(this);
-    const GlyphText glyph = glyphText(AppIcon::person, 32);
-    icon->setText(glyph.text);
-    icon->setFont(glyph.font);
-    auto* name = new QLabel(customer.name, this);
+    setIconGlyph(icon, AppIcon::person, 32);
+    // Name and e-mail are cut to the row: a long one never pushes "Agregar" away.
+    auto* name = new ElidedLabel(customer.name, this);
     name->setObjectName(QStringLiteral("customerName"));
     QFont bold = name->font();
     bold.setBold(true);
     name->setFont(bold);
-    auto* email = new QLabel(customer.email, this);
+    auto* email = new ElidedLabel(customer.email, this);
     email->setObjectName(QStringLiteral("customerEmail"));
     auto* texts = new QVBoxLayout;
     texts->addWidget(name);
@@ -32,6 +32,7 @@ CustomerCard::CustomerCard(const Customer& customer, QWidget* parent) : QFrame(p
     add->setObjectName(QStringLiteral("customerAddButton"));
     add->setProperty("posRole", QStringLiteral("textButton"));
     add->setAutoDefault(false);
+    add->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 
     auto* row = new QHBoxLayout(this);
     row->addWidget(icon);

@@ -5,6 +5,7 @@
 #include "ui/messages/toast.h"
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
@@ -44,10 +45,8 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
     else
         m_controller->prefillCode();
 
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("customerFormBack"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
     auto* title = new QLabel(m_customer ? QStringLiteral("Editar Cliente") : QStringLiteral("Crear Cliente"), this);
     title->setObjectName(QStringLiteral("customerFormTitle"));
     QFont bold = title->font();
@@ -72,7 +71,7 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
     addField(QStringLiteral("customerCityField"), QStringLiteral("Ciudad"), s.cityInput.value(), &C::cityChanged);
     addField(QStringLiteral("customerStateField"), QStringLiteral("Estado"), s.stateInput.value(),
              &C::stateFieldChanged);
-    m_postalCode = addField(QStringLiteral("customerPostalCodeField"), QStringLiteral("Codigo postal"),
+    m_postalCode = addField(QStringLiteral("customerPostalCodeField"), QStringLiteral("Código postal"),
                             s.postalCodeInput.value(), &C::postalCodeChanged);
     addField(QStringLiteral("customerCommentsField"), QStringLiteral("Comentarios"), s.commentsInput.value(),
              &C::commentsChanged);
@@ -87,6 +86,7 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
 
     m_save = new QPushButton(m_customer ? QStringLiteral("Guardar") : QStringLiteral("Crear"), this);
     m_save->setObjectName(QStringLiteral("customerFormSave"));
+    m_save->setProperty("posRole", QStringLiteral("textButton"));
     m_save->setAutoDefault(false);
     // While the save runs, what it carries and the way to send it again hold still.
     m_hold = new RequestHold(this);

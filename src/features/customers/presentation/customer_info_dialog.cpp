@@ -1,6 +1,7 @@
 #include "features/customers/presentation/customer_info_dialog.h"
 
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/back_button.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,10 +12,11 @@
 
 namespace {
 
-QWidget* detailRow(const QString& sign, const QString& text, const QString& objectName)
+QWidget* detailRow(AppIcon sign, const QString& text, const QString& objectName)
 {
     auto* row = new QWidget;
-    auto* icon = new QLabel(sign, row);
+    auto* icon = new QLabel(row);
+    setIconGlyph(icon, sign, 24);
     auto* label = new QLabel(text, row);
     label->setObjectName(objectName);
     label->setWordWrap(true);
@@ -40,10 +42,8 @@ CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(420);
 
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("customerInfoBack"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
     auto* title = new QLabel(QStringLiteral("Información del cliente"), this);
     auto* header = new QHBoxLayout;
     header->addWidget(back);
@@ -61,19 +61,20 @@ CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent
     name->setAlignment(Qt::AlignCenter);
     bodyLayout->addWidget(icon);
     bodyLayout->addWidget(name);
-    bodyLayout->addWidget(detailRow(QStringLiteral("▥"), customer.code, QStringLiteral("customerInfoCode")));
-    bodyLayout->addWidget(detailRow(QStringLiteral("✉"), customer.email, QStringLiteral("customerInfoEmail")));
-    bodyLayout->addWidget(detailRow(QStringLiteral("☎"), customer.phone, QStringLiteral("customerInfoPhone")));
-    bodyLayout->addWidget(detailRow(QStringLiteral("⌖"), addressLine(customer), QStringLiteral("customerInfoAddress")));
+    bodyLayout->addWidget(detailRow(AppIcon::badge, customer.code, QStringLiteral("customerInfoCode")));
+    bodyLayout->addWidget(detailRow(AppIcon::email, customer.email, QStringLiteral("customerInfoEmail")));
+    bodyLayout->addWidget(detailRow(AppIcon::phone, customer.phone, QStringLiteral("customerInfoPhone")));
+    bodyLayout->addWidget(detailRow(AppIcon::locationOn, addressLine(customer), QStringLiteral("customerInfoAddress")));
     if (!customer.comments.isEmpty())
-        bodyLayout->addWidget(detailRow(QStringLiteral("✎"), customer.comments, QStringLiteral("customerInfoComments")));
+        bodyLayout->addWidget(detailRow(AppIcon::notes, customer.comments, QStringLiteral("customerInfoComments")));
     bodyLayout->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
 
-    auto* edit = new QPushButton(QStringLiteral("✎ Editar información"), this);
+    auto* edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24),
+                                 QStringLiteral("Editar información"), this);
     edit->setObjectName(QStringLiteral("customerInfoEdit"));
     edit->setProperty("posRole", QStringLiteral("textButton"));
     edit->setAutoDefault(false);

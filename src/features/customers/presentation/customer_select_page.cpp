@@ -2,39 +2,20 @@
 
 #include "features/customers/presentation/customer_select_view.h"
 #include "ui/router/app_router.h"
+#include "ui/widgets/app_bar.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 CustomerSelectPage::CustomerSelectPage(CustomerSelectView* view, QWidget* parent) : QWidget(parent), m_view(view)
 {
     setObjectName(QStringLiteral("customerSelectPage"));
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("appBar"));
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
-    auto* title = new QLabel(QStringLiteral("Agregar Cliente"), appBar);
-    title->setObjectName(QStringLiteral("appBarTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->addWidget(back);
-    barLayout->addWidget(title, 1);
+    auto* appBar = new AppBar(QStringLiteral("Agregar Cliente"), this);
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(appBar);
     layout->addWidget(m_view, 1);
 
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
     connect(m_view, &CustomerSelectView::customerChosen, this, [this](const Customer& customer) {
         if (AppRouter* router = AppRouter::of(this))
             router->pop(QVariant::fromValue(customer));

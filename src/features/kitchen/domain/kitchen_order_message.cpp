@@ -1,7 +1,5 @@
 #include "features/kitchen/domain/kitchen_order_message.h"
 
-#include "core/money/cents.h"
-#include "core/money/order_line_amount.h"
 #include "features/kitchen/domain/ordered_json_writer.h"
 
 namespace {
@@ -45,9 +43,6 @@ void writeProduct(OrderedJsonWriter& json, const OrderItem& line, bool cancellat
     json.endArray();
     json.key(QStringLiteral("isPrepared")).boolean(false);
     json.key(QStringLiteral("isCanceled")).boolean(cancellation);
-    // The unit count of a weighed line says nothing of how much to serve.
-    if (!order_amounts::isSoldByUnit(line))
-        json.key(QStringLiteral("weight")).decimal(money::cleanDecimal(order_amounts::weighedQuantity(line)));
     json.endObject();
 }
 

@@ -19,8 +19,9 @@ struct KitchenOrderHeader {
 
 // The JSON text a kitchen screen receives, as UTF-8: the ticket, then one
 // product per line in the given order. In a cancellation every product is
-// marked cancelled; otherwise none is, whatever the line's own flag. A
-// weighed line also carries its weight.
+// marked cancelled; otherwise none is, whatever the line's own flag. Every
+// product has the same keys in the same order, a weighed line too: the
+// screens validate what they receive.
 QByteArray buildKitchenOrderMessage(const KitchenOrderHeader& header, const QList<OrderItem>& lines,
                                     bool cancellation);
 

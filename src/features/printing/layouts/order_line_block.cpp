@@ -8,11 +8,10 @@
 
 namespace {
 
-// " 3.0 x $22.00" for units, " 0.750 x $380.00" for a weight and its price
-// per kilo: the figures the amount is made of.
+// " 3.0 x $22.00" for units, " 0.750 x $285.00" for a weight and its price
+// (the amount of that weight).
 QString quantityRow(const OrderItem& line)
 {
-    // A weighed line's price is its price per kilo (the one line rule).
     const QString quantity = order_amounts::isSoldByUnit(line)
                                  ? PrintFormats::unitsWithDecimal(line.quantity)
                                  : PrintFormats::threeDecimals(order_amounts::weighedQuantity(line));

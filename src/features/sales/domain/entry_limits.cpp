@@ -39,6 +39,11 @@ QString quantityMessage()
     return QStringLiteral("Cantidad no válida: debe ser de 1 a 999");
 }
 
+QString quantityLimitMessage()
+{
+    return QStringLiteral("Un producto no puede pasar de 999 unidades");
+}
+
 std::optional<double> weightFromText(QStringView text)
 {
     const std::optional<double> value = parseDecimalText(text);

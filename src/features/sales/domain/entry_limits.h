@@ -20,6 +20,8 @@ inline constexpr int kLargestQuantity = 999;
 QString weightMessage();
 QString priceMessage();
 QString quantityMessage();
+// Shown when a tap or a merge would take a line above kLargestQuantity.
+QString quantityLimitMessage();
 
 // A weight typed on the pad: a plain decimal above 0 and at most 99.999.
 std::optional<double> weightFromText(QStringView text);

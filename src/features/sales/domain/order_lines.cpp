@@ -44,13 +44,17 @@ qsizetype mergeTarget(const QList<OrderItem>& lines, const OrderItem& added)
     return -1;
 }
 
-QList<OrderItem> withAdded(QList<OrderItem> lines, const OrderItem& added)
+std::optional<QList<OrderItem>> withAdded(QList<OrderItem> lines, const OrderItem& added, qint64 maxQuantity)
 {
     const qsizetype target = mergeTarget(lines, added);
-    if (target < 0)
+    if (target < 0) {
         lines.append(added);
-    else
-        lines[target] = added.withQuantity(lines.at(target).quantity + added.quantity);
+        return lines;
+    }
+    const qint64 merged = lines.at(target).quantity + added.quantity;
+    if (merged > maxQuantity)
+        return std::nullopt;
+    lines[target] = added.withQuantity(merged);
     return lines;
 }
 

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <optional>
+
 // The rules by which the order's lines change. Each function returns a new
 // list and leaves the one given as it was.
 namespace order_lines {
@@ -22,8 +24,9 @@ bool matchesLine(const OrderItem& existing, const OrderItem& candidate, bool com
 qsizetype mergeTarget(const QList<OrderItem>& lines, const OrderItem& added);
 
 // The lines with the new line merged in (its quantity added to the merged
-// line's) or appended.
-QList<OrderItem> withAdded(QList<OrderItem> lines, const OrderItem& added);
+// line's) or appended; nothing when the merge would take the line above
+// maxQuantity units.
+std::optional<QList<OrderItem>> withAdded(QList<OrderItem> lines, const OrderItem& added, qint64 maxQuantity);
 
 // The index of the first unsent line equal to the given one, or -1.
 qsizetype indexOfUnsent(const QList<OrderItem>& lines, const OrderItem& line);

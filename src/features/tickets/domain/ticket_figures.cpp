@@ -20,6 +20,16 @@ std::optional<QDateTime> lastChange(const Ticket& ticket)
     return ticket.updatedAt ? ticket.updatedAt : ticket.createdAt;
 }
 
+namespace {
+
+// "1 hora", "2 horas", "0 minutos".
+QString counted(qint64 count, QStringView one, QStringView many)
+{
+    return QString::number(count) + u' ' + (count == 1 ? one : many).toString();
+}
+
+} // namespace
+
 QString ticketAgeText(const Ticket& ticket, const QDateTime& now)
 {
     const std::optional<QDateTime> since = lastChange(ticket);
@@ -28,12 +38,12 @@ QString ticketAgeText(const Ticket& ticket, const QDateTime& now)
     // A clock set behind the server's counts as just made.
     const qint64 s = std::max<qint64>(0, since->secsTo(now));
     if (s < 60)
-        return QStringLiteral("Recien creado");
+        return QStringLiteral("Recién creado");
     if (s < 3600)
-        return QStringLiteral("%1 minutos").arg(s / 60);
+        return counted(s / 60, u"minuto", u"minutos");
     if (s < 86400)
-        return QStringLiteral("%1 horas y %2 minutos").arg(s / 3600).arg((s % 3600) / 60);
-    return QStringLiteral("%1 dias").arg(s / 86400);
+        return counted(s / 3600, u"hora", u"horas") + QStringLiteral(" y ") + counted((s % 3600) / 60, u"minuto", u"minutos");
+    return counted(s / 86400, u"día", u"días");
 }
 
 bool matches(const Ticket& ticket, const QString& query)

@@ -13,8 +13,8 @@
 // What the open-tickets list shows and sorts by.
 namespace ticket_figures {
 
-// The sum of the ticket's lines by the order's own rule (weighed lines at
-// price per kilo x weight); 0 for a ticket without lines.
+// The sum of the ticket's lines by the order's own rule (a weighed line's
+// price is its amount); 0 for a ticket without lines.
 money::Cents ticketAmountCents(const Ticket& ticket);
 
 // The time a ticket was last changed: its update time, else its creation time.

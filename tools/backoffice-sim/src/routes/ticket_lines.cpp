@@ -169,11 +169,11 @@ qint64 lineCents(const QJsonObject& line)
             options += micros(option.toObject().value(QStringLiteral("price")));
     }
     const Wide price = micros(line.value(QStringLiteral("price")));
+    // A weighed line's price is the amount of its weight: no factor.
+    if (line.value(QStringLiteral("saleFor")).toString() != QStringLiteral("UNIT"))
+        return rounded(price + options, 10'000);
     const Wide quantity = micros(line.value(QStringLiteral("quantity")));
-    const Wide exact = line.value(QStringLiteral("saleFor")).toString() == QStringLiteral("UNIT")
-        ? (price + options) * quantity
-        : price * quantity + Wide(options) * 1'000'000;
-    return rounded(exact, Wide(1'000'000) * 10'000);
+    return rounded((price + options) * quantity, Wide(1'000'000) * 10'000);
 }
 
 QJsonObject withTotals(const QJsonObject& ticket)

@@ -23,8 +23,8 @@ struct Refusal {
 QJsonArray fromPosted(const BackOfficeData& data, const QJsonValue& posted, qint64 ticketId, qint64 restaurantId);
 
 // A stored line's amount in cents, rounded half away from zero once: (price
-// + options) x quantity for a line sold by the unit, else price x quantity
-// (the weight) + options.
+// + options) x quantity for a line sold by the unit, else price + options
+// (a weighed line's price is the amount of its weight).
 qint64 lineCents(const QJsonObject& line);
 
 // The ticket as the back office shows it: each line with its "total", and

@@ -1,4 +1,5 @@
 #include "back_office_data.h"
+#include "routes/money.h"
 #include "routes/refusing.h"
 #include "routes/route_groups.h"
 #include "routes/ticket_lines.h"
@@ -86,9 +87,28 @@ QHash<qint64, qint64> movedQuantities(const QJsonArray& posted, const QJsonArray
     return moved;
 }
 
+bool isWeighed(const QJsonObject& line)
+{
+    return line.value(QStringLiteral("saleFor")).toString() != QStringLiteral("UNIT");
+}
+
+// A weighed line's price is the amount of its weight: part of the weight
+// takes its share of the price, to the cent, and the rest keeps the
+// remainder, so that the two parts add up to the line.
+qint64 movedPriceCents(const QJsonObject& line, qint64 quantity)
+{
+    const qint64 held = micros(line.value(kQuantity));
+    const qint64 price = money::centsOf(line.value(QStringLiteral("price"))).value_or(0);
+    if (held <= 0)
+        return price;
+    return qint64(std::llround(double(price) * double(quantity) / double(held)));
+}
+
 // The moved part of a line, as a line of the new ticket.
 QJsonObject movedLine(QJsonObject line, qint64 quantity, qint64 lineId, qint64 ticketId, qint64& groupId)
 {
+    if (isWeighed(line))
+        line.insert(QStringLiteral("price"), money::text(movedPriceCents(line, quantity)));
     line.insert(QStringLiteral("id"), lineId);
     line.insert(QStringLiteral("ticketId"), ticketId);
     line.insert(kQuantity, decimal(quantity));
@@ -158,6 +178,10 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
         if (left <= 0)
             continue;
         if (quantity > 0) {
+            if (isWeighed(line)) {
+                const qint64 price = money::centsOf(line.value(QStringLiteral("price"))).value_or(0);
+                line.insert(QStringLiteral("price"), money::text(price - movedPriceCents(line, quantity)));
+            }
             line.insert(kQuantity, decimal(left));
             if (line.contains(kDispatch))
                 line.insert(kDispatch, decimal(left));

@@ -1,6 +1,6 @@
 #include "features/cash_desk/cash_flows/presentation/cash_flow_controller.h"
 
-#include "core/formats/decimal_text.h"
+#include "core/forms/amount_text.h"
 
 #include <QPointer>
 
@@ -81,7 +81,7 @@ QCoro::Task<void> CashFlowController::create(qint64 shiftId, CashFlowType type)
     // without comments; the fields say why.
     const SimpleNumberInput amountInput = state().amount.edited(state().amount.value());
     std::optional<QString> amountError = amountInput.shownMessage();
-    const std::optional<double> amount = parseDecimalText(state().amount.value());
+    const std::optional<double> amount = amount_text::read(state().amount.value());
     if (!amountError && (!amount || *amount <= 0))
         amountError = kAmountAboveZeroText;
     const SimpleTextInput commentsInput = state().comments.edited(state().comments.value());
@@ -112,7 +112,7 @@ QCoro::Task<void> CashFlowController::create(qint64 shiftId, CashFlowType type)
         }
         s.formStatus = SendFormStatus::success;
         s.lastCashFlow = created.value();
-        s.amount = SimpleNumberInput(QString(), true, 1, 0);
+        s.amount = SimpleNumberInput::amount(QString(), true, 1, 0);
         s.comments = SimpleTextInput(QString(), true, 1, false);
     });
 }

@@ -9,6 +9,8 @@
 #include "ui/theme/breakpoints.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QFrame>
@@ -28,15 +30,7 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     , m_printing(registry.get<PrintRequests>())
 {
     setObjectName(QStringLiteral("cashFlowPage"));
-    auto* appBar = new QWidget(this);
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    auto* title = new QLabel(QStringLiteral("Gestión de tesorería"), appBar);
-    title->setObjectName(QStringLiteral("appBarTitle"));
-    auto* bar = new QHBoxLayout(appBar);
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
+    auto* appBar = new AppBar(QStringLiteral("Gestión de tesorería"), this);
 
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("cashFlowCard"));
@@ -48,11 +42,13 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     new QVBoxLayout(m_fields);
     m_deposit = new QPushButton(QStringLiteral("DEPOSITAR"), card);
     m_deposit->setObjectName(QStringLiteral("depositButton"));
+    m_deposit->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_outflow = new QPushButton(QStringLiteral("PAGOS/SALIDAS"), card);
     m_outflow->setObjectName(QStringLiteral("outflowButton"));
+    m_outflow->setProperty("posRole", QStringLiteral("outlinedButton"));
     auto* divider = new QFrame(card);
     divider->setFrameShape(QFrame::HLine);
-    auto* listTitle = new QLabel(QStringLiteral("Depositos / Salidas"), card);
+    auto* listTitle = new QLabel(QStringLiteral("Depósitos / Salidas"), card);
     listTitle->setObjectName(QStringLiteral("cashFlowListTitle"));
     m_listProgress = new QProgressBar(card);
     m_listProgress->setObjectName(QStringLiteral("cashFlowListProgress"));
@@ -82,12 +78,8 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
 
     m_formHold->guard({m_fields, m_deposit, m_outflow});
     m_pageHold = new RequestHold(this);
-    m_pageHold->guard(back);
+    m_pageHold->guard(appBar->backButton());
 
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
     connect(m_deposit, &QPushButton::clicked, this,
             [this] { QCoro::Task<void> creating = m_controller->createDeposit(currentShiftId()); });
     connect(m_outflow, &QPushButton::clicked, this,
@@ -199,7 +191,7 @@ void CashFlowPage::askToDelete(const CashFlow& cashFlow)
                   [self = QPointer(this), cashFlow] {
                       if (!self)
                           return;
-                      ConfirmActionDialog::ask(self, QStringLiteral("¿Estas seguro que deseas eliminar este gasto?"),
+                      ConfirmActionDialog::ask(self, QStringLiteral("¿Estás seguro que deseas eliminar este gasto?"),
                                                [self, cashFlow](QDialog& dialog) {
                                                    dialog.accept();
                                                    if (self) {

@@ -14,7 +14,7 @@
 // cancellations.
 struct CashFlowState {
     SendFormStatus formStatus = SendFormStatus::invalid;
-    SimpleNumberInput amount{QString(), true, 1, 0};
+    SimpleNumberInput amount = SimpleNumberInput::amount(QString(), true, 1, 0);
     SimpleTextInput comments{QString(), true, 1, false};
     BlocDataStatus listStatus = BlocDataStatus::initial;
     QList<CashFlow> cashFlows;

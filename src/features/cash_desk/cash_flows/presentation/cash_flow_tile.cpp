@@ -2,6 +2,8 @@
 
 #include "core/formats/date_format.h"
 #include "core/formats/money_format.h"
+#include "ui/theme/icon_font.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
@@ -38,8 +40,12 @@ CashFlowTile::CashFlowTile(const CashFlow& cashFlow, bool deleting, QWidget* par
     auto* leading = tileLabel(time, QStringLiteral("cashFlowTime"), struck, this);
     auto* texts = new QVBoxLayout();
     texts->addWidget(tileLabel(label(cashFlow.type), QStringLiteral("cashFlowType"), struck, this));
-    if (!cashFlow.comments.isEmpty())
-        texts->addWidget(tileLabel(cashFlow.comments, QStringLiteral("cashFlowComments"), false, this));
+    if (!cashFlow.comments.isEmpty()) {
+        // A long comment is cut inside the row and never pushes the amount away.
+        auto* comments = new ElidedLabel(cashFlow.comments, this);
+        comments->setObjectName(QStringLiteral("cashFlowComments"));
+        texts->addWidget(comments);
+    }
     auto* amount = tileLabel(formatMoney(cashFlow.amount), QStringLiteral("cashFlowAmount"), struck, this);
     auto* row = new QHBoxLayout(this);
     row->addWidget(leading);
@@ -54,7 +60,8 @@ CashFlowTile::CashFlowTile(const CashFlow& cashFlow, bool deleting, QWidget* par
     }
 
     if (!cashFlow.disabled) {
-        m_delete = new QPushButton(QStringLiteral("🗑 Eliminar"), this);
+        m_delete = new QPushButton(iconFromGlyph(AppIcon::deleteBin, Qt::white, 24), QStringLiteral("Eliminar"), this);
+        m_delete->setMinimumHeight(48);
         m_delete->setObjectName(QStringLiteral("deleteCashFlow%1").arg(cashFlow.id));
         m_delete->setStyleSheet(QStringLiteral("background: #F44336; color: white;"));
         m_delete->hide();

@@ -5,12 +5,13 @@
 #include "features/cash_desk/payment/presentation/debouncer.h"
 #include "features/cash_desk/payment/presentation/paid_payment_row_view.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
+#include "features/cash_desk/payment/presentation/payment_order_lines_view.h"
 #include "features/cash_desk/payment/presentation/payment_row_view.h"
 #include "features/cash_desk/payment/presentation/payment_summary_view.h"
-#include "features/cash_desk/payment/presentation/payment_order_lines_view.h"
 #include "features/cash_desk/payment/presentation/sale_announcer.h"
 #include "ui/messages/top_banner.h"
 #include "ui/router/app_router.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/request_hold.h"
@@ -72,9 +73,9 @@ QWidget* BillPaymentPage::buildOrderCard()
     QFrame* frame = card(this, QStringLiteral("orderCard"));
     auto* column = new QVBoxLayout(frame);
     auto* header = new QHBoxLayout;
-    m_back = new QPushButton(QStringLiteral("←"), frame);
+    m_back = new BackButton(frame);
     m_back->setObjectName(QStringLiteral("paymentBackButton"));
-    connect(m_back, &QPushButton::clicked, this, &BillPaymentPage::goBack);
+    connect(m_back, &BackButton::clicked, this, &BillPaymentPage::goBack);
     header->addWidget(m_back);
     auto* title = new QLabel(QStringLiteral("Ticket"), frame);
     title->setStyleSheet(QStringLiteral("font-weight: bold;"));
@@ -113,6 +114,7 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     header->addWidget(new QLabel(QStringLiteral("Pagos:"), frame), 1);
     m_split = new QPushButton(QStringLiteral("Dividir pagos"), frame);
     m_split->setObjectName(QStringLiteral("splitPaymentsButton"));
+    m_split->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_split, &QPushButton::clicked, this, [this] { QCoro::Task<void> splitting = m_payment->splitPayment(); });
     header->addWidget(m_split);
     m_splitControls = new QWidget(frame);
@@ -120,11 +122,13 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     controls->setContentsMargins(0, 0, 0, 0);
     m_minus = new QPushButton(QStringLiteral("−"), m_splitControls);
     m_minus->setObjectName(QStringLiteral("removeRowButton"));
+    m_minus->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_minus, &QPushButton::clicked, this, [this] { QCoro::Task<void> removing = m_payment->removePaymentRow(); });
     m_unpaidCount = new QLabel(m_splitControls);
     m_unpaidCount->setObjectName(QStringLiteral("unpaidCountLabel"));
     m_plus = new QPushButton(QStringLiteral("+"), m_splitControls);
     m_plus->setObjectName(QStringLiteral("addRowButton"));
+    m_plus->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_plus, &QPushButton::clicked, this, [this] { QCoro::Task<void> splitting = m_payment->splitPayment(); });
     controls->addWidget(m_minus);
     controls->addWidget(m_unpaidCount);
@@ -152,18 +156,22 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     m_closing->setRange(0, 0);
     m_complete = new QPushButton(QStringLiteral("COMPLETAR VENTA"), m_bottom);
     m_complete->setObjectName(QStringLiteral("completeSaleButton"));
+    m_complete->setProperty("posRole", QStringLiteral("filledButton"));
     connect(m_complete, &QPushButton::clicked, this, &BillPaymentPage::completeSale);
     m_printReceipt = new QPushButton(QStringLiteral("IMPRIMIR TICKET"), m_bottom);
     m_printReceipt->setObjectName(QStringLiteral("printReceiptButton"));
+    m_printReceipt->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_printReceipt, &QPushButton::clicked, this, [this] { m_announcer.receipt(m_payment->state(), order()); });
     m_newSale = new QPushButton(QStringLiteral("NUEVA VENTA"), m_bottom);
     m_newSale->setObjectName(QStringLiteral("newSaleButton"));
+    m_newSale->setProperty("posRole", QStringLiteral("filledButton"));
     connect(m_newSale, &QPushButton::clicked, this, [this] {
         if (AppRouter* router = AppRouter::of(this))
             router->pop(true);
     });
     m_leaveUnclosed = new QPushButton(QStringLiteral("SALIR SIN CERRAR"), m_bottom);
     m_leaveUnclosed->setObjectName(QStringLiteral("leaveUnclosedButton"));
+    m_leaveUnclosed->setProperty("posRole", QStringLiteral("outlinedButton"));
     connect(m_leaveUnclosed, &QPushButton::clicked, this, &BillPaymentPage::offerLeavingUnclosed);
     bottom->addWidget(m_closing);
     bottom->addWidget(m_complete);
@@ -349,7 +357,7 @@ void BillPaymentPage::goBack()
         return;
     }
     QPointer<BillPaymentPage> self(this);
-    ConfirmDialog::ask(this, QStringLiteral("¿Esta seguro que desea cancelar los pagos realizados?"),
+    ConfirmDialog::ask(this, QStringLiteral("¿Está seguro que desea cancelar los pagos realizados?"),
                        QStringLiteral("Si sales, perderás los datos de la venta."), this, [self] {
                            if (!self || self->m_payment->state().allRowsPaid())
                                return;

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class BackButton;
 class Debouncer;
 class PaymentController;
 class PaymentSummaryView;
@@ -83,5 +84,5 @@ private:
     QPushButton* m_printReceipt = nullptr;
     QPushButton* m_newSale = nullptr;
     QPushButton* m_leaveUnclosed = nullptr;
-    QPushButton* m_back = nullptr;
+    BackButton* m_back = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "features/cash_desk/payment/presentation/change_amount_dialog.h"
 
 #include "core/formats/decimal_text.h"
+#include "core/forms/amount_text.h"
 #include "core/money/cents.h"
 #include "ui/widgets/labeled_text_field.h"
 
@@ -45,15 +46,22 @@ ChangeAmountDialog* ChangeAmountDialog::open(QWidget* parent, double amount, dou
 
 void ChangeAmountDialog::edited(const QString& text)
 {
-    // Text that is not a number leaves the amount as it was.
-    if (const auto number = parseDecimalText(text))
-        m_value = *number;
-    const money::Cents cents = money::toCents(m_value);
+    // Only an amount the field takes can be given back; anything else is
+    // refused under the field, never turned into another number.
+    const QString trimmed = text.trimmed();
+    const std::optional<double> typed = parseDecimalText(trimmed);
+    const std::optional<double> number = amount_text::read(trimmed);
     std::optional<QString> error;
-    if (cents == 0)
-        error = kInvalid;
-    else if (cents > money::toCents(m_maximum))
+    if (typed && !amount_text::withinLimit(*typed))
         error = kAboveTotal;
+    else if (typed && !amount_text::hasCents(trimmed))
+        error = amount_text::decimalsMessage();
+    else if (!number || money::toCents(*number) <= 0)
+        error = kInvalid;
+    else if (money::toCents(*number) > money::toCents(m_maximum))
+        error = kAboveTotal;
+    if (number)
+        m_value = *number;
     m_field->setErrorText(error);
     m_change->setEnabled(!error);
 }

@@ -43,6 +43,7 @@ PaidPaymentRowView::PaidPaymentRowView(const Payment& row, std::function<void(co
     if (onPrint) {
         auto* print = new QPushButton(QStringLiteral("Imprimir"), this);
         print->setObjectName(QStringLiteral("printSubBillButton"));
+        print->setProperty("posRole", QStringLiteral("outlinedButton"));
         connect(print, &QPushButton::clicked, this, [onPrint, row] { onPrint(row); });
         middle->addWidget(print);
     }

@@ -1,7 +1,7 @@
 #include "features/cash_desk/payment/presentation/payment_input_controller.h"
 
 #include "core/clock/clock_delay.h"
-#include "core/formats/decimal_text.h"
+#include "core/forms/amount_text.h"
 #include "core/formats/money_format.h"
 #include "features/cash_desk/payment/domain/quick_cash_amounts.h"
 
@@ -29,7 +29,7 @@ PaymentInputController::PaymentInputController(const Payment& row, const QList<P
                                                QObject* parent)
     : Controller<PaymentInputState>(
           PaymentInputState{.methodInput = PaymentMethodInput(startingMethod(row, methods), false),
-                            .cashInput = SimpleNumberInput(shortestDecimalText(row.amount), false, 3, 0),
+                            .cashInput = SimpleNumberInput::amount(shortestDecimalText(row.amount), false, 3, 0),
                             .quickAmounts = quickCashAmounts(row.amount)},
           parent)
 {
@@ -53,7 +53,7 @@ void PaymentInputController::selectPaymentMethod(const PaymentMethod& method)
 void PaymentInputController::setReceivedText(const QString& text, double rowAmount)
 {
     PaymentInputState next = state();
-    next.cashInput = SimpleNumberInput(text, false, 1, rowAmount);
+    next.cashInput = SimpleNumberInput::amount(text, false, 1, rowAmount);
     next.status = SendFormStatus::invalid;
     next.isValid = methodAndCashValid(next.cashInput);
     emitState(next);
@@ -63,9 +63,9 @@ bool PaymentInputController::validatePaymentRow(double amount)
 {
     PaymentInputState next = state();
     if (next.cashInput.value().isEmpty())
-        next.cashInput = SimpleNumberInput(shortestDecimalText(amount), false, 3, 0);
+        next.cashInput = SimpleNumberInput::amount(shortestDecimalText(amount), false, 3, 0);
     else
-        next.cashInput = SimpleNumberInput(next.cashInput.value(), false, 1, amount);
+        next.cashInput = SimpleNumberInput::amount(next.cashInput.value(), false, 1, amount);
     if (next.emailInput.value().isEmpty())
         next.emailInput = EmailInput();
     const bool cashChecked = next.isCash() && !next.cashInput.value().isEmpty();
@@ -96,5 +96,5 @@ QCoro::Task<void> PaymentInputController::submitPaymentRow()
 
 std::optional<double> PaymentInputController::cashNumber() const
 {
-    return parseDecimalText(state().cashInput.value());
+    return amount_text::read(state().cashInput.value());
 }

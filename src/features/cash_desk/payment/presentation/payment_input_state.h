@@ -11,12 +11,12 @@
 struct PaymentInputState {
     SendFormStatus status = SendFormStatus::invalid;
     PaymentMethodInput methodInput;
-    SimpleNumberInput cashInput{QString(), true, 3, 0};
+    SimpleNumberInput cashInput = SimpleNumberInput::amount(QString(), true, 3, 0);
     EmailInput emailInput;
     bool isValid = false;
     QList<int> quickAmounts;
 
-    // The chosen method is the cash method, by the download's rule.
+    // The chosen method is cash, by the program's one rule.
     bool isCash() const;
 
     bool operator==(const PaymentInputState&) const = default;

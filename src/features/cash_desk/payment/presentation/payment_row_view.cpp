@@ -39,13 +39,19 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
     auto* amount = new QLabel(QStringLiteral("Total: ") + formatMoney(row.amount), this);
     amount->setObjectName(QStringLiteral("rowAmountLabel"));
     first->addWidget(amount, 1);
-    m_edit = new QPushButton(QStringLiteral("✎"), this);
+    m_edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24), QString(), this);
+    m_edit->setIconSize(QSize(24, 24));
+    m_edit->setMinimumSize(48, 48);
+    m_edit->setFlat(true);
     m_edit->setObjectName(QStringLiteral("editAmountButton"));
     m_edit->setToolTip(QStringLiteral("Cambiar monto"));
     connect(m_edit, &QPushButton::clicked, this, &PaymentRowView::editAmount);
     first->addWidget(m_edit);
     if (!isSingle) {
-        m_delete = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 20), QString(), this);
+        m_delete = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 24), QString(), this);
+        m_delete->setIconSize(QSize(24, 24));
+        m_delete->setMinimumSize(48, 48);
+        m_delete->setFlat(true);
         m_delete->setObjectName(QStringLiteral("deleteRowButton"));
         connect(m_delete, &QPushButton::clicked, this, [this] {
             if (m_bill) {
@@ -81,6 +87,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
     second->addWidget(m_cash, 1);
     m_charge = new QPushButton(QStringLiteral("Cobrar"), this);
     m_charge->setObjectName(QStringLiteral("chargeRowButton"));
+    m_charge->setProperty("posRole", QStringLiteral("filledButton"));
     connect(m_charge, &QPushButton::clicked, this, &PaymentRowView::charge);
     second->addWidget(m_charge);
     m_charging = new QProgressBar(this);
@@ -106,6 +113,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
                 continue;
             auto* button = new QPushButton(method.name, m_methodButtons);
             button->setObjectName(QStringLiteral("methodButton_%1").arg(method.id));
+            button->setProperty("posRole", QStringLiteral("outlinedButton"));
             if (Breakpoints::isWiderThan(parent, Breakpoints::expanded))
                 button->setFixedWidth(300);
             connect(button, &QPushButton::clicked, this, [this, method] { chooseMethod(method); });
@@ -135,6 +143,7 @@ QWidget* PaymentRowView::buildQuickAmounts()
     for (const int value : m_input->state().quickAmounts) {
         auto* chip = new QPushButton(formatMoney(value), chips);
         chip->setObjectName(QStringLiteral("quickAmount_%1").arg(value));
+        chip->setProperty("posRole", QStringLiteral("outlinedButton"));
         connect(chip, &QPushButton::clicked, this, [this, value] {
             m_cash->lineEdit()->setText(QString::number(value));
             m_input->setReceivedText(QString::number(value), m_row.amount);
@@ -168,8 +177,7 @@ void PaymentRowView::render()
     }
     m_charge->setVisible(!submitting);
     m_charging->setVisible(submitting);
-    m_quickAmounts->setVisible(s.methodInput.value().name.trimmed().toLower().contains(QStringLiteral("efectivo"))
-                               && !submitting);
+    m_quickAmounts->setVisible(s.isCash() && !submitting);
     if (m_methodButtons)
         m_methodButtons->setVisible(!submitting);
     m_noMethods->setVisible(m_methods.isEmpty());

@@ -37,6 +37,7 @@ PaymentSummaryView::PaymentSummaryView(const QString& objectName, std::function<
     if (onShowProducts) {
         auto* products = new QPushButton(QStringLiteral("Ver productos"), this);
         products->setObjectName(QStringLiteral("showProductsButton"));
+        products->setProperty("posRole", QStringLiteral("textButton"));
         connect(products, &QPushButton::clicked, this, [onShowProducts] { onShowProducts(); });
         column->addWidget(products);
     }

@@ -7,8 +7,8 @@
 #include <QList>
 
 // What a receipt's lines and payments come to, in cents. A line costs what
-// the order charged for it: (price + options) x quantity by the unit, the
-// price per kilo x the weight plus the options when weighed.
+// the order charged for it: (price + options) x quantity by the unit, its
+// price plus the options when weighed (the price is the weight's amount).
 namespace receipt_amounts {
 
 // The receipt's lines as order lines (all of them already sent).

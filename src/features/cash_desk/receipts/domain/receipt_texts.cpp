@@ -14,7 +14,13 @@ QString folio(const Receipt& receipt)
 
 QString dayKey(const Receipt& receipt)
 {
-    return receipt.closedAt ? formatDate(*receipt.closedAt, UiDateFormats::headerDateFormat) : QString();
+    if (!receipt.closedAt)
+        return QString();
+    // A heading: its first letter is a capital, the weekday's name is not.
+    QString day = formatDate(*receipt.closedAt, UiDateFormats::headerDateFormat);
+    if (!day.isEmpty())
+        day[0] = day[0].toUpper();
+    return day;
 }
 
 QString closingHour(const Receipt& receipt)

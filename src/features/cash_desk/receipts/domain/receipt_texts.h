@@ -11,7 +11,7 @@ namespace receipt_texts {
 // digits: #3-0007, #0-12345.
 QString folio(const Receipt& receipt);
 
-// The receipt's day in the list ("Tuesday, 15 December 2026"), or the empty
+// The receipt's day in the list ("Martes, 15 diciembre 2026"), or the empty
 // text when it carries no closing time.
 QString dayKey(const Receipt& receipt);
 

@@ -3,6 +3,8 @@
 #include "core/formats/money_format.h"
 #include "features/cash_desk/receipts/domain/receipt_amounts.h"
 #include "features/cash_desk/receipts/domain/receipt_texts.h"
+#include "ui/theme/icon_font.h"
+#include "ui/widgets/back_button.h"
 
 #include <QAction>
 #include <QFrame>
@@ -113,10 +115,8 @@ QWidget* ReceiptDetailView::header(bool withBack)
     auto* layout = new QHBoxLayout(bar);
     layout->setContentsMargins(4, 4, 4, 4);
     if (withBack) {
-        auto* back = new QToolButton(bar);
+        auto* back = new BackButton(bar);
         back->setObjectName(QStringLiteral("receiptDetailBack"));
-        back->setArrowType(Qt::LeftArrow);
-        back->setAutoRaise(true);
         connect(back, &QToolButton::clicked, this, &ReceiptDetailView::backRequested);
         layout->addWidget(back);
     }
@@ -124,15 +124,17 @@ QWidget* ReceiptDetailView::header(bool withBack)
 
     auto* menuButton = new QToolButton(bar);
     menuButton->setObjectName(QStringLiteral("receiptDetailMenu"));
-    menuButton->setText(QStringLiteral("⋮"));
+    setIconGlyph(menuButton, AppIcon::moreVert, 24);
+    menuButton->setMinimumSize(48, 48);
     menuButton->setAutoRaise(true);
     menuButton->setPopupMode(QToolButton::InstantPopup);
     auto* menu = new QMenu(menuButton);
     menu->setObjectName(QStringLiteral("receiptDetailMenuList"));
     // Refunds are not made from the terminal: the entry is there and does nothing.
-    QAction* refund = menu->addAction(style()->standardIcon(QStyle::SP_ArrowBack), QStringLiteral("Reembolsar"));
+    const QColor ink = palette().color(QPalette::WindowText);
+    QAction* refund = menu->addAction(iconFromGlyph(AppIcon::replay, ink, 24), QStringLiteral("Reembolsar"));
     refund->setObjectName(QStringLiteral("receiptRefundAction"));
-    QAction* print = menu->addAction(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Imprimir"));
+    QAction* print = menu->addAction(iconFromGlyph(AppIcon::print, ink, 24), QStringLiteral("Imprimir"));
     print->setObjectName(QStringLiteral("receiptPrintAction"));
     connect(print, &QAction::triggered, this, [this] { Q_EMIT printRequested(m_receipt); });
     menuButton->setMenu(menu);

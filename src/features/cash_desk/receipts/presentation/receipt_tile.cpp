@@ -4,6 +4,7 @@
 #include "core/money/cents.h"
 #include "features/cash_desk/receipts/domain/receipt_amounts.h"
 #include "features/cash_desk/receipts/domain/receipt_texts.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,8 +28,8 @@ ReceiptTile::ReceiptTile(const Receipt& receipt, QWidget* parent) : QPushButton(
     setFlat(true);
     setCheckable(false);
 
-    auto* icon = new QLabel(this);
-    icon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(24, 24));
+    auto* icon = m_icon = new QLabel(this);
+    paintIcon();
     const double total = money::fromCents(receipt_amounts::linesTotalCents(receipt));
     auto* title = label(formatShortestMoney(total), QStringLiteral("receiptTileTotal"), this);
     auto* subtitle = label(receipt_texts::closingHour(receipt), QStringLiteral("receiptTileHour"), this);
@@ -55,8 +56,16 @@ void ReceiptTile::setSelected(bool selected)
     setProperty("selected", selected);
     setAutoFillBackground(selected);
     setBackgroundRole(selected ? QPalette::Highlight : QPalette::Button);
+    paintIcon();
     style()->unpolish(this);
     style()->polish(this);
+}
+
+// The icon takes the colour of the texts beside it, on the highlight too.
+void ReceiptTile::paintIcon()
+{
+    const QColor ink = palette().color(m_selected ? QPalette::HighlightedText : QPalette::WindowText);
+    m_icon->setPixmap(iconFromGlyph(AppIcon::receipt, ink, 24).pixmap(24, 24));
 }
 
 QSize ReceiptTile::sizeHint() const

@@ -4,6 +4,8 @@
 
 #include <QPushButton>
 
+class QLabel;
+
 // One receipt of the list: its total, its closing hour and its folio.
 class ReceiptTile : public QPushButton {
     Q_OBJECT
@@ -21,6 +23,9 @@ Q_SIGNALS:
     void tapped(const Receipt& receipt);
 
 private:
+    void paintIcon();
+
     Receipt m_receipt;
+    QLabel* m_icon = nullptr;
     bool m_selected = false;
 };

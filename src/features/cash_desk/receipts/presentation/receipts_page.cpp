@@ -2,11 +2,8 @@
 
 #include "features/cash_desk/receipts/presentation/receipts_controller.h"
 #include "features/cash_desk/receipts/presentation/receipts_view.h"
-#include "ui/router/app_router.h"
+#include "ui/widgets/app_bar.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -24,20 +21,7 @@ ReceiptsPage::ReceiptsPage(std::shared_ptr<ReceiptsController> controller, Recei
     setObjectName(QStringLiteral("receiptsPage"));
     const qint64 restaurantId = restaurantIdOf(hooks);
 
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("appBar"));
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
-    auto* title = new QLabel(QStringLiteral("Recibos"), appBar);
-    title->setObjectName(QStringLiteral("appBarTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->addWidget(back);
-    barLayout->addWidget(title, 1);
+    auto* appBar = new AppBar(QStringLiteral("Recibos"), this);
 
     m_view = new ReceiptsView(m_controller.get(), restaurantId, std::move(hooks), this);
     auto* layout = new QVBoxLayout(this);
@@ -45,10 +29,6 @@ ReceiptsPage::ReceiptsPage(std::shared_ptr<ReceiptsController> controller, Recei
     layout->addWidget(appBar);
     layout->addWidget(m_view, 1);
 
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
 
     QCoro::Task<void> loading = m_controller->loadFirstReceiptsPage(restaurantId);
 }

@@ -1,14 +1,11 @@
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 
+#include "model/catalog/payment_method.h"
+
 #include <algorithm>
 
 using money::Cents;
 using money::toCents;
-
-bool CashClosingFigures::isCashMethod(const QString& paymentMethod)
-{
-    return paymentMethod.toLower().contains(QStringLiteral("efectivo"));
-}
 
 Cents CashClosingFigures::flowTotal(const QList<CashFlow>& cashFlows, CashFlowType type)
 {
@@ -30,7 +27,7 @@ CashClosingFigures CashClosingFigures::of(const Shift& shift, Cents deposits, Ce
     for (const ShiftPaymentTotal& payment : shift.payments) {
         const Cents amount = toCents(payment.amount);
         f.grossSales += amount;
-        (isCashMethod(payment.paymentMethod) ? f.cashSales : f.nonCashSales) += amount;
+        (PaymentMethod::isCashName(payment.paymentMethod) ? f.cashSales : f.nonCashSales) += amount;
     }
     f.expectedCash = f.startAmount + f.cashSales + deposits - outflows;
 
@@ -38,7 +35,7 @@ CashClosingFigures CashClosingFigures::of(const Shift& shift, Cents deposits, Ce
     for (const ShiftClosingAmount& entry : shift.amounts) {
         const Cents amount = toCents(entry.amount);
         declared += amount;
-        if (isCashMethod(entry.paymentMethod)) {
+        if (PaymentMethod::isCashName(entry.paymentMethod)) {
             f.differences.append(amount - f.expectedCash);
             continue;
         }

@@ -7,7 +7,7 @@
 #include <QList>
 
 // The money of a shift's cash closing, each sum taken once, in cents.
-// A payment method is cash when its name, in lower case, contains "efectivo".
+// Cash is told by the program's one rule (PaymentMethod::isCashName).
 struct CashClosingFigures {
     money::Cents startAmount = 0;
     money::Cents cashSales = 0;    // every cash entry of the sales
@@ -19,7 +19,6 @@ struct CashClosingFigures {
     QList<money::Cents> differences; // one per declared amount, in order
     money::Cents totalDifference = 0;
 
-    static bool isCashMethod(const QString& paymentMethod);
     // The enabled cash flows of the type.
     static money::Cents flowTotal(const QList<CashFlow>& cashFlows, CashFlowType type);
     static CashClosingFigures of(const Shift& shift, money::Cents deposits, money::Cents outflows);

@@ -2,6 +2,7 @@
 
 #include "core/formats/date_format.h"
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
+#include "model/catalog/payment_method.h"
 #include "ui/theme/breakpoints.h"
 
 #include <QBoxLayout>
@@ -74,10 +75,12 @@ void CashClosingView::fillRows()
 
     if (!in.isClosed) {
         m_actions = new QWidget(m_card);
-        auto* manage = new QPushButton(QStringLiteral("Gestion de tesorería"), m_actions);
+        auto* manage = new QPushButton(QStringLiteral("Gestión de tesorería"), m_actions);
         manage->setObjectName(QStringLiteral("manageCashFlowsButton"));
+        manage->setProperty("posRole", QStringLiteral("outlinedButton"));
         auto* close = new QPushButton(QStringLiteral("Cerrar turno"), m_actions);
         close->setObjectName(QStringLiteral("closeShiftButton"));
+        close->setProperty("posRole", QStringLiteral("filledButton"));
         connect(manage, &QPushButton::clicked, this, &CashClosingView::manageCashFlowsRequested);
         connect(close, &QPushButton::clicked, this, &CashClosingView::closeRequested);
         auto* actions = new QBoxLayout(QBoxLayout::LeftToRight, m_actions);
@@ -97,7 +100,7 @@ void CashClosingView::fillRows()
         addRow(QStringLiteral("closedBy"), QStringLiteral("Cerrado: ") + closer, timeText(shift.endTime));
     }
     addDivider();
-    addTitle(QStringLiteral("drawerTitle"), QStringLiteral("Cajon de efectivo"));
+    addTitle(QStringLiteral("drawerTitle"), QStringLiteral("Cajón de efectivo"));
 
     const CashClosingFigures f = CashClosingFigures::of(shift, in.deposits, in.outflows);
     addRow(QStringLiteral("startAmount"), QStringLiteral("Fondo de caja anterior"), moneyText(f.startAmount));
@@ -110,7 +113,7 @@ void CashClosingView::fillRows()
     addRow(QStringLiteral("cashSales"), QStringLiteral("Cobros en efectivo"), moneyText(f.cashSales));
     addRow(QStringLiteral("deposits"), QStringLiteral("Depositado"), moneyText(f.deposits));
     addRow(QStringLiteral("outflows"), QStringLiteral("Pagos/Salidas"), moneyText(f.outflows));
-    addRow(QStringLiteral("expectedCash"), QStringLiteral("Efectivo teorico en caja"),
+    addRow(QStringLiteral("expectedCash"), QStringLiteral("Efectivo teórico en caja"),
            moneyText(std::max<money::Cents>(f.expectedCash, 0)), true);
     addDivider();
     addTitle(QStringLiteral("salesTitle"), QStringLiteral("Resumen de ventas"));
@@ -132,7 +135,7 @@ void CashClosingView::fillRows()
     for (qsizetype i = 0; i < shift.amounts.size(); ++i) {
         const QString method = shift.amounts[i].paymentMethod;
         addRow(QStringLiteral("difference%1").arg(i),
-               CashClosingFigures::isCashMethod(method) ? QStringLiteral("Efectivo") : method,
+               PaymentMethod::isCashName(method) ? QStringLiteral("Efectivo") : method,
                moneyText(f.differences[i]));
     }
     addRow(QStringLiteral("totalDifference"), QStringLiteral("Descuadre"), moneyText(f.totalDifference), true);

@@ -1,6 +1,6 @@
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
 
-#include "core/formats/decimal_text.h"
+#include "core/forms/amount_text.h"
 #include "core/forms/simple_number_input.h"
 #include "core/money/cents.h"
 
@@ -45,10 +45,10 @@ std::variant<double, QString> CloseShiftController::countedAmount(const QString&
 {
     if (text.trimmed().isEmpty())
         return 0.0;
-    const SimpleNumberInput input(text, false, 1, 0);
+    const SimpleNumberInput input = SimpleNumberInput::amount(text, false, 1, 0);
     if (const auto error = input.error())
         return input.message(*error);
-    return *parseDecimalText(text);
+    return *amount_text::read(text);
 }
 
 void CloseShiftController::setFieldText(const QString& field, const QString& text,

@@ -2,6 +2,7 @@
 
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/request_hold.h"
 
@@ -33,7 +34,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     auto* content = new QWidget();
     auto* column = new QVBoxLayout(content);
     auto* header = new QHBoxLayout();
-    m_back = new QPushButton(QStringLiteral("←"), content);
+    m_back = new BackButton(content);
     m_back->setObjectName(QStringLiteral("closeShiftBackButton"));
     header->addWidget(m_back);
     auto* title = new QLabel(QStringLiteral("Cierre de caja"), content);
@@ -70,6 +71,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     column->addWidget(m_refusal);
     m_submit = new QPushButton(QStringLiteral("Cerrar turno"), content);
     m_submit->setObjectName(QStringLiteral("submitCloseShiftButton"));
+    m_submit->setProperty("posRole", QStringLiteral("filledButton"));
     column->addWidget(m_submit);
     for (LabeledTextField* field : std::as_const(m_methodFields))
         m_hold->guard(field);
@@ -82,7 +84,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
 
-    connect(m_back, &QPushButton::clicked, this, &CloseShiftDialog::reject);
+    connect(m_back, &BackButton::clicked, this, &CloseShiftDialog::reject);
     connect(m_printReport, &QCheckBox::clicked, m_controller.get(), &CloseShiftController::togglePrintReport);
     connect(m_submit, &QPushButton::clicked, this, [this] {
         const CashClosingFigures figures = CashClosingFigures::of(m_shift, 0, 0);

@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class BackButton;
 class CloseShiftController;
 class LabeledTextField;
 class QCheckBox;
@@ -51,7 +52,7 @@ private:
     LabeledTextField* m_finalCash = nullptr;
     QCheckBox* m_printReport = nullptr;
     QPushButton* m_submit = nullptr;
-    QPushButton* m_back = nullptr;
+    BackButton* m_back = nullptr;
     QProgressBar* m_progress = nullptr;
     QLabel* m_refusal = nullptr;
     RequestHold* m_hold = nullptr;

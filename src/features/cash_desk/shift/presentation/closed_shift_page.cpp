@@ -5,6 +5,8 @@
 #include "features/cash_desk/shift/presentation/cash_closing_view.h"
 #include "features/cash_desk/shift/presentation/shift_controller.h"
 #include "ui/router/app_router.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/load_state_view.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -19,37 +21,21 @@ ClosedShiftPage::ClosedShiftPage(ServiceRegistry& registry, ShiftScreenHooks hoo
     : QWidget(parent), m_hooks(std::move(hooks)), m_shiftId(shift.id), m_controller(registry.get<ShiftController>())
 {
     setObjectName(QStringLiteral("closedShiftPage"));
-    auto* appBar = new QWidget(this);
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    auto* title = new QLabel(QStringLiteral("Cuadre de efectivo"), appBar);
-    title->setObjectName(QStringLiteral("appBarTitle"));
+    auto* appBar = new AppBar(QStringLiteral("Cuadre de efectivo"), this);
     auto* print = m_print = new QToolButton(appBar);
     print->setObjectName(QStringLiteral("closedShiftPrintButton"));
     print->setText(QStringLiteral("Imprimir"));
-    auto* bar = new QHBoxLayout(appBar);
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
-    bar->addWidget(print);
+    print->setAutoRaise(true);
+    print->setMinimumSize(48, 48);
+    appBar->addAction(print);
 
     auto* body = new QWidget();
     auto* column = new QVBoxLayout(body);
-    m_progress = new QProgressBar(body);
-    m_progress->setObjectName(QStringLiteral("closedShiftProgress"));
-    m_progress->setRange(0, 0);
-    m_error = new QWidget(body);
-    m_errorText = new QLabel(m_error);
-    m_errorText->setObjectName(QStringLiteral("closedShiftError"));
-    m_errorText->setWordWrap(true);
-    auto* retry = new QPushButton(QStringLiteral("Reintentar"), m_error);
-    retry->setObjectName(QStringLiteral("closedShiftRetryButton"));
-    auto* errorLayout = new QVBoxLayout(m_error);
-    errorLayout->addWidget(m_errorText);
-    errorLayout->addWidget(retry);
+    m_load = new LoadStateView({QStringLiteral("closedShiftProgress"), QStringLiteral("closedShiftError"),
+                                QStringLiteral("closedShiftRetryButton")},
+                               body);
     m_closing = new CashClosingView(body);
-    column->addWidget(m_progress);
-    column->addWidget(m_error);
+    column->addWidget(m_load);
     column->addWidget(m_closing);
     column->addStretch();
     auto* scroll = new QScrollArea(this);
@@ -61,12 +47,8 @@ ClosedShiftPage::ClosedShiftPage(ServiceRegistry& registry, ShiftScreenHooks hoo
     layout->addWidget(appBar);
     layout->addWidget(scroll, 1);
 
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
     connect(print, &QToolButton::clicked, this, &ClosedShiftPage::printReport);
-    connect(retry, &QPushButton::clicked, this, [this] { QCoro::Task<void> loading = m_controller->loadClosedShift(m_shiftId); });
+    connect(m_load, &LoadStateView::retryRequested, this, [this] { QCoro::Task<void> loading = m_controller->loadClosedShift(m_shiftId); });
     connect(m_controller.get(), &ControllerBase::stateChanged, this, &ClosedShiftPage::render);
     for (const QPointer<ControllerBase>& publisher : m_hooks.publishers) {
         if (publisher)
@@ -85,9 +67,7 @@ void ClosedShiftPage::render()
 {
     const ShiftState& s = m_controller->state();
     const bool loading = s.status == BlocDataStatus::loading || s.status == BlocDataStatus::initial;
-    m_progress->setVisible(loading);
-    m_error->setVisible(!loading && s.loadFailed());
-    m_errorText->setText(s.message);
+    m_load->present(loading, s.loadFailed(), s.message);
     m_closing->setVisible(!loading && !s.loadFailed());
     // An empty report is no report: printing waits for the shift itself.
     m_print->setVisible(isLoaded());

@@ -9,7 +9,7 @@
 
 class CashClosingView;
 class QLabel;
-class QProgressBar;
+class LoadStateView;
 class QPushButton;
 class QToolButton;
 class ServiceRegistry;
@@ -34,9 +34,7 @@ private:
     ShiftScreenHooks m_hooks;
     qint64 m_shiftId;
     std::shared_ptr<ShiftController> m_controller;
-    QProgressBar* m_progress = nullptr;
-    QWidget* m_error = nullptr;
-    QLabel* m_errorText = nullptr;
+    LoadStateView* m_load = nullptr;
     CashClosingView* m_closing = nullptr;
     QToolButton* m_print = nullptr;
 };

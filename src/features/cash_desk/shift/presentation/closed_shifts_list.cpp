@@ -1,4 +1,6 @@
 #include "features/cash_desk/shift/presentation/closed_shifts_list.h"
+#include "ui/theme/icon_font.h"
+#include "ui/widgets/back_button.h"
 
 #include "features/cash_desk/shift/presentation/closed_shifts_controller.h"
 
@@ -17,7 +19,7 @@ ClosedShiftsList::ClosedShiftsList(QWidget* parent, std::shared_ptr<ClosedShifts
     setWindowModality(Qt::WindowModal);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* header = new QHBoxLayout();
-    auto* back = new QPushButton(QStringLiteral("←"), this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("closedShiftsBackButton"));
     auto* title = new QLabel(QStringLiteral("Caja"), this);
     title->setObjectName(QStringLiteral("closedShiftsTitle"));
@@ -36,7 +38,7 @@ ClosedShiftsList::ClosedShiftsList(QWidget* parent, std::shared_ptr<ClosedShifts
     layout->addLayout(header);
     layout->addWidget(m_progress);
     layout->addWidget(scroll, 1);
-    connect(back, &QPushButton::clicked, this, &QDialog::reject);
+    connect(back, &BackButton::clicked, this, &QDialog::reject);
     connect(m_controller.get(), &ControllerBase::stateChanged, this, &ClosedShiftsList::render);
     render();
 }
@@ -60,12 +62,15 @@ void ClosedShiftsList::render()
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const Shift& shift = shown[i];
-        auto* row = new QPushButton(QStringLiteral("🕘  ") + ClosedShiftsController::rowTitle(shift) + u'\n'
+        auto* row = new QPushButton(iconFromGlyph(AppIcon::history, palette().color(QPalette::WindowText), 24),
+                                    ClosedShiftsController::rowTitle(shift) + u'\n'
                                         + ClosedShiftsController::rowSubtitle(shift),
                                     this);
+        row->setIconSize(QSize(24, 24));
+        row->setMinimumHeight(56);
         row->setObjectName(QStringLiteral("closedShiftRow%1").arg(shift.id));
         row->setFlat(true);
-        row->setStyleSheet(QStringLiteral("text-align: left; border-bottom: 1px solid palette(mid);"));
+        row->setStyleSheet(QStringLiteral("text-align: left; padding: 8px; border-bottom: 1px solid palette(mid);"));
         connect(row, &QPushButton::clicked, this, [this, shift] { Q_EMIT shiftChosen(shift); });
         m_rows->insertWidget(m_rows->count() - 1, row);
     }

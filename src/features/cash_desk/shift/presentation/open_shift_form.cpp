@@ -24,6 +24,7 @@ OpenShiftForm::OpenShiftForm(QWidget* parent) : QWidget(parent)
     m_fieldSlot = new QVBoxLayout();
     m_submit = new QPushButton(QStringLiteral("ABRIR EL TURNO"), card);
     m_submit->setObjectName(QStringLiteral("openShiftButton"));
+    m_submit->setProperty("posRole", QStringLiteral("filledButton"));
     m_hold = new RequestHold(this);
     m_progress = m_hold->makeIndicator(card, QStringLiteral("openShiftProgress"));
     m_hold->guard(m_submit);

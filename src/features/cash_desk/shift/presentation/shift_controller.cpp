@@ -1,6 +1,6 @@
 #include "features/cash_desk/shift/presentation/shift_controller.h"
 
-#include "core/formats/decimal_text.h"
+#include "core/forms/amount_text.h"
 
 #include <QPointer>
 
@@ -8,7 +8,8 @@ namespace {
 
 SimpleNumberInput amountInput(const QString& text, bool pristine)
 {
-    return SimpleNumberInput(text, pristine, 1, 0);
+    // An empty field means an opening fund of 0: nothing to say under it.
+    return SimpleNumberInput::amount(text, pristine || text.trimmed().isEmpty(), 1, 0);
 }
 
 } // namespace
@@ -153,7 +154,7 @@ std::optional<double> ShiftController::openingAmount(const QString& text)
 {
     if (text.trimmed().isEmpty())
         return 0.0;
-    const std::optional<double> amount = parseDecimalText(text);
+    const std::optional<double> amount = amount_text::read(text);
     if (!amount || *amount < 0)
         return std::nullopt;
     return amount;

@@ -13,6 +13,8 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/load_state_view.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -30,6 +32,8 @@ QToolButton* barButton(QWidget* parent, const QString& objectName, const QString
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setText(text);
+    button->setAutoRaise(true);
+    button->setMinimumSize(48, 48);
     return button;
 }
 
@@ -43,38 +47,20 @@ ShiftPage::ShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget*
     , m_printing(registry.get<PrintRequests>())
 {
     setObjectName(QStringLiteral("shiftPage"));
-    auto* appBar = new QWidget(this);
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    auto* title = new QLabel(QStringLiteral("Turno"), appBar);
-    title->setObjectName(QStringLiteral("appBarTitle"));
+    auto* appBar = new AppBar(QStringLiteral("Turno"), this);
     auto* history = barButton(appBar, QStringLiteral("shiftHistoryButton"), QStringLiteral("Historial"));
     m_print = barButton(appBar, QStringLiteral("shiftPrintButton"), QStringLiteral("Imprimir"));
-    auto* bar = new QHBoxLayout(appBar);
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
-    bar->addWidget(history);
-    bar->addWidget(m_print);
+    appBar->addAction(history);
+    appBar->addAction(m_print);
 
     auto* body = new QWidget();
     auto* column = new QVBoxLayout(body);
-    m_progress = new QProgressBar(body);
-    m_progress->setObjectName(QStringLiteral("shiftProgress"));
-    m_progress->setRange(0, 0);
-    m_error = new QWidget(body);
-    m_errorText = new QLabel(m_error);
-    m_errorText->setObjectName(QStringLiteral("shiftLoadError"));
-    m_errorText->setWordWrap(true);
-    auto* retry = new QPushButton(QStringLiteral("Reintentar"), m_error);
-    retry->setObjectName(QStringLiteral("shiftRetryButton"));
-    auto* errorLayout = new QVBoxLayout(m_error);
-    errorLayout->addWidget(m_errorText);
-    errorLayout->addWidget(retry);
+    m_load = new LoadStateView({QStringLiteral("shiftProgress"), QStringLiteral("shiftLoadError"),
+                                QStringLiteral("shiftRetryButton")},
+                               body);
     m_form = new OpenShiftForm(body);
     m_closing = new CashClosingView(body);
-    column->addWidget(m_progress);
-    column->addWidget(m_error);
+    column->addWidget(m_load);
     column->addWidget(m_form);
     column->addWidget(m_closing);
     column->addStretch();
@@ -87,10 +73,6 @@ ShiftPage::ShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget*
     layout->addWidget(appBar);
     layout->addWidget(scroll, 1);
 
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
     connect(history, &QToolButton::clicked, this, [this] {
         askPermission(this, m_hooks.employee(), RolePermission::viewCashClosing, [self = QPointer(this)] {
             if (self)
@@ -103,7 +85,7 @@ ShiftPage::ShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget*
                 self->printReport();
         });
     });
-    connect(retry, &QPushButton::clicked, this, [this] {
+    connect(m_load, &LoadStateView::retryRequested, this, [this] {
         QCoro::Task<void> loading = m_controller->loadShift(m_controller->state().requestedShiftId);
     });
     connect(m_form, &OpenShiftForm::amountChanged, m_controller.get(), &ShiftController::setOpenShiftAmount);
@@ -152,9 +134,7 @@ void ShiftPage::render()
     // A shift that is open but could not be read is retried, never taken
     // for "no open shift": opening another would leave two open.
     const bool failed = !loading && s.loadFailed();
-    m_progress->setVisible(loading);
-    m_error->setVisible(failed);
-    m_errorText->setText(s.message);
+    m_load->present(loading, failed, s.message);
     m_form->setVisible(!loading && !failed && s.shift.isEmpty());
     m_closing->setVisible(!loading && !failed && !s.shift.isEmpty());
     m_form->render(s);

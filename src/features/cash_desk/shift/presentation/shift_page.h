@@ -10,7 +10,7 @@
 class CashClosingView;
 class OpenShiftForm;
 class QLabel;
-class QProgressBar;
+class LoadStateView;
 class QToolButton;
 class ServiceRegistry;
 class ShiftController;
@@ -41,9 +41,7 @@ private:
     std::shared_ptr<ShiftController> m_controller;
     std::shared_ptr<PrintRequests> m_printing;
     QToolButton* m_print = nullptr;
-    QProgressBar* m_progress = nullptr;
-    QWidget* m_error = nullptr;
-    QLabel* m_errorText = nullptr;
+    LoadStateView* m_load = nullptr;
     OpenShiftForm* m_form = nullptr;
     CashClosingView* m_closing = nullptr;
     std::optional<SendFormStatus> m_lastOpenStatus;

@@ -16,7 +16,7 @@ struct ShiftState {
     QList<CashFlow> cashFlows;    // as last read from the store
     QString message;              // the last failure's text
     SendFormStatus openStatus = SendFormStatus::invalid;
-    SimpleNumberInput amount{QString(), true, 1, 0};
+    SimpleNumberInput amount = SimpleNumberInput::amount(QString(), true, 1, 0);
     bool hideAmountField = false;
     // The shift the last load asked for: a failed load of it is retried,
     // never taken for "no open shift".

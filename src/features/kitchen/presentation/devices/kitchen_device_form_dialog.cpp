@@ -5,6 +5,7 @@
 #include "ui/messages/toast.h"
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/back_button.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -25,10 +26,8 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(420);
 
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("kitchenDeviceFormBack"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
     auto* title = new QLabel(QStringLiteral("Agregar pantalla de cocina"), this);
     title->setObjectName(QStringLiteral("kitchenDeviceFormTitle"));
     m_save = new QPushButton(QStringLiteral("GUARDAR"), this);
@@ -47,7 +46,7 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
                                    .initialValue = s.nameInput.value()},
                                   this);
     m_address = new LabeledTextField({.objectName = QStringLiteral("kitchenDeviceAddressField"),
-                                      .label = QStringLiteral("Direccion IP"),
+                                      .label = QStringLiteral("Dirección IP"),
                                       .onChanged = [this](const QString& text) { m_controller->setIpAddress(text); },
                                       .initialValue = s.ipInput.value(),
                                       .keyboardType = KeyboardType::number},
@@ -66,6 +65,7 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
 
     m_test = new QPushButton(QStringLiteral("Probar pantalla de cocina"), this);
     m_test->setObjectName(QStringLiteral("kitchenDeviceTestButton"));
+    m_test->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_test->setAutoDefault(false);
 
     auto* layout = new QVBoxLayout(this);

@@ -15,7 +15,7 @@
 class KitchenDevicesController : public Controller<KitchenDevicesState> {
     Q_OBJECT
 public:
-    static inline const QString kTestFailedText = QStringLiteral("Fallo de concexión con el dispositivo");
+    static inline const QString kTestFailedText = QStringLiteral("Fallo de conexión con el dispositivo");
 
     KitchenDevicesController(GetKitchenDevices getKitchenDevices, CreateKitchenDevice createKitchenDevice,
                              UpdateKitchenDevice updateKitchenDevice, DeleteKitchenDevice deleteKitchenDevice,

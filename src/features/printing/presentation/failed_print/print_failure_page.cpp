@@ -3,6 +3,10 @@
 #include "features/printing/presentation/failed_print/failed_print_item.h"
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "ui/router/app_router.h"
+#include "ui/theme/icon_font.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/elided_label.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -36,44 +40,32 @@ PrintFailurePage::PrintFailurePage(std::shared_ptr<FailedPrintJobsBoard> board,
 {
     setObjectName(QStringLiteral("printFailurePage"));
 
-    auto* bar = new QHBoxLayout;
-    auto* back = new QToolButton(this);
-    back->setObjectName(QStringLiteral("printFailureBack"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back->setIconSize(QSize(28, 28));
-    back->setAutoRaise(true);
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
-    auto* title = new QLabel(kTitle, this);
-    title->setObjectName(QStringLiteral("printFailureTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    title->setFont(titleFont);
+    auto* appBar = new AppBar(kTitle, this);
+    appBar->backButton()->setObjectName(QStringLiteral("printFailureBack"));
+    appBar->titleLabel()->setObjectName(QStringLiteral("printFailureTitle"));
 
     m_retryAll->setObjectName(QStringLiteral("printFailureRetryAll"));
     m_retryAll->setText(QStringLiteral("Reintentar todo"));
     m_retryAll->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_retryAll->setAutoRaise(true);
+    m_retryAll->setMinimumHeight(48);
     connect(m_retryAll, &QToolButton::clicked, this, [this] { m_board->retryAll(m_restaurant()); });
 
     m_dismissAll->setObjectName(QStringLiteral("printFailureDismissAll"));
     m_dismissAll->setToolTip(QStringLiteral("Descartar todo"));
     m_dismissAll->setIconSize(QSize(28, 28));
-    m_dismissAll->setFixedSize(44, 44);
+    m_dismissAll->setFixedSize(48, 48);
     m_dismissAll->setAutoRaise(true);
     // The button still reacts while the progress shows in it.
     m_dismissing->setObjectName(QStringLiteral("printFailureDismissing"));
     m_dismissing->setRange(0, 0);
     m_dismissing->setTextVisible(false);
-    m_dismissing->setGeometry(8, 18, 28, 8);
+    m_dismissing->setGeometry(10, 20, 28, 8);
     m_dismissing->setAttribute(Qt::WA_TransparentForMouseEvents);
     connect(m_dismissAll, &QToolButton::clicked, this, [this] { m_board->dismissAll(); });
 
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
-    bar->addWidget(m_retryAll);
-    bar->addWidget(m_dismissAll);
+    appBar->addAction(m_retryAll);
+    appBar->addAction(m_dismissAll);
 
     m_rows->setContentsMargins(16, 0, 16, 0);
     m_rows->setSpacing(0);
@@ -90,7 +82,7 @@ PrintFailurePage::PrintFailurePage(std::shared_ptr<FailedPrintJobsBoard> board,
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addLayout(bar);
+    layout->addWidget(appBar);
     layout->addWidget(scroll, 1);
 
     connect(m_board.get(), &FailedPrints::changed, this, &PrintFailurePage::boardChanged);
@@ -132,7 +124,7 @@ void PrintFailurePage::showEvent(QShowEvent* event)
 void PrintFailurePage::rebuild()
 {
     const bool dismissing = m_board->dismissing();
-    m_dismissAll->setIcon(dismissing ? QIcon() : style()->standardIcon(QStyle::SP_TrashIcon));
+    m_dismissAll->setIcon(dismissing ? QIcon() : iconFromGlyph(AppIcon::deleteBin, palette().color(QPalette::ButtonText), 24));
     m_dismissing->setVisible(dismissing);
 
     // A row may be rebuilt away from inside its own button's click.
@@ -190,10 +182,12 @@ QWidget* PrintFailurePage::row(int index, const FailedPrintItem& item)
     auto* buttons = new QHBoxLayout;
     auto* retry = new QPushButton(QStringLiteral("Reintentar"), row);
     retry->setObjectName(QStringLiteral("failedPrintRetry"));
+    retry->setProperty("posRole", QStringLiteral("outlinedButton"));
     // A message on its way is not sent twice; its row stays until it arrives.
     retry->setEnabled(!(kitchen && kitchen->retrying));
     auto* dismiss = new QPushButton(QStringLiteral("Descartar"), row);
     dismiss->setObjectName(QStringLiteral("failedPrintDismiss"));
+    dismiss->setProperty("posRole", QStringLiteral("textButton"));
     dismiss->setFlat(true);
     // The row's item is looked up when pressed: the list may have changed.
     connect(retry, &QPushButton::clicked, this, [this, index] {

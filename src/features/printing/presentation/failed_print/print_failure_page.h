@@ -22,9 +22,9 @@ class PrintFailurePage : public QWidget {
 public:
     static inline const QString kTitle = QStringLiteral("Error al imprimir");
     static inline const QString kHint =
-        QStringLiteral("Asegurate de que este encendida y conectada la impresora y vuelva a intentarlo.");
+        QStringLiteral("Asegúrate de que esté encendida y conectada la impresora y vuelva a intentarlo.");
     static inline const QString kKitchenHint =
-        QStringLiteral("Asegurate de que este encendida y conectada la pantalla de cocina y vuelva a intentarlo.");
+        QStringLiteral("Asegúrate de que esté encendida y conectada la pantalla de cocina y vuelva a intentarlo.");
     // A kitchen row's ticket line, by the ticket's name.
     static inline const QString kKitchenOrder = QStringLiteral("Comanda: %1");
     static inline const QString kKitchenCancellation = QStringLiteral("Cancelación: %1");

@@ -18,8 +18,8 @@
 namespace {
 
 const QString kHintText = QStringLiteral(
-    "Añade a una página los articulos y categorías más usados para acceder a ellos rápidamente. Presiona sobre la "
-    "cuadricula y mantén pulsado durante unos segundos.");
+    "Añade a una página los artículos y categorías más usados para acceder a ellos rápidamente. Presiona sobre la "
+    "cuadrícula y mantén pulsado durante unos segundos.");
 
 QWidget* hintBox(QWidget* parent)
 {

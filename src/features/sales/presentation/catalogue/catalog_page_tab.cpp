@@ -1,8 +1,10 @@
 #include "features/sales/presentation/catalogue/catalog_page_tab.h"
 
 #include "features/sales/presentation/catalogue/catalogue_icon.h"
+#include "ui/theme/icon_font.h"
 #include "ui/theme/theme_style.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenu>
@@ -89,7 +91,8 @@ void CatalogPageTab::openOptions()
     menu->setObjectName(QStringLiteral("pageTabMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (TabOption option : {TabOption::moveLeft, TabOption::moveRight, TabOption::edit, TabOption::delete_}) {
-        QAction* action = menu->addAction(label(option));
+        QAction* action = menu->addAction(iconFromGlyph(appIconOf(icon(option)), palette().color(QPalette::WindowText), 24),
+                                          label(option));
         action->setObjectName(QStringLiteral("tabOption_") + enumName(option));
         action->setEnabled(isAvailable(option, m_flags));
         connect(action, &QAction::triggered, this, [this, option] { Q_EMIT optionChosen(option); });

@@ -66,7 +66,7 @@ void CatalogPagesView::setDataDownloadRunning(bool running)
 
 QString CatalogPagesView::pageTitle(const CatalogPage& page, qsizetype place)
 {
-    return page.name.isEmpty() ? QStringLiteral("PAGINA: ") + QString::number(place + 1) : page.name;
+    return page.name.isEmpty() ? QStringLiteral("PÁGINA: ") + QString::number(place + 1) : page.name;
 }
 
 bool CatalogPagesView::tabRowShown() const
@@ -154,6 +154,7 @@ void CatalogPagesView::renderTabs()
     } else if (s.pages.size() < kMaxPages) {
         auto* add = new QPushButton(QStringLiteral("Añadir página"), m_tabRow);
         add->setObjectName(QStringLiteral("addPageButton"));
+        add->setProperty("posRole", QStringLiteral("textButton"));
         connect(add, &QPushButton::clicked, this, [this] {
             if (m_pages)
                 m_pages->addPage();

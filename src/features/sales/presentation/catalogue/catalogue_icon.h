@@ -6,8 +6,7 @@
 class QColor;
 class QLabel;
 
-// The icons of the catalogue views, from the Material Icons font (a plain
-// sign when the font is missing).
+// The icons of the catalogue views, drawn from the application's icon font.
 enum class CatalogueIcon { search, close, grid, list, back, options, add, info, category, empty, touch };
 
 QIcon catalogueIcon(CatalogueIcon icon, const QColor& color, int size = 24);

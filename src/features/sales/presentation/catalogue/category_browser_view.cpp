@@ -33,7 +33,7 @@ CategoryBrowserView::CategoryBrowserView(const QString& title, const Category& c
                                          QWidget* parent)
     : QWidget(parent), m_title(title), m_category(category), m_pages(pages),
       m_search(new CatalogSearchController(this)), m_back(new QToolButton(this)), m_toggle(new QToolButton(this)), m_header(new QHBoxLayout),
-      m_grid(new ProductsGridView(QStringLiteral("categoryProducts"), this))
+      m_grid(new ProductsGridView(QStringLiteral("categoryProducts"), saleData, true, this))
 {
     setObjectName(QStringLiteral("categoryBrowser"));
     m_back->setObjectName(QStringLiteral("categoryBrowserBack"));

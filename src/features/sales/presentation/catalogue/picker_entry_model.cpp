@@ -51,7 +51,10 @@ QVariant PickerEntryModel::data(const QModelIndex& index, int role) const
     const Category& category = m_categories.at(row - m_articles.size());
     switch (role) {
     case Qt::DisplayRole: return category.name;
-    case SubtitleRole: return QString::number(m_counts.value(category.id)) + QStringLiteral(" articulos");
+    case SubtitleRole: {
+        const int count = m_counts.value(category.id);
+        return QString::number(count) + (count == 1 ? QStringLiteral(" artículo") : QStringLiteral(" artículos"));
+    }
     case ColorRole: return colorFromHex(category.color);
     default: return {};
     }

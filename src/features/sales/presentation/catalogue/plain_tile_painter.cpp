@@ -1,5 +1,6 @@
 #include "features/sales/presentation/catalogue/plain_tile_painter.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -18,7 +19,15 @@ void paintPlainTile(QPainter* painter, const QRect& rect, const QColor& fill, co
     font.setBold(true);
     painter->setFont(font);
     const QRect text = rect.adjusted(8, 6, -8, -6);
-    painter->drawText(text, Qt::AlignCenter | Qt::TextWordWrap, name);
+    // The name keeps to the space above the price: on a small tile its last
+    // lines are cut rather than drawn over the price.
+    const QRect nameArea = price.isEmpty() ? text : text.adjusted(0, 0, 0, -(QFontMetrics(font).height() + 2));
+    painter->save();
+    painter->setClipRect(nameArea);
+    const QFontMetrics metrics(font);
+    const bool fits = metrics.boundingRect(nameArea, Qt::AlignHCenter | Qt::TextWordWrap, name).height() <= nameArea.height();
+    painter->drawText(nameArea, (fits ? Qt::AlignCenter : Qt::AlignHCenter | Qt::AlignTop) | Qt::TextWordWrap, name);
+    painter->restore();
     if (!price.isEmpty()) {
         font.setBold(false);
         painter->setFont(font);

@@ -12,7 +12,7 @@
 ProductsBrowserView::ProductsBrowserView(SaleDataController* saleData, QWidget* parent)
     : QWidget(parent), m_saleData(saleData), m_filters(new ProductFilterBar(this)), m_area(new QStackedWidget(this)),
       m_progress(new QProgressBar(m_area)), m_empty(new NoProductsView(m_area)),
-      m_grid(new ProductsGridView(QStringLiteral("productsGrid"), m_area))
+      m_grid(new ProductsGridView(QStringLiteral("productsGrid"), saleData, false, m_area))
 {
     setObjectName(QStringLiteral("productsBrowser"));
     m_progress->setObjectName(QStringLiteral("productsProgress"));

@@ -3,17 +3,22 @@
 #include "model/catalog/article.h"
 
 #include <QListView>
+#include <QPointer>
 
 class ArticleListModel;
-class ProductTileDelegate;
+class ProductCellDelegate;
+class SaleDataController;
 
-// A scrolling grid (or list) of article tiles: 5 columns when the window is
+// A scrolling grid (or list) of ProductTiles: 5 columns when the window is
 // 731 or more wide, 4 from 451, else 3; tiles `aspect` times as wide as
-// high. Only the tiles in sight are painted.
+// high. Only the tiles in sight (and a row either side) exist as widgets,
+// so a catalogue of any length costs a screenful of tiles.
 class ProductsGridView : public QListView {
     Q_OBJECT
 public:
-    explicit ProductsGridView(const QString& objectName, QWidget* parent = nullptr);
+    // plainOnly: the tiles always show the plain coloured style.
+    ProductsGridView(const QString& objectName, SaleDataController* saleData, bool plainOnly,
+                     QWidget* parent = nullptr);
 
     void setArticles(const QList<Article>& articles);
     const QList<Article>& articles() const;
@@ -27,6 +32,8 @@ public:
     int columns() const;
     QSize tileSize() const;
 
+    void doItemsLayout() override;
+
 Q_SIGNALS:
     void articleTapped(const Article& article);
 
@@ -36,9 +43,18 @@ protected:
 
 private:
     void relayout();
+    // Gives every row in sight its tile and drops the tiles out of sight.
+    void syncTiles();
+    void placeTile(int row);
+    void dropTiles();
 
+    QPointer<SaleDataController> m_saleData;
+    bool m_plainOnly;
     ArticleListModel* m_model;
-    ProductTileDelegate* m_delegate;
+    ProductCellDelegate* m_delegate;
     bool m_rows = false;
     double m_aspect = 0;
+    // The rows that hold a tile, as a range; -1 while none.
+    int m_firstTile = -1;
+    int m_lastTile = -1;
 };

@@ -52,10 +52,10 @@ NumpadEntry NumpadEntry::typed(const QString& key) const
     if (m_type == NumpadType::price) {
         if (!isDigit(key))
             return *this;
-        NumpadEntry next(m_type, m_text + key);
-        if (next.cents() > kLargestCents)
-            next.m_text = kLargestEntry;
-        return next;
+        // A digit past the largest amount is refused, never clamped.
+        if (wouldExceed(key))
+            return *this;
+        return NumpadEntry(m_type, m_text + key);
     }
     const bool point = key == QStringLiteral(".");
     if (!point && !isDigit(key))
@@ -64,6 +64,11 @@ NumpadEntry NumpadEntry::typed(const QString& key) const
     if (at >= 0 && (point || m_text.size() - at - 1 >= kWeightDecimals))
         return *this;
     return NumpadEntry(m_type, m_text + key);
+}
+
+bool NumpadEntry::wouldExceed(const QString& key) const
+{
+    return m_type == NumpadType::price && isDigit(key) && NumpadEntry(m_type, m_text + key).cents() > kLargestCents;
 }
 
 NumpadEntry NumpadEntry::erased() const

@@ -22,6 +22,8 @@ public:
     // One key of the keypad (a digit, or "." on the weight pad); a key the
     // entry cannot take leaves it unchanged.
     NumpadEntry typed(const QString& key) const;
+    // Whether the key would take a price past 999,999.99 (it is refused).
+    bool wouldExceed(const QString& key) const;
     NumpadEntry erased() const;
 
     // Whether a key label is one this pad's keyboard takes.

@@ -1,7 +1,12 @@
 #include "features/sales/presentation/numpad/numpad_page.h"
 
+#include "core/forms/amount_text.h"
 #include "features/sales/presentation/numpad/numpad_keypad.h"
 #include "ui/router/app_router.h"
+#include "ui/theme/icon_font.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/elided_label.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -16,21 +21,13 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     setObjectName(QStringLiteral("numpadPage"));
     setFocusPolicy(Qt::StrongFocus);
 
-    auto* bar = new QHBoxLayout;
-    auto* back = new QToolButton(this);
+    auto* appBar = new AppBar(name, this);
+    appBar->setPopsRoute(false);
+    BackButton* back = appBar->backButton();
     back->setObjectName(QStringLiteral("numpadBack"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back->setIconSize(QSize(28, 28));
-    back->setAutoRaise(true);
     back->setFocusPolicy(Qt::NoFocus);
-    connect(back, &QToolButton::clicked, this, [this] { close({}); });
-    auto* title = new QLabel(name, this);
-    title->setObjectName(QStringLiteral("numpadTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    title->setFont(titleFont);
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
+    appBar->titleLabel()->setObjectName(QStringLiteral("numpadTitle"));
+    connect(appBar, &AppBar::backRequested, this, [this] { close({}); });
 
     auto* display = new QWidget(this);
     auto* displayColumn = new QVBoxLayout(display);
@@ -44,7 +41,7 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     QFont displayFont = m_display->font();
     displayFont.setPointSizeF(displayFont.pointSizeF() * 2);
     m_display->setFont(displayFont);
-    QAction* eraseAction = m_display->addAction(style()->standardIcon(QStyle::SP_DialogDiscardButton),
+    QAction* eraseAction = m_display->addAction(iconFromGlyph(AppIcon::backspace, palette().color(QPalette::WindowText), 28),
                                                 QLineEdit::TrailingPosition);
     eraseAction->setObjectName(QStringLiteral("numpadErase"));
     eraseAction->setToolTip(QStringLiteral("Borrar"));
@@ -70,13 +67,18 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     m_body->addWidget(keypad, 5);
 
     auto* column = new QVBoxLayout(this);
-    column->addLayout(bar);
+    column->addWidget(appBar);
     column->addLayout(m_body, 1);
     showEntry(m_entry);
 }
 
 void NumpadPage::key(const QString& label)
 {
+    if (m_entry.wouldExceed(label)) {
+        m_error->setText(amount_text::tooLargeMessage());
+        m_error->show();
+        return;
+    }
     showEntry(m_entry.typed(label));
 }
 

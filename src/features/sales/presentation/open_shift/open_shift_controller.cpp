@@ -9,7 +9,9 @@ OpenShiftController::OpenShiftController(std::shared_ptr<OpenShiftFromSale> open
 
 SimpleNumberInput OpenShiftController::amountInput(const QString& text)
 {
-    return SimpleNumberInput(text, false, OpenShiftState::kMinLength, OpenShiftState::kMinValue);
+    // An empty field means an opening fund of 0: nothing to say under it.
+    return SimpleNumberInput::amount(text, text.trimmed().isEmpty(), OpenShiftState::kMinLength,
+                                     OpenShiftState::kMinValue);
 }
 
 void OpenShiftController::setOpenShiftFromSaleAmount(const QString& text)
@@ -29,7 +31,7 @@ void OpenShiftController::validateOpenShift()
         return;
     OpenShiftState next = state();
     const QString text = next.amount.value();
-    next.amount = amountInput(text.isEmpty() ? QStringLiteral("0.0") : text);
+    next.amount = amountInput(text.trimmed().isEmpty() ? QStringLiteral("0.0") : text);
     next.status = SendFormStatus::validating;
     emitState(next);
     next.status = SendFormStatus::validate;

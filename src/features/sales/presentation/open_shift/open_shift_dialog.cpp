@@ -3,6 +3,7 @@
 #include "features/sales/presentation/open_shift/open_shift_controller.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
@@ -24,10 +25,8 @@ OpenShiftDialog::OpenShiftDialog(QWidget* parent, std::shared_ptr<OpenShiftContr
     if (parent)
         resize(minimumWidth(), parent->window()->height());
 
-    m_back = new QToolButton(this);
+    m_back = new BackButton(this);
     m_back->setObjectName(QStringLiteral("openShiftBack"));
-    m_back->setArrowType(Qt::LeftArrow);
-    m_back->setAutoRaise(true);
     auto* title = new QLabel(QStringLiteral("Abrir turno"), this);
     QFont bold = title->font();
     bold.setWeight(QFont::Bold);
@@ -50,6 +49,7 @@ OpenShiftDialog::OpenShiftDialog(QWidget* parent, std::shared_ptr<OpenShiftContr
                                     this);
     m_open = new QPushButton(QStringLiteral("Abrir turno"), this);
     m_open->setObjectName(QStringLiteral("openShiftButton"));
+    m_open->setProperty("posRole", QStringLiteral("filledButton"));
     m_open->setAutoDefault(false);
     m_hold = new RequestHold(this);
     m_progress = m_hold->makeIndicator(this, QStringLiteral("openShiftProgress"));

@@ -13,12 +13,13 @@ struct OpenShiftState {
     static constexpr double kMinValue = 0;
 
     SendFormStatus status = SendFormStatus::invalid;
-    SimpleNumberInput amount{QString(), true, kMinLength, kMinValue};
+    SimpleNumberInput amount = SimpleNumberInput::amount(QString(), true, kMinLength, kMinValue);
     QString message;
 
-    // The amount that may be sent: a number of at least 0. Too short a text
-    // still goes (its message is only a hint), a negative amount or a text
-    // that is no number never does.
+    // The amount that may be sent: an amount of at least 0 and at most
+    // 999,999.99. Too short a text still goes (its message is only a hint);
+    // a negative or too large amount, or a text that is no amount, never
+    // does.
     std::optional<double> startAmount() const;
 
     bool operator==(const OpenShiftState&) const = default;

@@ -17,7 +17,7 @@ ShiftClosedView::ShiftClosedView(const SaleScreenContext& context, ControllerFac
     icon->setText(glyph.text);
     icon->setFont(glyph.font);
     icon->setAlignment(Qt::AlignCenter);
-    auto* title = new QLabel(QStringLiteral("El turno esta cerrado"), this);
+    auto* title = new QLabel(QStringLiteral("El turno está cerrado"), this);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
@@ -27,6 +27,7 @@ ShiftClosedView::ShiftClosedView(const SaleScreenContext& context, ControllerFac
     text->setWordWrap(true);
     auto* open = new QPushButton(QStringLiteral("Abrir turno"), this);
     open->setObjectName(QStringLiteral("openShiftFromSaleButton"));
+    open->setProperty("posRole", QStringLiteral("filledButton"));
 
     auto* column = new QVBoxLayout(this);
     column->addStretch();

@@ -43,8 +43,14 @@ void CurrentOrderController::addItem(const OrderItem& line)
     if (m_writing)
         return;
     update([](auto& s) { s.addStatus = AddProductStatus::adding; });
+    const std::optional<QList<OrderItem>> items = order_lines::withAdded(state().items, line, kMaxQuantity);
+    if (!items) {
+        update([](auto& s) { s.addStatus = AddProductStatus::added; });
+        Q_EMIT quantityLimitReached();
+        return;
+    }
     update([&](auto& s) {
-        s.items = order_lines::withAdded(s.items, line);
+        s.items = *items;
         s.addStatus = AddProductStatus::added;
     });
 }
@@ -56,8 +62,12 @@ void CurrentOrderController::incrementItem(const OrderItem& line)
     // The tapped line itself: lines that differ only in their comments stay
     // apart, so a line that merely matches it may be another one.
     const qsizetype index = order_lines::indexOfUnsent(state().items, line);
-    if (index < 0 || state().items.at(index).quantity >= kMaxQuantity)
+    if (index < 0)
         return;
+    if (state().items.at(index).quantity >= kMaxQuantity) {
+        Q_EMIT quantityLimitReached();
+        return;
+    }
     update([&](auto& s) {
         s.items[index] = line.withQuantity(s.items.at(index).quantity + 1);
         s.saveStatus = SendFormStatus::invalid;

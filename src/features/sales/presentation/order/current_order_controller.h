@@ -27,7 +27,8 @@ public:
     CurrentOrderController(CreateTicket createTicket, UpdateTicket updateTicket, DeleteTicketItem deleteTicketItem,
                            CancelTicket cancelTicket, QObject* parent = nullptr);
 
-    // The order's lines.
+    // The order's lines. A merge or a tap that would take a line above
+    // kMaxQuantity changes nothing and signals quantityLimitReached.
     void addItem(const OrderItem& line);
     void incrementItem(const OrderItem& line);
     void decrementItem(const OrderItem& line);
@@ -54,6 +55,9 @@ public:
     void loadTicket(const Ticket& ticket);
     QCoro::Task<void> deleteSentItem(qint64 itemId);
     QCoro::Task<void> cancelTicket();
+
+Q_SIGNALS:
+    void quantityLimitReached();
 
 private:
     template <typename Change>

@@ -20,6 +20,7 @@ PriceRowView::PriceRowView(QWidget* parent) : QWidget(parent), m_price(new QLabe
     row->addWidget(m_price, 1);
     auto* change = new QPushButton(QStringLiteral("Cambiar precio"), this);
     change->setObjectName(QStringLiteral("priceRowChange"));
+    change->setProperty("posRole", QStringLiteral("outlinedButton"));
     change->setFlat(true);
     connect(change, &QPushButton::clicked, this, &PriceRowView::changeRequested);
     row->addWidget(change);
@@ -27,6 +28,7 @@ PriceRowView::PriceRowView(QWidget* parent) : QWidget(parent), m_price(new QLabe
 
 void PriceRowView::showState(const ProductDetailState& state)
 {
-    const money::Cents cents = money::toCents(state.item.price);
+    // The price entered: a weighed line's per kilo.
+    const money::Cents cents = money::toCents(state.price);
     m_price->setText(QStringLiteral("$%1.%2").arg(cents / 100).arg(qAbs(cents % 100), 2, 10, QLatin1Char('0')));
 }

@@ -20,6 +20,7 @@ ProductDetailBottomBar::ProductDetailBottomBar(bool isToEdit, bool soldByUnit, Q
         connect(m_total, &QPushButton::clicked, this, &ProductDetailBottomBar::amountChangeRequested);
     auto* confirm = new QPushButton(isToEdit ? QStringLiteral("Guardar") : QStringLiteral("Agregar a la orden"), this);
     confirm->setObjectName(QStringLiteral("productDetailConfirm"));
+    confirm->setProperty("posRole", QStringLiteral("filledButton"));
     confirm->setDefault(true);
     confirm->setMinimumHeight(48);
     connect(confirm, &QPushButton::clicked, this, &ProductDetailBottomBar::confirmRequested);

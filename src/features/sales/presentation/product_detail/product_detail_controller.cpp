@@ -1,7 +1,10 @@
 #include "features/sales/presentation/product_detail/product_detail_controller.h"
 
+#include "core/money/cents.h"
 #include "core/money/order_line_amount.h"
 #include "features/sales/domain/entry_limits.h"
+
+#include <algorithm>
 
 ProductDetailController::ProductDetailController(QObject* parent) : Controller<ProductDetailState>({}, parent)
 {
@@ -22,12 +25,14 @@ void ProductDetailController::init(const OrderItem& line)
             s.price = *line.variants.first().price;
         } else {
             s.variant = Variant::blank();
-            s.price = line.price;
+            // A weighed line's price is the amount of its weight; the detail
+            // works with its price per kilo.
+            s.price = !order_amounts::isSoldByUnit(line) && line.basePrice > 0 ? line.basePrice : line.price;
         }
         s.modifiersSelected = line.modifiersSelected;
         s.weight = line.weight.value_or(0);
-        // A quantity the stepper cannot show starts at one.
-        s.quantity = entry_limits::isQuantity(line.quantity) ? line.quantity : entry_limits::kSmallestQuantity;
+        // The stepper starts at the line's own quantity, within what it can show.
+        s.quantity = std::clamp<qint64>(line.quantity, entry_limits::kSmallestQuantity, entry_limits::kLargestQuantity);
         s.comments = line.comments;
         s.item = line;
         s.status = SendFormStatus::invalid;
@@ -109,12 +114,17 @@ void ProductDetailController::setComments(const QString& comments)
 OrderItem ProductDetailController::finishedLine() const
 {
     const ProductDetailState& s = state();
-    return s.item.withVariantSelected(s.variant)
-        .withModifiersSelected(s.modifiersSelected)
-        .withQuantity(s.quantity)
-        .withWeight(s.weight)
-        .withComments(s.comments)
-        .withPrice(s.price);
+    const OrderItem line = s.item.withVariantSelected(s.variant)
+                               .withModifiersSelected(s.modifiersSelected)
+                               .withQuantity(s.quantity)
+                               .withWeight(s.weight)
+                               .withComments(s.comments);
+    if (order_amounts::isSoldByUnit(line))
+        return line.withPrice(s.price);
+    // A weighed line's price is the amount of its weight, as the back office
+    // reads it; its base price keeps the price per kilo.
+    return line.withBasePrice(s.price).withPrice(
+        money::fromCents(order_amounts::weighedPriceCents(s.price, s.weight)));
 }
 
 qint64 ProductDetailController::totalCents() const

@@ -7,8 +7,10 @@
 #include <chrono>
 
 // Completes one order line: its variant, options, price entered at the till,
-// quantity or weight, and comments. A weighed line keeps its price per kilo;
-// its amount is that price times the weight, plus the options.
+// quantity or weight, and comments. A weighed line is completed at its price
+// per kilo; the line it returns carries price per kilo x weight as its price
+// (the amount of the weight, as the back office reads it) and the price per
+// kilo as its base price.
 class ProductDetailController : public Controller<ProductDetailState> {
     Q_OBJECT
 public:

@@ -14,6 +14,9 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/theme/message_colors.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
+#include "ui/widgets/elided_label.h"
 #include "ui/widgets/labeled_text_field.h"
 
 #include <QLabel>
@@ -42,24 +45,10 @@ ProductDetailPage::ProductDetailPage(const OrderItem& line, bool isToEdit, QWidg
     setObjectName(QStringLiteral("productDetailPage"));
     auto* column = new QVBoxLayout(this);
 
-    auto* bar = new QHBoxLayout;
-    auto* back = new QToolButton(this);
-    back->setObjectName(QStringLiteral("productDetailBack"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back->setIconSize(QSize(28, 28));
-    back->setAutoRaise(true);
-    connect(back, &QToolButton::clicked, this, [this] {
-        if (AppRouter* router = AppRouter::of(this))
-            router->pop();
-    });
-    auto* title = new QLabel(line.name, this);
-    title->setObjectName(QStringLiteral("productDetailTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.4);
-    title->setFont(titleFont);
-    bar->addWidget(back);
-    bar->addWidget(title, 1);
-    column->addLayout(bar);
+    auto* appBar = new AppBar(line.name, this);
+    appBar->backButton()->setObjectName(QStringLiteral("productDetailBack"));
+    appBar->titleLabel()->setObjectName(QStringLiteral("productDetailTitle"));
+    column->addWidget(appBar);
 
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("productDetailScroll"));

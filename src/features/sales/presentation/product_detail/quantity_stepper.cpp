@@ -16,7 +16,7 @@ QToolButton* stepButton(const QString& objectName, const QString& text, QWidget*
     auto* button = new QToolButton(parent);
     button->setObjectName(objectName);
     button->setText(text);
-    button->setMinimumSize(44, 44);
+    button->setMinimumSize(48, 48);
     QFont font = button->font();
     font.setPointSizeF(font.pointSizeF() * 1.5);
     button->setFont(font);

@@ -30,6 +30,7 @@ WeightSectionView::WeightSectionView(QWidget* parent)
     row->addLayout(texts, 1);
     auto* change = new QPushButton(QStringLiteral("Cambiar"), this);
     change->setObjectName(QStringLiteral("weightChange"));
+    change->setProperty("posRole", QStringLiteral("outlinedButton"));
     change->setDefault(true);
     connect(change, &QPushButton::clicked, this, &WeightSectionView::changeRequested);
     row->addWidget(change);

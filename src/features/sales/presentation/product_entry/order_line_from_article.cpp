@@ -1,5 +1,8 @@
 #include "features/sales/presentation/product_entry/order_line_from_article.h"
 
+#include "core/money/cents.h"
+#include "core/money/order_line_amount.h"
+
 OrderItem orderLineFromArticle(const Article& article)
 {
     OrderItem line;
@@ -25,4 +28,11 @@ OrderItem orderLineFromArticle(const Article& article)
     line.isCanceled = false;
     line.quantityToDispatch = article.quantityToDispatch;
     return line;
+}
+
+OrderItem pricedForWeight(const OrderItem& line, std::optional<double> enteredPricePerKilo)
+{
+    const double perKilo = enteredPricePerKilo.value_or(line.basePrice);
+    const double weight = order_amounts::weighedQuantity(line);
+    return line.withBasePrice(perKilo).withPrice(money::fromCents(order_amounts::weighedPriceCents(perKilo, weight)));
 }

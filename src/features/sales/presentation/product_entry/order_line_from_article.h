@@ -4,6 +4,12 @@
 #include "model/tickets/order_item.h"
 
 // The order line a tapped article becomes: one unit, no variant chosen, no
-// options, no comments. A weighed article carries its price per kilo and
-// the weight entered.
+// options, no comments. A weighed article carries the weight entered; see
+// pricedForWeight for its price.
 OrderItem orderLineFromArticle(const Article& article);
+
+// A weighed line priced for its weight: its price becomes the amount of the
+// weight taken (price per kilo x weight, to the cent), as the back office
+// reads it, and its base price the price per kilo. The price per kilo is
+// the one entered on the pad, else the line's base price.
+OrderItem pricedForWeight(const OrderItem& line, std::optional<double> enteredPricePerKilo);

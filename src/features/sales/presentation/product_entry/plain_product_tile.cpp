@@ -1,6 +1,7 @@
 #include "features/sales/presentation/product_entry/plain_product_tile.h"
 
 #include "ui/theme/color_from_hex.h"
+#include "ui/theme/icon_font.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -51,7 +52,7 @@ void PlainProductTile::paintEvent(QPaintEvent*)
     painter.setPen(textColorOn(m_color));
     painter.drawText(text, Qt::AlignCenter, twoLines(m_name, fontMetrics(), text.width()));
     if (m_showIcon) {
-        const QIcon icon = style()->standardIcon(QStyle::SP_DirIcon);
+        const QIcon icon = iconFromGlyph(AppIcon::folder, textColorOn(m_color), kIconSize);
         icon.paint(&painter, QRect(width() - kIconSize - 6, 6, kIconSize, kIconSize));
     }
 }

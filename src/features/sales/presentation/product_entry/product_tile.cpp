@@ -39,7 +39,18 @@ private:
 
 ProductTile::ProductTile(const Article& article, SaleDataController& saleData, CurrentOrderController& order,
                          bool isLast, bool plainOnly, QWidget* parent)
-    : QWidget(parent), m_article(article), m_saleData(&saleData), m_order(&order), m_isLast(isLast),
+    : ProductTile(article, saleData, {}, isLast, plainOnly, parent)
+{
+    QPointer<CurrentOrderController> guard(&order);
+    m_onTap = [this, guard](const Article& tapped) {
+        if (guard)
+            product_entry::addArticle(tapped, *guard, *this);
+    };
+}
+
+ProductTile::ProductTile(const Article& article, SaleDataController& saleData,
+                         std::function<void(const Article&)> onTap, bool isLast, bool plainOnly, QWidget* parent)
+    : QWidget(parent), m_article(article), m_saleData(&saleData), m_onTap(std::move(onTap)), m_isLast(isLast),
       m_plainOnly(plainOnly)
 {
     setObjectName(QStringLiteral("productTile"));
@@ -51,6 +62,8 @@ ProductTile::ProductTile(const Article& article, SaleDataController& saleData, C
 
 QString ProductTile::subtitle(const Article& article)
 {
+    if (article.variants.size() == 1)
+        return QStringLiteral("1 variante");
     if (!article.variants.isEmpty())
         return QStringLiteral("%1 variantes").arg(article.variants.size());
     if (!article.price)
@@ -96,6 +109,6 @@ void ProductTile::rebuild()
 
 void ProductTile::tap()
 {
-    if (m_order)
-        product_entry::addArticle(m_article, *m_order, *this);
+    if (m_onTap)
+        m_onTap(m_article);
 }

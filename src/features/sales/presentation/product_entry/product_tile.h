@@ -5,6 +5,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
+
 class CurrentOrderController;
 class SaleDataController;
 
@@ -16,8 +18,12 @@ class ProductTile : public QWidget {
 public:
     ProductTile(const Article& article, SaleDataController& saleData, CurrentOrderController& order,
                 bool isLast = false, bool plainOnly = false, QWidget* parent = nullptr);
+    // A tile whose tap is handed to onTap (the catalogue's grids hand it on
+    // to the screen, which adds the article).
+    ProductTile(const Article& article, SaleDataController& saleData, std::function<void(const Article&)> onTap,
+                bool isLast = false, bool plainOnly = false, QWidget* parent = nullptr);
 
-    // Under a list row's name: "2 variantes", "-" without a price, or "$25.0".
+    // Under a list row's name: "1 variante", "2 variantes", "-" without a price, or "$25.0".
     static QString subtitle(const Article& article);
 
     bool showsListRow() const { return m_listRow; }
@@ -28,7 +34,7 @@ private:
 
     Article m_article;
     QPointer<SaleDataController> m_saleData;
-    QPointer<CurrentOrderController> m_order;
+    std::function<void(const Article&)> m_onTap;
     bool m_isLast;
     bool m_plainOnly;
     bool m_listRow = false;

@@ -14,5 +14,6 @@ struct QuickAddPlan {
 };
 
 // The article with what the pads gave: the price (per kilo for a weighed
-// article) and the weight, which is also the quantity to dispatch.
+// article, see pricedForWeight) and the weight, which is also the quantity
+// to dispatch.
 Article withPadValues(const Article& article, std::optional<double> price, std::optional<double> weight);

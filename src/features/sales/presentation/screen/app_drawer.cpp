@@ -4,6 +4,7 @@
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
 #include "ui/router/pin_route_argument.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     band->setObjectName(QStringLiteral("drawerBand"));
     auto* bandRow = new QHBoxLayout(band);
     auto* avatar = bandText(band, QStringLiteral("drawerAvatar"), 40, 1.0);
-    avatar->setText(QStringLiteral("👤"));
+    setIconGlyph(avatar, AppIcon::accountCircle, 40);
     bandRow->addWidget(avatar);
     auto* names = new QVBoxLayout;
     m_employee = bandText(band, QStringLiteral("drawerEmployee"), 16, 1.0);
@@ -52,7 +53,10 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     bandRow->addLayout(names, 1);
     auto* lock = new QToolButton(band);
     lock->setObjectName(QStringLiteral("drawerLockButton"));
-    lock->setText(QStringLiteral("🔒"));
+    setIconGlyph(lock, AppIcon::lock, 24);
+    lock->setMinimumSize(48, 48);
+    lock->setAutoRaise(true);
+    lock->setStyleSheet(QStringLiteral("color: white;"));
     connect(lock, &QToolButton::clicked, this, [this] {
         if (AppRouter* router = AppRouter::of(this))
             router->push(AppRoutes::pinCode, PinRouteArgument{PinCodeScreenType::resumedAccess}.toVariant());
@@ -66,15 +70,15 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     scroll->setFrameShape(QFrame::NoFrame);
     auto* list = new QWidget(scroll);
     m_entries = new QVBoxLayout(list);
-    addEntry(QStringLiteral("Recibos"), QStringLiteral("drawerReceipts"),
+    addEntry(AppIcon::receipt, QStringLiteral("Recibos"), QStringLiteral("drawerReceipts"),
              [this] { pushGuarded(AppRoutes::receipts, RolePermission::viewAllReceipts); });
-    addEntry(QStringLiteral("Turno"), QStringLiteral("drawerShift"), [this] { push(AppRoutes::shift); });
-    addEntry(QStringLiteral("Configuración"), QStringLiteral("drawerSettings"),
+    addEntry(AppIcon::schedule, QStringLiteral("Turno"), QStringLiteral("drawerShift"), [this] { push(AppRoutes::shift); });
+    addEntry(AppIcon::settings, QStringLiteral("Configuración"), QStringLiteral("drawerSettings"),
              [this] { pushGuarded(AppRoutes::settings, RolePermission::modifySettings); });
     auto* divider = new QFrame(list);
     divider->setFrameShape(QFrame::HLine);
     m_entries->addWidget(divider);
-    addEntry(QStringLiteral("Soporte"), QStringLiteral("drawerSupport"), [this] { push(AppRoutes::support); });
+    addEntry(AppIcon::info, QStringLiteral("Soporte"), QStringLiteral("drawerSupport"), [this] { push(AppRoutes::support); });
     m_entries->addStretch();
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
@@ -88,12 +92,14 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     refresh();
 }
 
-void AppDrawer::addEntry(const QString& text, const QString& objectName, std::function<void()> action)
+void AppDrawer::addEntry(AppIcon icon, const QString& text, const QString& objectName, std::function<void()> action)
 {
-    auto* entry = new QPushButton(text);
+    auto* entry = new QPushButton(iconFromGlyph(icon, palette().color(QPalette::WindowText), 24), text);
     entry->setObjectName(objectName);
     entry->setFlat(true);
-    entry->setStyleSheet(QStringLiteral("text-align: left; padding: 12px;"));
+    entry->setIconSize(QSize(24, 24));
+    entry->setMinimumHeight(48);
+    entry->setStyleSheet(QStringLiteral("text-align: left; padding: 12px 16px;"));
     connect(entry, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
     m_entries->addWidget(entry);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "features/sales/presentation/screen/sale_screen_context.h"
+#include "ui/theme/icon_font.h"
 
 #include <QFrame>
 
@@ -19,7 +20,7 @@ public:
     void refresh();
 
 private:
-    void addEntry(const QString& text, const QString& objectName, std::function<void()> action);
+    void addEntry(AppIcon icon, const QString& text, const QString& objectName, std::function<void()> action);
     void pushGuarded(const QString& route, RolePermission permission);
     void push(const QString& route);
 

@@ -5,6 +5,7 @@
 #include "features/sales/presentation/screen/order_footer_view.h"
 #include "features/sales/presentation/screen/order_menu_button.h"
 #include "features/sales/presentation/screen/order_panel_header.h"
+#include "ui/theme/icon_font.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
@@ -20,7 +21,9 @@ CurrentOrderView::CurrentOrderView(const SaleScreenContext& context, QWidget* pa
     auto* bar = new QHBoxLayout;
     auto* drawer = new QToolButton(this);
     drawer->setObjectName(QStringLiteral("drawerButton"));
-    drawer->setText(QStringLiteral("☰"));
+    setIconGlyph(drawer, AppIcon::menu, 24);
+    drawer->setMinimumSize(48, 48);
+    drawer->setAutoRaise(true);
     connect(drawer, &QToolButton::clicked, this, &CurrentOrderView::drawerRequested);
     bar->addWidget(drawer);
     auto* header = new OrderPanelHeader(context, this);

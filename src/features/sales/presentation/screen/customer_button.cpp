@@ -3,6 +3,7 @@
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/theme/icon_font.h"
 
 #include <QPointer>
 
@@ -10,6 +11,8 @@ CustomerButton::CustomerButton(const SaleScreenContext& context, QWidget* parent
     : QToolButton(parent), m_context(context)
 {
     setObjectName(QStringLiteral("customerButton"));
+    setMinimumSize(48, 48);
+    setAutoRaise(true);
     connect(this, &QToolButton::clicked, this, &CustomerButton::choose);
     connect(context.order, &ControllerBase::stateChanged, this, &CustomerButton::render);
     render();
@@ -18,7 +21,7 @@ CustomerButton::CustomerButton(const SaleScreenContext& context, QWidget* parent
 void CustomerButton::render()
 {
     const bool chosen = !m_context.order->state().customer.isEmpty();
-    setText(chosen ? QStringLiteral("👤✓") : QStringLiteral("👤+"));
+    setIconGlyph(this, chosen ? AppIcon::howToReg : AppIcon::personAdd, 24);
     setToolTip(chosen ? m_context.order->state().customer.name : QStringLiteral("Añadir cliente"));
 }
 

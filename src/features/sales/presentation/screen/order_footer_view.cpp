@@ -31,10 +31,12 @@ OrderFooterView::OrderFooterView(const SaleScreenContext& context, QWidget* pare
     row->setContentsMargins(0, 0, 0, 0);
     m_save = new QPushButton(QStringLiteral("Guardar"), this);
     m_save->setObjectName(QStringLiteral("saveOrderButton"));
+    m_save->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_hold = new RequestHold(this);
     m_saving = m_hold->makeIndicator(this, QStringLiteral("saveOrderProgress"));
     m_charge = new QPushButton(QStringLiteral("Cobrar"), this);
     m_charge->setObjectName(QStringLiteral("chargeOrderButton"));
+    m_charge->setProperty("posRole", QStringLiteral("filledButton"));
     row->addWidget(m_save, 1);
     row->addWidget(m_saving, 1);
     row->addWidget(m_charge, 1);

@@ -21,11 +21,9 @@ QString amountText(const OrderItem& line)
     const double amount = money::fromCents(order_amounts::lineCents(line));
     if (line.isReadOnly || order_amounts::isSoldByUnit(line))
         return formatShortestMoney(amount);
-    // A weighed line: its price with options, times the weighed quantity.
-    const double unit = money::fromCents(order_amounts::unitPriceWithOptionsCents(line));
-    const double weighed = line.basePrice != 0 ? line.price * line.weight.value_or(0) / line.basePrice
-                                               : order_amounts::weighedQuantity(line);
-    return formatShortestMoney(unit) + QStringLiteral(" x ") + QString::number(weighed, 'f', 3);
+    // A weighed line: its amount and the weight it is for.
+    return formatShortestMoney(amount) + QStringLiteral(" x ")
+        + QString::number(order_amounts::weighedQuantity(line), 'f', 3);
 }
 
 QLabel* label(const QString& text, const QString& objectName, bool bold)

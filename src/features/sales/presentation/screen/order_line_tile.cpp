@@ -4,6 +4,7 @@
 #include "features/sales/presentation/screen/order_line_texts.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,11 +15,13 @@
 
 namespace {
 
-QPushButton* button(const QString& text, const QString& objectName, QWidget* parent)
+QPushButton* button(AppIcon icon, const QString& objectName, QWidget* parent)
 {
-    auto* view = new QPushButton(text, parent);
+    auto* view = new QPushButton(parent);
+    setIconGlyph(view, icon, 24);
     view->setObjectName(objectName);
     view->setFlat(true);
+    view->setFixedSize(48, 48);
     return view;
 }
 
@@ -37,7 +40,7 @@ OrderLineTile::OrderLineTile(const SaleScreenContext& context, const OrderItem& 
 
     QPointer<CurrentOrderController> order = context.order;
     if (!usesStepper(line)) {
-        QPushButton* remove = button(QStringLiteral("🗑"), QStringLiteral("removeLineButton"), this);
+        QPushButton* remove = button(AppIcon::deleteBin, QStringLiteral("removeLineButton"), this);
         connect(remove, &QPushButton::clicked, this, [order, line] {
             if (order)
                 order->removeItem(line);
@@ -46,13 +49,12 @@ OrderLineTile::OrderLineTile(const SaleScreenContext& context, const OrderItem& 
         return;
     }
     const bool lastUnit = line.quantity < 2;
-    QPushButton* less = button(lastUnit ? QStringLiteral("🗑") : QStringLiteral("−"),
+    QPushButton* less = button(lastUnit ? AppIcon::deleteBin : AppIcon::remove,
                                lastUnit ? QStringLiteral("decrementDeletesButton") : QStringLiteral("decrementButton"),
                                this);
     auto* quantity = new QLabel(QString::number(line.quantity), this);
     quantity->setObjectName(QStringLiteral("lineQuantity"));
-    QPushButton* more = button(QStringLiteral("+"), QStringLiteral("incrementButton"), this);
-    more->setEnabled(line.quantity < CurrentOrderController::kMaxQuantity);
+    QPushButton* more = button(AppIcon::add, QStringLiteral("incrementButton"), this);
     connect(less, &QPushButton::clicked, this, [order, line] {
         if (order)
             order->decrementItem(line);

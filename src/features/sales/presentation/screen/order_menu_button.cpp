@@ -1,6 +1,7 @@
 #include "features/sales/presentation/screen/order_menu_button.h"
 
 #include "features/sales/presentation/screen/order_menu_action.h"
+#include "ui/theme/icon_font.h"
 
 #include <QAction>
 #include <QMenu>
@@ -9,7 +10,9 @@ OrderMenuButton::OrderMenuButton(const SaleScreenContext& context, QWidget* pare
     : QToolButton(parent), m_context(context), m_menu(new QMenu(this))
 {
     setObjectName(QStringLiteral("orderMenuButton"));
-    setText(QStringLiteral("⋮"));
+    setIconGlyph(this, AppIcon::moreVert, 24);
+    setMinimumSize(48, 48);
+    setAutoRaise(true);
     setPopupMode(QToolButton::InstantPopup);
     setMenu(m_menu);
     m_menu->setObjectName(QStringLiteral("orderMenu"));
@@ -24,7 +27,8 @@ void OrderMenuButton::refreshEntries()
         return;
     const OrderMenuInputs inputs = orderMenuInputs(m_context);
     for (const PopUpMenuOption option : orderMenuOptions(inputs)) {
-        QAction* entry = m_menu->addAction(label(option));
+        QAction* entry = m_menu->addAction(iconFromGlyph(appIconOf(::icon(option)), palette().color(QPalette::WindowText), 24),
+                                           label(option));
         entry->setObjectName(QStringLiteral("orderMenu_") + enumName(option));
         entry->setEnabled(isOrderMenuOptionEnabled(option, inputs));
         connect(entry, &QAction::triggered, this, [this, option] { runOrderMenuAction(this, m_context, option); });

@@ -6,6 +6,7 @@
 #include "features/sales/presentation/screen/order_summary_view.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/widgets/spinning_icon.h"
 
 #include <QDialog>
 #include <QHBoxLayout>
@@ -19,7 +20,7 @@ OrderPanelHeader::OrderPanelHeader(const SaleScreenContext& context, QWidget* pa
 {
     setObjectName(QStringLiteral("orderPanelHeader"));
     auto* row = new QHBoxLayout(this);
-    m_icon = new QLabel(this);
+    m_icon = new SpinningIcon(28, this);
     m_icon->setObjectName(QStringLiteral("orderHeaderIcon"));
     m_badge = new QLabel(this);
     m_badge->setObjectName(QStringLiteral("orderBadge"));
@@ -69,7 +70,8 @@ void OrderPanelHeader::render()
 {
     const CurrentOrderState& state = m_context.order->state();
     const bool hasLines = !state.items.isEmpty();
-    m_icon->setText(isBusy() ? QStringLiteral("⟳") : hasLines ? QStringLiteral("🧾") : QStringLiteral("📋"));
+    m_icon->setIcon(isBusy() ? AppIcon::sync : hasLines ? AppIcon::receiptLong : AppIcon::receipt);
+    m_icon->setSpinning(isBusy());
     m_badge->setVisible(!isBusy() && hasLines);
     m_badge->setText(QString::number(unitCount(state.items)));
     const QString title = titleOf(state);

@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class QLabel;
+class SpinningIcon;
 
 // The order's icon, unit count and title. Tapped it opens the summary on a
 // small window, or the open tickets when the order is empty.
@@ -28,7 +29,7 @@ private:
     void tapped();
 
     const SaleScreenContext& m_context;
-    QLabel* m_icon;
+    SpinningIcon* m_icon;
     QLabel* m_badge;
     QLabel* m_title;
 };

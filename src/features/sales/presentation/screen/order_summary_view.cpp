@@ -5,8 +5,10 @@
 #include "features/sales/presentation/screen/customer_button.h"
 #include "features/sales/presentation/screen/order_lines_view.h"
 #include "features/sales/presentation/screen/order_total_view.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/dropdown_field.h"
+#include "ui/widgets/progress_indicator.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QDialog>
@@ -51,10 +53,10 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
 {
     setObjectName(QStringLiteral("orderSummary"));
     auto* outer = new QVBoxLayout(this);
-    m_loading = new QProgressBar(this);
-    m_loading->setObjectName(QStringLiteral("orderSummaryLoading"));
-    m_loading->setRange(0, 0);
-    outer->addWidget(m_loading);
+    auto* progress = new ProgressIndicator();
+    progress->setObjectName(QStringLiteral("orderSummaryLoading"));
+    m_loading = ProgressIndicator::centred(progress, this);
+    outer->addWidget(m_loading, 1);
     m_body = new QWidget(this);
     outer->addWidget(m_body, 1);
 
@@ -62,9 +64,8 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
     column->setContentsMargins(0, 0, 0, 0);
     auto* titleRow = new QHBoxLayout;
     if (inDialog) {
-        auto* back = new QToolButton(m_body);
+        auto* back = new BackButton(m_body);
         back->setObjectName(QStringLiteral("summaryBackButton"));
-        back->setText(QStringLiteral("←"));
         connect(back, &QToolButton::clicked, this, [this] {
             if (auto* dialog = qobject_cast<QDialog*>(window()))
                 dialog->reject();
@@ -80,6 +81,7 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
     titleRow->addWidget(m_customer);
     m_clear = new QPushButton(QStringLiteral("Limpiar"), m_body);
     m_clear->setObjectName(QStringLiteral("summaryClearButton"));
+    m_clear->setProperty("posRole", QStringLiteral("textButton"));
     connect(m_clear, &QPushButton::clicked, this, &OrderSummaryView::clearAsked);
     titleRow->addWidget(m_clear);
     column->addLayout(titleRow);
@@ -100,10 +102,13 @@ OrderSummaryView::OrderSummaryView(const SaleScreenContext& context, bool inDial
     first->addSpacing(16);
     m_empty = new QLabel(QStringLiteral("No hay productos en la orden"), firstPart);
     m_empty->setObjectName(QStringLiteral("emptyOrderText"));
-    m_empty->setAlignment(Qt::AlignCenter);
+    m_empty->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    m_empty->setWordWrap(true);
     first->addWidget(m_empty);
     m_lines = new OrderLinesView(context, firstPart);
     first->addWidget(m_lines, 1);
+    // Without lines the selector and the notice stay together at the top.
+    first->addStretch(0);
     m_total = new OrderTotalView(context, m_body);
     m_parts = new QBoxLayout(QBoxLayout::TopToBottom);
     m_parts->addWidget(firstPart, 1);

@@ -39,7 +39,7 @@ private:
 
     const SaleScreenContext& m_context;
     bool m_inDialog;
-    QProgressBar* m_loading;
+    QWidget* m_loading;
     QWidget* m_body;
     QBoxLayout* m_parts;
     QPointer<QWidget> m_watchedWindow;

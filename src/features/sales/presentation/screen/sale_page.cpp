@@ -1,6 +1,7 @@
 #include "features/sales/presentation/screen/sale_page.h"
 
 #include "core/registry/service_registry.h"
+#include "features/sales/domain/entry_limits.h"
 #include "features/sales/presentation/catalogue/catalog_pages_controller.h"
 #include "features/sales/presentation/catalogue/catalog_pages_view.h"
 #include "features/sales/presentation/catalogue/layout_edit_hint.h"
@@ -11,6 +12,8 @@
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/sales/presentation/screen/sale_scaffold.h"
 #include "features/sales/presentation/screen/sale_view.h"
+#include "ui/messages/toast.h"
+#include "ui/theme/message_colors.h"
 
 #include <QVBoxLayout>
 
@@ -31,6 +34,9 @@ SalePage::SalePage(ServiceRegistry& registry, SaleScreenHooks hooks, QWidget* pa
                     [start = m_context.hooks.startConfiguration] { start(); });
     }
     m_saleData->reloadAll(m_context.restaurantId());
+    connect(m_order.get(), &CurrentOrderController::quantityLimitReached, this, [this] {
+        showToast(this, entry_limits::quantityLimitMessage(), ToastLength::longTime, MessageColors::amber);
+    });
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

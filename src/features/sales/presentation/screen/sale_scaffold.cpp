@@ -9,6 +9,7 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/router/resumed_access_guard.h"
+#include "ui/widgets/progress_indicator.h"
 
 #include <QEvent>
 #include <QPainter>
@@ -27,10 +28,10 @@ SaleScaffold::SaleScaffold(const SaleScreenContext& context, QWidget* parent)
     auto* outer = new QStackedLayout(this);
     outer->addWidget(holder);
     holder->setContentsMargins(8, 8, 8, 8);
-    m_loading = new QProgressBar(holder);
-    m_loading->setObjectName(QStringLiteral("saleDataLoading"));
-    m_loading->setRange(0, 0);
-    m_loading->setMaximumWidth(200);
+    // The ring in the middle of the screen while the categories load.
+    auto* progress = new ProgressIndicator(nullptr, 48);
+    progress->setObjectName(QStringLiteral("saleDataLoading"));
+    m_loading = ProgressIndicator::centred(progress, holder);
     m_saleView = new SaleView(context, holder);
     m_stack->addWidget(m_loading);
     m_stack->addWidget(m_saleView);
@@ -87,7 +88,7 @@ void SaleScaffold::showPrintingNotice(const QString& text)
 void SaleScaffold::render()
 {
     const bool loading = m_context.saleData && m_context.saleData->state().categoriesStatus == BlocDataStatus::loading;
-    m_stack->setCurrentWidget(loading ? static_cast<QWidget*>(m_loading) : m_saleView);
+    m_stack->setCurrentWidget(loading ? m_loading : static_cast<QWidget*>(m_saleView));
 }
 
 void SaleScaffold::openDrawer()

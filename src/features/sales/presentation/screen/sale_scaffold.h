@@ -40,7 +40,7 @@ private:
 
     const SaleScreenContext& m_context;
     QStackedLayout* m_stack;
-    QProgressBar* m_loading;
+    QWidget* m_loading;
     SaleView* m_saleView;
     QWidget* m_scrim;
     AppDrawer* m_drawer;

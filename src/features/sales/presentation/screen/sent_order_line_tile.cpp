@@ -3,6 +3,7 @@
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/screen/order_line_texts.h"
 #include "ui/router/permission_ask.h"
+#include "ui/theme/icon_font.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -62,7 +63,9 @@ SentOrderLineTile::SentOrderLineTile(const SaleScreenContext& context, const Ord
 
     auto* slide = new QToolButton(this);
     slide->setObjectName(QStringLiteral("sentLineSlideButton"));
-    slide->setText(QStringLiteral("‹"));
+    setIconGlyph(slide, AppIcon::chevronLeft, 24);
+    slide->setMinimumSize(48, 48);
+    slide->setAutoRaise(true);
     connect(slide, &QToolButton::clicked, this, [this] { setPaneOpen(!isPaneOpen()); });
     row->addWidget(slide);
 
@@ -74,7 +77,8 @@ SentOrderLineTile::SentOrderLineTile(const SaleScreenContext& context, const Ord
         progress->setRange(0, 0);
         paneLayout->addWidget(progress);
     } else {
-        auto* remove = new QPushButton(QStringLiteral("🗑 Eliminar"), m_pane);
+        auto* remove = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 24), QStringLiteral("Eliminar"), m_pane);
+        remove->setMinimumHeight(48);
         remove->setObjectName(QStringLiteral("deleteSentLineButton"));
         remove->setStyleSheet(QStringLiteral("color: #F44336;"));
         connect(remove, &QPushButton::clicked, this, [this] {

@@ -5,6 +5,7 @@
 #include "features/session/pin/presentation/lock_overlay.h"
 #include "features/session/pin/presentation/pin_code_view.h"
 #include "features/session/pin/presentation/pin_controller.h"
+#include "ui/widgets/back_button.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -26,11 +27,8 @@ PinCodePage::PinCodePage(std::shared_ptr<PinController> controller, PinCodeScree
     layout->setContentsMargins(0, 0, 0, 0);
     if (type == PinCodeScreenType::permission) {
         auto* bar = new QHBoxLayout;
-        auto* back = new QToolButton(this);
+        auto* back = new BackButton(this);
         back->setObjectName(QStringLiteral("pinBack"));
-        back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-        back->setIconSize(QSize(28, 28));
-        back->setAutoRaise(true);
         back->setAccessibleName(QStringLiteral("Atrás"));
         connect(back, &QToolButton::clicked, this, &PinCodePage::goBack);
         bar->addWidget(back);

@@ -20,7 +20,7 @@ class ShakeText;
 class PinCodeView : public QWidget {
     Q_OBJECT
 public:
-    static inline const QString kPrompt = QStringLiteral("Intoduce tu PIN");
+    static inline const QString kPrompt = QStringLiteral("Introduce tu PIN");
     static constexpr int kExpandedWidth = 731;
     static constexpr QSize kLogoSize{200, 150};
 

@@ -4,6 +4,7 @@
 #include "features/session/support/domain/contact_link.h"
 #include "features/session/support/presentation/contact_tile.h"
 #include "platform/url/url_launcher.h"
+#include "ui/widgets/back_button.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -42,11 +43,8 @@ SupportPage::SupportPage(SupportInfo info, std::shared_ptr<UrlLauncher> launcher
     setObjectName(QStringLiteral("supportPage"));
 
     auto* bar = new QHBoxLayout;
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("supportBack"));
-    back->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    back->setIconSize(QSize(28, 28));
-    back->setAutoRaise(true);
     connect(back, &QToolButton::clicked, this, [this] {
         if (AppRouter* router = AppRouter::of(this))
             router->pop();

@@ -49,6 +49,7 @@ PrinterSearchDialog::PrinterSearchDialog(QWidget* parent, std::shared_ptr<Printe
 
     auto* close = new QPushButton(QStringLiteral("Cerrar"), this);
     close->setObjectName(QStringLiteral("printerSearchClose"));
+    close->setProperty("posRole", QStringLiteral("textButton"));
     close->setAutoDefault(false);
     auto* actions = new QHBoxLayout;
     actions->addStretch();

@@ -13,7 +13,8 @@ PrinterCard::PrinterCard(const Printer& printer, QWidget* parent) : QFrame(paren
     setObjectName(QStringLiteral("printerCard%1").arg(printer.id));
     setFrameShape(QFrame::StyledPanel);
     setCursor(Qt::PointingHandCursor);
-    auto* icon = new QLabel(QStringLiteral("🖨"), this);
+    auto* icon = new QLabel(this);
+    setIconGlyph(icon, AppIcon::print, 32);
     auto* name = new QLabel(printer.name, this);
     name->setObjectName(QStringLiteral("printerCardName"));
     name->setTextFormat(Qt::PlainText);
@@ -27,6 +28,7 @@ PrinterCard::PrinterCard(const Printer& printer, QWidget* parent) : QFrame(paren
     remove->setObjectName(QStringLiteral("deletePrinterButton"));
     remove->setIcon(iconFromGlyph(AppIcon::deleteBin, palette().color(QPalette::WindowText), 24));
     remove->setAutoRaise(true);
+    remove->setMinimumSize(48, 48);
     remove->setToolTip(QStringLiteral("Eliminar"));
 
     auto* texts = new QVBoxLayout;

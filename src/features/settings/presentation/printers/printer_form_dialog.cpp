@@ -7,6 +7,7 @@
 #include "ui/messages/toast.h"
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/back_button.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -53,10 +54,8 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(440);
 
-    auto* back = new QToolButton(this);
+    auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("printerFormBack"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
     auto* title = new QLabel(QStringLiteral("Agregar impresora"), this);
     title->setObjectName(QStringLiteral("printerFormTitle"));
     m_save = new QPushButton(QStringLiteral("Guardar"), this);
@@ -101,6 +100,7 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     cardLayout->addWidget(m_device);
     auto* search = new QPushButton(QStringLiteral("Buscar"), m_spoolerRow);
     search->setObjectName(QStringLiteral("printerSearchButton"));
+    search->setProperty("posRole", QStringLiteral("outlinedButton"));
     search->setAutoDefault(false);
     m_deviceError = new QLabel(m_spoolerRow);
     m_deviceError->setObjectName(QStringLiteral("printerDeviceError"));
@@ -130,17 +130,17 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     m_drawer = new DropdownField<CashDrawerPin>(
         QStringLiteral("printerDrawerField"),
         {{CashDrawerPin::pin2, QStringLiteral("pin2")}, {CashDrawerPin::pin5, QStringLiteral("pin5")}}, s.drawerPin,
-        [this](const CashDrawerPin& value) { m_controller->setDrawerPin(value); }, QStringLiteral("Cajon"), QString(),
+        [this](const CashDrawerPin& value) { m_controller->setDrawerPin(value); }, QStringLiteral("Cajón"), QString(),
         body);
     fields->addWidget(m_drawer);
 
-    m_graphics = addSwitch(fields, QStringLiteral("Imprimir graficos"), QStringLiteral("printerGraphicsSwitch"),
+    m_graphics = addSwitch(fields, QStringLiteral("Imprimir gráficos"), QStringLiteral("printerGraphicsSwitch"),
                            &PrinterFormController::toggleGraphics);
     m_receipts = addSwitch(fields, QStringLiteral("Imprimir recibos y cuentas"),
                            QStringLiteral("printerReceiptsSwitch"), &PrinterFormController::toggleReceipts);
     m_orders = addSwitch(fields, QStringLiteral("Imprimir pedidos"), QStringLiteral("printerOrdersSwitch"),
                          &PrinterFormController::toggleOrders);
-    m_automatic = addSwitch(fields, QStringLiteral("Imprimir recibos automaticamente"),
+    m_automatic = addSwitch(fields, QStringLiteral("Imprimir recibos automáticamente"),
                             QStringLiteral("printerAutomaticSwitch"), &PrinterFormController::toggleAutomaticReceipts);
 
     m_groupsSection = new QWidget(body);
@@ -162,6 +162,7 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
 
     m_test = new QPushButton(QStringLiteral("Probar impresora"), this);
     m_test->setObjectName(QStringLiteral("printerTestButton"));
+    m_test->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_test->setAutoDefault(false);
     m_testing = busyIndicator(this, QStringLiteral("printerTesting"));
 
@@ -275,7 +276,7 @@ void PrinterFormDialog::stateChanged()
             if (context) {
                 hideCurrentSnackBar(context);
                 showSnackBar(context, buildSuccessSnackBar(context, s.id != 0
-                                                                        ? QStringLiteral("Información de la impresoara actualizada")
+                                                                        ? QStringLiteral("Información de la impresora actualizada")
                                                                         : QStringLiteral("Impresora agregada correctamente")));
             }
             return;

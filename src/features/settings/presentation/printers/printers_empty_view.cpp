@@ -1,15 +1,15 @@
 #include "features/settings/presentation/printers/printers_empty_view.h"
 
+#include "ui/theme/icon_font.h"
+
 #include <QLabel>
 #include <QVBoxLayout>
 
 PrintersEmptyView::PrintersEmptyView(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("printersEmptyView"));
-    auto* icon = new QLabel(QStringLiteral("🖨"), this);
-    QFont iconFont = icon->font();
-    iconFont.setPixelSize(64);
-    icon->setFont(iconFont);
+    auto* icon = new QLabel(this);
+    setIconGlyph(icon, AppIcon::print, 64);
     icon->setStyleSheet(QStringLiteral("color: #9E9E9E;"));
     icon->setAlignment(Qt::AlignCenter);
     auto* text = new QLabel(QStringLiteral("No se han registrado impresoras"), this);

@@ -5,6 +5,7 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/theme/breakpoints.h"
+#include "ui/theme/icon_font.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -50,7 +51,8 @@ SettingsPage::SettingsPage(ConfigurationController* configuration, Views views, 
     entries->addLayout(themeRow);
     entries->addWidget(separator(menu));
 
-    auto* signOut = new QPushButton(QStringLiteral("⎋  Cerrar sesión"), menu);
+    auto* signOut = new QPushButton(iconFromGlyph(AppIcon::logout, QColor(0xF44336), 24), QStringLiteral("Cerrar sesión"), menu);
+    signOut->setMinimumHeight(48);
     signOut->setObjectName(QStringLiteral("settingsSignOut"));
     signOut->setFlat(true);
     signOut->setStyleSheet(QStringLiteral("color: #F44336; text-align: left; padding: 12px;"));
@@ -87,7 +89,8 @@ SettingsPage::SettingsPage(ConfigurationController* configuration, Views views, 
 
 QWidget* SettingsPage::menuEntry(const QString& text, const QString& objectName, std::function<void()> action)
 {
-    auto* entry = new QPushButton(text + QStringLiteral("  ›"));
+    auto* entry = new QPushButton(text);
+    entry->setMinimumHeight(48);
     entry->setObjectName(objectName);
     entry->setFlat(true);
     entry->setStyleSheet(QStringLiteral("text-align: left; padding: 12px;"));

@@ -2,6 +2,8 @@
 
 #include "features/tickets/presentation/assign_ticket/assign_ticket_controller.h"
 #include "ui/messages/snack_bar.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
 #include "ui/widgets/search_field.h"
 
@@ -36,27 +38,15 @@ AssignTicketView::AssignTicketView(std::shared_ptr<AssignTicketController> contr
     : QWidget(parent), m_controller(std::move(controller)), m_ticketIds(std::move(ticketIds))
 {
     setObjectName(QStringLiteral("assignTicketView"));
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("appBar"));
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
-    auto* title = new QLabel(kTitle, appBar);
-    title->setObjectName(QStringLiteral("appBarTitle"));
-    QFont titleFont = title->font();
-    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.3);
-    title->setFont(titleFont);
+    auto* appBar = new AppBar(kTitle, this);
+    appBar->setPopsRoute(false);
     m_transfer = new QPushButton(QStringLiteral("TRANSFERIR"), appBar);
     m_transfer->setObjectName(QStringLiteral("transferButton"));
     m_transfer->setProperty("posRole", QStringLiteral("textButton"));
     m_transfer->setAutoDefault(false);
     m_transferProgress = busyBar(QStringLiteral("transferProgress"), appBar);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->addWidget(back);
-    barLayout->addWidget(title, 1);
-    barLayout->addWidget(m_transfer);
-    barLayout->addWidget(m_transferProgress);
+    appBar->addAction(m_transfer);
+    appBar->addAction(m_transferProgress);
 
     m_search = new SearchField([this](const QString& text) {
         // No search while a hand-over runs.
@@ -95,9 +85,9 @@ AssignTicketView::AssignTicketView(std::shared_ptr<AssignTicketController> contr
     // outcome must reach the screen that asked: the page cannot be left.
     m_hold = new RequestHold(this);
     m_hold->addIndicator(m_transferProgress);
-    m_hold->guard({back, m_transfer, m_search, m_area});
+    m_hold->guard({appBar->backButton(), m_transfer, m_search, m_area});
 
-    connect(back, &QToolButton::clicked, this, &AssignTicketView::backRequested);
+    connect(appBar, &AppBar::backRequested, this, &AssignTicketView::backRequested);
     connect(m_transfer, &QPushButton::clicked, this, [this] {
         m_controller->transfer(m_ticketIds, m_controller->state().selectedEmployee.id);
     });

@@ -48,6 +48,7 @@ CombineTicketsView::CombineTicketsView(std::shared_ptr<CombineTicketsController>
 
     m_move = new QPushButton(QStringLiteral("Mover ticket"), this);
     m_move->setObjectName(QStringLiteral("moveTicketButton"));
+    m_move->setProperty("posRole", QStringLiteral("filledButton"));
     m_move->setAutoDefault(false);
     // While the move runs neither the destination nor the press may change.
     m_hold = new RequestHold(this);

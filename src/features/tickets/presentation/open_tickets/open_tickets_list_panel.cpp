@@ -1,6 +1,7 @@
 #include "features/tickets/presentation/open_tickets/open_tickets_list_panel.h"
 
 #include "features/tickets/presentation/open_tickets/open_tickets_list.h"
+#include "ui/theme/icon_font.h"
 #include "ui/widgets/search_field.h"
 
 #include <QAction>
@@ -25,7 +26,9 @@ OpenTicketsListPanel::OpenTicketsListPanel(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("openTicketsListPanel"));
     m_sortButton = new QToolButton(this);
     m_sortButton->setObjectName(QStringLiteral("ticketsSortButton"));
-    m_sortButton->setText(QStringLiteral("⇅"));
+    setIconGlyph(m_sortButton, AppIcon::swapVert, 24);
+    m_sortButton->setMinimumSize(48, 48);
+    m_sortButton->setAutoRaise(true);
     m_sortButton->setToolTip(QStringLiteral("Ordenar Por"));
     m_sortButton->setPopupMode(QToolButton::InstantPopup);
     m_sortMenu = new QMenu(m_sortButton);

@@ -10,6 +10,8 @@
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/request_hold.h"
 
@@ -46,6 +48,8 @@ QToolButton* actionButton(const QString& name, const QString& tip, QWidget* pare
     button->setObjectName(name);
     button->setToolTip(tip);
     button->setAutoRaise(true);
+    button->setIconSize(QSize(24, 24));
+    button->setMinimumSize(48, 48);
     return button;
 }
 
@@ -64,18 +68,14 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     : QWidget(parent), m_controller(std::move(controller)), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("openTicketsView"));
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("appBar"));
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
+    auto* appBar = new AppBar(QString(), this);
+    appBar->setPopsRoute(false);
     m_actions = new QWidget(appBar);
     const QColor ink = palette().color(QPalette::ButtonText);
     auto* remove = actionButton(QStringLiteral("deleteTicketsButton"), QStringLiteral("Eliminar"), m_actions);
     remove->setIcon(iconFromGlyph(AppIcon::deleteBin, ink, 24));
     auto* move = actionButton(QStringLiteral("moveTicketsButton"), QStringLiteral("Mover"), m_actions);
-    move->setText(QStringLiteral("⇄"));
+    move->setIcon(iconFromGlyph(AppIcon::swapHoriz, ink, 24));
     auto* assign = actionButton(QStringLiteral("assignTicketsButton"), QStringLiteral("Asignar"), m_actions);
     assign->setIcon(iconFromGlyph(AppIcon::person, ink, 24));
     auto* actionsRow = new QHBoxLayout(m_actions);
@@ -88,11 +88,8 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     m_hold = new RequestHold(this);
     QWidget* deleting = m_hold->makeIndicator(appBar, QStringLiteral("deleteTicketsProgress"));
     deleting->setMaximumWidth(120);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->addWidget(back);
-    barLayout->addStretch(1);
-    barLayout->addWidget(deleting);
-    barLayout->addWidget(m_actions);
+    appBar->addAction(deleting);
+    appBar->addAction(m_actions);
 
     auto* card = new QFrame(this);
     card->setObjectName(QStringLiteral("openTicketsCard"));
@@ -106,9 +103,9 @@ OpenTicketsView::OpenTicketsView(std::shared_ptr<OpenTicketsController> controll
     layout->addWidget(appBar);
     layout->addWidget(card, 1);
 
-    m_hold->guard({back, m_actions, m_panel});
+    m_hold->guard({appBar->backButton(), m_actions, m_panel});
 
-    connect(back, &QToolButton::clicked, this, &OpenTicketsView::backRequested);
+    connect(appBar, &AppBar::backRequested, this, &OpenTicketsView::backRequested);
     connect(remove, &QToolButton::clicked, this, &OpenTicketsView::askToDelete);
     connect(move, &QToolButton::clicked, this, &OpenTicketsView::openMove);
     connect(assign, &QToolButton::clicked, this, &OpenTicketsView::openAssign);

@@ -19,7 +19,7 @@ class OpenTicketsView : public QWidget {
     Q_OBJECT
 public:
     static inline const QString kDeleteQuestion =
-        QStringLiteral("¿Estas seguro de querer eliminar los tickets seleccionados?");
+        QStringLiteral("¿Estás seguro de querer eliminar los tickets seleccionados?");
 
     OpenTicketsView(std::shared_ptr<OpenTicketsController> controller, OpenTicketsHooks hooks,
                     QWidget* parent = nullptr);

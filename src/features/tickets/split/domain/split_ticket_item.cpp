@@ -8,8 +8,8 @@ money::Cents SplitTicketItem::totalCents() const
             options += money::toMicros(option.price);
     }
     const money::Micros unitPrice = money::toMicros(price);
-    const money::Micros amount = money::toMicros(quantity);
     if (isSoldByUnit())
-        return money::timesDecimal(unitPrice + options, amount);
-    return money::timesDecimal(unitPrice, amount, options);
+        return money::timesDecimal(unitPrice + options, money::toMicros(quantity));
+    // A weighed line's price already is the amount of its weight.
+    return money::microsToCents(unitPrice + options);
 }

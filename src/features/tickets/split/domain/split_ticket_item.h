@@ -18,14 +18,14 @@ struct SplitTicketItem {
     QString name;
     QString saleFor;
     double quantity = 0; // 1.0 for a unit, else the weight
-    double price = 0; // for one unit of quantity
+    double price = 0; // for one unit; a weighed line's whole amount
     QString comments;
     QList<Modifier> modifiers; // each with its chosen options
 
     bool isSoldByUnit() const { return saleFor == QStringLiteral("UNIT"); }
 
     // What the item costs, rounded to the cent once: (price + options) x
-    // quantity by the unit; a weighed line adds its options once.
+    // quantity by the unit; a weighed line its price plus its options.
     money::Cents totalCents() const;
 
     bool operator==(const SplitTicketItem&) const = default;

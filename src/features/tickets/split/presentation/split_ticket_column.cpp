@@ -28,7 +28,7 @@ SplitTicketColumn::SplitTicketColumn(const SplitTicketDraft& draft, SplitTicketC
     const bool busy = state.saveStatus == BlocDataStatus::loading;
     auto* header = new SplitTicketHeader(draft, busy, state.isCreated(draft.number), this);
     auto* items = new SplitTicketItemsList(draft, controller, this);
-    m_moveHere = new QPushButton(QStringLiteral("MOVER AQUI"), this);
+    m_moveHere = new QPushButton(QStringLiteral("MOVER AQUÍ"), this);
     m_moveHere->setObjectName(QStringLiteral("moveHereButton"));
     m_moveHere->setProperty("posRole", QStringLiteral("filledButton"));
     m_moveHere->setEnabled(controller.canMoveTo(draft.number));

@@ -9,7 +9,7 @@ class SplitTicketController;
 class SplitTicketHeader;
 struct SplitTicketDraft;
 
-// One draft as a card: its header, its items and "MOVER AQUI", which moves
+// One draft as a card: its header, its items and "MOVER AQUÍ", which moves
 // the ticked items of other drafts into it.
 class SplitTicketColumn : public QFrame {
     Q_OBJECT

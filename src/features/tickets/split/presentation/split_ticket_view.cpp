@@ -6,6 +6,8 @@
 #include "features/tickets/split/presentation/split_ticket_controller.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/router/page_result.h"
+#include "ui/widgets/app_bar.h"
+#include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QHBoxLayout>
@@ -24,23 +26,16 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     : QWidget(parent), m_controller(std::move(controller)), m_ticketId(ticketId)
 {
     setObjectName(QStringLiteral("splitTicketView"));
-    auto* appBar = new QWidget(this);
-    appBar->setObjectName(QStringLiteral("appBar"));
-    auto* back = new QToolButton(appBar);
-    back->setObjectName(QStringLiteral("backButton"));
-    back->setArrowType(Qt::LeftArrow);
-    back->setAutoRaise(true);
+    auto* appBar = new AppBar(QString(), this);
+    appBar->setPopsRoute(false);
     m_save = new QPushButton(QStringLiteral("GUARDAR"), appBar);
     m_save->setObjectName(QStringLiteral("splitSaveButton"));
     m_save->setProperty("posRole", QStringLiteral("textButton"));
     m_hold = new RequestHold(this);
     m_saving = m_hold->makeIndicator(appBar, QStringLiteral("splitSaveProgress"));
     m_saving->setMaximumWidth(96);
-    auto* barLayout = new QHBoxLayout(appBar);
-    barLayout->addWidget(back);
-    barLayout->addStretch();
-    barLayout->addWidget(m_save);
-    barLayout->addWidget(m_saving);
+    appBar->addAction(m_save);
+    appBar->addAction(m_saving);
 
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("splitColumnsScroll"));
@@ -53,9 +48,9 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     layout->addWidget(appBar);
     layout->addWidget(m_scroll, 1);
     // While the split is saved its drafts hold still, and the page stays.
-    m_hold->guard({back, m_save, m_scroll});
+    m_hold->guard({appBar->backButton(), m_save, m_scroll});
 
-    connect(back, &QToolButton::clicked, this, &SplitTicketView::requestLeave);
+    connect(appBar, &AppBar::backRequested, this, &SplitTicketView::requestLeave);
     connect(m_save, &QPushButton::clicked, this, [this] {
         if (m_controller->state().saveStatus != BlocDataStatus::loading)
             m_controller->saveSplit(m_ticketId);

@@ -24,7 +24,7 @@ LoginForm::LoginForm(QWidget* parent) : QFrame(parent)
 
     LabeledTextFieldOptions email;
     email.objectName = QStringLiteral("emailField");
-    email.label = QStringLiteral("Correo electronico");
+    email.label = QStringLiteral("Correo electrónico");
     email.onChanged = [this](const QString& text) { Q_EMIT emailEdited(text); };
     email.prefixIcon = AppIcon::person;
     email.keyboardType = KeyboardType::emailAddress;

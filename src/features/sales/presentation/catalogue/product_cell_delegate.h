@@ -1,17 +1,18 @@
 #pragma once
 
+#include <QSize>
 #include <QStyledItemDelegate>
 
-class ArticleListModel;
-
-// Paints an article as a plain coloured tile (name and price on the
-// article's colour) or as a list row; the last row has no bottom border.
-class ProductTileDelegate : public QStyledItemDelegate {
+// The size of each cell of the products grid: a tile of the grid's shape,
+// or a list row across the width. The cells paint nothing: each one in
+// sight holds a ProductTile.
+class ProductCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
     enum class Style { tile, row };
+    static constexpr int kRowHeight = 66;
 
-    ProductTileDelegate(const ArticleListModel* model, QObject* parent = nullptr);
+    using QStyledItemDelegate::QStyledItemDelegate;
 
     void setStyle(Style style) { m_style = style; }
     Style style() const { return m_style; }
@@ -21,10 +22,6 @@ public:
     QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override;
 
 private:
-    void paintTile(QPainter* painter, const QRect& rect, int row) const;
-    void paintRow(QPainter* painter, const QStyleOptionViewItem& option, int row) const;
-
-    const ArticleListModel* m_model;
     Style m_style = Style::tile;
     QSize m_tileSize{120, 88};
 };
