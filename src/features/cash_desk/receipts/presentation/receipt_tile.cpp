@@ -12,7 +12,7 @@
 
 namespace {
 
-QLabel* label(const QString& text, const QString& objectName, QWidget* parent)
+QLabel* tileLabel(const QString& text, const QString& objectName, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(objectName);
@@ -30,9 +30,9 @@ ReceiptTile::ReceiptTile(const Receipt& receipt, QWidget* parent) : QPushButton(
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_FileIcon).pixmap(24, 24));
     const double total = money::fromCents(receipt_amounts::linesTotalCents(receipt));
-    auto* title = label(formatShortestMoney(total), QStringLiteral("receiptTileTotal"), this);
-    auto* subtitle = label(receipt_texts::closingHour(receipt), QStringLiteral("receiptTileHour"), this);
-    auto* folio = label(receipt_texts::folio(receipt), QStringLiteral("receiptTileFolio"), this);
+    auto* title = tileLabel(formatShortestMoney(total), QStringLiteral("receiptTileTotal"), this);
+    auto* subtitle = tileLabel(receipt_texts::closingHour(receipt), QStringLiteral("receiptTileHour"), this);
+    auto* folio = tileLabel(receipt_texts::folio(receipt), QStringLiteral("receiptTileFolio"), this);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);
