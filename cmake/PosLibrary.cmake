@@ -19,6 +19,13 @@ function(pos_add_library name)
   endforeach()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC ${ARG_LINK})
+  # Compiled in batches: a layer's files share most of their headers, which
+  # are then parsed once per batch instead of once per file.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  # GCC warns of a coroutine frame that holds a lambda or a private type of a
+  # file other than the one compiled; in a batch every file is another one.
+  # The tests, compiled a file at a time, keep the warning for the headers.
+  target_compile_options(${name} PRIVATE -Wno-subobject-linkage)
 
   if(ARG_ROOTS)
     set(include_dir ${PROJECT_BINARY_DIR}/include/${name})

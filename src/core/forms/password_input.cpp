@@ -3,14 +3,14 @@
 #include "core/forms/text_rules.h"
 
 namespace {
-constexpr int kMinimumLength = 6;
+constexpr int kMinimumPasswordLength = 6;
 }
 
 std::optional<PasswordError> PasswordInput::validate() const
 {
     if (TextRules::isBlank(value()))
         return PasswordError::empty;
-    if (value().size() < kMinimumLength)
+    if (value().size() < kMinimumPasswordLength)
         return PasswordError::length;
     return std::nullopt;
 }

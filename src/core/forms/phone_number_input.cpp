@@ -3,14 +3,14 @@
 #include "core/forms/text_rules.h"
 
 namespace {
-constexpr int kMinimumLength = 10;
+constexpr int kMinimumPhoneDigits = 10;
 }
 
 std::optional<PhoneNumberError> PhoneNumberInput::validate() const
 {
     if (TextRules::isBlank(value()))
         return PhoneNumberError::empty;
-    if (value().size() < kMinimumLength)
+    if (value().size() < kMinimumPhoneDigits)
         return PhoneNumberError::lenght;
     if (!TextRules::endsWithDigit(value()))
         return PhoneNumberError::format;

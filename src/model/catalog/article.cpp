@@ -34,7 +34,7 @@ QList<Modifier> readArticleModifiers(const BasicJsonReader<Object>& r)
 }
 
 template <class Object>
-Article read(const BasicJsonReader<Object>& r, qint64 restaurantId)
+Article readArticle(const BasicJsonReader<Object>& r, qint64 restaurantId)
 {
     Article a;
     a.id = r.requiredId(QStringLiteral("id"));
@@ -79,12 +79,12 @@ Article Article::withQuantityToDispatch(double newQuantity) const
 
 Article Article::fromJson(const QJsonObject& json, qint64 restaurantId)
 {
-    return read(JsonReader(json), restaurantId);
+    return readArticle(JsonReader(json), restaurantId);
 }
 
 Article Article::fromJson(const SimdJsonObject& json, qint64 restaurantId)
 {
-    return read(BasicJsonReader<SimdJsonObject>(json), restaurantId);
+    return readArticle(BasicJsonReader<SimdJsonObject>(json), restaurantId);
 }
 
 QJsonObject Article::toJson() const

@@ -7,7 +7,7 @@
 namespace {
 
 template <class Object>
-Category read(const BasicJsonReader<Object>& r)
+Category readCategory(const BasicJsonReader<Object>& r)
 {
     Category c;
     c.id = r.requiredId(QStringLiteral("id"));
@@ -20,12 +20,12 @@ Category read(const BasicJsonReader<Object>& r)
 
 Category Category::fromJson(const QJsonObject& json)
 {
-    return read(JsonReader(json));
+    return readCategory(JsonReader(json));
 }
 
 Category Category::fromJson(const SimdJsonObject& json)
 {
-    return read(BasicJsonReader<SimdJsonObject>(json));
+    return readCategory(BasicJsonReader<SimdJsonObject>(json));
 }
 
 QJsonObject Category::toJson() const

@@ -13,7 +13,7 @@ Modifier Modifier::withOptions(const QList<ModifierOption>& newOptions) const
 namespace {
 
 template <class Object>
-Modifier read(const BasicJsonReader<Object>& r)
+Modifier readModifier(const BasicJsonReader<Object>& r)
 {
     Modifier m;
     m.id = r.requiredId(QStringLiteral("id"));
@@ -28,12 +28,12 @@ Modifier read(const BasicJsonReader<Object>& r)
 
 Modifier Modifier::fromJson(const QJsonObject& json)
 {
-    return read(JsonReader(json));
+    return readModifier(JsonReader(json));
 }
 
 Modifier Modifier::fromJson(const SimdJsonObject& json)
 {
-    return read(BasicJsonReader<SimdJsonObject>(json));
+    return readModifier(BasicJsonReader<SimdJsonObject>(json));
 }
 
 QJsonObject Modifier::toJson() const

@@ -7,7 +7,7 @@
 namespace {
 
 template <class Object>
-ModifierOption read(const BasicJsonReader<Object>& r)
+ModifierOption readModifierOption(const BasicJsonReader<Object>& r)
 {
     ModifierOption o;
     o.id = r.requiredId(QStringLiteral("id"));
@@ -21,12 +21,12 @@ ModifierOption read(const BasicJsonReader<Object>& r)
 
 ModifierOption ModifierOption::fromJson(const QJsonObject& json)
 {
-    return read(JsonReader(json));
+    return readModifierOption(JsonReader(json));
 }
 
 ModifierOption ModifierOption::fromJson(const SimdJsonObject& json)
 {
-    return read(BasicJsonReader<SimdJsonObject>(json));
+    return readModifierOption(BasicJsonReader<SimdJsonObject>(json));
 }
 
 QJsonObject ModifierOption::toJson() const

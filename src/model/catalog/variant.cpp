@@ -13,7 +13,7 @@ Variant Variant::withPrice(std::optional<double> newPrice) const
 namespace {
 
 template <class Object>
-Variant read(const BasicJsonReader<Object>& r)
+Variant readVariant(const BasicJsonReader<Object>& r)
 {
     Variant v;
     v.id = r.requiredId(QStringLiteral("variantId"));
@@ -30,12 +30,12 @@ Variant read(const BasicJsonReader<Object>& r)
 
 Variant Variant::fromAvailableItem(const QJsonObject& json)
 {
-    return read(JsonReader(json));
+    return readVariant(JsonReader(json));
 }
 
 Variant Variant::fromAvailableItem(const SimdJsonObject& json)
 {
-    return read(BasicJsonReader<SimdJsonObject>(json));
+    return readVariant(BasicJsonReader<SimdJsonObject>(json));
 }
 
 QJsonObject Variant::toJson() const

@@ -1,45 +1,22 @@
 #include "platform/spooler/cups_spooler.h"
 
-#include <cups/cups.h>
+#include "platform/spooler/cups_connection.h"
 
 #include <memory>
 
 namespace {
 
-// How long the spooler may take to answer the connection and each request.
-constexpr int kConnectMilliseconds = 5000;
-constexpr double kRequestSeconds = 15.0;
-
 // printer-state: idle 3, processing 4, stopped 5.
 constexpr int kPrinterStopped = 5;
-
-struct HttpClose {
-    void operator()(http_t* http) const { httpClose(http); }
-};
-using Http = std::unique_ptr<http_t, HttpClose>;
 
 struct IppDelete {
     void operator()(ipp_t* ipp) const { ippDelete(ipp); }
 };
 using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 
-int giveUpOnTimeout(http_t*, void*)
-{
-    return 0;
-}
-
 QString lastError()
 {
     return QString::fromUtf8(cupsLastErrorString());
-}
-
-Http connectToSpooler()
-{
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                kConnectMilliseconds, nullptr);
-    if (http)
-        httpSetTimeout(http, kRequestSeconds, giveUpOnTimeout, nullptr);
-    return Http(http);
 }
 
 SpoolerOutcome unreachable()
@@ -69,7 +46,7 @@ SpoolerOutcome CupsSpooler::checkQueue(const QString& queue)
 {
     if (!isValidQueueName(queue))
         return invalidName(queue);
-    Http http = connectToSpooler();
+    CupsHttp http = connectToCups();
     if (!http)
         return unreachable();
 
@@ -106,7 +83,7 @@ SpoolerOutcome CupsSpooler::printRaw(const QString& queue, const QByteArray& byt
 {
     if (!isValidQueueName(queue))
         return invalidName(queue);
-    Http http = connectToSpooler();
+    CupsHttp http = connectToCups();
     if (!http)
         return unreachable();
 

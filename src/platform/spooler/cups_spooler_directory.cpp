@@ -1,33 +1,14 @@
 #include "platform/spooler/cups_spooler_directory.h"
 
-#include <cups/cups.h>
+#include "platform/spooler/cups_connection.h"
 
-#include <memory>
 #include <stdexcept>
-
-namespace {
-
-constexpr int kConnectMilliseconds = 5000;
-constexpr double kRequestSeconds = 15.0;
-
-int giveUpOnTimeout(http_t*, void*)
-{
-    return 0;
-}
-
-struct HttpClose {
-    void operator()(http_t* http) const { httpClose(http); }
-};
-
-} // namespace
 
 QList<SpoolerDestination> CupsSpoolerDirectory::destinations()
 {
-    std::unique_ptr<http_t, HttpClose> http(httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC,
-                                                         cupsEncryption(), 1, kConnectMilliseconds, nullptr));
+    const CupsHttp http = connectToCups();
     if (!http)
         throw std::runtime_error("No se pudo conectar con la cola de impresión");
-    httpSetTimeout(http.get(), kRequestSeconds, giveUpOnTimeout, nullptr);
 
     cups_dest_t* dests = nullptr;
     const int count = cupsGetDests2(http.get(), &dests);

@@ -10,8 +10,8 @@
 #include <QLabel>
 
 namespace {
-constexpr int kMargin = 15;
-constexpr int kIconSize = 35;
+constexpr int kBarMargin = 15;
+constexpr int kBarIconSize = 35;
 } // namespace
 
 SnackBarHost::SnackBarHost(QWidget* root) : QObject(root), m_root(root)
@@ -60,7 +60,7 @@ void SnackBarHost::showNext()
     message->setStyleSheet(QStringLiteral("color: %1; background: transparent;").arg(ThemeStyle::css(bar.textColor)));
     layout->addWidget(message, 1);
     if (bar.icon) {
-        const GlyphText glyph = glyphText(*bar.icon, kIconSize);
+        const GlyphText glyph = glyphText(*bar.icon, kBarIconSize);
         auto* icon = new QLabel(glyph.text, view);
         icon->setObjectName(QStringLiteral("snackBarIcon"));
         icon->setFont(glyph.font);
@@ -79,9 +79,9 @@ void SnackBarHost::place()
 {
     if (!m_view)
         return;
-    const int width = qMax(0, m_root->width() - 2 * kMargin);
+    const int width = qMax(0, m_root->width() - 2 * kBarMargin);
     const int height = qMax(48, m_view->heightForWidth(width));
-    m_view->setGeometry(kMargin, m_root->height() - kMargin - height, width, height);
+    m_view->setGeometry(kBarMargin, m_root->height() - kBarMargin - height, width, height);
 }
 
 bool SnackBarHost::eventFilter(QObject* watched, QEvent* event)

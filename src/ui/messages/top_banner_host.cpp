@@ -8,7 +8,7 @@
 #include <QWidget>
 
 namespace {
-constexpr int kMargin = 8;
+constexpr int kBannerMargin = 8;
 constexpr int kHeight = 96;
 } // namespace
 
@@ -33,7 +33,7 @@ TopBannerHost::TopBannerHost(QWidget* root) : QObject(root), m_root(root)
 
 QRect TopBannerHost::shownGeometry() const
 {
-    return QRect(kMargin, kMargin, qMax(0, m_root->width() - 2 * kMargin), kHeight);
+    return QRect(kBannerMargin, kBannerMargin, qMax(0, m_root->width() - 2 * kBannerMargin), kHeight);
 }
 
 void TopBannerHost::show(const QString& message, CustomSnackBarType kind)
@@ -62,7 +62,7 @@ void TopBannerHost::slideOut()
     m_slide.stop();
     m_slide.setDuration(int(MessageTimings::bannerSlideOut.count()));
     m_slide.setStartValue(m_view->pos());
-    m_slide.setEndValue(QPoint(m_view->x(), -m_view->height() - kMargin));
+    m_slide.setEndValue(QPoint(m_view->x(), -m_view->height() - kBannerMargin));
     disconnect(&m_slide, &QPropertyAnimation::finished, nullptr, nullptr);
     connect(&m_slide, &QPropertyAnimation::finished, this, &TopBannerHost::removeNow);
     m_slide.start();

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr int kIconSize = 120;
+constexpr int kBannerIconSize = 120;
 constexpr double kIconOpacity = 0.3;
 constexpr double kIconAngle = 32;
 constexpr int kMaxLines = 2;
@@ -24,17 +24,17 @@ TopBannerView::TopBannerView(const QString& message, CustomSnackBarType kind, QW
     case CustomSnackBarType::success:
         m_background = MessageColors::green;
         m_foreground = scheme.onPrimary;
-        m_icon = glyphText(AppIcon::checkCircle, kIconSize);
+        m_icon = glyphText(AppIcon::checkCircle, kBannerIconSize);
         break;
     case CustomSnackBarType::failure:
         m_background = scheme.error;
         m_foreground = scheme.onError;
-        m_icon = glyphText(AppIcon::error, kIconSize);
+        m_icon = glyphText(AppIcon::error, kBannerIconSize);
         break;
     case CustomSnackBarType::info:
         m_background = MessageColors::infoBanner;
         m_foreground = scheme.onPrimary;
-        m_icon = glyphText(AppIcon::info, kIconSize);
+        m_icon = glyphText(AppIcon::info, kBannerIconSize);
         break;
     }
     auto* layout = new QVBoxLayout(this);
@@ -64,11 +64,11 @@ void TopBannerView::paintEvent(QPaintEvent*)
     // The icon's box starts 10 above and 8 left of the top left corner.
     painter.save();
     painter.setOpacity(kIconOpacity);
-    painter.translate(-8 + kIconSize / 2.0, -10 + kIconSize / 2.0);
+    painter.translate(-8 + kBannerIconSize / 2.0, -10 + kBannerIconSize / 2.0);
     painter.rotate(kIconAngle);
     painter.setFont(m_icon.font);
     painter.setPen(m_foreground);
-    painter.drawText(QRectF(-kIconSize / 2.0, -kIconSize / 2.0, kIconSize, kIconSize), Qt::AlignCenter, m_icon.text);
+    painter.drawText(QRectF(-kBannerIconSize / 2.0, -kBannerIconSize / 2.0, kBannerIconSize, kBannerIconSize), Qt::AlignCenter, m_icon.text);
     painter.restore();
 }
 

@@ -13,7 +13,7 @@
 
 namespace {
 
-QLabel* label(const QString& text, const QString& objectName, QWidget* parent)
+QLabel* receiptLabel(const QString& text, const QString& objectName, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
     l->setObjectName(objectName);
@@ -31,9 +31,9 @@ ReceiptTile::ReceiptTile(const Receipt& receipt, QWidget* parent) : QPushButton(
     auto* icon = m_icon = new QLabel(this);
     paintIcon();
     const double total = money::fromCents(receipt_amounts::linesTotalCents(receipt));
-    auto* title = label(formatShortestMoney(total), QStringLiteral("receiptTileTotal"), this);
-    auto* subtitle = label(receipt_texts::closingHour(receipt), QStringLiteral("receiptTileHour"), this);
-    auto* folio = label(receipt_texts::folio(receipt), QStringLiteral("receiptTileFolio"), this);
+    auto* title = receiptLabel(formatShortestMoney(total), QStringLiteral("receiptTileTotal"), this);
+    auto* subtitle = receiptLabel(receipt_texts::closingHour(receipt), QStringLiteral("receiptTileHour"), this);
+    auto* folio = receiptLabel(receipt_texts::folio(receipt), QStringLiteral("receiptTileFolio"), this);
 
     auto* texts = new QVBoxLayout;
     texts->setSpacing(0);

@@ -1,6 +1,7 @@
 #include "features/tickets/presentation/open_tickets/open_ticket_card.h"
 
 #include "features/tickets/domain/ticket_figures.h"
+#include "ui/widgets/elided_label.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -33,29 +34,6 @@ QLabel* label(const QString& name, const QString& text, QWidget* parent)
     l->setObjectName(name);
     return l;
 }
-
-// A name too long for the card ends in an ellipsis.
-class ElidedLabel : public QLabel {
-public:
-    ElidedLabel(const QString& text, QWidget* parent) : QLabel(parent), m_full(text)
-    {
-        setToolTip(text);
-        setMinimumWidth(40);
-        setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        setText(text);
-    }
-    QString fullText() const { return m_full; }
-
-protected:
-    void resizeEvent(QResizeEvent* event) override
-    {
-        QLabel::resizeEvent(event);
-        setText(fontMetrics().elidedText(m_full, Qt::ElideRight, width()));
-    }
-
-private:
-    QString m_full;
-};
 
 } // namespace
 

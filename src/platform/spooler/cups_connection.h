@@ -1,0 +1,15 @@
+#pragma once
+
+#include <cups/cups.h>
+
+#include <memory>
+
+struct CupsHttpClose {
+    void operator()(http_t* http) const { httpClose(http); }
+};
+using CupsHttp = std::unique_ptr<http_t, CupsHttpClose>;
+
+// A connection to the local spooler that gives up instead of hanging: it
+// must answer the connection and each request within a few seconds. Empty
+// when the spooler cannot be reached.
+CupsHttp connectToCups();
