@@ -2,38 +2,20 @@
 #include "routes/money.h"
 #include "routes/refusing.h"
 #include "routes/route_groups.h"
+#include "routes/ticket_rows.h"
 #include "routes/views.h"
 #include "sim_router.h"
 
-#include <QDateTime>
 
 namespace {
 
 using ticket_lines::Refusal;
+using ticket_rows::bodyOrRefuse;
+using ticket_rows::employeeRef;
+using ticket_rows::nextNumber;
+using ticket_rows::now;
 
 const QString kTickets = QStringLiteral("tickets");
-
-QString now()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
-
-QJsonObject bodyOrRefuse(const SimRequest& request)
-{
-    const auto body = request.jsonObject();
-    if (!body)
-        throw Refusal{400, QStringLiteral("Cuerpo inválido")};
-    return *body;
-}
-
-QJsonObject employeeRef(const BackOfficeData& data, const QJsonValue& id)
-{
-    const auto employee = data.find(QStringLiteral("employees"), id.toInteger(-1));
-    if (!employee)
-        throw Refusal{400, QStringLiteral("Empleado no encontrado")};
-    return {{QStringLiteral("id"), employee->value(QStringLiteral("id"))},
-            {QStringLiteral("name"), employee->value(QStringLiteral("name"))}};
-}
 
 qint64 tpvOrRefuse(const BackOfficeData& data, const QJsonValue& id)
 {
@@ -41,18 +23,6 @@ qint64 tpvOrRefuse(const BackOfficeData& data, const QJsonValue& id)
     if (!tpv)
         throw Refusal{400, QStringLiteral("Terminal no encontrada")};
     return tpv->value(QStringLiteral("id")).toInteger();
-}
-
-// The highest number of the key among the restaurant's tickets, plus one.
-qint64 nextNumber(const BackOfficeData& data, const QString& key, qint64 restaurantId)
-{
-    qint64 next = 1;
-    for (const QJsonValue& value : data.rows(kTickets)) {
-        const QJsonObject ticket = value.toObject();
-        if (ticket.value(QStringLiteral("restaurantId")).toInteger() == restaurantId)
-            next = std::max(next, ticket.value(key).toInteger() + 1);
-    }
-    return next;
 }
 
 qint64 nextPaymentId(const BackOfficeData& data)

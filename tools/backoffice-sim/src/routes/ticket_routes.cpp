@@ -1,24 +1,23 @@
 #include "back_office_data.h"
 #include "routes/route_groups.h"
 #include "routes/ticket_lines.h"
+#include "routes/ticket_rows.h"
 #include "routes/views.h"
 #include "sim_router.h"
 
-#include <QDateTime>
 #include <QUrlQuery>
 
 namespace {
 
 using ticket_lines::Refusal;
+using ticket_rows::bodyOrRefuse;
+using ticket_rows::employeeRef;
+using ticket_rows::nextNumber;
+using ticket_rows::now;
 
 const QString kTickets = QStringLiteral("tickets");
 const QString kOpen = QStringLiteral("OPEN");
 const QString kCancelled = QStringLiteral("CANCELLED");
-
-QString now()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
 
 QJsonObject ticketOrRefuse(const BackOfficeData& data, const SimRequest& request, const QString& param)
 {
@@ -34,35 +33,6 @@ QJsonObject openTicketOrRefuse(const BackOfficeData& data, const SimRequest& req
     if (ticket.value(QStringLiteral("status")).toString() != kOpen)
         throw Refusal{400, QStringLiteral("El ticket no está abierto")};
     return ticket;
-}
-
-QJsonObject bodyOrRefuse(const SimRequest& request)
-{
-    const auto body = request.jsonObject();
-    if (!body)
-        throw Refusal{400, QStringLiteral("Cuerpo inválido")};
-    return *body;
-}
-
-// The highest number of the key among the restaurant's tickets, plus one.
-qint64 nextNumber(const BackOfficeData& data, const QString& key, qint64 restaurantId)
-{
-    qint64 next = 1;
-    for (const QJsonValue& value : data.rows(kTickets)) {
-        const QJsonObject ticket = value.toObject();
-        if (ticket.value(QStringLiteral("restaurantId")).toInteger() == restaurantId)
-            next = std::max(next, ticket.value(key).toInteger() + 1);
-    }
-    return next;
-}
-
-QJsonObject employeeRef(const BackOfficeData& data, const QJsonValue& id)
-{
-    const auto employee = data.find(QStringLiteral("employees"), id.toInteger(-1));
-    if (!employee)
-        throw Refusal{400, QStringLiteral("Empleado no encontrado")};
-    return {{QStringLiteral("id"), employee->value(QStringLiteral("id"))},
-            {QStringLiteral("name"), employee->value(QStringLiteral("name"))}};
 }
 
 QJsonObject customer(const BackOfficeData& data, const QJsonValue& id)

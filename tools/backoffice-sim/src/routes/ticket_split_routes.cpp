@@ -3,9 +3,9 @@
 #include "routes/refusing.h"
 #include "routes/route_groups.h"
 #include "routes/ticket_lines.h"
+#include "routes/ticket_rows.h"
 #include "sim_router.h"
 
-#include <QDateTime>
 #include <QHash>
 
 #include <cmath>
@@ -19,11 +19,6 @@ const QString kItems = QStringLiteral("items");
 const QString kQuantity = QStringLiteral("quantity");
 const QString kDispatch = QStringLiteral("quantityToDispatch");
 constexpr qint64 kMicrosPerUnit = 1'000'000;
-
-QString now()
-{
-    return QDateTime::currentDateTimeUtc().toString(Qt::ISODateWithMs);
-}
 
 // A quantity sent as a number or as a numeric text, in millionths; -1 when
 // it is neither.
@@ -159,8 +154,8 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
     created.insert(QStringLiteral("name"), body->value(QStringLiteral("name")).toString());
     created.insert(QStringLiteral("comments"), body->value(QStringLiteral("comments")).toString());
     created.insert(QStringLiteral("status"), QStringLiteral("OPEN"));
-    created.insert(QStringLiteral("createdAt"), now());
-    created.insert(QStringLiteral("updatedAt"), now());
+    created.insert(QStringLiteral("createdAt"), ticket_rows::now());
+    created.insert(QStringLiteral("updatedAt"), ticket_rows::now());
     created = data.insert(kTickets, created);
     const qint64 createdId = created.value(QStringLiteral("id")).toInteger();
 
@@ -189,7 +184,7 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
         kept.append(line);
     }
     data.update(kTickets, createdId, {{kItems, taken}});
-    data.update(kTickets, source->value(QStringLiteral("id")).toInteger(), {{kItems, kept}, {QStringLiteral("updatedAt"), now()}});
+    data.update(kTickets, source->value(QStringLiteral("id")).toInteger(), {{kItems, kept}, {QStringLiteral("updatedAt"), ticket_rows::now()}});
     return SimResponse::data(ticket_lines::withTotals(*data.find(kTickets, createdId)), 201);
 }
 
