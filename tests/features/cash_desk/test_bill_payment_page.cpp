@@ -13,7 +13,7 @@
 #include "ui/router/app_routes.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/dialog_answer_seam.h"
-#include "support/manual_clock.h"
+#include "support/payment_page_rig.h"
 #include "support/sale_fixture.h"
 
 #include <QComboBox>
@@ -25,8 +25,6 @@
 #include <QTest>
 
 namespace {
-
-constexpr qint64 kTpv = 3;
 
 // The printers as the page sees them: every request is recorded.
 class RecordedPrints : public PrintRequests {
@@ -54,177 +52,22 @@ public:
     QList<PrintingEvent> events;
 };
 
-// The payment page on a real router over the simulator (demo seed), pushed
-// from a stand-in of the sale screen.
-struct Screen {
-    ManualClock clock;
-    SaleFixture f;
-    ServiceRegistry registry;
-    std::unique_ptr<PosApp> app;
+// The payment page with its printers recorded.
+struct Screen : PaymentPageRig {
     RecordedPrints prints;
     QList<PaymentMethod> methods{{1, QStringLiteral("Efectivo")}, {2, QStringLiteral("Tarjeta")},
                                  {3, QStringLiteral("Transferencia")}};
-    QList<QVariant> results;
 
-    explicit Screen(QSize size = {1024, 768})
-    {
-        registerFeatureModules(registry);
-        f.sim.registerInto(registry);
-        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-        app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) -> QWidget* {
-            auto* sale = new QWidget;
-            sale->setObjectName(QStringLiteral("saleStandIn"));
-            return sale;
-        });
-        addPaymentRoutes(*app->router(), registry, [this] { return hooks(); });
-        app->resize(size);
-        app->show();
-        app->router()->go(AppRoutes::sale);
-    }
+    explicit Screen(QSize size = {1024, 768}) : PaymentPageRig([this] { return hooks(); }, size) {}
 
     PaymentPageHooks hooks()
     {
-        PaymentPageHooks h;
-        h.prefs = [] {
-            AppPrefs prefs;
-            prefs.restaurant.id = SaleFixture::kRestaurant;
-            prefs.tpv = Tpv{kTpv, QStringLiteral("Terraza"), SaleFixture::kRestaurant, true, 7};
-            return prefs;
-        };
-        h.employee = [] {
-            Employee employee;
-            employee.id = SaleFixture::kEmployee;
-            employee.name = QStringLiteral("Diego Ramírez");
-            return employee;
-        };
+        PaymentPageHooks h = usualHooks();
         h.paymentMethods = [this] { return methods; };
         h.printing = &prints;
         h.kitchen = registry.get<KitchenOrderSender>();
         return h;
     }
-
-    // Opens the payment of the open ticket "Sr. Gómez" with one more line.
-    double openGomez()
-    {
-        const Ticket open = f.openTicket(QStringLiteral("Sr. Gómez"));
-        BillInfo order;
-        order.name = open.name;
-        order.deliveryMethod = open.deliveryMethod;
-        for (const TicketItem& item : open.items)
-            order.items.append(OrderItem::fromTicketItem(item));
-        order.items.append(orderLine(f.seedArticle(1)));
-        return open_(open.id, order);
-    }
-
-    double openNewSale()
-    {
-        BillInfo order;
-        order.deliveryMethod = QStringLiteral("Comer aquí");
-        order.items = {orderLine(f.seedArticle(1)).withQuantity(2)};
-        return open_(0, order);
-    }
-
-    double open_(qint64 ticketId, const BillInfo& order)
-    {
-        const double total = money::fromCents(order_amounts::orderTotalCents(order.items));
-        f.sim.simulator().clearRequests();
-        app->router()->push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticketId),
-                            QVariant::fromValue(order), app.get(), [this](const QVariant& value) { results << value; });
-        clock.advance(PaymentController::kRowsPause);
-        [&] { QTRY_VERIFY(page() && !state().isBusy && !state().payments.isEmpty()); }();
-        return total;
-    }
-
-    BillPaymentPage* page() const { return qobject_cast<BillPaymentPage*>(app->router()->currentPage()); }
-    const PaymentState& state() const { return page()->payment().state(); }
-
-    // The row's form; a replaced one may linger hidden until deleted.
-    QWidget* row(qint64 id) const { return visible<QWidget>(QStringLiteral("paymentRow_%1").arg(id)); }
-
-    template <typename T>
-    T* in(qint64 rowId, const QString& name) const
-    {
-        QWidget* form = row(rowId);
-        return form ? form->findChild<T*>(name) : nullptr;
-    }
-
-    template <typename T>
-    T* visible(const QString& name) const
-    {
-        for (T* widget : app->findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
-    }
-
-    void click(QAbstractButton* button)
-    {
-        QVERIFY(button && button->isVisible() && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    void typeCash(qint64 rowId, const QString& text)
-    {
-        auto* field = in<QLineEdit>(rowId, QStringLiteral("cashReceivedField"));
-        QVERIFY(field);
-        field->selectAll();
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
-
-    // Presses "Cobrar" and lets the charge's 800 ms pass.
-    void chargeRow(qint64 rowId, bool charged = true)
-    {
-        const qsizetype at = rowIndex(rowId);
-        click(in<QPushButton>(rowId, QStringLiteral("chargeRowButton")));
-        clock.advance(std::chrono::milliseconds(800));
-        if (charged)
-            QTRY_VERIFY(state().payments.at(at).isPaid);
-    }
-
-    qsizetype rowIndex(qint64 rowId) const
-    {
-        for (qsizetype i = 0; i < state().payments.size(); ++i) {
-            if (state().payments.at(i).id == rowId)
-                return i;
-        }
-        return -1;
-    }
-
-    void split()
-    {
-        QPushButton* button = visible<QPushButton>(QStringLiteral("splitPaymentsButton"));
-        if (!button)
-            button = visible<QPushButton>(QStringLiteral("addRowButton"));
-        const qsizetype rows = state().payments.size();
-        click(button);
-        clock.advance(PaymentController::kRowsPause);
-        QTRY_COMPARE(state().payments.size(), rows + 1);
-    }
-
-    QString banner() const
-    {
-        TopBannerView* view = app->banners()->currentBanner();
-        if (!view)
-            return {};
-        QStringList texts;
-        for (QLabel* label : view->findChildren<QLabel*>())
-            texts << label->text();
-        return texts.join(u' ');
-    }
-
-    int closeRequests()
-    {
-        int count = 0;
-        for (const SimRequest& r : f.sim.simulator().requests())
-            count += (r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close")))
-                     || (r.method == QStringLiteral("POST") && r.path.endsWith(QStringLiteral("/tickets/close")));
-        return count;
-    }
-
-    QJsonObject ticket(qint64 id) { return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject{}); }
 
     // The amounts the back office kept for the ticket, in cents.
     money::Cents keptCents(qint64 id)

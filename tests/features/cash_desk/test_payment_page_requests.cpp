@@ -14,7 +14,7 @@
 #include "model/records/typed_records.h"
 #include "platform/spooler/cups_spooler.h"
 #include "support/loopback_printer.h"
-#include "support/manual_clock.h"
+#include "support/payment_page_rig.h"
 #include "support/print_samples.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
@@ -35,21 +35,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
-constexpr qint64 kTpv = 3;
 constexpr qint64 kGomez = 2;
 
 // The payment page over the simulator, printing for real to a receipt
 // printer that listens on loopback.
-struct Till {
-    ManualClock clock;
-    SaleFixture f;
-    ServiceRegistry registry;
+struct Till : PaymentPageRig {
     LoopbackPrinter printer{LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1")};
     std::unique_ptr<PrintingController> printing;
-    std::unique_ptr<PosApp> app;
-    QList<QVariant> results;
 
-    Till()
+    Till() : PaymentPageRig([this] { return hooks(); })
     {
         Printer receipts = PrintSamples::printer(PrinterPaperSize::mm80);
         receipts.canPrintOrders = false;
@@ -60,39 +54,20 @@ struct Till {
             GetStoredPrinters(std::make_shared<PrintersRepositoryImpl>(
                 std::make_shared<PrintersLocalDataSourceImpl>(f.store))),
             std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), printer.port()));
-        registerFeatureModules(registry);
-        f.sim.registerInto(registry);
-        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-        app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) -> QWidget* { return new QWidget; });
-        addPaymentRoutes(*app->router(), registry, [this] { return hooks(); });
-        app->resize(1024, 768);
-        app->show();
-        app->router()->go(AppRoutes::sale);
     }
 
-    // Jobs still on their way must not outlive the clock they wait on.
-    ~Till()
+    // Jobs still on their way must not outlive the clock they wait on, and
+    // the page goes before the printing it holds.
+    ~Till() override
     {
         if (!QTest::qWaitFor([this] { return printing->activity().status != BlocDataStatus::loading; }, 5000))
             qWarning("Print jobs still running at the end of the test");
+        app.reset();
     }
 
     PaymentPageHooks hooks()
     {
-        PaymentPageHooks h;
-        h.prefs = [] {
-            AppPrefs prefs;
-            prefs.restaurant.id = SaleFixture::kRestaurant;
-            prefs.tpv = Tpv{kTpv, QStringLiteral("Terraza"), SaleFixture::kRestaurant, true, 7};
-            return prefs;
-        };
-        h.employee = [] {
-            Employee employee;
-            employee.id = SaleFixture::kEmployee;
-            employee.name = QStringLiteral("Diego Ramírez");
-            return employee;
-        };
+        PaymentPageHooks h = usualHooks();
         h.paymentMethods = [] {
             return QList<PaymentMethod>{{1, QStringLiteral("Efectivo")}, {2, QStringLiteral("Tarjeta")}};
         };
@@ -100,104 +75,7 @@ struct Till {
         return h;
     }
 
-    double open(bool newSale)
-    {
-        BillInfo order;
-        qint64 ticketId = 0;
-        if (newSale) {
-            order.deliveryMethod = QStringLiteral("Comer aquí");
-            order.items = {orderLine(f.seedArticle(1)).withQuantity(2)};
-        } else {
-            const Ticket open = f.openTicket(QStringLiteral("Sr. Gómez"));
-            ticketId = open.id;
-            order.name = open.name;
-            order.deliveryMethod = open.deliveryMethod;
-            for (const TicketItem& item : open.items)
-                order.items.append(OrderItem::fromTicketItem(item));
-            order.items.append(orderLine(f.seedArticle(1)));
-        }
-        const double total = money::fromCents(order_amounts::orderTotalCents(order.items));
-        f.sim.simulator().clearRequests();
-        app->router()->push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticketId),
-                            QVariant::fromValue(order), app.get(), [this](const QVariant& value) { results << value; });
-        clock.advance(PaymentController::kRowsPause);
-        [&] { QTRY_VERIFY(page() && !state().isBusy && !state().payments.isEmpty()); }();
-        return total;
-    }
-
-    BillPaymentPage* page() const { return qobject_cast<BillPaymentPage*>(app->router()->currentPage()); }
-    const PaymentState& state() const { return page()->payment().state(); }
-
-    template <typename T>
-    T* visible(const QString& name) const
-    {
-        for (T* widget : app->findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
-    }
-
-    QPushButton* inRow(qint64 rowId, const QString& name) const
-    {
-        QWidget* form = visible<QWidget>(QStringLiteral("paymentRow_%1").arg(rowId));
-        return form ? form->findChild<QPushButton*>(name) : nullptr;
-    }
-
-    void click(QAbstractButton* button)
-    {
-        QVERIFY(button && button->isVisible() && button->isEnabled());
-        QTest::mouseClick(button, Qt::LeftButton);
-    }
-
-    // Presses "Cobrar" and lets the charge's 800 ms pass.
-    void chargeRow(qint64 rowId)
-    {
-        click(inRow(rowId, QStringLiteral("chargeRowButton")));
-        clock.advance(800ms);
-        QTRY_VERIFY(std::any_of(state().payments.begin(), state().payments.end(),
-                                [rowId](const Payment& p) { return p.id == rowId && p.isPaid; }));
-    }
-
-    void split()
-    {
-        QPushButton* button = visible<QPushButton>(QStringLiteral("splitPaymentsButton"));
-        if (!button)
-            button = visible<QPushButton>(QStringLiteral("addRowButton"));
-        const qsizetype rows = state().payments.size();
-        click(button);
-        clock.advance(PaymentController::kRowsPause);
-        QTRY_COMPARE(state().payments.size(), rows + 1);
-    }
-
-    QString banner() const
-    {
-        TopBannerView* view = app->banners()->currentBanner();
-        if (!view)
-            return {};
-        QStringList texts;
-        for (QLabel* label : view->findChildren<QLabel*>())
-            texts << label->text();
-        return texts.join(u' ');
-    }
-
-    int closeRequests()
-    {
-        int count = 0;
-        for (const SimRequest& r : f.sim.simulator().requests())
-            count += r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close"));
-        return count;
-    }
-
-    int closedTickets()
-    {
-        int closed = 0;
-        for (const QJsonValue& t : f.sim.simulator().data().rows(QStringLiteral("tickets")))
-            closed += t.toObject().value(QStringLiteral("status")).toString() == QStringLiteral("CLOSED");
-        return closed;
-    }
-
-    QJsonObject ticket(qint64 id) { return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject{}); }
+    double open(bool newSale) { return newSale ? openNewSale() : openGomez(); }
 
     QList<Payment> kept()
     {
@@ -249,9 +127,9 @@ private Q_SLOTS:
         t.split();
         t.split();
         const Payment charged = t.state().payments.first();
-        t.click(t.inRow(1, QStringLiteral("chargeRowButton")));
+        t.click(t.in<QPushButton>(1, QStringLiteral("chargeRowButton")));
         QAbstractButton* target = act == QStringLiteral("delete") || act == QStringLiteral("edit")
-                                      ? t.inRow(2, control)
+                                      ? t.in<QPushButton>(2, control)
                                       : t.visible<QAbstractButton>(control);
         QVERIFY(target);
         QVERIFY(!target->isEnabled());
@@ -282,7 +160,7 @@ private Q_SLOTS:
     {
         Till t;
         const double total = t.open(false);
-        t.click(t.inRow(1, QStringLiteral("chargeRowButton")));
+        t.click(t.in<QPushButton>(1, QStringLiteral("chargeRowButton")));
         QPushButton* split = t.visible<QPushButton>(QStringLiteral("splitPaymentsButton"));
         QVERIFY(split && !split->isEnabled());
         // What the charge carries cannot be typed over either.
@@ -306,7 +184,7 @@ private Q_SLOTS:
         Till t;
         const double total = t.open(false);
         t.page()->payment().editPaymentAmount(t.state().payments.first(), 50);
-        QTRY_VERIFY(t.inRow(1, QStringLiteral("chargeRowButton")));
+        QTRY_VERIFY(t.in<QPushButton>(1, QStringLiteral("chargeRowButton")));
         t.chargeRow(1);
         t.clock.advance(300ms);
         QTRY_COMPARE(t.state().payments.size(), 2);

@@ -1,0 +1,180 @@
+#include "support/payment_page_rig.h"
+
+#include "app/register_dependencies.h"
+#include "core/formats/money_format.h"
+#include "core/local_store/local_store.h"
+#include "core/money/order_line_amount.h"
+#include "features/cash_desk/payment/presentation/payment_controller.h"
+#include "ui/messages/top_banner_host.h"
+#include "ui/messages/top_banner_view.h"
+#include "ui/router/app_router.h"
+#include "ui/router/app_routes.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include <algorithm>
+#include <chrono>
+
+PaymentPageRig::PaymentPageRig(std::function<PaymentPageHooks()> hooks, QSize size)
+{
+    registerFeatureModules(registry);
+    f.sim.registerInto(registry);
+    registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
+    app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
+    app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) -> QWidget* {
+        auto* sale = new QWidget;
+        sale->setObjectName(QStringLiteral("saleStandIn"));
+        return sale;
+    });
+    addPaymentRoutes(*app->router(), registry, std::move(hooks));
+    app->resize(size);
+    app->show();
+    app->router()->go(AppRoutes::sale);
+}
+
+PaymentPageRig::~PaymentPageRig() = default;
+
+PaymentPageHooks PaymentPageRig::usualHooks()
+{
+    PaymentPageHooks h;
+    h.prefs = [] {
+        AppPrefs prefs;
+        prefs.restaurant.id = SaleFixture::kRestaurant;
+        prefs.tpv = Tpv{kTpv, QStringLiteral("Terraza"), SaleFixture::kRestaurant, true, 7};
+        return prefs;
+    };
+    h.employee = [] {
+        Employee employee;
+        employee.id = SaleFixture::kEmployee;
+        employee.name = QStringLiteral("Diego Ramírez");
+        return employee;
+    };
+    return h;
+}
+
+double PaymentPageRig::openGomez()
+{
+    const Ticket open = f.openTicket(QStringLiteral("Sr. Gómez"));
+    BillInfo order;
+    order.name = open.name;
+    order.deliveryMethod = open.deliveryMethod;
+    for (const TicketItem& item : open.items)
+        order.items.append(OrderItem::fromTicketItem(item));
+    order.items.append(orderLine(f.seedArticle(1)));
+    return this->open(open.id, order);
+}
+
+double PaymentPageRig::openNewSale()
+{
+    BillInfo order;
+    order.deliveryMethod = QStringLiteral("Comer aquí");
+    order.items = {orderLine(f.seedArticle(1)).withQuantity(2)};
+    return open(0, order);
+}
+
+double PaymentPageRig::open(qint64 ticketId, const BillInfo& order)
+{
+    const double total = money::fromCents(order_amounts::orderTotalCents(order.items));
+    f.sim.simulator().clearRequests();
+    app->router()->push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticketId),
+                        QVariant::fromValue(order), app.get(), [this](const QVariant& value) { results << value; });
+    clock.advance(PaymentController::kRowsPause);
+    [&] { QTRY_VERIFY(page() && !state().isBusy && !state().payments.isEmpty()); }();
+    return total;
+}
+
+BillPaymentPage* PaymentPageRig::page() const
+{
+    return qobject_cast<BillPaymentPage*>(app->router()->currentPage());
+}
+
+const PaymentState& PaymentPageRig::state() const
+{
+    return page()->payment().state();
+}
+
+QWidget* PaymentPageRig::row(qint64 id) const
+{
+    return visible<QWidget>(QStringLiteral("paymentRow_%1").arg(id));
+}
+
+void PaymentPageRig::click(QAbstractButton* button)
+{
+    QVERIFY(button && button->isVisible() && button->isEnabled());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void PaymentPageRig::typeCash(qint64 rowId, const QString& text)
+{
+    auto* field = in<QLineEdit>(rowId, QStringLiteral("cashReceivedField"));
+    QVERIFY(field);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+}
+
+void PaymentPageRig::chargeRow(qint64 rowId, bool charged)
+{
+    click(in<QPushButton>(rowId, QStringLiteral("chargeRowButton")));
+    clock.advance(std::chrono::milliseconds(800));
+    if (charged) {
+        QTRY_VERIFY(std::any_of(state().payments.begin(), state().payments.end(),
+                                [rowId](const Payment& p) { return p.id == rowId && p.isPaid; }));
+    }
+}
+
+qsizetype PaymentPageRig::rowIndex(qint64 rowId) const
+{
+    for (qsizetype i = 0; i < state().payments.size(); ++i) {
+        if (state().payments.at(i).id == rowId)
+            return i;
+    }
+    return -1;
+}
+
+void PaymentPageRig::split()
+{
+    QPushButton* button = visible<QPushButton>(QStringLiteral("splitPaymentsButton"));
+    if (!button)
+        button = visible<QPushButton>(QStringLiteral("addRowButton"));
+    const qsizetype rows = state().payments.size();
+    click(button);
+    clock.advance(PaymentController::kRowsPause);
+    QTRY_COMPARE(state().payments.size(), rows + 1);
+}
+
+QString PaymentPageRig::banner() const
+{
+    TopBannerView* view = app->banners()->currentBanner();
+    if (!view)
+        return {};
+    QStringList texts;
+    for (QLabel* label : view->findChildren<QLabel*>())
+        texts << label->text();
+    return texts.join(u' ');
+}
+
+int PaymentPageRig::closeRequests()
+{
+    int count = 0;
+    for (const SimRequest& r : f.sim.simulator().requests())
+        count += (r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close")))
+                 || (r.method == QStringLiteral("POST") && r.path.endsWith(QStringLiteral("/tickets/close")));
+    return count;
+}
+
+int PaymentPageRig::closedTickets()
+{
+    int closed = 0;
+    for (const QJsonValue& t : f.sim.simulator().data().rows(QStringLiteral("tickets")))
+        closed += t.toObject().value(QStringLiteral("status")).toString() == QStringLiteral("CLOSED");
+    return closed;
+}
+
+QJsonObject PaymentPageRig::ticket(qint64 id)
+{
+    return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject{});
+}
