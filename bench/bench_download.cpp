@@ -22,6 +22,7 @@
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
 #include "features/session/sync/data/sync_repository_impl.h"
 #include "model/box/box_adapters.h"
+#include "support/box_samples.h"
 #include "support/typed_record_table.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
@@ -54,15 +55,7 @@ namespace {
 
 constexpr qint64 kRestaurant = 1;
 constexpr qint64 kTpv = 1;
-const QString kBoxName = QStringLiteral("AppLocalData");
 const QString kFolderPattern = QStringLiteral("bench_download-XXXXXX");
-
-template <typename T>
-void finish(const QFuture<T>& future)
-{
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
 
 // Runs the task to its end in an event loop of its own.
 template <typename T>
@@ -224,7 +217,7 @@ void BM_StoreArticles(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
-        auto opening = LocalBox::open(dir->path(), kBoxName, typedRecordTable());
+        auto opening = LocalBox::open(dir->path(), kBenchBoxName, typedRecordTable());
         finish(opening);
         std::shared_ptr<LocalBox> box = opening.result();
         opening = {};
@@ -284,11 +277,11 @@ private:
     sqlite3_stmt* m_insert = nullptr;
 };
 
-// SQLite storing what the box stores: the same encoded list as one blob, in
-// one transaction.
-void BM_SqliteStoreArticlesBlob(benchmark::State& state)
+// Times `store` in one transaction of a fresh SQLite table; making the
+// table's folder and removing it are left out.
+template <typename Store>
+void timeSqliteStores(benchmark::State& state, Store store)
 {
-    const EncodedArticles& articles = encodedArticles(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
@@ -296,7 +289,7 @@ void BM_SqliteStoreArticlesBlob(benchmark::State& state)
         state.ResumeTiming();
 
         table->begin();
-        table->insert(1, articles.bytes);
+        store(*table);
         table->commit();
 
         state.PauseTiming();
@@ -304,6 +297,14 @@ void BM_SqliteStoreArticlesBlob(benchmark::State& state)
         dir.reset();
         state.ResumeTiming();
     }
+}
+
+// SQLite storing what the box stores: the same encoded list as one blob, in
+// one transaction.
+void BM_SqliteStoreArticlesBlob(benchmark::State& state)
+{
+    const EncodedArticles& articles = encodedArticles(int(state.range(0)));
+    timeSqliteStores(state, [&](SqliteTable& table) { table.insert(1, articles.bytes); });
     state.SetBytesProcessed(state.iterations() * articles.bytes.size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
@@ -321,22 +322,10 @@ void BM_SqliteStoreArticles(benchmark::State& state)
         writer.writeValue(storedValue<ArticleModel>(article));
         rows.append(writer.take());
     }
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
-        auto table = std::make_unique<SqliteTable>(dir->path());
-        state.ResumeTiming();
-
-        table->begin();
+    timeSqliteStores(state, [&](SqliteTable& table) {
         for (qsizetype i = 0; i < rows.size(); ++i)
-            table->insert(articles.at(i).id, rows.at(i));
-        table->commit();
-
-        state.PauseTiming();
-        table.reset();
-        dir.reset();
-        state.ResumeTiming();
-    }
+            table.insert(articles.at(i).id, rows.at(i));
+    });
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 

@@ -6,6 +6,7 @@
 
 #include "model/box/box_adapters.h"
 #include "model/box/box_frames.h"
+#include "support/box_samples.h"
 #include "support/typed_record_table.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
@@ -28,42 +29,6 @@
 namespace {
 
 constexpr int kEntries = 40000;
-const QString kBoxName = QStringLiteral("AppLocalData");
-
-template <typename T>
-void finish(const QFuture<T>& future)
-{
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-// An article as the download stores it, with some text around it.
-Article sampleArticle(int i)
-{
-    Article a;
-    a.id = i;
-    a.name = QStringLiteral("Artículo %1").arg(i);
-    a.description = QStringLiteral("Descripción larga del artículo, con ingredientes y alérgenos. ").repeated(6);
-    a.reference = QStringLiteral("REF-%1").arg(i);
-    a.barcode = QStringLiteral("7501000%1").arg(i, 6, 10, QLatin1Char('0'));
-    a.price = 45.5;
-    a.cost = 20;
-    a.quantity = 10;
-    a.color = QStringLiteral("#FF8800");
-    a.saleFor = QStringLiteral("UNIT");
-    a.category.id = i % 20;
-    a.category.name = QStringLiteral("Categoría");
-    a.category.color = QStringLiteral("#00FF00");
-    for (int v = 0; v < 2; ++v) {
-        Variant variant;
-        variant.id = v;
-        variant.name = QStringLiteral("Variante %1").arg(v);
-        variant.price = 50.0 + v;
-        variant.reference = QStringLiteral("V%1").arg(v);
-        a.variants.append(variant);
-    }
-    return a;
-}
 
 Payment samplePayment(int i)
 {
@@ -97,13 +62,13 @@ public:
     // Every key, made once: formatting them is no part of reading.
     const QStringList& keys() const { return m_keys; }
     QString folder() const { return m_dir.path(); }
-    QString dataFile() const { return QDir(m_dir.path()).filePath(kBoxName.toLower() + QStringLiteral(".box")); }
+    QString dataFile() const { return QDir(m_dir.path()).filePath(kBenchBoxName.toLower() + QStringLiteral(".box")); }
     qint64 size() const { return QFileInfo(dataFile()).size(); }
 
 private:
     explicit LargeBox(Shape shape) : m_dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")))
     {
-        auto box = LocalBox::open(m_dir.path(), kBoxName, typedRecordTable());
+        auto box = LocalBox::open(m_dir.path(), kBenchBoxName, typedRecordTable());
         finish(box);
         QList<Article> articles;
         for (int i = 0; i < kEntries; ++i)
@@ -140,7 +105,7 @@ void openLargeBox(benchmark::State& state, bool readAll)
 {
     LargeBox& large = LargeBox::get(int(state.range(0)));
     for (auto _ : state) {
-        auto opening = LocalBox::open(large.folder(), kBoxName, typedRecordTable());
+        auto opening = LocalBox::open(large.folder(), kBenchBoxName, typedRecordTable());
         finish(opening);
         auto box = opening.result();
         if (box->length() != large.keys().size())
@@ -199,7 +164,7 @@ void BM_ReadAndCrc(benchmark::State& state)
 void BM_DurablePut(benchmark::State& state)
 {
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")));
-    auto opening = LocalBox::open(dir.path(), kBoxName, typedRecordTable());
+    auto opening = LocalBox::open(dir.path(), kBenchBoxName, typedRecordTable());
     finish(opening);
     auto box = opening.result();
     int i = 0;

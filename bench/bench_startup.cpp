@@ -9,6 +9,7 @@
 #include "core/local_store/store_keys.h"
 #include "model/box/local_box.h"
 #include "model/records/typed_records.h"
+#include "support/box_samples.h"
 #include "support/typed_record_table.h"
 
 #include <benchmark/benchmark.h>
@@ -25,30 +26,6 @@
 namespace {
 
 constexpr int kBare = -1;
-const QString kBoxName = QStringLiteral("AppLocalData");
-
-template <typename T>
-void finish(const QFuture<T>& future)
-{
-    while (!future.isFinished())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-}
-
-Article sampleArticle(int i)
-{
-    Article a;
-    a.id = i + 1;
-    a.name = QStringLiteral("Artículo %1").arg(i + 1);
-    a.description = QStringLiteral("Descripción larga del artículo, con ingredientes y alérgenos. ").repeated(6);
-    a.reference = QStringLiteral("REF-%1").arg(i + 1);
-    a.barcode = QStringLiteral("7501000%1").arg(i + 1, 6, 10, QLatin1Char('0'));
-    a.price = 45.5;
-    a.basePrice = a.price;
-    a.cost = 20;
-    a.color = QStringLiteral("#FF8800");
-    a.category = Category{i % 50 + 1, QStringLiteral("Categoría %1").arg(i % 50 + 1), QStringLiteral("#00FF00")};
-    return a;
-}
 
 // A data home for the probe (XDG_DATA_HOME): its store holds `articles`
 // articles under "articles", or nothing.
@@ -73,8 +50,8 @@ private:
             return;
         QList<Article> list;
         for (int i = 0; i < articles; ++i)
-            list.append(sampleArticle(i));
-        auto opening = LocalBox::open(store, kBoxName, typedRecordTable());
+            list.append(sampleArticle(i + 1));
+        auto opening = LocalBox::open(store, kBenchBoxName, typedRecordTable());
         finish(opening);
         std::shared_ptr<LocalBox> box = opening.result();
         opening = {};
