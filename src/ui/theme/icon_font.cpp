@@ -16,8 +16,11 @@ const QString kFontFile = QStringLiteral("/usr/share/fonts/truetype/material-des
 
 bool hasMaterialIcons()
 {
-    static const bool available = QFontDatabase::families().contains(kFamily)
-        || (QFontDatabase::addApplicationFont(kFontFile) >= 0 && QFontDatabase::families().contains(kFamily));
+    // The family is installed as WOFF2 too, which fontconfig may pick and
+    // which is decompressed whole at first use (a tenth of the start-up);
+    // registering the TrueType file makes it the one drawn.
+    static const bool available = QFontDatabase::addApplicationFont(kFontFile) >= 0
+        || QFontDatabase::families().contains(kFamily);
     return available;
 }
 
