@@ -1,6 +1,8 @@
 // The first frame of the terminal against a bare Qt window: each start is a
-// process of its own (bench/support/startup_probe), timed from its launch
-// to the first paint of its window, with its resident memory at that moment.
+// process of its own (bench/support/startup_probe for the terminal,
+// bench/support/bare_window_probe for a plain Qt Widgets program that links
+// nothing else), timed from its launch to the first paint of its window,
+// with its resident memory at that moment.
 // The terminal starts signed out over an empty store, or over a store that
 // holds 20,000 articles as the download stores them: its first screen
 // waits for the session check, which waits for the store's opening, which
@@ -69,14 +71,14 @@ void BM_FirstFrame(benchmark::State& state)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     if (articles != kBare)
         environment.insert(QStringLiteral("XDG_DATA_HOME"), DataHome::get(articles).path());
-    const QStringList arguments{articles == kBare ? QStringLiteral("bare") : QStringLiteral("terminal")};
+    const QString program = QString::fromUtf8(articles == kBare ? BARE_WINDOW_PROBE : STARTUP_PROBE);
     double residentMib = 0;
     for (auto _ : state) {
         QProcess probe;
         probe.setProcessEnvironment(environment);
         QElapsedTimer clock;
         clock.start();
-        probe.start(QStringLiteral(STARTUP_PROBE), arguments);
+        probe.start(program, {});
         QByteArray painted;
         while (painted.isEmpty() && probe.waitForReadyRead(10000)) {
             while (probe.canReadLine()) {

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QObject>
+
+// Watches a window and, at its first paint, prints "painted <resident KiB>"
+// on standard output and ends the event loop: what bench_startup reads.
+class FirstPaintReport : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool m_seen = false;
+};
