@@ -42,8 +42,9 @@ struct CupsFunctions {
 #undef POS_CUPS_POINTER
 
 // The CUPS client library, loaded when printing through the spooler is first
-// asked for rather than when the terminal starts: linking it would load some
-// thirty libraries before every start for a path many terminals never take.
+// asked for rather than when the terminal starts: linking it would load a dozen
+// libraries (gnutls, avahi, ...) before every start for a path many terminals
+// never take.
 class CupsLibrary {
 public:
     // The file the system's CUPS client library is installed as.
