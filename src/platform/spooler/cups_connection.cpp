@@ -13,11 +13,11 @@ int giveUpOnTimeout(http_t*, void*)
 
 } // namespace
 
-CupsHttp connectToCups()
+CupsHttp connectToCups(const CupsFunctions& cups)
 {
-    http_t* http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                                kConnectMilliseconds, nullptr);
+    http_t* http = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC, cups.cupsEncryption(), 1,
+                                     kConnectMilliseconds, nullptr);
     if (http)
-        httpSetTimeout(http, kRequestSeconds, giveUpOnTimeout, nullptr);
-    return CupsHttp(http);
+        cups.httpSetTimeout(http, kRequestSeconds, giveUpOnTimeout, nullptr);
+    return CupsHttp(http, CupsHttpClose{cups.httpClose});
 }

@@ -10,13 +10,14 @@ namespace {
 constexpr int kPrinterStopped = 5;
 
 struct IppDelete {
-    void operator()(ipp_t* ipp) const { ippDelete(ipp); }
+    decltype(&::ippDelete) free;
+    void operator()(ipp_t* ipp) const { free(ipp); }
 };
 using Ipp = std::unique_ptr<ipp_t, IppDelete>;
 
-QString lastError()
+QString lastError(const CupsFunctions& cups)
 {
-    return QString::fromUtf8(cupsLastErrorString());
+    return QString::fromUtf8(cups.cupsLastErrorString());
 }
 
 SpoolerOutcome unreachable()
@@ -30,6 +31,11 @@ SpoolerOutcome invalidName(const QString& queue)
 }
 
 } // namespace
+
+const CupsLibrary& CupsSpooler::library() const
+{
+    return m_library ? *m_library : CupsLibrary::system();
+}
 
 bool CupsSpooler::isValidQueueName(const QString& queue)
 {
@@ -46,34 +52,39 @@ SpoolerOutcome CupsSpooler::checkQueue(const QString& queue)
 {
     if (!isValidQueueName(queue))
         return invalidName(queue);
-    CupsHttp http = connectToCups();
+    const CupsLibrary& library = this->library();
+    if (!library.loaded())
+        return SpoolerOutcome::failure(library.error());
+    const CupsFunctions& cups = library.api();
+    CupsHttp http = connectToCups(cups);
     if (!http)
         return unreachable();
 
     const QByteArray name = queue.toUtf8();
     char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(), "/printers/%s",
-                     name.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cupsUser());
+    cups.httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", cups.ippPort(),
+                          "/printers/%s", name.constData());
+    ipp_t* request = cups.ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    cups.ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, cups.cupsUser());
     static const char* const wanted[] = {"printer-state", "printer-is-accepting-jobs"};
-    ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    cups.ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     // cupsDoRequest takes the request and frees it.
-    Ipp answer(cupsDoRequest(http.get(), request, "/"));
-    const ipp_status_t status = cupsLastError();
+    Ipp answer(cups.cupsDoRequest(http.get(), request, "/"), IppDelete{cups.ippDelete});
+    const ipp_status_t status = cups.cupsLastError();
     if (status == IPP_STATUS_ERROR_NOT_FOUND)
         return SpoolerOutcome::failure(
             QStringLiteral("La impresora \"%1\" no existe en la cola de impresión").arg(queue));
     if (!answer || status > IPP_STATUS_OK_CONFLICTING)
-        return SpoolerOutcome::failure(QStringLiteral("La cola de impresión no respondió: %1").arg(lastError()));
+        return SpoolerOutcome::failure(
+            QStringLiteral("La cola de impresión no respondió: %1").arg(lastError(cups)));
 
-    ipp_attribute_t* state = ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
-    if (state && ippGetInteger(state, 0) == kPrinterStopped)
+    ipp_attribute_t* state = cups.ippFindAttribute(answer.get(), "printer-state", IPP_TAG_ENUM);
+    if (state && cups.ippGetInteger(state, 0) == kPrinterStopped)
         return SpoolerOutcome::failure(
             QStringLiteral("La impresora \"%1\" está detenida en la cola de impresión").arg(queue));
-    ipp_attribute_t* accepting = ippFindAttribute(answer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-    if (accepting && !ippGetBoolean(accepting, 0))
+    ipp_attribute_t* accepting = cups.ippFindAttribute(answer.get(), "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+    if (accepting && !cups.ippGetBoolean(accepting, 0))
         return SpoolerOutcome::failure(
             QStringLiteral("La impresora \"%1\" no acepta trabajos en la cola de impresión").arg(queue));
     return SpoolerOutcome::success();
@@ -83,27 +94,33 @@ SpoolerOutcome CupsSpooler::printRaw(const QString& queue, const QByteArray& byt
 {
     if (!isValidQueueName(queue))
         return invalidName(queue);
-    CupsHttp http = connectToCups();
+    const CupsLibrary& library = this->library();
+    if (!library.loaded())
+        return SpoolerOutcome::failure(library.error());
+    const CupsFunctions& cups = library.api();
+    CupsHttp http = connectToCups(cups);
     if (!http)
         return unreachable();
 
     const QByteArray name = queue.toUtf8();
     const QByteArray documentName = title.toUtf8();
-    const int job = cupsCreateJob(http.get(), name.constData(), documentName.constData(), 0, nullptr);
+    const int job = cups.cupsCreateJob(http.get(), name.constData(), documentName.constData(), 0, nullptr);
     if (job == 0)
-        return SpoolerOutcome::failure(QStringLiteral("La cola de impresión no aceptó el trabajo: %1").arg(lastError()));
+        return SpoolerOutcome::failure(
+            QStringLiteral("La cola de impresión no aceptó el trabajo: %1").arg(lastError(cups)));
 
-    bool sent = cupsStartDocument(http.get(), name.constData(), job, documentName.constData(), CUPS_FORMAT_RAW, 1)
-                == HTTP_STATUS_CONTINUE;
+    bool sent
+        = cups.cupsStartDocument(http.get(), name.constData(), job, documentName.constData(), CUPS_FORMAT_RAW, 1)
+          == HTTP_STATUS_CONTINUE;
     if (sent && !bytes.isEmpty())
-        sent = cupsWriteRequestData(http.get(), bytes.constData(), size_t(bytes.size())) == HTTP_STATUS_CONTINUE;
+        sent = cups.cupsWriteRequestData(http.get(), bytes.constData(), size_t(bytes.size())) == HTTP_STATUS_CONTINUE;
     // Finishing reads the spooler's answer to the whole document.
-    const ipp_status_t finished = cupsFinishDocument(http.get(), name.constData());
+    const ipp_status_t finished = cups.cupsFinishDocument(http.get(), name.constData());
     if (sent && finished <= IPP_STATUS_OK_CONFLICTING)
         return SpoolerOutcome::success();
 
-    const QString why = lastError();
+    const QString why = lastError(cups);
     // A job left half-sent must not print later.
-    cupsCancelJob2(http.get(), name.constData(), job, 0);
+    cups.cupsCancelJob2(http.get(), name.constData(), job, 0);
     return SpoolerOutcome::failure(QStringLiteral("La cola de impresión no aceptó el trabajo: %1").arg(why));
 }
