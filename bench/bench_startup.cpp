@@ -28,6 +28,7 @@
 namespace {
 
 constexpr int kBare = -1;
+constexpr int kBareWithText = -2;
 
 // A data home for the probe (XDG_DATA_HOME): its store holds `articles`
 // articles under "articles", or nothing.
@@ -63,22 +64,25 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Argument: -1 for a bare window, else the articles in the terminal's store.
+// Argument: -1 for a bare window, -2 for a bare window with one label, else
+// the articles in the terminal's store.
 void BM_FirstFrame(benchmark::State& state)
 {
     const int articles = int(state.range(0));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    if (articles != kBare)
+    const bool bare = articles == kBare || articles == kBareWithText;
+    if (!bare)
         environment.insert(QStringLiteral("XDG_DATA_HOME"), DataHome::get(articles).path());
-    const QString program = QString::fromUtf8(articles == kBare ? BARE_WINDOW_PROBE : STARTUP_PROBE);
+    const QString program = QString::fromUtf8(bare ? BARE_WINDOW_PROBE : STARTUP_PROBE);
+    const QStringList arguments = articles == kBareWithText ? QStringList{QStringLiteral("text")} : QStringList{};
     double residentMib = 0;
     for (auto _ : state) {
         QProcess probe;
         probe.setProcessEnvironment(environment);
         QElapsedTimer clock;
         clock.start();
-        probe.start(program, {});
+        probe.start(program, arguments);
         QByteArray painted;
         while (painted.isEmpty() && probe.waitForReadyRead(10000)) {
             while (probe.canReadLine()) {
@@ -102,5 +106,5 @@ void BM_FirstFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FirstFrame)->ArgName("articles")->Arg(kBare)->Arg(0)->Arg(20000)->UseManualTime()
+BENCHMARK(BM_FirstFrame)->ArgName("articles")->Arg(kBare)->Arg(kBareWithText)->Arg(0)->Arg(20000)->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -1,9 +1,12 @@
 // Started by bench_startup as the baseline: a plain Qt Widgets program that
-// links nothing else and shows an empty window of the terminal's size.
+// links nothing else and shows a window of the terminal's size, empty or
+// (argument "text") with one line of text, which is what makes Qt load its
+// font database and a font.
 
 #include "first_paint_report.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QWidget>
 
 int main(int argc, char** argv)
@@ -14,6 +17,8 @@ int main(int argc, char** argv)
     FirstPaintReport firstPaint;
     QWidget window;
     window.installEventFilter(&firstPaint);
+    if (argc > 1 && QByteArray(argv[1]) == "text")
+        new QLabel(QStringLiteral("Iniciar sesión"), &window);
     window.resize(1280, 800);
     window.show();
     return app.exec();
