@@ -4,10 +4,13 @@
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/dropdown_box.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/load_state_view.h"
 #include "ui/widgets/spinning_icon.h"
 
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -16,7 +19,8 @@
 #include <QVBoxLayout>
 
 // The shared page parts: the app bar with its back button, the loading and
-// retry body, the label that is cut to its width and the icon that turns.
+// retry body, the label that is cut to its width and the icon that turns;
+// and the finger's size of what is pressed on them.
 class TestAppBars : public QObject {
     Q_OBJECT
 private:
@@ -62,13 +66,56 @@ private Q_SLOTS:
         QSignalSpy asked(bar, &AppBar::backRequested);
         BackButton* back = bar->findChild<BackButton*>(QStringLiteral("backButton"));
         QVERIFY(back);
-        // A finger's size, drawn with the icon font.
-        QVERIFY(back->height() >= 48 && back->width() >= 48);
+        // Drawn with the icon font.
         QCOMPARE(back->text(), iconText(AppIcon::arrowBack));
         QCOMPARE(back->font().family(), iconFont(24).family());
         QTest::mouseClick(back, Qt::LeftButton);
         QCOMPARE(asked.count(), 1);
         QCOMPARE(app->router()->location(), popsRoute ? AppRoutes::sale : AppRoutes::receipts);
+    }
+
+    void whatAFingerPressesIsAtLeast48High_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("openList");
+        QTest::newRow("back button") << QStringLiteral("backButton") << false;
+        QTest::newRow("drop-down field, closed") << QStringLiteral("field") << false;
+        QTest::newRow("drop-down field, rows of its list") << QStringLiteral("field") << true;
+        QTest::newRow("any other drop-down, closed") << QStringLiteral("plain") << false;
+        QTest::newRow("any other drop-down, rows of its list") << QStringLiteral("plain") << true;
+    }
+    void whatAFingerPressesIsAtLeast48High()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, openList);
+        AppBar* bar = pushPageWithBar(AppRoutes::receipts, true);
+        QWidget* page = bar->parentWidget();
+        auto* field = new DropdownBox(QStringLiteral("field"), QStringLiteral("Restaurante"), QString(), page);
+        auto* plain = new QComboBox(page);
+        plain->setObjectName(QStringLiteral("plain"));
+        const QStringList restaurants{QStringLiteral("La Cazuela de Doña Lupe"), QStringLiteral("Taquería El Fogón")};
+        field->comboBox()->addItems(restaurants);
+        plain->addItems(restaurants);
+        page->layout()->addWidget(field);
+        page->layout()->addWidget(plain);
+        field->show();
+        plain->show();
+        auto* pressed = page->findChild<QWidget*>(target);
+        QVERIFY(pressed);
+        QVERIFY(QTest::qWaitForWindowExposed(page->window()));
+        if (!openList) {
+            QVERIFY(pressed->height() >= 48);
+            if (qobject_cast<BackButton*>(pressed))
+                QVERIFY(pressed->width() >= 48);
+            return;
+        }
+        auto* combo = qobject_cast<QComboBox*>(pressed);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QTRY_VERIFY(list->isVisible());
+        for (int row = 0; row < combo->count(); ++row)
+            QVERIFY2(list->visualRect(list->model()->index(row, 0)).height() >= 48, qPrintable(combo->itemText(row)));
+        combo->hidePopup();
     }
 
     void aLongTitleIsCutToTheBar()

@@ -64,6 +64,12 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QLabel[posRole=\"fieldError\"] { color: %1; }\n").arg(css(s.error));
     // Every button is pressed with a finger: none is lower than 48 pixels.
     sheet += QStringLiteral("QPushButton { min-height: 48px; }\n");
+    // A drop-down too, closed and every row of its open list. The row's
+    // padding is what makes the style honour its height.
+    sheet += QStringLiteral("QComboBox { min-height: 48px; }\n"
+                            "QComboBox::item { height: 48px; padding: 0px; }\n"
+                            "QComboBox::item:selected { background: %1; color: %2; }\n")
+                 .arg(css(s.secondaryContainer), css(s.onSecondaryContainer));
     // A menu's button shows its icon alone, like every other icon button.
     sheet += QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }\n");
     sheet += QStringLiteral("QPushButton[posRole=\"outlinedButton\"] { color: %1; background: transparent; border: 1px solid %2;"

@@ -4,10 +4,10 @@
 #include "features/sales/presentation/screen/current_order_view.h"
 #include "features/sales/presentation/screen/order_outcome_listener.h"
 #include "features/sales/presentation/screen/order_summary_view.h"
+#include "ui/widgets/card_shadow.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QFrame>
-#include <QGraphicsDropShadowEffect>
 #include <QHBoxLayout>
 #include <QStackedLayout>
 #include <QVBoxLayout>
@@ -30,10 +30,7 @@ SaleView::SaleView(const SaleScreenContext& context, QWidget* parent) : QWidget(
     m_summaryCard = new QFrame(this);
     m_summaryCard->setObjectName(QStringLiteral("orderSummaryCard"));
     m_summaryCard->setStyleSheet(QStringLiteral("#orderSummaryCard { background: palette(base); border-radius: 8px; }"));
-    auto* shadow = new QGraphicsDropShadowEffect(m_summaryCard);
-    shadow->setBlurRadius(16);
-    shadow->setOffset(0, 4);
-    m_summaryCard->setGraphicsEffect(shadow);
+    new CardShadow(m_summaryCard, ShadowLook{.blurRadius = 16, .offset = {0, 4}, .cornerRadius = 8});
     auto* cardLayout = new QVBoxLayout(m_summaryCard);
     cardLayout->addWidget(new OrderSummaryView(context, false, m_summaryCard));
     row->addWidget(m_summaryCard, 2);

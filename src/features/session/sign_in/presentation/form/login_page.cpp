@@ -4,12 +4,11 @@
 #include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "ui/widgets/card_shadow.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
 #include "features/session/sign_in/presentation/form/login_form.h"
 #include "features/session/sign_in/presentation/form/sign_in_controller.h"
 #include "features/session/sign_in/presentation/form/wave_background.h"
-
-#include <QGraphicsDropShadowEffect>
 
 LoginPage::LoginPage(std::shared_ptr<SignInController> controller, AuthController* auth, QWidget* parent)
     : QWidget(parent), m_controller(std::move(controller)), m_auth(auth)
@@ -17,10 +16,7 @@ LoginPage::LoginPage(std::shared_ptr<SignInController> controller, AuthControlle
     setObjectName(QStringLiteral("loginPage"));
     m_background = new WaveBackground(this);
     m_form = new LoginForm(this);
-    auto* shadow = new QGraphicsDropShadowEffect(m_form);
-    shadow->setBlurRadius(24);
-    shadow->setOffset(0, 4);
-    m_form->setGraphicsEffect(shadow);
+    new CardShadow(m_form, ShadowLook{.blurRadius = 24, .offset = {0, 4}});
 
     SignInController* c = m_controller.get();
     connect(m_form, &LoginForm::emailEdited, c, &SignInController::emailChanged);
