@@ -128,25 +128,6 @@ private Q_SLOTS:
         QTRY_COMPARE(app->banners()->currentBanner(), nullptr);
     }
 
-    void theBannerIconIsDrawnWholeInsideAndCentred_data()
-    {
-        QTest::addColumn<CustomSnackBarType>("kind");
-        QTest::newRow("success") << CustomSnackBarType::success;
-        QTest::newRow("failure") << CustomSnackBarType::failure;
-        QTest::newRow("info") << CustomSnackBarType::info;
-    }
-    void theBannerIconIsDrawnWholeInsideAndCentred()
-    {
-        QFETCH(CustomSnackBarType, kind);
-        QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), kind));
-        TopBannerView* banner = app->banners()->currentBanner();
-        const QRectF icon = banner->iconOutline().boundingRect();
-        QVERIFY(!icon.isEmpty());
-        QVERIFY(QRectF(banner->rect()).contains(icon));
-        QVERIFY(qAbs(icon.top() - (banner->height() - icon.bottom())) <= 1);
-        QVERIFY(icon.left() < banner->width() / 4.0);
-    }
-
     void tapDismissesBanner()
     {
         QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), CustomSnackBarType::success));

@@ -6,7 +6,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QTransform>
 #include <QVBoxLayout>
 
 namespace {
@@ -14,24 +13,6 @@ constexpr int kBannerIconSize = 120;
 constexpr double kIconOpacity = 0.3;
 constexpr double kIconAngle = 32;
 constexpr int kMaxLines = 2;
-// The icon's room inside the banner's edges.
-constexpr int kIconInset = 8;
-
-// The glyph's outline at its size, tilted, then shrunk to fit the banner's
-// height and placed at its start, centred in its height.
-QPainterPath placedIcon(const GlyphText& icon, const QSize& banner)
-{
-    QPainterPath glyph;
-    glyph.addText(QPointF(0, 0), icon.font, icon.text);
-    const QPainterPath tilted = QTransform().rotate(kIconAngle).map(glyph);
-    const QRectF ink = tilted.boundingRect();
-    const double room = banner.height() - 2.0 * kIconInset;
-    if (ink.isEmpty() || room <= 0)
-        return {};
-    const double scale = qMin(1.0, room / ink.height());
-    const QPointF at(kIconInset + ink.width() * scale / 2, banner.height() / 2.0);
-    return QTransform().translate(at.x(), at.y()).scale(scale, scale).translate(-ink.center().x(), -ink.center().y()).map(tilted);
-}
 } // namespace
 
 TopBannerView::TopBannerView(const QString& message, CustomSnackBarType kind, QWidget* parent)
@@ -79,14 +60,16 @@ void TopBannerView::paintEvent(QPaintEvent*)
     painter.setPen(Qt::NoPen);
     painter.setBrush(m_background);
     painter.drawRoundedRect(rect(), 12, 12);
+    painter.setClipRect(rect());
+    // The icon's box starts 10 above and 8 left of the top left corner.
+    painter.save();
     painter.setOpacity(kIconOpacity);
-    painter.fillPath(m_iconOutline, m_foreground);
-}
-
-void TopBannerView::resizeEvent(QResizeEvent* event)
-{
-    QWidget::resizeEvent(event);
-    m_iconOutline = placedIcon(m_icon, size());
+    painter.translate(-8 + kBannerIconSize / 2.0, -10 + kBannerIconSize / 2.0);
+    painter.rotate(kIconAngle);
+    painter.setFont(m_icon.font);
+    painter.setPen(m_foreground);
+    painter.drawText(QRectF(-kBannerIconSize / 2.0, -kBannerIconSize / 2.0, kBannerIconSize, kBannerIconSize), Qt::AlignCenter, m_icon.text);
+    painter.restore();
 }
 
 void TopBannerView::mousePressEvent(QMouseEvent* event)

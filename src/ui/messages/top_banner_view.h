@@ -4,29 +4,24 @@
 #include "ui/theme/icon_font.h"
 
 #include <QColor>
-#include <QPainterPath>
 #include <QWidget>
 
 class QLabel;
 
 // One banner: the message centred in up to two lines over a large, faint,
-// tilted icon at its start, drawn whole inside the banner and centred in its
-// height. A press (a tap, or the start of an upward swipe) dismisses it.
+// tilted icon. A press (a tap, or the start of an upward swipe) dismisses it.
 class TopBannerView : public QWidget {
     Q_OBJECT
 public:
     TopBannerView(const QString& message, CustomSnackBarType kind, QWidget* parent);
 
     CustomSnackBarType kind() const { return m_kind; }
-    // The icon's outline as drawn, in the banner's coordinates.
-    const QPainterPath& iconOutline() const { return m_iconOutline; }
 
 Q_SIGNALS:
     void dismissRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
@@ -34,5 +29,4 @@ private:
     QColor m_background;
     QColor m_foreground;
     GlyphText m_icon;
-    QPainterPath m_iconOutline;
 };
