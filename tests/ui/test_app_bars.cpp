@@ -10,6 +10,7 @@
 #include "ui/widgets/spinning_icon.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,6 +84,7 @@ private Q_SLOTS:
         QTest::newRow("drop-down field, rows of its list") << QStringLiteral("field") << true;
         QTest::newRow("any other drop-down, closed") << QStringLiteral("plain") << false;
         QTest::newRow("any other drop-down, rows of its list") << QStringLiteral("plain") << true;
+        QTest::newRow("check box") << QStringLiteral("check") << false;
     }
     void whatAFingerPressesIsAtLeast48High()
     {
@@ -96,10 +98,14 @@ private Q_SLOTS:
         const QStringList restaurants{QStringLiteral("La Cazuela de Doña Lupe"), QStringLiteral("Taquería El Fogón")};
         field->comboBox()->addItems(restaurants);
         plain->addItems(restaurants);
+        auto* check = new QCheckBox(QStringLiteral("Azúcar"), page);
+        check->setObjectName(QStringLiteral("check"));
         page->layout()->addWidget(field);
         page->layout()->addWidget(plain);
+        page->layout()->addWidget(check);
         field->show();
         plain->show();
+        check->show();
         auto* pressed = page->findChild<QWidget*>(target);
         QVERIFY(pressed);
         QVERIFY(QTest::qWaitForWindowExposed(page->window()));
