@@ -1,5 +1,6 @@
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/screen_lookup.h"
 
 #include "core/registry/service_registry.h"
 #include "features/customers/customers_module.h"
@@ -120,7 +121,7 @@ struct Screen {
         QTest::keyClicks(box, text);
     }
     void clickSave() { QTest::mouseClick(form()->findChild<QPushButton*>(QStringLiteral("customerFormSave")), Qt::LeftButton); }
-    QString toast() const { return toasts->currentToast() ? toasts->currentToast()->text() : QString(); }
+    QString toast() const { return toastText(*toasts); }
     QList<SimRequest> posts() { return f.requestsTo(QStringLiteral("POST"), QStringLiteral("/customers")); }
     int downloads() { return int(f.requestsTo(QStringLiteral("POST"), QStringLiteral("/customers/search")).size()); }
 };

@@ -19,6 +19,7 @@
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
+#include "support/screen_lookup.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/messages/toast_host.h"
 
@@ -140,7 +141,7 @@ struct Screen {
             QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    QString toast() const { return toasts->currentToast() ? toasts->currentToast()->text() : QString(); }
+    QString toast() const { return toastText(*toasts); }
 
     QList<Printer> stored()
     {
