@@ -18,6 +18,7 @@
 #include "support/run_task.h"
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
+#include "support/spooler_queue.h"
 #include "support/temp_home.h"
 #include "support/screen_lookup.h"
 #include "ui/messages/snack_bar_host.h"
@@ -25,14 +26,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QJsonArray>
 #include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -42,24 +41,6 @@
 #include <stdexcept>
 
 namespace {
-
-QString runTool(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(15000))
-        return tool + QStringLiteral(" did not finish");
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
-    return {};
-}
-
-bool schedulerRuns()
-{
-    QProcess process;
-    process.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
-    return process.waitForFinished(5000) && process.readAllStandardOutput().contains("is running");
-}
 
 // The printers view of terminal 1 of the demo back office, in a window with
 // the message hosts of the root view; network printers listen on the
@@ -444,11 +425,12 @@ private Q_SLOTS:
 
     void aSpoolerPrinterIsFoundTestedAndSaved()
     {
-        if (!schedulerRuns())
+        if (!CupsTools::schedulerRuns())
             QSKIP("No CUPS scheduler is reachable (scripts/test starts one)");
         Screen s;
         LoopbackPrinter device(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1"));
-        const QString queue = QStringLiteral("pos-settings-%1-%2").arg(QCoreApplication::applicationPid()).arg(device.port());
+        SpoolerQueue spoolerQueue(QStringLiteral("pos-settings"), device.port());
+        const QString queue = spoolerQueue.name();
         s.show();
         QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
         s.click(s.find<QToolButton>("addPrinterButton"));
@@ -462,10 +444,8 @@ private Q_SLOTS:
         QCOMPARE(search->findChild<QLabel*>("printerSearchSubtitle")->text(), QStringLiteral("Buscando..."));
 
         // The queue appears in the list while the dialog is open.
-        const QString uri = QStringLiteral("socket://127.0.0.1:%1").arg(device.port());
-        const QString added = runTool("lpadmin", {"-p", queue, "-E", "-v", uri, "-m", "raw"});
+        const QString added = spoolerQueue.add();
         QVERIFY2(added.isEmpty(), qPrintable(added));
-        auto removeQueue = qScopeGuard([&] { runTool("lpadmin", {"-x", queue}); });
         QPushButton* card = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {
