@@ -11,6 +11,7 @@
 #include "support/kitchen_screen_listener.h"
 #include "support/manual_clock.h"
 #include "support/run_task.h"
+#include "support/sample_lines.h"
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -49,14 +50,7 @@ KitchenDevice device(qint64 id, const QString& address, const QList<PrintingGrou
 
 OrderItem line(qint64 id, qint64 categoryId, bool sent = false)
 {
-    OrderItem item;
-    item.id = id;
-    item.articleId = id;
-    item.name = QStringLiteral("Artículo %1").arg(id);
-    item.quantity = 1;
-    item.price = 10;
-    item.saleFor = QStringLiteral("UNIT");
-    item.category = category(categoryId);
+    OrderItem item = SampleLines::unitLine(id, QStringLiteral("Artículo %1").arg(id), 10, 1, category(categoryId));
     item.isReadOnly = sent;
     return item;
 }
