@@ -1,8 +1,6 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
-#include "features/printing/domain/print_job_queues.h"
-#include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/settings/data/printer_scanner.h"
 #include "features/settings/presentation/configuration_controller.h"
 #include "features/settings/presentation/discovery/printer_discovery_controller.h"
@@ -10,16 +8,15 @@
 #include "features/settings/presentation/printers/printers_view.h"
 #include "features/settings/settings_module.h"
 #include "model/records/typed_records.h"
-#include "platform/spooler/cups_spooler.h"
 #include "platform/spooler/spooler_directory.h"
 #include "support/combo_choice.h"
 #include "support/loopback_printer.h"
 #include "support/manual_clock.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
+#include "support/settings_test_beds.h"
 #include "support/simulator_fixture.h"
 #include "support/spooler_queue.h"
-#include "support/temp_home.h"
 #include "support/screen_lookup.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/messages/toast_host.h"
@@ -45,29 +42,13 @@ namespace {
 // The printers view of terminal 1 of the demo back office, in a window with
 // the message hosts of the root view; network printers listen on the
 // loopback printer's port.
-struct Screen {
-    TempHome home;
-    SimulatorFixture sim;
-    ServiceRegistry registry;
-    LoopbackPrinter printer{LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1")};
+struct Screen : SettingsModuleTestBed {
     QWidget window;
     QStringList snacks;
     ToastHost* toasts = nullptr;
 
     explicit Screen(const QList<Printer>& stored = {})
     {
-        registerSettingsModule(registry);
-        sim.registerInto(registry);
-        sim.signIn();
-        registry.registerLazySingleton<LocalStore>(
-            [folder = home.path()](ServiceRegistry&) { return std::make_shared<LocalStore>(folder); });
-        // The printing feature's own test print, its network printers on
-        // the loopback printer's port.
-        registry.registerLazySingleton<TestReceiptPrinter>(
-            [port = printer.port()](ServiceRegistry&) -> std::shared_ptr<TestReceiptPrinter> {
-                return std::make_shared<QueuedTestReceiptPrinter>(
-                    std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port));
-            });
         runTask(registry.get<LocalStore>()->saveLocal(StoreKeys::printers, storedList<PrinterModel>(stored)));
         auto* snackHost = new SnackBarHost(&window);
         QObject::connect(snackHost, &SnackBarHost::barShown, &window, [this](const QString& m) { snacks << m; });
