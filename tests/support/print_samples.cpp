@@ -31,6 +31,15 @@ Printer printer(PrinterPaperSize paper)
     return p;
 }
 
+Printer printerAt(qint64 id, const QString& name, const QString& address)
+{
+    Printer p = printer(PrinterPaperSize::mm80);
+    p.id = id;
+    p.name = name;
+    p.connectionData.address = address;
+    return p;
+}
+
 QImage logo()
 {
     QImage image(240, 80, QImage::Format_RGB32);

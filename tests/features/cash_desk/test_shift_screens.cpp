@@ -48,10 +48,7 @@ Employee cashier()
 
 Printer receiptPrinter()
 {
-    Printer p = PrintSamples::printer(PrinterPaperSize::mm80);
-    p.id = 1;
-    p.name = QStringLiteral("Caja");
-    p.connectionData.address = kPrinterAddress;
+    Printer p = PrintSamples::printerAt(1, QStringLiteral("Caja"), kPrinterAddress);
     p.canPrintReceipts = true;
     p.canPrintOrders = false;
     return p;

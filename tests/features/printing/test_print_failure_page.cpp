@@ -40,10 +40,7 @@ namespace {
 
 Printer receiptPrinter(qint64 id, const QString& name, const QString& address)
 {
-    Printer p = PrintSamples::printer(PrinterPaperSize::mm80);
-    p.id = id;
-    p.name = name;
-    p.connectionData.address = address;
+    Printer p = PrintSamples::printerAt(id, name, address);
     p.canPrintOrders = false;
     return p;
 }
