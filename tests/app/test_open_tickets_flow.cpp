@@ -11,6 +11,7 @@
 #include "support/manual_clock.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/screen_lookup.h"
 #include "ui/messages/toast_host.h"
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
@@ -90,11 +91,7 @@ struct Terminal {
     template <typename T>
     T* visible(const QString& name) const
     {
-        for (T* widget : app->findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
+        return visibleChild<T>(*app, name);
     }
 
     void click(const QString& name) { QTest::mouseClick(visible<QWidget>(name), Qt::LeftButton); }
@@ -114,18 +111,12 @@ struct Terminal {
 
     void choose(PopUpMenuOption option)
     {
-        auto* button = app->findChild<OrderMenuButton*>(QStringLiteral("orderMenuButton"));
-        button->refreshEntries();
-        auto* entry = button->menu()->findChild<QAction*>(QStringLiteral("orderMenu_") + enumName(option));
+        QAction* entry = orderMenuEntry(*app->findChild<OrderMenuButton*>(QStringLiteral("orderMenuButton")), option);
         QVERIFY(entry && entry->isEnabled());
         entry->trigger();
     }
 
-    QString toast() const
-    {
-        QLabel* shown = app->toasts()->currentToast();
-        return shown ? shown->text() : QString();
-    }
+    QString toast() const { return toastText(*app->toasts()); }
 
     QJsonObject backOfficeTicket(qint64 id)
     {

@@ -16,6 +16,7 @@
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
 #include "support/session_harness.h"
+#include "support/screen_lookup.h"
 #include "ui/messages/toast_host.h"
 #include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
@@ -65,11 +66,7 @@ public:
     template <typename T = QWidget>
     T* visible(const QString& name)
     {
-        for (T* widget : app.window().findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
+        return visibleChild<T>(app.window(), name);
     }
 
     SalePage* salePage() { return app.window().findChild<SalePage*>(); }
@@ -78,11 +75,7 @@ public:
     {
         return bed.sim.simulator().requestsTo(method, path);
     }
-    QString toast()
-    {
-        QLabel* shown = static_cast<PosApp&>(app.window()).toasts()->currentToast();
-        return shown ? shown->text() : QString();
-    }
+    QString toast() { return toastText(*static_cast<PosApp&>(app.window()).toasts()); }
 
     void enterPin(const QString& pin)
     {
@@ -161,8 +154,7 @@ public:
     {
         auto* button = visible<OrderMenuButton>(QStringLiteral("orderMenuButton"));
         QVERIFY(button);
-        button->refreshEntries();
-        auto* entry = button->menu()->findChild<QAction*>(QStringLiteral("orderMenu_") + enumName(option));
+        QAction* entry = orderMenuEntry(*button, option);
         QVERIFY(entry && entry->isEnabled());
         entry->trigger();
     }

@@ -10,6 +10,7 @@
 #include "model/tickets/order_item.h"
 #include "model/tickets/receipt.h"
 #include "model/tickets/ticket.h"
+#include "support/sample_lines.h"
 
 #include <QTimeZone>
 #include <QtTest>
@@ -37,19 +38,6 @@ Ticket sampleTicket()
     return t;
 }
 
-OrderItem sampleLine()
-{
-    OrderItem o;
-    o.id = 5;
-    o.articleId = 5;
-    o.name = QStringLiteral("Café");
-    o.price = 20;
-    o.quantity = 1;
-    o.saleFor = QStringLiteral("UNIT");
-    o.category = Category{8, "Bebidas", ""};
-    return o;
-}
-
 } // namespace
 
 class TestValueEquality : public QObject {
@@ -72,7 +60,7 @@ private Q_SLOTS:
         pair("ticket: one line's quantity", t, [](Ticket& x) { x.items[0].quantity = 2; }, false);
         pair("ticket: status", t, [](Ticket& x) { x.status = TicketStatus::INPROGRESS; }, false);
 
-        const OrderItem o = sampleLine();
+        const OrderItem o = SampleLines::unitLine(5, QStringLiteral("Café"), 20, 1, Category{8, "Bebidas", ""});
         pair("line: sent flag only", o, [](OrderItem& x) { x.isReadOnly = true; }, true);
         pair("line: category only", o, [](OrderItem& x) { x.category = Category{}; }, true);
         pair("line: variant list only", o, [](OrderItem& x) { x.variants = {Variant{1}}; }, true);

@@ -58,11 +58,7 @@ PaymentPageHooks PaymentPageRig::usualHooks()
 double PaymentPageRig::openGomez()
 {
     const Ticket open = f.openTicket(QStringLiteral("Sr. Gómez"));
-    BillInfo order;
-    order.name = open.name;
-    order.deliveryMethod = open.deliveryMethod;
-    for (const TicketItem& item : open.items)
-        order.items.append(OrderItem::fromTicketItem(item));
+    BillInfo order = billOf(open);
     order.items.append(orderLine(f.seedArticle(1)));
     return this->open(open.id, order);
 }

@@ -6,6 +6,7 @@
 #include "model/tickets/bill_info.h"
 #include "support/manual_clock.h"
 #include "support/sale_fixture.h"
+#include "support/screen_lookup.h"
 #include "ui/root/pos_app.h"
 
 #include <QAbstractButton>
@@ -41,11 +42,7 @@ public:
     template <typename T>
     T* visible(const QString& name) const
     {
-        for (T* widget : app->findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
+        return visibleChild<T>(*app, name);
     }
 
     // The row's form; a replaced one may linger hidden until deleted.

@@ -1,4 +1,5 @@
 #include "support/print_samples.h"
+#include "support/sample_lines.h"
 
 #include <QBuffer>
 #include <QTimeZone>
@@ -27,6 +28,15 @@ Printer printer(PrinterPaperSize paper)
     p.canPrintReceipts = true;
     p.canPrintOrders = true;
     p.canPrintGraphics = true;
+    return p;
+}
+
+Printer printerAt(qint64 id, const QString& name, const QString& address)
+{
+    Printer p = printer(PrinterPaperSize::mm80);
+    p.id = id;
+    p.name = name;
+    p.connectionData.address = address;
     return p;
 }
 
@@ -68,40 +78,25 @@ Restaurant restaurant()
 
 OrderItem latteWithOptions()
 {
-    OrderItem line;
-    line.id = 42;
-    line.articleId = 42;
-    line.name = QStringLiteral("Latte");
-    line.price = 58;
-    line.basePrice = 58;
-    line.quantity = 2;
+    OrderItem line = SampleLines::unitLine(42, QStringLiteral("Latte"), 58, 2, Category{7, QStringLiteral("Cafetería"), QString()});
     line.hasVariant = true;
     line.variantSelected = Variant{.id = 3, .name = QStringLiteral("Grande"), .price = 58.0};
-    line.category = Category{7, QStringLiteral("Cafetería"), QString()};
     line.modifiersSelected = {
         Modifier{4, 7, QStringLiteral("Leche"), {ModifierOption{33, QStringLiteral("Almendra"), 10, 4.5}}},
         Modifier{5, 7, QStringLiteral("Endulzante"), {ModifierOption{43, QStringLiteral("Sin endulzar"), 0, 0}}},
     };
-    line.saleFor = QStringLiteral("UNIT");
     line.quantityToDispatch = 2;
     return line;
 }
 
 OrderItem tacosWithComment()
 {
-    OrderItem line;
-    line.id = 7;
-    line.articleId = 7;
-    line.name = QStringLiteral("Tacos al pastor");
-    line.price = 22;
-    line.basePrice = 22;
-    line.quantity = 3;
-    line.category = Category{2, QStringLiteral("Tacos"), QString()};
+    OrderItem line =
+        SampleLines::unitLine(7, QStringLiteral("Tacos al pastor"), 22, 3, Category{2, QStringLiteral("Tacos"), QString()});
     line.modifiersSelected = {
         Modifier{2, 2, QStringLiteral("Salsas"), {ModifierOption{13, QStringLiteral("Habanero"), 5, 1}}},
         Modifier{3, 2, QStringLiteral("Extras"), {ModifierOption{21, QStringLiteral("Queso"), 12, 4}}},
     };
-    line.saleFor = QStringLiteral("UNIT");
     line.comments = QStringLiteral("Sin cebolla, tortilla bien dorada");
     line.quantityToDispatch = 3;
     return line;
@@ -125,15 +120,8 @@ OrderItem carnitasByWeight()
 
 OrderItem soup()
 {
-    OrderItem line;
-    line.id = 23;
-    line.articleId = 23;
-    line.name = QStringLiteral("Sopa de tortilla");
-    line.price = 75;
-    line.basePrice = 75;
-    line.quantity = 1;
-    line.category = Category{4, QStringLiteral("Sopas"), QString()};
-    line.saleFor = QStringLiteral("UNIT");
+    OrderItem line =
+        SampleLines::unitLine(23, QStringLiteral("Sopa de tortilla"), 75, 1, Category{4, QStringLiteral("Sopas"), QString()});
     line.comments = QStringLiteral("Sin crema");
     line.quantityToDispatch = 1;
     return line;

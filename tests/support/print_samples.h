@@ -22,6 +22,8 @@ QDateTime now();
 QDateTime at(int hour, int minute);
 
 Printer printer(PrinterPaperSize paper);
+// The 80 mm printer under another id and name, at that address.
+Printer printerAt(qint64 id, const QString& name, const QString& address);
 // 240 x 80 dots: a frame with a diagonal, drawn dot by dot.
 QImage logo();
 Restaurant restaurant();

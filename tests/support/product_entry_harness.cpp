@@ -1,4 +1,5 @@
 #include "support/product_entry_harness.h"
+#include "support/screen_lookup.h"
 
 #include "features/sales/presentation/product_detail/product_detail_controller.h"
 #include "features/sales/presentation/product_entry/product_entry_routes.h"
@@ -63,6 +64,5 @@ void ProductEntryHarness::settle()
 
 QString ProductEntryHarness::toast() const
 {
-    const QLabel* view = toasts->currentToast();
-    return view ? view->text() : QString();
+    return toastText(*toasts);
 }

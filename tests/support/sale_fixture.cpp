@@ -121,6 +121,16 @@ Ticket SaleFixture::openTicket(const QString& name)
     qFatal("no open ticket %s", qPrintable(name));
 }
 
+BillInfo billOf(const Ticket& ticket)
+{
+    BillInfo order;
+    order.name = ticket.name;
+    order.deliveryMethod = ticket.deliveryMethod;
+    for (const TicketItem& item : ticket.items)
+        order.items.append(OrderItem::fromTicketItem(item));
+    return order;
+}
+
 void loadTicket(CurrentOrderController& order, const Ticket& ticket)
 {
     ManualClock clock;

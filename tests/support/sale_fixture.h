@@ -9,6 +9,7 @@
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/tickets/data/open_tickets_repository_impl.h"
 #include "model/catalog/article.h"
+#include "model/tickets/bill_info.h"
 
 #include <memory>
 
@@ -57,5 +58,8 @@ OrderItem orderLineWithVariant(const Article& article, qsizetype variant);
 // A weighed line of the article, priced for its weight (price per kilo x
 // weight) as quick add prices it.
 OrderItem weighedLine(const Article& article, double weight);
+// The open ticket as the order to pay: its name, delivery method and saved
+// lines.
+BillInfo billOf(const Ticket& ticket);
 // Loads the ticket into the order and lets the load's pause pass.
 void loadTicket(CurrentOrderController& order, const Ticket& ticket);

@@ -11,6 +11,7 @@
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
+#include "support/screen_lookup.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
@@ -184,17 +185,13 @@ bool ScreenWalk::walk()
     app.start(m_size.width(), m_size.height());
     AppRouter& router = app.router();
     const auto shown = [&app](const QString& name) -> QWidget* {
-        for (QWidget* widget : app.window().findChildren<QWidget*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
+        if (QWidget* widget = visibleChild(app.window(), name))
+            return widget;
         for (QWidget* top : QApplication::topLevelWidgets()) {
             if (top->isVisible() && top->objectName() == name)
                 return top;
-            for (QWidget* widget : top->findChildren<QWidget*>(name)) {
-                if (widget->isVisible())
-                    return widget;
-            }
+            if (QWidget* widget = visibleChild(*top, name))
+                return widget;
         }
         return nullptr;
     };
@@ -229,8 +226,7 @@ bool ScreenWalk::walk()
         auto* button = qobject_cast<OrderMenuButton*>(shown(QStringLiteral("orderMenuButton")));
         if (!button)
             return false;
-        button->refreshEntries();
-        auto* entry = button->menu()->findChild<QAction*>(QStringLiteral("orderMenu_") + enumName(option));
+        QAction* entry = orderMenuEntry(*button, option);
         if (!entry || !entry->isEnabled())
             return false;
         entry->trigger();

@@ -79,12 +79,7 @@ using Amounts = QList<double>;
 
 BillInfo gomezOrder(SaleFixture& f, double* total)
 {
-    const Ticket open = f.openTicket(QStringLiteral("Sr. Gómez"));
-    BillInfo order;
-    order.name = open.name;
-    order.deliveryMethod = open.deliveryMethod;
-    for (const TicketItem& item : open.items)
-        order.items.append(OrderItem::fromTicketItem(item));
+    BillInfo order = billOf(f.openTicket(QStringLiteral("Sr. Gómez")));
     order.items.append(orderLine(f.seedArticle(1)));
     *total = money::fromCents(order_amounts::orderTotalCents(order.items));
     return order;

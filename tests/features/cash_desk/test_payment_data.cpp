@@ -50,10 +50,7 @@ struct Bed {
         request.employeeId = SaleFixture::kEmployee;
         request.restaurantId = SaleFixture::kRestaurant;
         request.tpvId = kTpv;
-        request.order.name = open.name;
-        request.order.deliveryMethod = open.deliveryMethod;
-        for (const TicketItem& item : open.items)
-            request.order.items.append(OrderItem::fromTicketItem(item));
+        request.order = billOf(open);
         const OrderItem added = orderLine(f.seedArticle(1));
         request.order.items.append(added);
         request.lines = {added};

@@ -50,10 +50,7 @@ OrderItem tapped(const Article& article, std::optional<double> price = std::null
 // One receipt printer on a loopback listener, printing every sale.
 Printer receiptPrinter()
 {
-    Printer p = PrintSamples::printer(PrinterPaperSize::mm80);
-    p.id = 1;
-    p.name = QStringLiteral("Caja");
-    p.connectionData.address = kPrinterAddress;
+    Printer p = PrintSamples::printerAt(1, QStringLiteral("Caja"), kPrinterAddress);
     p.canPrintReceipts = true;
     p.canPrintReceiptsAutomatic = true;
     p.canPrintOrders = false;
@@ -144,11 +141,7 @@ struct Day {
     // close; the total the page charges, in cents.
     money::Cents charge(const Ticket& ticket)
     {
-        BillInfo bill;
-        bill.name = ticket.name;
-        bill.deliveryMethod = ticket.deliveryMethod;
-        for (const TicketItem& item : ticket.items)
-            bill.items.append(OrderItem::fromTicketItem(item));
+        const BillInfo bill = billOf(ticket);
         const double total = money::fromCents(order_amounts::orderTotalCents(bill.items));
         app->router()->push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticket.id),
                             QVariant::fromValue(bill), app.get(), [](const QVariant&) {});

@@ -48,10 +48,7 @@ Employee cashier()
 
 Printer receiptPrinter()
 {
-    Printer p = PrintSamples::printer(PrinterPaperSize::mm80);
-    p.id = 1;
-    p.name = QStringLiteral("Caja");
-    p.connectionData.address = kPrinterAddress;
+    Printer p = PrintSamples::printerAt(1, QStringLiteral("Caja"), kPrinterAddress);
     p.canPrintReceipts = true;
     p.canPrintOrders = false;
     return p;
@@ -129,6 +126,23 @@ struct Screens : ShiftFixture {
     {
         auto* widget = inPage<QWidget>(name);
         return widget && widget->isVisible();
+    }
+
+    // Opens a shift on the back office; the terminal's prefs then name it.
+    qint64 openShiftHere(double startAmount)
+    {
+        const qint64 id = openShift(startAmount);
+        prefs = *storedPrefs();
+        return id;
+    }
+
+    // Presses "close shift"; the closing sheet, null when it does not open.
+    QDialog* openClosingSheet()
+    {
+        QTest::mouseClick(inPage<QPushButton>(QStringLiteral("closeShiftButton")), Qt::LeftButton);
+        if (!QTest::qWaitFor([this] { return find<QDialog>(QStringLiteral("closeShiftDialog")) != nullptr; }))
+            return nullptr;
+        return find<QDialog>(QStringLiteral("closeShiftDialog"));
     }
 
     // The page shows its cash closing once the stored cash flows were read.
@@ -238,9 +252,8 @@ private Q_SLOTS:
         QCOMPARE(s.closing(), figures("$500.00", "$200.50", "$100.00", "$30.25", "$770.25", "$450.50"));
 
         // Close with the counted amounts: the drawer opens, the report prints.
-        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
-        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
-        auto* sheet = s.find<QDialog>("closeShiftDialog");
+        auto* sheet = s.openClosingSheet();
+        QVERIFY(sheet);
         QVERIFY(sheet->findChild<QCheckBox*>("printReportToggle")->isChecked());
         s.typeInto(sheet->findChild<QLineEdit*>("closingAmount0"), "770.00");
         s.typeInto(sheet->findChild<QLineEdit*>("closingAmount1"), "250");
@@ -271,8 +284,7 @@ private Q_SLOTS:
     void aFailedLoadOffersARetryNeverTheOpenForm()
     {
         Screens s;
-        const qint64 id = s.openShift(100);
-        s.prefs = *s.storedPrefs();
+        const qint64 id = s.openShiftHere(100);
         s.simulator().setFault("GET", "/shifts/{id}", SimFault::raw(500, "Servidor caído", "text/plain; charset=utf-8"));
         s.router->go(AppRoutes::shift);
         QTRY_VERIFY(s.visible("shiftRetryButton"));
@@ -297,8 +309,7 @@ private Q_SLOTS:
         QVERIFY(runTask(s.repository->createCashFlow("Fondo", first, CashFlowType::deposit, 25)).isValue());
         QVERIFY(runTask(s.repository->closeShift({.employeeId = 3, .amounts = {{165, "Efectivo"}}, .shiftId = first}))
                     .isValue());
-        const qint64 current = s.openShift(300);
-        s.prefs = *s.storedPrefs();
+        const qint64 current = s.openShiftHere(300);
         s.router->go(AppRoutes::shift);
         QVERIFY(s.settleLoad());
         QTRY_VERIFY(s.visible("cashClosingView"));
@@ -332,8 +343,7 @@ private Q_SLOTS:
     void withoutThePermissionTheMoneyLinesAreAbsent()
     {
         Screens s;
-        s.openShift(100);
-        s.prefs = *s.storedPrefs();
+        s.openShiftHere(100);
         s.employee.viewCashClosing = false;
         s.printers.clear();
         s.router->go(AppRoutes::shift);
@@ -350,8 +360,7 @@ private Q_SLOTS:
     void withoutThePermissionThePinIsAskedFirst()
     {
         Screens s;
-        s.openShift(100);
-        s.prefs = *s.storedPrefs();
+        s.openShiftHere(100);
         s.employee.viewCashClosing = false;
         s.router->go(AppRoutes::shift);
         QVERIFY(s.settleLoad());
@@ -377,8 +386,7 @@ private Q_SLOTS:
     void theCashFlowPageRecordsPrintsAndCancels()
     {
         Screens s;
-        const qint64 id = s.openShift(100);
-        s.prefs = *s.storedPrefs();
+        const qint64 id = s.openShiftHere(100);
         s.router->go(AppRoutes::cashFlow);
         QTRY_VERIFY(s.inPage<QLineEdit>("cashFlowAmountField"));
         auto* deposit = s.inPage<QPushButton>("depositButton");
@@ -452,10 +460,9 @@ private Q_SLOTS:
         QTRY_VERIFY(s.visible("shiftProgress"));
         QVERIFY(s.settleLoad());
         QTRY_VERIFY(s.visible("closeShiftButton"));
-        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
-        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
-        QTest::mouseClick(s.find<QDialog>("closeShiftDialog")->findChild<QPushButton*>("submitCloseShiftButton"),
-                          Qt::LeftButton);
+        QDialog* sheet = s.openClosingSheet();
+        QVERIFY(sheet);
+        QTest::mouseClick(sheet->findChild<QPushButton*>("submitCloseShiftButton"), Qt::LeftButton);
         QTRY_VERIFY(s.visible("openShiftForm"));
 
         auto* amount = s.inPage<QLineEdit>("openShiftAmount");
@@ -519,14 +526,12 @@ private Q_SLOTS:
         QFETCH(QString, act);
         QFETCH(bool, refused);
         Screens s;
-        const qint64 id = s.openShift(100);
-        s.prefs = *s.storedPrefs();
+        const qint64 id = s.openShiftHere(100);
         s.router->go(AppRoutes::shift);
         QVERIFY(s.settleLoad());
         QTRY_VERIFY(s.visible("closeShiftButton"));
-        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
-        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
-        auto* sheet = s.find<QDialog>("closeShiftDialog");
+        auto* sheet = s.openClosingSheet();
+        QVERIFY(sheet);
         auto* cash = sheet->findChild<QLineEdit*>("closingAmount0");
         s.typeInto(cash, "100");
         const QString path = QStringLiteral("/shifts/end/%1").arg(id);
@@ -600,8 +605,7 @@ private Q_SLOTS:
     void overlappingCancellationsEachPrintTheirSlip()
     {
         Screens s;
-        const qint64 id = s.openShift(100);
-        s.prefs = *s.storedPrefs();
+        const qint64 id = s.openShiftHere(100);
         const CashFlow first = runTask(s.repository->createCashFlow("Fondo", id, CashFlowType::deposit, 25)).value();
         const CashFlow second = runTask(s.repository->createCashFlow("Hielo", id, CashFlowType::outflow, 10)).value();
         s.router->go(AppRoutes::cashFlow);
@@ -645,14 +649,12 @@ private Q_SLOTS:
     void aRefusedCountIsNotSent()
     {
         Screens s;
-        const qint64 id = s.openShift(100);
-        s.prefs = *s.storedPrefs();
+        const qint64 id = s.openShiftHere(100);
         s.router->go(AppRoutes::shift);
         QVERIFY(s.settleLoad());
         QTRY_VERIFY(s.visible("closeShiftButton"));
-        QTest::mouseClick(s.inPage<QPushButton>("closeShiftButton"), Qt::LeftButton);
-        QTRY_VERIFY(s.find<QDialog>("closeShiftDialog"));
-        auto* sheet = s.find<QDialog>("closeShiftDialog");
+        auto* sheet = s.openClosingSheet();
+        QVERIFY(sheet);
         s.typeInto(sheet->findChild<QLineEdit*>("closingAmount0"), "1e3");
         QTRY_COMPARE(sheet->findChild<QLabel*>("closingAmount0Error")->text(),
                      QStringLiteral("Solo puedes ingresar números"));

@@ -1,5 +1,6 @@
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/screen_lookup.h"
 
 #include "core/registry/service_registry.h"
 #include "features/customers/customers_module.h"
@@ -119,8 +120,20 @@ struct Screen {
         QTest::keyClick(box, Qt::Key_Delete);
         QTest::keyClicks(box, text);
     }
+    // Presses "create" on the loaded list; false when the form does not show.
+    [[nodiscard]] bool openNewForm()
+    {
+        QTest::mouseClick(find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
+        return QTest::qWaitFor([this] { return form() != nullptr; });
+    }
+    // The two fields a customer needs, valid.
+    void typeNameAndPhone(const QString& phone = QStringLiteral("5551234567"))
+    {
+        type(QStringLiteral("customerNameField"), QStringLiteral("Rosa Diaz"));
+        type(QStringLiteral("customerPhoneField"), phone);
+    }
     void clickSave() { QTest::mouseClick(form()->findChild<QPushButton*>(QStringLiteral("customerFormSave")), Qt::LeftButton); }
-    QString toast() const { return toasts->currentToast() ? toasts->currentToast()->text() : QString(); }
+    QString toast() const { return toastText(*toasts); }
     QList<SimRequest> posts() { return f.requestsTo(QStringLiteral("POST"), QStringLiteral("/customers")); }
     int downloads() { return int(f.requestsTo(QStringLiteral("POST"), QStringLiteral("/customers/search")).size()); }
 };
@@ -258,8 +271,7 @@ private Q_SLOTS:
     {
         Screen s;
         s.openLoaded();
-        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
-        QTRY_VERIFY(s.form());
+        QVERIFY(s.openNewForm());
         QVERIFY(QRegularExpression(QStringLiteral("\\A0\\d{3}\\z")).match(s.field("customerCodeField")->text()).hasMatch());
         QCOMPARE(s.fieldError("customerNameField"), std::nullopt);
         QCOMPARE(s.fieldError("customerPhoneField"), std::nullopt);
@@ -293,10 +305,8 @@ private Q_SLOTS:
         QFETCH(QString, error);
         Screen s;
         s.openLoaded();
-        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
-        QTRY_VERIFY(s.form());
-        s.type("customerNameField", "Rosa Diaz");
-        s.type("customerPhoneField", "5551234567");
+        QVERIFY(s.openNewForm());
+        s.typeNameAndPhone();
         s.type(fieldName, text);
         s.clickSave();
         QCOMPARE(s.fieldError(fieldName), error);
@@ -316,10 +326,8 @@ private Q_SLOTS:
         QFETCH(QString, phone);
         Screen s;
         s.openLoaded();
-        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
-        QTRY_VERIFY(s.form());
-        s.type("customerNameField", "Rosa Diaz");
-        s.type("customerPhoneField", phone);
+        QVERIFY(s.openNewForm());
+        s.typeNameAndPhone(phone);
         QCOMPARE(s.fieldError("customerPhoneField"), std::nullopt);
         s.clickSave();
         QTRY_COMPARE(s.posts().size(), 1);
@@ -330,8 +338,7 @@ private Q_SLOTS:
     {
         Screen s;
         s.openLoaded();
-        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
-        QTRY_VERIFY(s.form());
+        QVERIFY(s.openNewForm());
         QTest::keyClicks(s.field("customerPostalCodeField"), QStringLiteral("04a51x0 9"));
         QCOMPARE(s.field("customerPostalCodeField")->text(), QStringLiteral("04510"));
     }
@@ -340,10 +347,8 @@ private Q_SLOTS:
     {
         Screen s;
         s.openLoaded();
-        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
-        QTRY_VERIFY(s.form());
-        s.type("customerNameField", "Rosa Diaz");
-        s.type("customerPhoneField", "55 9876 5432");
+        QVERIFY(s.openNewForm());
+        s.typeNameAndPhone(QStringLiteral("55 9876 5432"));
         s.type("customerEmailField", "rosa@correo.mx");
         s.type("customerPostalCodeField", "04510");
         const QString code = s.field("customerCodeField")->text();
@@ -395,10 +400,8 @@ private Q_SLOTS:
         Screen s;
         s.openLoaded();
         s.f.sim.simulator().setFault("POST", "/customers", SimFault::answer(400, {{"message", "Código duplicado"}}));
-        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
-        QTRY_VERIFY(s.form());
-        s.type("customerNameField", "Rosa Diaz");
-        s.type("customerPhoneField", "5551234567");
+        QVERIFY(s.openNewForm());
+        s.typeNameAndPhone();
         s.clickSave();
         QTRY_COMPARE(s.toast(), QStringLiteral("Código duplicado"));
         QVERIFY(s.form());
@@ -427,10 +430,8 @@ private Q_SLOTS:
         QFETCH(bool, refused);
         Screen s;
         s.openLoaded();
-        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("customerCreateButton")), Qt::LeftButton);
-        QTRY_VERIFY(s.form());
-        s.type("customerNameField", "Rosa Diaz");
-        s.type("customerPhoneField", "5551234567");
+        QVERIFY(s.openNewForm());
+        s.typeNameAndPhone();
         s.f.sim.simulator().holdAnswers("POST", "/customers");
         s.clickSave();
         QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);

@@ -16,6 +16,7 @@
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
+#include "support/screen_lookup.h"
 
 #include <QCheckBox>
 #include <QDialog>
@@ -95,7 +96,7 @@ struct Screen {
         return error->text();
     }
 
-    QString toast() const { return toasts->currentToast() ? toasts->currentToast()->text() : QString(); }
+    QString toast() const { return toastText(*toasts); }
 
     QList<KitchenDevice> stored()
     {

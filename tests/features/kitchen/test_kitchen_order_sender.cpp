@@ -11,6 +11,7 @@
 #include "support/kitchen_screen_listener.h"
 #include "support/manual_clock.h"
 #include "support/run_task.h"
+#include "support/sample_lines.h"
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -49,14 +50,7 @@ KitchenDevice device(qint64 id, const QString& address, const QList<PrintingGrou
 
 OrderItem line(qint64 id, qint64 categoryId, bool sent = false)
 {
-    OrderItem item;
-    item.id = id;
-    item.articleId = id;
-    item.name = QStringLiteral("Artículo %1").arg(id);
-    item.quantity = 1;
-    item.price = 10;
-    item.saleFor = QStringLiteral("UNIT");
-    item.category = category(categoryId);
+    OrderItem item = SampleLines::unitLine(id, QStringLiteral("Artículo %1").arg(id), 10, 1, category(categoryId));
     item.isReadOnly = sent;
     return item;
 }
@@ -210,13 +204,18 @@ private Q_SLOTS:
         }
     }
 
-    void orderMessageIsTheExactCompactText()
+    // The exact compact text a kitchen screen receives; every product has
+    // the same keys, whatever the line.
+    void orderMessageIsTheExactCompactText_data()
     {
-        ManualClock clock(QDateTime(QDate(2026, 3, 14), QTime(12, 5, 9), Qt::LocalTime));
-        Fixture f;
-        KitchenScreenListener screen;
-        QVERIFY(screen.isListening());
-        f.store({device(1, screen.address(), {group(1, {1})})});
+        QTest::addColumn<QDateTime>("now");
+        QTest::addColumn<QString>("employee");
+        QTest::addColumn<QString>("comments");
+        QTest::addColumn<qint64>("ticketId");
+        QTest::addColumn<QList<OrderItem>>("lines");
+        QTest::addColumn<QString>("ticketName");
+        QTest::addColumn<QString>("deliveryMethod");
+        QTest::addColumn<QString>("expected");
 
         OrderItem tacos = line(7, 1);
         tacos.quantity = 3;
@@ -228,29 +227,17 @@ private Q_SLOTS:
                                             {ModifierOption{9, QStringLiteral("Verde"), 12, 0.1}}}};
         OrderItem plain = line(8, 1);
         plain.variantSelected = Variant::blank();
-
-        runTask(f.sender->sendOrderToKitchenDevices(QStringLiteral("Ana"), QStringLiteral("Mesa\tjunto"), 42,
-                                                    {tacos, plain}, QStringLiteral("Mesa 4"),
-                                                    QStringLiteral("PARA LLEVAR")));
-
-        QTRY_COMPARE(screen.messages().size(), 1);
-        const QString expected = QString::fromUtf8(
-            "{\"id\":42,\"name\":\"Mesa 4\",\"comments\":\"Mesa\\tjunto\",\"employee\":\"Ana\",\"products\":["
-            "{\"id\":7,\"qty\":3,\"name\":\"Tacos \\\"al pastor\\\" (Orden)\",\"comments\":\"sin cebolla\\\\piña\",\"modifiers\":["
-            "{\"id\":5,\"categoryId\":1,\"name\":\"Salsas\",\"options\":[{\"id\":9,\"name\":\"Verde\",\"price\":12.0,\"cost\":0.1}]}],"
-            "\"isPrepared\":false,\"isCanceled\":false},"
-            "{\"id\":8,\"qty\":1,\"name\":\"Artículo 8\",\"comments\":\"\",\"modifiers\":[],\"isPrepared\":false,\"isCanceled\":false}],"
-            "\"deliveryMethod\":\"PARA LLEVAR\",\"orderedAt\":\"2026-03-14T12:05:09\"}");
-        QCOMPARE(QString::fromUtf8(screen.messages().first()), expected);
-    }
-
-    void weighedLineKeepsTheKeysOfEveryProduct()
-    {
-        ManualClock clock(QDateTime(QDate(2026, 3, 14), QTime(20, 41, 3), Qt::LocalTime));
-        Fixture f;
-        KitchenScreenListener screen;
-        QVERIFY(screen.isListening());
-        f.store({device(1, screen.address(), {group(1, {1})})});
+        QTest::newRow("escaped texts, a variant, a blank variant")
+            << QDateTime(QDate(2026, 3, 14), QTime(12, 5, 9), Qt::LocalTime) << QStringLiteral("Ana")
+            << QStringLiteral("Mesa\tjunto") << qint64(42) << QList<OrderItem>{tacos, plain} << QStringLiteral("Mesa 4")
+            << QStringLiteral("PARA LLEVAR")
+            << QString::fromUtf8(
+                   "{\"id\":42,\"name\":\"Mesa 4\",\"comments\":\"Mesa\\tjunto\",\"employee\":\"Ana\",\"products\":["
+                   "{\"id\":7,\"qty\":3,\"name\":\"Tacos \\\"al pastor\\\" (Orden)\",\"comments\":\"sin cebolla\\\\piña\",\"modifiers\":["
+                   "{\"id\":5,\"categoryId\":1,\"name\":\"Salsas\",\"options\":[{\"id\":9,\"name\":\"Verde\",\"price\":12.0,\"cost\":0.1}]}],"
+                   "\"isPrepared\":false,\"isCanceled\":false},"
+                   "{\"id\":8,\"qty\":1,\"name\":\"Artículo 8\",\"comments\":\"\",\"modifiers\":[],\"isPrepared\":false,\"isCanceled\":false}],"
+                   "\"deliveryMethod\":\"PARA LLEVAR\",\"orderedAt\":\"2026-03-14T12:05:09\"}");
 
         // 0.750 kg of barbacoa at 420 per kilo, with an option, next to a unit line.
         OrderItem barbacoa = line(54, 1);
@@ -265,18 +252,38 @@ private Q_SLOTS:
         OrderItem tortillas = line(62, 1);
         tortillas.name = QStringLiteral("Orden de tortillas");
         tortillas.quantity = 2;
+        QTest::newRow("a weighed line next to a unit line")
+            << QDateTime(QDate(2026, 3, 14), QTime(20, 41, 3), Qt::LocalTime) << QStringLiteral("Lucía") << QString()
+            << qint64(57) << QList<OrderItem>{barbacoa, tortillas} << QStringLiteral("Mesa 12")
+            << QStringLiteral("COMER AQUI")
+            << QString::fromUtf8(
+                   "{\"id\":57,\"name\":\"Mesa 12\",\"comments\":\"\",\"employee\":\"Lucía\",\"products\":["
+                   "{\"id\":54,\"qty\":1,\"name\":\"Barbacoa por kilo\",\"comments\":\"\",\"modifiers\":["
+                   "{\"id\":3,\"categoryId\":1,\"name\":\"Extras\",\"options\":[{\"id\":21,\"name\":\"Queso\",\"price\":12.0,\"cost\":4.0}]}],"
+                   "\"isPrepared\":false,\"isCanceled\":false},"
+                   "{\"id\":62,\"qty\":2,\"name\":\"Orden de tortillas\",\"comments\":\"\",\"modifiers\":[],\"isPrepared\":false,\"isCanceled\":false}],"
+                   "\"deliveryMethod\":\"COMER AQUI\",\"orderedAt\":\"2026-03-14T20:41:03\"}");
+    }
 
-        runTask(f.sender->sendOrderToKitchenDevices(QStringLiteral("Lucía"), QString(), 57, {barbacoa, tortillas},
-                                                    QStringLiteral("Mesa 12"), QStringLiteral("COMER AQUI")));
+    void orderMessageIsTheExactCompactText()
+    {
+        QFETCH(QDateTime, now);
+        QFETCH(QString, employee);
+        QFETCH(QString, comments);
+        QFETCH(qint64, ticketId);
+        QFETCH(QList<OrderItem>, lines);
+        QFETCH(QString, ticketName);
+        QFETCH(QString, deliveryMethod);
+        QFETCH(QString, expected);
+        ManualClock clock(now);
+        Fixture f;
+        KitchenScreenListener screen;
+        QVERIFY(screen.isListening());
+        f.store({device(1, screen.address(), {group(1, {1})})});
+
+        runTask(f.sender->sendOrderToKitchenDevices(employee, comments, ticketId, lines, ticketName, deliveryMethod));
 
         QTRY_COMPARE(screen.messages().size(), 1);
-        const QString expected = QString::fromUtf8(
-            "{\"id\":57,\"name\":\"Mesa 12\",\"comments\":\"\",\"employee\":\"Lucía\",\"products\":["
-            "{\"id\":54,\"qty\":1,\"name\":\"Barbacoa por kilo\",\"comments\":\"\",\"modifiers\":["
-            "{\"id\":3,\"categoryId\":1,\"name\":\"Extras\",\"options\":[{\"id\":21,\"name\":\"Queso\",\"price\":12.0,\"cost\":4.0}]}],"
-            "\"isPrepared\":false,\"isCanceled\":false},"
-            "{\"id\":62,\"qty\":2,\"name\":\"Orden de tortillas\",\"comments\":\"\",\"modifiers\":[],\"isPrepared\":false,\"isCanceled\":false}],"
-            "\"deliveryMethod\":\"COMER AQUI\",\"orderedAt\":\"2026-03-14T20:41:03\"}");
         QCOMPARE(QString::fromUtf8(screen.messages().first()), expected);
         const QStringList productKeys{"id", "qty", "name", "comments", "modifiers", "isPrepared", "isCanceled"};
         for (const QJsonValue& product : parsed(screen.messages().first()).value(QStringLiteral("products")).toArray())

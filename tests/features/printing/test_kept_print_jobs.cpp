@@ -29,10 +29,7 @@ const QString kMoved = QStringLiteral("127.0.0.7");
 
 Printer counter(const QString& address)
 {
-    Printer p = PrintSamples::printer(PrinterPaperSize::mm80);
-    p.id = 2;
-    p.name = QStringLiteral("Impresora caja");
-    p.connectionData.address = address;
+    Printer p = PrintSamples::printerAt(2, QStringLiteral("Impresora caja"), address);
     p.canPrintOrders = false;
     return p;
 }

@@ -18,6 +18,7 @@
 #include "support/manual_clock.h"
 #include "support/print_samples.h"
 #include "support/run_task.h"
+#include "support/sample_lines.h"
 #include "support/session_store_fixture.h"
 #include "support/shared_records.h"
 #include "support/simulator_fixture.h"
@@ -39,10 +40,7 @@ namespace {
 
 Printer receiptPrinter(qint64 id, const QString& name, const QString& address)
 {
-    Printer p = PrintSamples::printer(PrinterPaperSize::mm80);
-    p.id = id;
-    p.name = name;
-    p.connectionData.address = address;
+    Printer p = PrintSamples::printerAt(id, name, address);
     p.canPrintOrders = false;
     return p;
 }
@@ -65,15 +63,8 @@ KitchenDevice kitchenScreen(const QString& address)
 
 OrderItem taco()
 {
-    OrderItem item;
-    item.id = 5;
-    item.articleId = 5;
-    item.name = QStringLiteral("Taco al pastor");
-    item.quantity = 2;
-    item.price = 25;
-    item.saleFor = QStringLiteral("UNIT");
-    item.category = Category{7, QStringLiteral("Tacos"), QStringLiteral("#FF0000")};
-    return item;
+    return SampleLines::unitLine(5, QStringLiteral("Taco al pastor"), 25, 2,
+                                 Category{7, QStringLiteral("Tacos"), QStringLiteral("#FF0000")});
 }
 
 // The kitchen module as the application registers it, over a real local

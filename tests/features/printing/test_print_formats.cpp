@@ -4,6 +4,7 @@
 #include "platform/escpos/escpos_document.h"
 #include "support/escpos_decoder.h"
 #include "support/print_samples.h"
+#include "support/sample_lines.h"
 
 #include <QTest>
 
@@ -11,13 +12,7 @@ namespace {
 
 OrderItem unitLine(const QString& name, double price, qint64 quantity)
 {
-    OrderItem line;
-    line.name = name;
-    line.price = price;
-    line.basePrice = price;
-    line.quantity = quantity;
-    line.saleFor = QStringLiteral("UNIT");
-    return line;
+    return SampleLines::unitLine(0, name, price, quantity);
 }
 
 OrderItem withOptions(OrderItem line, const QList<ModifierOption>& options)

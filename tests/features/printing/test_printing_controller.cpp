@@ -40,10 +40,7 @@ PrintingGroup group(qint64 id, std::initializer_list<qint64> categories)
 // Prints orders for coffee and soup (one group each) and tacos.
 Printer kitchenPrinter()
 {
-    Printer p = PrintSamples::printer(PrinterPaperSize::mm80);
-    p.id = 1;
-    p.name = QStringLiteral("Cocina");
-    p.connectionData.address = kKitchenAddress;
+    Printer p = PrintSamples::printerAt(1, QStringLiteral("Cocina"), kKitchenAddress);
     p.canPrintReceipts = false;
     p.canPrintOrders = true;
     p.printingGroups = {group(1, {7, 4}), group(2, {2})};

@@ -2,8 +2,8 @@
 #include "platform/spooler/cups_spooler.h"
 #include "support/loopback_printer.h"
 #include "support/manual_clock.h"
+#include "support/spooler_queue.h"
 
-#include <QCoreApplication>
 #include <QCoro/QCoroTask>
 #include <QProcess>
 #include <QTest>
@@ -11,25 +11,6 @@
 #include <optional>
 
 namespace {
-
-// Runs a CUPS command-line tool; its output when it fails.
-QString runTool(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(15000))
-        return tool + QStringLiteral(" did not finish");
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
-    return {};
-}
-
-bool schedulerRuns()
-{
-    QProcess process;
-    process.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
-    return process.waitForFinished(5000) && process.readAllStandardOutput().contains("is running");
-}
 
 QCoro::Task<void> sendInto(PrintJobQueues& queues, Printer printer, QByteArray bytes,
                            std::optional<PrintOutcome>& into)
@@ -73,31 +54,29 @@ private Q_SLOTS:
     void failsOnAQueueThatCannotPrint();
 
 private:
-    QString m_queue;
     std::unique_ptr<LoopbackPrinter> m_printer;
+    std::unique_ptr<SpoolerQueue> m_spoolerQueue;
+    QString m_queue;
 };
 
 void TestSpoolerPrintJobs::initTestCase()
 {
-    if (!schedulerRuns())
+    if (!CupsTools::schedulerRuns())
         QSKIP("No CUPS scheduler is reachable (scripts/test starts one)");
 }
 
 void TestSpoolerPrintJobs::init()
 {
     m_printer = std::make_unique<LoopbackPrinter>(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1"));
-    m_queue = QStringLiteral("pos-test-%1-%2").arg(QCoreApplication::applicationPid()).arg(m_printer->port());
-    const QString uri = QStringLiteral("socket://127.0.0.1:%1").arg(m_printer->port());
-    const QString failure = runTool(QStringLiteral("lpadmin"), {QStringLiteral("-p"), m_queue, QStringLiteral("-E"),
-                                                                QStringLiteral("-v"), uri, QStringLiteral("-m"),
-                                                                QStringLiteral("raw")});
+    m_spoolerQueue = std::make_unique<SpoolerQueue>(QStringLiteral("pos-test"), m_printer->port());
+    m_queue = m_spoolerQueue->name();
+    const QString failure = m_spoolerQueue->add();
     QVERIFY2(failure.isEmpty(), qPrintable(failure));
 }
 
 void TestSpoolerPrintJobs::cleanup()
 {
-    if (!m_queue.isEmpty())
-        runTool(QStringLiteral("lpadmin"), {QStringLiteral("-x"), m_queue});
+    m_spoolerQueue.reset();
     m_queue.clear();
     m_printer.reset();
 }
@@ -133,7 +112,7 @@ void TestSpoolerPrintJobs::failsOnAQueueThatCannotPrint()
     QFETCH(QString, error);
 
     if (!tool.isEmpty()) {
-        const QString failure = runTool(tool, {m_queue});
+        const QString failure = CupsTools::run(tool, {m_queue});
         QVERIFY2(failure.isEmpty(), qPrintable(failure));
     }
     const QString queue = otherQueue ? m_queue + QStringLiteral("-missing") : m_queue;

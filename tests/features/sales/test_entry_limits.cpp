@@ -13,6 +13,16 @@ std::optional<double> expected(double value)
     return value == kRefused ? std::nullopt : std::optional<double>(value);
 }
 
+// Texts that are no plain decimal number, refused as a weight and as a price.
+void addNoPlainNumberRows()
+{
+    QTest::newRow("empty") << "" << kRefused;
+    QTest::newRow("lone point") << "." << kRefused;
+    QTest::newRow("negative") << "-1" << kRefused;
+    QTest::newRow("exponent") << "1e3" << kRefused;
+    QTest::newRow("letters") << "abc" << kRefused;
+}
+
 } // namespace
 
 // The strict reading of what the operator keys in for a line.
@@ -24,11 +34,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
-        QTest::newRow("empty") << "" << kRefused;
-        QTest::newRow("lone point") << "." << kRefused;
-        QTest::newRow("negative") << "-1" << kRefused;
-        QTest::newRow("exponent") << "1e3" << kRefused;
-        QTest::newRow("letters") << "abc" << kRefused;
+        addNoPlainNumberRows();
         QTest::newRow("blank in front") << " 1" << kRefused;
         QTest::newRow("comma") << "1,5" << kRefused;
         QTest::newRow("zero") << "0" << kRefused;
@@ -51,11 +57,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<double>("value");
-        QTest::newRow("empty") << "" << kRefused;
-        QTest::newRow("lone point") << "." << kRefused;
-        QTest::newRow("negative") << "-1" << kRefused;
-        QTest::newRow("exponent") << "1e3" << kRefused;
-        QTest::newRow("letters") << "abc" << kRefused;
+        addNoPlainNumberRows();
         QTest::newRow("zero") << "0" << kRefused;
         QTest::newRow("below a cent") << "0.009" << kRefused;
         QTest::newRow("a cent") << "0.01" << 0.01;

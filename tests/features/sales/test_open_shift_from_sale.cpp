@@ -16,6 +16,7 @@
 #include "model/records/typed_records.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/screen_lookup.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/root/pos_app.h"
@@ -82,14 +83,7 @@ struct ShiftScreen {
 
     AuthController& auth() { return *scope->read<AuthController>(); }
 
-    QWidget* visible(const QString& name) const
-    {
-        for (QWidget* widget : app->findChildren<QWidget*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
-    }
+    QWidget* visible(const QString& name) const { return visibleChild(*app, name); }
 
     OpenShiftDialog* dialog() const { return qobject_cast<OpenShiftDialog*>(visible(QStringLiteral("openShiftDialog"))); }
 

@@ -1,6 +1,7 @@
 #include "support/entity_to_string.h"
 #include "support/manual_clock.h"
 #include "support/sale_fixture.h"
+#include "support/sample_lines.h"
 
 #include "core/money/cents.h"
 #include "features/sales/presentation/screen/order_line_texts.h"
@@ -22,14 +23,9 @@ const ModifierOption kHabanero{13, QStringLiteral("Habanero"), 5, 1};
 
 OrderItem plain()
 {
-    OrderItem line;
-    line.id = line.articleId = 1;
-    line.name = QStringLiteral("Guacamole con totopos");
+    OrderItem line = SampleLines::unitLine(1, QStringLiteral("Guacamole con totopos"), 95);
     line.color = QStringLiteral("#FF7043");
-    line.price = line.basePrice = 95;
     line.cost = 35;
-    line.quantity = 1;
-    line.saleFor = QStringLiteral("UNIT");
     line.weight = std::nullopt;
     return line;
 }

@@ -1,4 +1,5 @@
 #include "support/product_entry_harness.h"
+#include "support/sample_lines.h"
 
 #include "features/sales/presentation/numpad/numpad_page.h"
 #include "features/sales/presentation/product_detail/product_detail_controller.h"
@@ -60,16 +61,7 @@ QList<Modifier> groups()
 
 OrderItem unitLine(double price)
 {
-    OrderItem line;
-    line.id = 7;
-    line.articleId = 7;
-    line.name = QStringLiteral("Tacos al pastor");
-    line.price = price;
-    line.basePrice = price;
-    line.quantity = 1;
-    line.saleFor = QStringLiteral("UNIT");
-    line.variantSelected = std::nullopt;
-    return line;
+    return SampleLines::unitLine(7, QStringLiteral("Tacos al pastor"), price);
 }
 
 OrderItem withVariants(OrderItem line, QList<Variant> variants)

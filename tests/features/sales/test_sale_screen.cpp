@@ -41,6 +41,7 @@
 #include "support/manual_clock.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/screen_lookup.h"
 
 #include <QAction>
 #include <QJsonArray>
@@ -187,11 +188,7 @@ struct Screen {
     template <typename T>
     T* visible(const QString& name) const
     {
-        for (T* widget : app->findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
+        return visibleChild<T>(*app, name);
     }
 
     void load(const QString& name)
@@ -221,18 +218,12 @@ struct Screen {
 
     void choose(PopUpMenuOption option)
     {
-        auto* button = app->findChild<OrderMenuButton*>(QStringLiteral("orderMenuButton"));
-        button->refreshEntries();
-        auto* entry = button->menu()->findChild<QAction*>(QStringLiteral("orderMenu_") + enumName(option));
+        QAction* entry = orderMenuEntry(*app->findChild<OrderMenuButton*>(QStringLiteral("orderMenuButton")), option);
         QVERIFY(entry && entry->isEnabled());
         entry->trigger();
     }
 
-    QString toast() const
-    {
-        QLabel* shown = app->toasts()->currentToast();
-        return shown ? shown->text() : QString();
-    }
+    QString toast() const { return toastText(*app->toasts()); }
 };
 
 // A printer of orders for the article's category, on a loopback address.

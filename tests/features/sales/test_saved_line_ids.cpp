@@ -1,4 +1,5 @@
 #include "features/sales/domain/saved_line_ids.h"
+#include "support/sample_lines.h"
 
 #include <QTest>
 
@@ -6,12 +7,7 @@ namespace {
 
 OrderItem line(qint64 articleId, const QString& name, double price, qint64 quantity, const QString& comments = {})
 {
-    OrderItem item;
-    item.id = item.articleId = articleId;
-    item.name = name;
-    item.price = item.basePrice = price;
-    item.quantity = quantity;
-    item.saleFor = QStringLiteral("UNIT");
+    OrderItem item = SampleLines::unitLine(articleId, name, price, quantity);
     item.comments = comments;
     return item;
 }

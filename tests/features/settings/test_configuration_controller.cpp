@@ -5,8 +5,7 @@
 #include "features/settings/presentation/configuration_controller.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
-#include "support/simulator_fixture.h"
-#include "support/temp_home.h"
+#include "support/settings_test_beds.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -16,16 +15,7 @@
 class TestConfigurationController : public QObject {
     Q_OBJECT
 
-    struct Fixture {
-        TempHome home;
-        SimulatorFixture sim;
-        std::shared_ptr<LocalStore> store = std::make_shared<LocalStore>(home.path());
-        std::shared_ptr<ConfigurationRepository> repository = std::make_shared<ConfigurationRepositoryImpl>(
-            std::make_shared<ConfigurationLocalDataSourceImpl>(store),
-            std::make_shared<ConfigurationRemoteDataSourceImpl>(sim.api()));
-
-        Fixture() { sim.signIn(); }
-
+    struct Fixture : ConfigurationTestBed {
         std::unique_ptr<ConfigurationController> controller() const
         {
             return std::make_unique<ConfigurationController>(GetSettings(repository), SaveSettings(repository),

@@ -1,19 +1,16 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
-#include "features/printing/domain/print_job_queues.h"
-#include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/settings/presentation/printers/printer_form_controller.h"
 #include "features/settings/settings_module.h"
 #include "model/records/typed_records.h"
-#include "platform/spooler/cups_spooler.h"
 #include "features/printing/layouts/test_receipt_layout.h"
 #include "support/manual_clock.h"
 #include "support/loopback_printer.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
+#include "support/settings_test_beds.h"
 #include "support/simulator_fixture.h"
-#include "support/temp_home.h"
 
 #include <QTest>
 
@@ -21,28 +18,7 @@ namespace {
 
 // The form's controller as the registry builds it, over the simulator, a
 // real store, and printers on loopback ports.
-struct Fixture {
-    TempHome home;
-    SimulatorFixture sim;
-    ServiceRegistry registry;
-    LoopbackPrinter printer{LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1")};
-
-    Fixture()
-    {
-        registerSettingsModule(registry);
-        sim.registerInto(registry);
-        sim.signIn();
-        registry.registerLazySingleton<LocalStore>(
-            [folder = home.path()](ServiceRegistry&) { return std::make_shared<LocalStore>(folder); });
-        // The printing feature's own test print, its network printers on
-        // the loopback printer's port.
-        registry.registerLazySingleton<TestReceiptPrinter>(
-            [port = printer.port()](ServiceRegistry&) -> std::shared_ptr<TestReceiptPrinter> {
-                return std::make_shared<QueuedTestReceiptPrinter>(
-                    std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port));
-            });
-    }
-
+struct Fixture : SettingsModuleTestBed {
     std::shared_ptr<PrinterFormController> form() { return registry.get<PrinterFormController>(); }
 
     int posts() { return sim.simulator().requestsTo("POST", "/tpv/printers/1").size(); }

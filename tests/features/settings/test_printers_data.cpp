@@ -7,8 +7,7 @@
 #include "model/records/typed_records.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
-#include "support/simulator_fixture.h"
-#include "support/temp_home.h"
+#include "support/settings_test_beds.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -49,16 +48,7 @@ PrinterDraft spoolerDraft()
 }
 
 // The printers data over the simulator's demo back office and a real store.
-struct Fixture {
-    TempHome home;
-    SimulatorFixture sim;
-    std::shared_ptr<LocalStore> store = std::make_shared<LocalStore>(home.path());
-    std::shared_ptr<ConfigurationRepository> repository = std::make_shared<ConfigurationRepositoryImpl>(
-        std::make_shared<ConfigurationLocalDataSourceImpl>(store),
-        std::make_shared<ConfigurationRemoteDataSourceImpl>(sim.api()));
-
-    Fixture() { sim.signIn(); }
-
+struct Fixture : ConfigurationTestBed {
     void storePrinters(const QList<Printer>& printers)
     {
         runTask(store->saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers)));

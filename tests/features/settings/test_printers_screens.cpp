@@ -1,8 +1,6 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
-#include "features/printing/domain/print_job_queues.h"
-#include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/settings/data/printer_scanner.h"
 #include "features/settings/presentation/configuration_controller.h"
 #include "features/settings/presentation/discovery/printer_discovery_controller.h"
@@ -10,28 +8,27 @@
 #include "features/settings/presentation/printers/printers_view.h"
 #include "features/settings/settings_module.h"
 #include "model/records/typed_records.h"
-#include "platform/spooler/cups_spooler.h"
 #include "platform/spooler/spooler_directory.h"
 #include "support/combo_choice.h"
 #include "support/loopback_printer.h"
 #include "support/manual_clock.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
+#include "support/settings_test_beds.h"
 #include "support/simulator_fixture.h"
-#include "support/temp_home.h"
+#include "support/spooler_queue.h"
+#include "support/screen_lookup.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/messages/toast_host.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QDialog>
 #include <QJsonArray>
 #include <QScopeGuard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMutex>
-#include <QProcess>
 #include <QPushButton>
 #include <QTest>
 #include <QToolButton>
@@ -42,50 +39,16 @@
 
 namespace {
 
-QString runTool(const QString& tool, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(tool, arguments);
-    if (!process.waitForFinished(15000))
-        return tool + QStringLiteral(" did not finish");
-    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
-        return QString::fromUtf8(process.readAllStandardError() + process.readAllStandardOutput());
-    return {};
-}
-
-bool schedulerRuns()
-{
-    QProcess process;
-    process.start(QStringLiteral("lpstat"), {QStringLiteral("-r")});
-    return process.waitForFinished(5000) && process.readAllStandardOutput().contains("is running");
-}
-
 // The printers view of terminal 1 of the demo back office, in a window with
 // the message hosts of the root view; network printers listen on the
 // loopback printer's port.
-struct Screen {
-    TempHome home;
-    SimulatorFixture sim;
-    ServiceRegistry registry;
-    LoopbackPrinter printer{LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1")};
+struct Screen : SettingsModuleTestBed {
     QWidget window;
     QStringList snacks;
     ToastHost* toasts = nullptr;
 
     explicit Screen(const QList<Printer>& stored = {})
     {
-        registerSettingsModule(registry);
-        sim.registerInto(registry);
-        sim.signIn();
-        registry.registerLazySingleton<LocalStore>(
-            [folder = home.path()](ServiceRegistry&) { return std::make_shared<LocalStore>(folder); });
-        // The printing feature's own test print, its network printers on
-        // the loopback printer's port.
-        registry.registerLazySingleton<TestReceiptPrinter>(
-            [port = printer.port()](ServiceRegistry&) -> std::shared_ptr<TestReceiptPrinter> {
-                return std::make_shared<QueuedTestReceiptPrinter>(
-                    std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port));
-            });
         runTask(registry.get<LocalStore>()->saveLocal(StoreKeys::printers, storedList<PrinterModel>(stored)));
         auto* snackHost = new SnackBarHost(&window);
         QObject::connect(snackHost, &SnackBarHost::barShown, &window, [this](const QString& m) { snacks << m; });
@@ -140,7 +103,7 @@ struct Screen {
             QTest::mouseClick(button, Qt::LeftButton);
     }
 
-    QString toast() const { return toasts->currentToast() ? toasts->currentToast()->text() : QString(); }
+    QString toast() const { return toastText(*toasts); }
 
     QList<Printer> stored()
     {
@@ -443,11 +406,12 @@ private Q_SLOTS:
 
     void aSpoolerPrinterIsFoundTestedAndSaved()
     {
-        if (!schedulerRuns())
+        if (!CupsTools::schedulerRuns())
             QSKIP("No CUPS scheduler is reachable (scripts/test starts one)");
         Screen s;
         LoopbackPrinter device(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1"));
-        const QString queue = QStringLiteral("pos-settings-%1-%2").arg(QCoreApplication::applicationPid()).arg(device.port());
+        SpoolerQueue spoolerQueue(QStringLiteral("pos-settings"), device.port());
+        const QString queue = spoolerQueue.name();
         s.show();
         QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
         s.click(s.find<QToolButton>("addPrinterButton"));
@@ -461,10 +425,8 @@ private Q_SLOTS:
         QCOMPARE(search->findChild<QLabel*>("printerSearchSubtitle")->text(), QStringLiteral("Buscando..."));
 
         // The queue appears in the list while the dialog is open.
-        const QString uri = QStringLiteral("socket://127.0.0.1:%1").arg(device.port());
-        const QString added = runTool("lpadmin", {"-p", queue, "-E", "-v", uri, "-m", "raw"});
+        const QString added = spoolerQueue.add();
         QVERIFY2(added.isEmpty(), qPrintable(added));
-        auto removeQueue = qScopeGuard([&] { runTool("lpadmin", {"-x", queue}); });
         QPushButton* card = nullptr;
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {

@@ -1,6 +1,7 @@
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
 #include "support/shared_records.h"
+#include "support/screen_lookup.h"
 
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
@@ -69,11 +70,7 @@ struct Screens {
     template <typename T>
     T* visible(const QString& name) const
     {
-        for (T* widget : app->findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
+        return visibleChild<T>(*app, name);
     }
 
     QStringList rowNames(const QString& prefix) const

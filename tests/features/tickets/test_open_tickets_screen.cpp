@@ -2,6 +2,7 @@
 #include "support/manual_clock.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/screen_lookup.h"
 
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
@@ -100,11 +101,7 @@ struct Screen {
     template <typename T>
     T* visible(const QString& name) const
     {
-        for (T* widget : app->findChildren<T*>(name)) {
-            if (widget->isVisible())
-                return widget;
-        }
-        return nullptr;
+        return visibleChild<T>(*app, name);
     }
 
     QWidget* card(qint64 id) const { return visible<QWidget>(QStringLiteral("openTicketCard%1").arg(id)); }

@@ -1,4 +1,5 @@
 #include "support/run_task.h"
+#include "support/sample_lines.h"
 #include "support/sale_fixture.h"
 
 #include "features/tickets/split/data/split_ticket_remote_data_source_impl.h"
@@ -113,13 +114,7 @@ QJsonObject bodyOf(const SimRequest& request)
 
 OrderItem unitLine(qint64 id, const QString& name, qint64 quantity, bool sent = true)
 {
-    OrderItem line;
-    line.id = id;
-    line.articleId = id;
-    line.name = name;
-    line.price = 10;
-    line.quantity = quantity;
-    line.saleFor = QStringLiteral("UNIT");
+    OrderItem line = SampleLines::unitLine(id, name, 10, quantity);
     line.isReadOnly = sent;
     return line;
 }

@@ -113,6 +113,19 @@ struct Screen {
 
     void tick(int number, int index) const { QTest::mouseClick(tiles(number).at(index), Qt::LeftButton); }
 
+    // Ticks the ticket's units at `indexes` and moves them to draft `number`;
+    // false when the move does not show there.
+    [[nodiscard]] bool moveUnits(std::initializer_list<int> indexes, int number) const
+    {
+        const qsizetype before = tiles(number).size();
+        for (int index : indexes)
+            tick(1, index);
+        if (!QTest::qWaitFor([&] { return moveHere(number)->isEnabled(); }))
+            return false;
+        moveHere(number)->click();
+        return QTest::qWaitFor([&] { return tiles(number).size() == before + qsizetype(indexes.size()); });
+    }
+
     QList<bool> moveEnabled() const
     {
         QList<bool> enabled;
@@ -188,11 +201,7 @@ private Q_SLOTS:
     {
         Screen s;
         s.open(QStringLiteral("Mesa 4"));
-        s.tick(1, 0);
-        s.tick(1, 1);
-        QTRY_VERIFY(s.moveHere(2)->isEnabled());
-        s.moveHere(2)->click();
-        QTRY_COMPARE(s.tiles(2).size(), 2);
+        QVERIFY(s.moveUnits({0, 1}, 2));
         s.find<QPushButton>("splitSaveButton")->click();
         QTRY_COMPARE(s.router->location(), AppRoutes::sale);
         QCOMPARE(s.results, QVariantList{true});
@@ -207,10 +216,7 @@ private Q_SLOTS:
     {
         Screen s;
         s.open(QStringLiteral("Mesa 4"));
-        s.tick(1, 0);
-        QTRY_VERIFY(s.moveHere(2)->isEnabled());
-        s.moveHere(2)->click();
-        QTRY_COMPARE(s.tiles(2).size(), 1);
+        QVERIFY(s.moveUnits({0}, 2));
         s.f.sim.simulator().setFault("POST", "/tickets/move-and-create",
                                      SimFault::answer(400, {{"error", "Ticket cerrado"}}));
         s.find<QPushButton>("splitSaveButton")->click();
@@ -230,10 +236,7 @@ private Q_SLOTS:
     {
         Screen s;
         s.open(QStringLiteral("Mesa 4"));
-        s.tick(1, 0);
-        QTRY_VERIFY(s.moveHere(2)->isEnabled());
-        s.moveHere(2)->click();
-        QTRY_COMPARE(s.tiles(2).size(), 1);
+        QVERIFY(s.moveUnits({0}, 2));
         s.tick(1, 0);
         QTRY_VERIFY(s.moveHere(2)->isEnabled());
         s.f.sim.simulator().setFault("POST", "/tickets/move-and-create", SimFault::noAnswer());
@@ -269,10 +272,7 @@ private Q_SLOTS:
         QFETCH(QString, act);
         Screen s;
         s.open(QStringLiteral("Mesa 4"));
-        s.tick(1, 0);
-        QTRY_VERIFY(s.moveHere(2)->isEnabled());
-        s.moveHere(2)->click();
-        QTRY_COMPARE(s.tiles(2).size(), 1);
+        QVERIFY(s.moveUnits({0}, 2));
         s.f.sim.simulator().holdAnswers("POST", "/tickets/move-and-create");
         s.find<QPushButton>("splitSaveButton")->click();
         QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
@@ -316,10 +316,7 @@ private Q_SLOTS:
         QFETCH(bool, escape);
         Screen s;
         s.open(QStringLiteral("Mesa 4"));
-        s.tick(1, 0);
-        QTRY_VERIFY(s.moveHere(2)->isEnabled());
-        s.moveHere(2)->click();
-        QTRY_COMPARE(s.tiles(2).size(), 1);
+        QVERIFY(s.moveUnits({0}, 2));
         if (escape)
             QTest::keyClick(s.router->currentPage(), Qt::Key_Escape);
         else
@@ -344,14 +341,8 @@ private Q_SLOTS:
         s.open(QStringLiteral("Mesa 4"));
         QTest::mouseClick(s.column(1)->findChild<QToolButton*>("addTicketButton"), Qt::LeftButton);
         QTRY_VERIFY(s.column(3));
-        s.tick(1, 0);
-        QTRY_VERIFY(s.moveHere(2)->isEnabled());
-        s.moveHere(2)->click();
-        QTRY_COMPARE(s.tiles(2).size(), 1);
-        s.tick(1, 0);
-        QTRY_VERIFY(s.moveHere(3)->isEnabled());
-        s.moveHere(3)->click();
-        QTRY_COMPARE(s.tiles(3).size(), 1);
+        QVERIFY(s.moveUnits({0}, 2));
+        QVERIFY(s.moveUnits({0}, 3));
         s.f.sim.simulator().setFault("POST", "/tickets/move-and-create",
                                      SimFault::answer(500, {{"error", "Caja ocupada"}}).after(1));
         s.find<QPushButton>("splitSaveButton")->click();
