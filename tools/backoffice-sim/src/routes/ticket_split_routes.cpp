@@ -13,8 +13,8 @@
 namespace {
 
 using ticket_lines::Refusal;
+using ticket_rows::kTickets;
 
-const QString kTickets = QStringLiteral("tickets");
 const QString kItems = QStringLiteral("items");
 const QString kQuantity = QStringLiteral("quantity");
 const QString kDispatch = QStringLiteral("quantityToDispatch");
@@ -126,34 +126,25 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
     const auto body = request.jsonObject();
     if (!body)
         throw Refusal{400, QStringLiteral("Cuerpo inválido")};
-    const auto source = data.find(kTickets, body->value(QStringLiteral("ticketId")).toInteger(-1));
-    if (!source)
-        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
-    if (source->value(QStringLiteral("status")).toString() != QStringLiteral("OPEN"))
-        throw Refusal{400, QStringLiteral("El ticket no está abierto")};
+    const QJsonObject source =
+        ticket_rows::openTicketOrRefuse(data, body->value(QStringLiteral("ticketId")).toInteger(-1));
     if (!body->value(QStringLiteral("name")).isString() || body->value(QStringLiteral("name")).toString().trimmed().isEmpty())
         throw Refusal{400, QStringLiteral("El campo name es requerido")};
     const QJsonArray posted = body->value(kItems).toArray();
     if (posted.isEmpty())
         throw Refusal{400, QStringLiteral("El campo items es requerido")};
-    const QJsonArray lines = source->value(kItems).toArray();
+    const QJsonArray lines = source.value(kItems).toArray();
     const QHash<qint64, qint64> moved = movedQuantities(posted, lines);
 
     QJsonObject created;
     for (const char* key : {"restaurantId", "employee", "deliveryMethod", "paymentMethod", "orderType"})
-        created.insert(QLatin1String(key), source->value(QLatin1String(key)));
-    const qint64 restaurantId = source->value(QStringLiteral("restaurantId")).toInteger();
-    for (const char* key : {"folio", "folio3"}) {
-        qint64 next = 1;
-        for (const QJsonValue& ticket : data.rows(kTickets)) {
-            if (ticket.toObject().value(QStringLiteral("restaurantId")).toInteger() == restaurantId)
-                next = std::max(next, ticket.toObject().value(QLatin1String(key)).toInteger() + 1);
-        }
-        created.insert(QLatin1String(key), next);
-    }
+        created.insert(QLatin1String(key), source.value(QLatin1String(key)));
+    const qint64 restaurantId = source.value(QStringLiteral("restaurantId")).toInteger();
+    for (const char* key : {"folio", "folio3"})
+        created.insert(QLatin1String(key), ticket_rows::nextNumber(data, QLatin1String(key), restaurantId));
     created.insert(QStringLiteral("name"), body->value(QStringLiteral("name")).toString());
     created.insert(QStringLiteral("comments"), body->value(QStringLiteral("comments")).toString());
-    created.insert(QStringLiteral("status"), QStringLiteral("OPEN"));
+    created.insert(QStringLiteral("status"), ticket_rows::kOpen);
     created.insert(QStringLiteral("createdAt"), ticket_rows::now());
     created.insert(QStringLiteral("updatedAt"), ticket_rows::now());
     created = data.insert(kTickets, created);
@@ -184,7 +175,7 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
         kept.append(line);
     }
     data.update(kTickets, createdId, {{kItems, taken}});
-    data.update(kTickets, source->value(QStringLiteral("id")).toInteger(), {{kItems, kept}, {QStringLiteral("updatedAt"), ticket_rows::now()}});
+    data.update(kTickets, source.value(QStringLiteral("id")).toInteger(), {{kItems, kept}, {QStringLiteral("updatedAt"), ticket_rows::now()}});
     return SimResponse::data(ticket_lines::withTotals(*data.find(kTickets, createdId)), 201);
 }
 
