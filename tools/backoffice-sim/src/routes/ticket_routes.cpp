@@ -13,7 +13,6 @@ namespace {
 using ticket_lines::Refusal;
 using ticket_rows::bodyOrRefuse;
 using ticket_rows::employeeRef;
-using ticket_rows::kOpen;
 using ticket_rows::kTickets;
 using ticket_rows::now;
 using ticket_rows::openTicketOrRefuse;
@@ -38,7 +37,7 @@ QJsonObject headerChanges(const BackOfficeData& data, const QJsonObject& body)
     return changes;
 }
 
-SimResponse create(BackOfficeData& data, const SimRequest& request)
+SimResponse createTicket(BackOfficeData& data, const SimRequest& request)
 {
     const QJsonObject body = bodyOrRefuse(request);
     const QString invalid = views::invalidBody(body, {{QStringLiteral("employeeId"), QJsonValue::Double},
@@ -54,7 +53,7 @@ SimResponse create(BackOfficeData& data, const SimRequest& request)
     return SimResponse::data(ticket_lines::withTotals(*data.find(kTickets, id)), 201);
 }
 
-SimResponse show(const BackOfficeData& data, const SimRequest& request)
+SimResponse showTicket(const BackOfficeData& data, const SimRequest& request)
 {
     const auto ticket = data.find(kTickets, request.idParam().value_or(-1));
     if (!ticket)
@@ -72,7 +71,7 @@ SimResponse openList(const BackOfficeData& data, const SimRequest& request)
     for (const QJsonValue& value : data.rows(kTickets)) {
         const QJsonObject ticket = value.toObject();
         if (ticket.value(QStringLiteral("restaurantId")).toInteger() == restaurantId
-            && ticket.value(QStringLiteral("status")).toString() == kOpen)
+            && ticket.value(QStringLiteral("status")).toString() == ticket_rows::kOpen)
             list.append(ticket_lines::withTotals(ticket));
     }
     return SimResponse::data(list);
@@ -109,7 +108,7 @@ SimResponse removeLine(BackOfficeData& data, const SimRequest& request)
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines.at(i).toObject().value(QStringLiteral("id")).toInteger(-1) != lineId)
                 continue;
-            if (ticket.value(QStringLiteral("status")).toString() != kOpen)
+            if (ticket.value(QStringLiteral("status")).toString() != ticket_rows::kOpen)
                 throw Refusal{400, QStringLiteral("El ticket no está abierto")};
             lines.removeAt(i);
             data.update(kTickets, ticket.value(QStringLiteral("id")).toInteger(),
@@ -135,11 +134,11 @@ void addTicketRoutes(SimRouter& router, BackOfficeData& data)
     BackOfficeData* d = &data;
     const auto refusing = [](auto handler) { return refusingWith(&SimResponse::error, handler); };
     router.add(QStringLiteral("POST"), QStringLiteral("/tickets"),
-               refusing([d](const SimRequest& r) { return create(*d, r); }));
+               refusing([d](const SimRequest& r) { return createTicket(*d, r); }));
     // Before "/tickets/{id}", which would take "open" for an id.
     router.add(QStringLiteral("GET"), QStringLiteral("/tickets/open"),
                refusing([d](const SimRequest& r) { return openList(*d, r); }));
-    router.add(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"), [d](const SimRequest& r) { return show(*d, r); });
+    router.add(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"), [d](const SimRequest& r) { return showTicket(*d, r); });
     router.add(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}"),
                refusing([d](const SimRequest& r) { return change(*d, r); }));
     router.add(QStringLiteral("POST"), QStringLiteral("/tickets/items/{id}"),

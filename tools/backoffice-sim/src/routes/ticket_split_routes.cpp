@@ -13,16 +13,16 @@
 namespace {
 
 using ticket_lines::Refusal;
+using ticket_lines::kItems;
 using ticket_rows::kTickets;
 
-const QString kItems = QStringLiteral("items");
 const QString kQuantity = QStringLiteral("quantity");
 const QString kDispatch = QStringLiteral("quantityToDispatch");
 constexpr qint64 kMicrosPerUnit = 1'000'000;
 
 // A quantity sent as a number or as a numeric text, in millionths; -1 when
 // it is neither.
-qint64 micros(const QJsonValue& value)
+qint64 quantityMicros(const QJsonValue& value)
 {
     bool ok = value.isDouble();
     double number = value.toDouble();
@@ -62,7 +62,7 @@ QHash<qint64, qint64> movedQuantities(const QJsonArray& posted, const QJsonArray
     for (const QJsonValue& value : posted) {
         const QJsonObject item = value.toObject();
         const QJsonValue id = item.value(QStringLiteral("itemId"));
-        const qint64 quantity = micros(item.value(kQuantity));
+        const qint64 quantity = quantityMicros(item.value(kQuantity));
         if (!id.isDouble() || quantity <= 0)
             throw Refusal{400, QStringLiteral("Cada producto necesita itemId y una cantidad mayor a 0")};
         moved[id.toInteger()] += quantity;
@@ -74,7 +74,7 @@ QHash<qint64, qint64> movedQuantities(const QJsonArray& posted, const QJsonArray
         if (line == lines.end())
             throw Refusal{400, QStringLiteral("El producto %1 no pertenece al ticket").arg(it.key())};
         const QJsonObject held = line->toObject();
-        if (it.value() > micros(held.value(kQuantity)))
+        if (it.value() > quantityMicros(held.value(kQuantity)))
             throw Refusal{400, QStringLiteral("Cantidad mayor a la del producto %1").arg(it.key())};
         if (held.value(QStringLiteral("saleFor")).toString() == QStringLiteral("UNIT") && it.value() % kMicrosPerUnit != 0)
             throw Refusal{400, QStringLiteral("El producto %1 se divide en unidades enteras").arg(it.key())};
@@ -92,7 +92,7 @@ bool isWeighed(const QJsonObject& line)
 // remainder, so that the two parts add up to the line.
 qint64 movedPriceCents(const QJsonObject& line, qint64 quantity)
 {
-    const qint64 held = micros(line.value(kQuantity));
+    const qint64 held = quantityMicros(line.value(kQuantity));
     const qint64 price = money::centsOf(line.value(QStringLiteral("price"))).value_or(0);
     if (held <= 0)
         return price;
@@ -160,7 +160,7 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
         const qint64 quantity = moved.value(id, 0);
         if (quantity > 0)
             taken.append(movedLine(line, quantity, lineId++, createdId, groupId));
-        const qint64 left = micros(line.value(kQuantity)) - quantity;
+        const qint64 left = quantityMicros(line.value(kQuantity)) - quantity;
         if (left <= 0)
             continue;
         if (quantity > 0) {
