@@ -28,13 +28,6 @@ private:
     // shown) or the controller went away meanwhile (nothing may touch it).
     QCoro::Task<std::optional<QList<Receipt>>> readPage(qint64 restaurantId, int page);
 
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        ReceiptsState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
 
     GetReceipts m_getReceipts;
 };
