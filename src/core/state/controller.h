@@ -46,6 +46,15 @@ protected:
         Q_EMIT this->stateChanged();
     }
 
+    // Publishes a copy of the state as `apply` changes it.
+    template <typename Apply>
+    void change(Apply&& apply)
+    {
+        State next = m_state;
+        apply(next);
+        emitState(std::move(next));
+    }
+
 private:
     State m_state;
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-const QString kId = QStringLiteral("id");
+const QString kIdKey = QStringLiteral("id");
 
 const std::array kGroupNames = {
     "Antojitos", "Sopas", "Ensaladas", "Mariscos", "Carnes", "Aves", "Pastas", "Postres",
@@ -54,7 +54,7 @@ QString pick(const std::array<const char*, N>& names, int index)
     return QString::fromUtf8(names[std::size_t(index) % N]);
 }
 
-qint64 maxId(const QJsonArray& rows, const QString& key = kId)
+qint64 maxId(const QJsonArray& rows, const QString& key = kIdKey)
 {
     qint64 max = 0;
     for (const QJsonValue& row : rows)
@@ -62,7 +62,7 @@ qint64 maxId(const QJsonArray& rows, const QString& key = kId)
     return max;
 }
 
-QString amountText(int cents)
+QString priceText(int cents)
 {
     return QString::number(cents / 100.0, 'f', 2);
 }
@@ -72,7 +72,7 @@ QString amountText(int cents)
 CatalogueGenerator::CatalogueGenerator(const QJsonObject& seed) : m_seed(seed)
 {
     for (const QJsonValue& restaurant : seed.value(QStringLiteral("restaurants")).toArray())
-        m_restaurantIds.append(restaurant.toObject().value(kId).toInteger());
+        m_restaurantIds.append(restaurant.toObject().value(kIdKey).toInteger());
     for (const QJsonValue& article : seed.value(QStringLiteral("articles")).toArray())
         m_nextAvailableItemId = std::max(m_nextAvailableItemId,
                                          maxId(article.toObject().value(QStringLiteral("availableItems")).toArray()) + 1);
@@ -109,7 +109,7 @@ QJsonArray CatalogueGenerator::grownCategories()
     while (categories.size() < kCategories) {
         ++id;
         categories.append(QJsonObject{
-            {kId, id},
+            {kIdKey, id},
             {QStringLiteral("name"), QStringLiteral("%1 %2").arg(pick(kGroupNames, int(id))).arg(id)},
             {QStringLiteral("color"), pick(kColors, int(id))},
         });
@@ -131,18 +131,18 @@ QJsonArray CatalogueGenerator::grownModifiers(const QJsonArray& categories)
         for (int i = 0; i < count; ++i) {
             const int cents = chance(50) ? 0 : 500 * (1 + below(6));
             // Prices come as numbers or as numeric texts, as the back office sends them.
-            const QJsonValue price = chance(50) ? QJsonValue(amountText(cents)) : QJsonValue(cents / 100.0);
+            const QJsonValue price = chance(50) ? QJsonValue(priceText(cents)) : QJsonValue(cents / 100.0);
             options.append(QJsonObject{
-                {kId, ++optionId},
+                {kIdKey, ++optionId},
                 {QStringLiteral("name"), pick(kOptionNames, int(optionId))},
                 {QStringLiteral("price"), price},
-                {QStringLiteral("cost"), amountText(cents / 3)},
+                {QStringLiteral("cost"), priceText(cents / 3)},
             });
         }
         const QJsonObject category = categories.at(below(int(categories.size()))).toObject();
         modifiers.append(QJsonObject{
-            {kId, id},
-            {QStringLiteral("categoryId"), category.value(kId)},
+            {kIdKey, id},
+            {QStringLiteral("categoryId"), category.value(kIdKey)},
             {QStringLiteral("name"), QStringLiteral("%1 %2").arg(pick(kModifierNames, int(id))).arg(id)},
             {QStringLiteral("options"), options},
         });
@@ -158,7 +158,7 @@ QJsonObject CatalogueGenerator::article(qint64 id, const QJsonArray& categories,
     const bool freePrice = !weighed && chance(2);
 
     QJsonObject row{
-        {kId, id},
+        {kIdKey, id},
         {QStringLiteral("name"), QStringLiteral("%1 %2 %3").arg(pick(kDishes, below(int(kDishes.size()))),
                                                                pick(kFillings, below(int(kFillings.size()))))
                                      .arg(id)},
@@ -168,13 +168,13 @@ QJsonObject CatalogueGenerator::article(qint64 id, const QJsonArray& categories,
         {QStringLiteral("quantity"), 0},
         {QStringLiteral("color"), category.value(QStringLiteral("color"))},
         {QStringLiteral("saleFor"), weighed ? QStringLiteral("WEIGHT") : QStringLiteral("UNIT")},
-        {QStringLiteral("category"), QJsonObject{{kId, category.value(kId)}}},
-        {QStringLiteral("cost"), amountText(cents / 3)},
+        {QStringLiteral("category"), QJsonObject{{kIdKey, category.value(kIdKey)}}},
+        {QStringLiteral("cost"), priceText(cents / 3)},
         {QStringLiteral("hasVariants"), false},
         {QStringLiteral("hasModifiers"), false},
     };
     if (!freePrice) {
-        const QJsonValue price = chance(50) ? QJsonValue(amountText(cents)) : QJsonValue(cents / 100.0);
+        const QJsonValue price = chance(50) ? QJsonValue(priceText(cents)) : QJsonValue(cents / 100.0);
         row.insert(QStringLiteral("price"), price);
         if (weighed)
             row.insert(QStringLiteral("basePrice"), price);
@@ -203,15 +203,15 @@ QJsonArray CatalogueGenerator::availableItems()
             if (!name)
                 continue;
             QJsonObject item{
-                {kId, m_nextAvailableItemId++},
+                {kIdKey, m_nextAvailableItemId++},
                 {QStringLiteral("variantId"), variantId},
                 {QStringLiteral("restaurantId"), restaurantId},
                 {QStringLiteral("available"), !chance(10)},
-                {QStringLiteral("variant"), QJsonObject{{kId, variantId}, {QStringLiteral("name"), QString::fromUtf8(name)}}},
+                {QStringLiteral("variant"), QJsonObject{{kIdKey, variantId}, {QStringLiteral("name"), QString::fromUtf8(name)}}},
             };
             // A variant without a price is sold at a price entered at the till.
             if (!chance(10))
-                item.insert(QStringLiteral("price"), amountText(1500 + 50 * below(600)));
+                item.insert(QStringLiteral("price"), priceText(1500 + 50 * below(600)));
             items.append(item);
         }
     }
@@ -222,11 +222,11 @@ QJsonArray CatalogueGenerator::articleModifiers(const QJsonArray& modifiers)
 {
     QJsonArray chosen;
     const int first = below(int(modifiers.size()));
-    chosen.append(QJsonObject{{QStringLiteral("modifier"), QJsonObject{{kId, modifiers.at(first).toObject().value(kId)}}}});
+    chosen.append(QJsonObject{{QStringLiteral("modifier"), QJsonObject{{kIdKey, modifiers.at(first).toObject().value(kIdKey)}}}});
     if (chance(40)) {
         const int second = (first + 1 + below(int(modifiers.size()) - 1)) % int(modifiers.size());
         chosen.append(
-            QJsonObject{{QStringLiteral("modifier"), QJsonObject{{kId, modifiers.at(second).toObject().value(kId)}}}});
+            QJsonObject{{QStringLiteral("modifier"), QJsonObject{{kIdKey, modifiers.at(second).toObject().value(kIdKey)}}}});
     }
     return chosen;
 }

@@ -49,14 +49,6 @@ public:
     static bool formIsValid(const CustomersState& state);
 
 private:
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        CustomersState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
-
     void fieldChanged(const std::function<void(CustomersState&)>& apply);
     QCoro::Task<void> list(QCoro::Task<Result<QList<Customer>>> loading);
     QCoro::Task<void> send(QCoro::Task<Result<Unit>> sending);

@@ -47,7 +47,7 @@ void PrintingController::add(const RetryPrintJobEvent& event)
 
 void PrintingController::add(const DismissPrintJobEvent& event)
 {
-    update([&](PrintingState& s) {
+    change([&](PrintingState& s) {
         const qsizetype at = s.failedJobs.indexOf(event.job);
         if (at >= 0)
             s.failedJobs.removeAt(at);
@@ -69,7 +69,7 @@ QCoro::Task<void> PrintingController::handleRequest(PrintRequestedEvent event)
     if (!self)
         co_return;
     if (printers.isFailure()) {
-        update([&](PrintingState& s) {
+        change([&](PrintingState& s) {
             s.status = BlocDataStatus::failure;
             s.errorMessage = printers.failure().message();
         });
@@ -79,7 +79,7 @@ QCoro::Task<void> PrintingController::handleRequest(PrintRequestedEvent event)
         notice(kNoPrinters);
         co_return;
     }
-    update([&](PrintingState& s) { s.printers = printers.value(); });
+    change([&](PrintingState& s) { s.printers = printers.value(); });
     // The document is printed on the list read here, even when another
     // request reads a newer one meanwhile.
     auto printing = printDocument(std::move(event.event), printers.value());
@@ -120,7 +120,7 @@ QCoro::Task<void> PrintingController::printKitchenOrders(Printer printer, Ticket
         QList<OrderItem> selected = KitchenLines::forGroup(group, lines, allLines);
         if (selected.isEmpty())
             continue;
-        update([](PrintingState& s) {
+        change([](PrintingState& s) {
             s.message = kPrintingOrder;
             s.status = BlocDataStatus::loading;
         });
@@ -210,7 +210,7 @@ QCoro::Task<void> PrintingController::printReceipt(PrintReceiptEvent event, QLis
     setLoading();
     const QList<Printer> receiptPrinters = printersThat(printers, printsReceipts);
     if (receiptPrinters.isEmpty()) {
-        update([](PrintingState& s) { s.status = BlocDataStatus::success; });
+        change([](PrintingState& s) { s.status = BlocDataStatus::success; });
         co_return;
     }
     auto printing = printOnEach(
@@ -298,7 +298,7 @@ QCoro::Task<void> PrintingController::dismissFailedJobs()
     QPointer<PrintingController> self(this);
     // Only the jobs listed now go: one that fails meanwhile was never seen.
     const QList<PrintData> dropped = state().failedJobs;
-    update([](PrintingState& s) {
+    change([](PrintingState& s) {
         s.status = BlocDataStatus::initial;
         s.dismissing = true;
     });
@@ -307,7 +307,7 @@ QCoro::Task<void> PrintingController::dismissFailedJobs()
         co_return;
     for (const PrintData& job : dropped)
         forget(job);
-    update([&](PrintingState& s) {
+    change([&](PrintingState& s) {
         for (const PrintData& job : dropped) {
             const qsizetype at = s.failedJobs.indexOf(job);
             if (at >= 0)
@@ -321,12 +321,12 @@ QCoro::Task<void> PrintingController::dismissFailedJobs()
 
 void PrintingController::serve(const Printer& printer)
 {
-    update([&](PrintingState& s) { s.currentPrinter = printer; });
+    change([&](PrintingState& s) { s.currentPrinter = printer; });
 }
 
 void PrintingController::finishPrinter()
 {
-    update([](PrintingState& s) {
+    change([](PrintingState& s) {
         s.currentPrinter = Printer::blank();
         s.status = BlocDataStatus::success;
     });
@@ -334,12 +334,12 @@ void PrintingController::finishPrinter()
 
 void PrintingController::setLoading()
 {
-    update([](PrintingState& s) { s.status = BlocDataStatus::loading; });
+    change([](PrintingState& s) { s.status = BlocDataStatus::loading; });
 }
 
 void PrintingController::notice(const QString& text)
 {
-    update([&](PrintingState& s) {
+    change([&](PrintingState& s) {
         s.status = BlocDataStatus::success;
         s.message = text;
     });

@@ -44,14 +44,6 @@ public:
     PrintingActivity activity() const override;
 
 private:
-    template <typename Change>
-    void update(Change&& change)
-    {
-        PrintingState next = state();
-        change(next);
-        emitState(std::move(next));
-    }
-
     QCoro::Task<void> handleRequest(PrintRequestedEvent event);
     QCoro::Task<void> printDocument(PrintDocumentEvent event, QList<Printer> printers);
     QCoro::Task<void> printKitchenOrder(PrintKitchenOrderEvent event, QList<Printer> printers);

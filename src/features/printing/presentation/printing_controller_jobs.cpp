@@ -16,7 +16,7 @@ QCoro::Task<void> PrintingController::restoreKept()
     const QList<PrintData> kept = co_await std::move(reading);
     if (!self || kept.isEmpty())
         co_return;
-    update([&](PrintingState& s) {
+    change([&](PrintingState& s) {
         s.failedJobs = kept + s.failedJobs;
         s.status = BlocDataStatus::failure;
         s.errorMessage = PrintErrors::unreachable;
@@ -37,7 +37,7 @@ QCoro::Task<void> PrintingController::retry(RetryPrintJobEvent event)
     // A job already on its way again (a second press) is not sent twice.
     if (!state().failedJobs.contains(event.job))
         co_return;
-    update([&](PrintingState& s) {
+    change([&](PrintingState& s) {
         const qsizetype at = s.failedJobs.indexOf(event.job);
         if (at >= 0)
             s.failedJobs.removeAt(at);
@@ -64,7 +64,7 @@ QCoro::Task<void> PrintingController::retry(RetryPrintJobEvent event)
     if (!self)
         co_return;
     if (sent)
-        update([](PrintingState& s) { s.status = BlocDataStatus::success; });
+        change([](PrintingState& s) { s.status = BlocDataStatus::success; });
 }
 
 QCoro::Task<std::optional<PrintData>> PrintingController::withCurrentPrinter(PrintData job,
@@ -118,7 +118,7 @@ QCoro::Task<bool> PrintingController::runPrintJob(PrintData job, Restaurant rest
     if (!self)
         co_return false;
     if (!outcome.ok()) {
-        update([&](PrintingState& s) {
+        change([&](PrintingState& s) {
             s.failedJobs.append(job);
             s.status = BlocDataStatus::failure;
             s.errorMessage = outcome.error;
@@ -132,7 +132,7 @@ void PrintingController::fileFailed(const PrintData& job, const QString& why, qu
 {
     if (m_journal)
         m_journal->failed(keptId, job, why);
-    update([&](PrintingState& s) {
+    change([&](PrintingState& s) {
         s.failedJobs.append(job);
         s.status = BlocDataStatus::failure;
         s.errorMessage = why;

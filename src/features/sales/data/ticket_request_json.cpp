@@ -1,7 +1,7 @@
 #include "features/sales/data/ticket_request_json.h"
 
 #include "core/money/cents.h"
-#include "core/money/order_line_amount.h"
+#include "core/tickets/order_line_json.h"
 
 #include <QJsonArray>
 
@@ -16,18 +16,6 @@ bool sendsVariant(const OrderItem& line, Use use)
     if (!line.variantSelected)
         return false;
     return use == Use::creation ? !line.variantSelected->isEmpty() : line.variantSelected->id != 0;
-}
-
-QJsonArray modifiers(const OrderItem& line)
-{
-    QJsonArray groups;
-    for (const Modifier& group : line.modifiersSelected) {
-        QJsonArray optionIds;
-        for (const ModifierOption& option : group.options)
-            optionIds.append(option.id);
-        groups.append(QJsonObject{{QStringLiteral("modifierId"), group.id}, {QStringLiteral("optionIds"), optionIds}});
-    }
-    return groups;
 }
 
 QJsonArray lines(const QList<OrderItem>& items, Use use)
@@ -46,14 +34,11 @@ QJsonObject line(const OrderItem& item, Use use)
     json.insert(QStringLiteral("articleId"), item.id);
     if (sendsVariant(item, use))
         json.insert(QStringLiteral("variantId"), item.variantSelected->id);
-    if (order_amounts::isSoldByUnit(item))
-        json.insert(QStringLiteral("quantity"), item.quantity);
-    else
-        json.insert(QStringLiteral("quantity"), money::cleanDecimal(order_amounts::weighedQuantity(item)));
+    json.insert(QStringLiteral("quantity"), order_line_json::quantity(item));
     json.insert(QStringLiteral("price"), money::cleanDecimal(item.price));
     json.insert(QStringLiteral("saleFor"), item.saleFor);
     if (!item.modifiersSelected.isEmpty())
-        json.insert(QStringLiteral("modifiers"), modifiers(item));
+        json.insert(QStringLiteral("modifiers"), order_line_json::modifiers(item));
     // Sent with every save that carries the line: a kitchen instruction
     // typed on a line added to an open ticket must reach the ticket too.
     if (!item.comments.isEmpty())

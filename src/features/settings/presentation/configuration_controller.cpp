@@ -19,10 +19,10 @@ QCoro::Task<void> ConfigurationController::loadSettings()
     const auto result = co_await m_getSettings();
     if (!self)
         co_return;
-    result.fold([&](const Failure& f) { update([&](auto& s) { s.message = f.message(); }); },
+    result.fold([&](const Failure& f) { change([&](auto& s) { s.message = f.message(); }); },
                 [&](const std::optional<AppSettings>& stored) {
                     if (stored)
-                        update([&](auto& s) { s.settings = *stored; });
+                        change([&](auto& s) { s.settings = *stored; });
                 });
 }
 
@@ -33,7 +33,7 @@ QCoro::Task<void> ConfigurationController::saveSettings(AppSettings settings)
     if (!self)
         co_return;
     if (result.isFailure()) {
-        update([&](auto& s) { s.message = result.failure().message(); });
+        change([&](auto& s) { s.message = result.failure().message(); });
         co_return;
     }
     // Published only once it was stored.
@@ -47,25 +47,25 @@ QCoro::Task<void> ConfigurationController::toggleTheme()
 
 void ConfigurationController::selectSettingView(SettingView view)
 {
-    update([&](auto& s) { s.selectedView = view; });
+    change([&](auto& s) { s.selectedView = view; });
 }
 
 QCoro::Task<void> ConfigurationController::loadPaymentMethods()
 {
     QPointer<ConfigurationController> self(this);
-    update([](auto& s) { s.paymentMethodsStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.paymentMethodsStatus = BlocDataStatus::loading; });
     const auto result = co_await m_getPaymentMethods();
     if (!self)
         co_return;
     result.fold(
         [&](const Failure& f) {
-            update([&](auto& s) {
+            change([&](auto& s) {
                 s.paymentMethodsStatus = BlocDataStatus::failure;
                 s.message = f.message();
             });
         },
         [&](const QList<PaymentMethod>& methods) {
-            update([&](auto& s) {
+            change([&](auto& s) {
                 s.paymentMethods = methods;
                 s.paymentMethodsStatus = BlocDataStatus::success;
             });
@@ -76,12 +76,12 @@ QCoro::Task<void> ConfigurationController::loadPrinters()
 {
     QPointer<ConfigurationController> self(this);
     const auto failed = [](auto& s) { s.printersStatus = BlocDataStatus::failure; };
-    update([](auto& s) { s.printersStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.printersStatus = BlocDataStatus::loading; });
     const auto printers = co_await m_getPrinters();
     if (!self)
         co_return;
     if (printers.isFailure()) {
-        update(failed);
+        change(failed);
         co_return;
     }
     const auto groups = co_await m_getPrintingGroups();
@@ -89,14 +89,14 @@ QCoro::Task<void> ConfigurationController::loadPrinters()
         co_return;
     if (groups.isFailure()) {
         // The stored printers are still shown, with why the groups are not.
-        update([&](auto& s) {
+        change([&](auto& s) {
             s.printers = printers.value();
             s.printersStatus = BlocDataStatus::failure;
             s.message = groups.failure().message();
         });
         co_return;
     }
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.printers = printers.value();
         s.printingGroups = groups.value();
         s.printersStatus = BlocDataStatus::success;
@@ -105,5 +105,5 @@ QCoro::Task<void> ConfigurationController::loadPrinters()
 
 void ConfigurationController::setEmployee(const Employee& employee)
 {
-    update([&](auto& s) { s.employee = employee; });
+    change([&](auto& s) { s.employee = employee; });
 }

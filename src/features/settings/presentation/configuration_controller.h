@@ -30,14 +30,6 @@ public:
     void setEmployee(const Employee& employee);
 
 private:
-    template <typename Change>
-    void update(Change&& change)
-    {
-        ConfigurationState next = state();
-        change(next);
-        emitState(std::move(next));
-    }
-
     GetSettings m_getSettings;
     SaveSettings m_saveSettings;
     GetPrinters m_getPrinters;

@@ -16,7 +16,7 @@ using ticket_lines::Refusal;
 
 const QString kCashFlows = QStringLiteral("cashFlows");
 
-QJsonObject shiftOrRefuse(const BackOfficeData& data, qint64 id)
+QJsonObject cashFlowShiftOrRefuse(const BackOfficeData& data, qint64 id)
 {
     const auto shift = data.find(QStringLiteral("shifts"), id);
     if (!shift)
@@ -33,11 +33,11 @@ void refuseClosed(const QJsonObject& shift)
 
 SimResponse ofShift(const BackOfficeData& data, const SimRequest& request)
 {
-    const QJsonObject shift = shiftOrRefuse(data, request.idParam(QStringLiteral("shiftId")).value_or(-1));
+    const QJsonObject shift = cashFlowShiftOrRefuse(data, request.idParam(QStringLiteral("shiftId")).value_or(-1));
     return SimResponse::data(shift_views::cashFlows(data, shift.value(QStringLiteral("id")).toInteger()));
 }
 
-SimResponse create(BackOfficeData& data, const SimRequest& request)
+SimResponse createCashFlow(BackOfficeData& data, const SimRequest& request)
 {
     const auto body = request.jsonObject();
     const QString invalid = views::invalidBody(body, {{QStringLiteral("shiftId"), QJsonValue::Double},
@@ -55,7 +55,7 @@ SimResponse create(BackOfficeData& data, const SimRequest& request)
     const double shiftId = body->value(QStringLiteral("shiftId")).toDouble();
     if (shiftId != std::floor(shiftId))
         throw Refusal{400, QStringLiteral("El campo shiftId no es válido")};
-    const QJsonObject shift = shiftOrRefuse(data, static_cast<qint64>(shiftId));
+    const QJsonObject shift = cashFlowShiftOrRefuse(data, static_cast<qint64>(shiftId));
     refuseClosed(shift);
     const QJsonObject flow = data.insert(
         kCashFlows, {{QStringLiteral("shiftId"), shift.value(QStringLiteral("id"))},
@@ -76,7 +76,7 @@ SimResponse disable(BackOfficeData& data, const SimRequest& request)
         throw Refusal{404, QStringLiteral("Movimiento no encontrado")};
     if (flow->value(QStringLiteral("disabled")).toBool())
         throw Refusal{400, QStringLiteral("El movimiento ya está cancelado")};
-    refuseClosed(shiftOrRefuse(data, flow->value(QStringLiteral("shiftId")).toInteger(-1)));
+    refuseClosed(cashFlowShiftOrRefuse(data, flow->value(QStringLiteral("shiftId")).toInteger(-1)));
     data.update(kCashFlows, id, {{QStringLiteral("disabled"), true}});
     return SimResponse::data(*data.find(kCashFlows, id));
 }
@@ -90,7 +90,7 @@ void addCashFlowRoutes(SimRouter& router, BackOfficeData& data)
     router.add(QStringLiteral("GET"), QStringLiteral("/cashFlows/shift/{shiftId}"),
                refusing([d](const SimRequest& r) { return ofShift(*d, r); }));
     router.add(QStringLiteral("POST"), QStringLiteral("/cashFlows"),
-               refusing([d](const SimRequest& r) { return create(*d, r); }));
+               refusing([d](const SimRequest& r) { return createCashFlow(*d, r); }));
     router.add(QStringLiteral("DELETE"), QStringLiteral("/cashFlows/{id}"),
                refusing([d](const SimRequest& r) { return disable(*d, r); }));
 }

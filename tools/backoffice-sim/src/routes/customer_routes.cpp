@@ -37,7 +37,7 @@ std::variant<QJsonObject, QString> customerFrom(const std::optional<QJsonObject>
     return row;
 }
 
-SimResponse search(const BackOfficeData& data, const SimRequest& request)
+SimResponse searchCustomers(const BackOfficeData& data, const SimRequest& request)
 {
     const auto body = request.jsonObject();
     if (!body)
@@ -51,7 +51,7 @@ SimResponse search(const BackOfficeData& data, const SimRequest& request)
     return SimResponse::data(found);
 }
 
-SimResponse create(BackOfficeData& data, const SimRequest& request)
+SimResponse createCustomer(BackOfficeData& data, const SimRequest& request)
 {
     const auto customer = customerFrom(request.jsonObject(), QStringLiteral("phoneNumber"));
     if (const auto* invalid = std::get_if<QString>(&customer))
@@ -76,8 +76,8 @@ void addCustomerRoutes(SimRouter& router, BackOfficeData& data)
 {
     BackOfficeData* d = &data;
     router.add(QStringLiteral("POST"), QStringLiteral("/customers/search"),
-               [d](const SimRequest& r) { return search(*d, r); });
-    router.add(QStringLiteral("POST"), QStringLiteral("/customers"), [d](const SimRequest& r) { return create(*d, r); });
+               [d](const SimRequest& r) { return searchCustomers(*d, r); });
+    router.add(QStringLiteral("POST"), QStringLiteral("/customers"), [d](const SimRequest& r) { return createCustomer(*d, r); });
     router.add(QStringLiteral("PUT"), QStringLiteral("/customers/{id}"),
                [d](const SimRequest& r) { return update(*d, r); });
 }

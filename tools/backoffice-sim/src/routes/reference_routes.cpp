@@ -10,7 +10,7 @@ namespace {
 
 const QString kGroups = QStringLiteral("printingGroups");
 const QString kDevices = QStringLiteral("screenDevices");
-const QString kTpvs = QStringLiteral("tpvs");
+const QString kTpvTable = QStringLiteral("tpvs");
 
 SimResponse articleSearch(ArticleViews& articles, const SimRequest& request)
 {
@@ -50,7 +50,7 @@ QString invalidDevice(const BackOfficeData& data, const std::optional<QJsonObjec
                                                       {QStringLiteral("printingGroups"), QJsonValue::Array}});
     if (!invalid.isEmpty())
         return invalid;
-    if (!data.find(kTpvs, body->value(QStringLiteral("tpvId")).toInteger(-1)))
+    if (!data.find(kTpvTable, body->value(QStringLiteral("tpvId")).toInteger(-1)))
         return QStringLiteral("TPV no encontrado");
     return {};
 }

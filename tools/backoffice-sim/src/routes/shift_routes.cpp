@@ -62,7 +62,7 @@ bool isOpen(const QJsonObject& shift)
     return shift.value(QStringLiteral("status")).toString() != kClosed;
 }
 
-SimResponse show(const BackOfficeData& data, const SimRequest& request)
+SimResponse showShift(const BackOfficeData& data, const SimRequest& request)
 {
     return SimResponse::data(shift_views::shift(data, shiftOrRefuse(data, request.idParam().value_or(-1))));
 }
@@ -187,5 +187,5 @@ void addShiftRoutes(SimRouter& router, BackOfficeData& data)
                refusing([d](const SimRequest& r) { return end(*d, r); }));
     router.add(QStringLiteral("GET"), QStringLiteral("/shifts/tpv/{tpvId}"),
                refusing([d](const SimRequest& r) { return ofTpv(*d, r); }));
-    router.add(QStringLiteral("GET"), QStringLiteral("/shifts/{id}"), refusing([d](const SimRequest& r) { return show(*d, r); }));
+    router.add(QStringLiteral("GET"), QStringLiteral("/shifts/{id}"), refusing([d](const SimRequest& r) { return showShift(*d, r); }));
 }

@@ -12,10 +12,9 @@ namespace {
 using ticket_lines::Refusal;
 using ticket_rows::bodyOrRefuse;
 using ticket_rows::employeeRef;
+using ticket_rows::kTickets;
 using ticket_rows::nextNumber;
 using ticket_rows::now;
-
-const QString kTickets = QStringLiteral("tickets");
 
 qint64 tpvOrRefuse(const BackOfficeData& data, const QJsonValue& id)
 {
@@ -76,13 +75,9 @@ void closeStored(BackOfficeData& data, const QJsonObject& ticket, const QJsonObj
 
 SimResponse close(BackOfficeData& data, const SimRequest& request)
 {
-    const auto ticket = data.find(kTickets, request.idParam().value_or(-1));
-    if (!ticket)
-        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
-    if (ticket->value(QStringLiteral("status")).toString() != QStringLiteral("OPEN"))
-        throw Refusal{400, QStringLiteral("El ticket no está abierto")};
-    closeStored(data, *ticket, bodyOrRefuse(request));
-    return SimResponse::data(QJsonObject{{QStringLiteral("id"), ticket->value(QStringLiteral("id"))}});
+    const QJsonObject ticket = ticket_rows::openTicketOrRefuse(data, request.idParam().value_or(-1));
+    closeStored(data, ticket, bodyOrRefuse(request));
+    return SimResponse::data(QJsonObject{{QStringLiteral("id"), ticket.value(QStringLiteral("id"))}});
 }
 
 // A sale never saved: created and closed at once, or not at all.
@@ -97,37 +92,16 @@ SimResponse createClosed(BackOfficeData& data, const SimRequest& request)
                                                       {QStringLiteral("payments"), QJsonValue::Array}});
     if (!invalid.isEmpty())
         throw Refusal{400, invalid};
-    const qint64 restaurantId = body.value(QStringLiteral("restaurantId")).toInteger();
-    if (!data.find(QStringLiteral("restaurants"), restaurantId))
-        throw Refusal{400, QStringLiteral("Restaurante no encontrado")};
-    QJsonObject ticket;
+    const qint64 restaurantId = ticket_rows::restaurantOrRefuse(data, body);
+    QJsonObject header;
     for (const char* key : {"name", "comments", "deliveryMethod", "orderType", "paymentMethod"})
-        ticket.insert(QLatin1String(key), body.value(QLatin1String(key)).toString());
-    ticket.insert(QStringLiteral("employee"), employeeRef(data, body.value(QStringLiteral("employeeId"))));
+        header.insert(QLatin1String(key), body.value(QLatin1String(key)).toString());
+    header.insert(QStringLiteral("employee"), employeeRef(data, body.value(QStringLiteral("employeeId"))));
     const QJsonValue customerId = body.value(QStringLiteral("customerId"));
-    if (customerId.toInteger(0) != 0) {
-        const auto customer = data.find(QStringLiteral("customers"), customerId.toInteger());
-        if (!customer)
-            throw Refusal{400, QStringLiteral("Cliente no encontrado")};
-        ticket.insert(QStringLiteral("customer"), *customer);
-    }
-    ticket.insert(QStringLiteral("restaurantId"), restaurantId);
-    ticket.insert(QStringLiteral("folio"), nextNumber(data, QStringLiteral("folio"), restaurantId));
-    ticket.insert(QStringLiteral("folio3"), nextNumber(data, QStringLiteral("folio3"), restaurantId));
-    ticket.insert(QStringLiteral("status"), QStringLiteral("OPEN"));
-    ticket.insert(QStringLiteral("createdAt"), now());
-    ticket.insert(QStringLiteral("items"), QJsonArray());
-    ticket = data.insert(kTickets, ticket);
-    const qint64 id = ticket.value(QStringLiteral("id")).toInteger();
-    try {
-        data.update(kTickets, id,
-                    {{QStringLiteral("items"), ticket_lines::fromPosted(data, body.value(QStringLiteral("items")), id,
-                                                                       restaurantId)}});
-        closeStored(data, *data.find(kTickets, id), body);
-    } catch (const Refusal&) {
-        data.remove(kTickets, id);
-        throw;
-    }
+    if (customerId.toInteger(0) != 0)
+        header.insert(QStringLiteral("customer"), ticket_rows::customerOrRefuse(data, customerId));
+    const qint64 id = ticket_rows::keepNewTicket(data, restaurantId, header, body.value(QStringLiteral("items")),
+                                                 [&](qint64 kept) { closeStored(data, *data.find(kTickets, kept), body); });
     return SimResponse::data(QJsonObject{{QStringLiteral("id"), id}}, 201);
 }
 

@@ -2,6 +2,7 @@
 #include "routes/refusing.h"
 #include "routes/route_groups.h"
 #include "routes/ticket_lines.h"
+#include "routes/ticket_rows.h"
 #include "sim_router.h"
 
 #include <QDateTime>
@@ -10,19 +11,14 @@ namespace {
 
 using ticket_lines::Refusal;
 
-const QString kTickets = QStringLiteral("tickets");
-const QString kOpen = QStringLiteral("OPEN");
+using ticket_rows::kTickets;
 // What a ticket whose lines went into another one becomes.
 const QString kCombined = QStringLiteral("COMBINED");
 
 QJsonObject openTicket(const BackOfficeData& data, const QJsonValue& id)
 {
-    const auto ticket = data.find(kTickets, id.toInteger(-1));
-    if (!ticket || !id.isDouble())
-        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
-    if (ticket->value(QStringLiteral("status")).toString() != kOpen)
-        throw Refusal{400, QStringLiteral("El ticket no está abierto")};
-    return *ticket;
+    // An id that is not a number names no ticket.
+    return ticket_rows::openTicketOrRefuse(data, id.isDouble() ? id.toInteger(-1) : -1);
 }
 
 // Every line of the moved tickets goes, as it is, to the end of the

@@ -1,6 +1,7 @@
 #include "routes/ticket_lines.h"
 
 #include "back_office_data.h"
+#include "routes/money.h"
 
 #include <cmath>
 
@@ -10,10 +11,8 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
-const QString kItems = QStringLiteral("items");
-
 // A decimal sent as a number or as a numeric text, in millionths.
-qint64 micros(const QJsonValue& value)
+qint64 decimalMicros(const QJsonValue& value)
 {
     const double number = value.isString() ? value.toString().toDouble() : value.toDouble();
     return std::isfinite(number) ? std::llround(number * 1e6) : 0;
@@ -23,13 +22,6 @@ qint64 rounded(Wide value, Wide divisor)
 {
     const Wide half = divisor / 2;
     return qint64(value >= 0 ? (value + half) / divisor : -((-value + half) / divisor));
-}
-
-QString amountText(qint64 cents)
-{
-    const QString sign = cents < 0 ? QStringLiteral("-") : QString();
-    const qint64 magnitude = std::abs(cents);
-    return sign + QStringLiteral("%1.%2").arg(magnitude / 100).arg(magnitude % 100, 2, 10, QLatin1Char('0'));
 }
 
 qint64 nextLineId(const BackOfficeData& data)
@@ -166,13 +158,13 @@ qint64 lineCents(const QJsonObject& line)
     qint64 options = 0;
     for (const QJsonValue& group : line.value(QStringLiteral("modifiers")).toArray()) {
         for (const QJsonValue& option : group.toObject().value(QStringLiteral("options")).toArray())
-            options += micros(option.toObject().value(QStringLiteral("price")));
+            options += decimalMicros(option.toObject().value(QStringLiteral("price")));
     }
-    const Wide price = micros(line.value(QStringLiteral("price")));
+    const Wide price = decimalMicros(line.value(QStringLiteral("price")));
     // A weighed line's price is the amount of its weight: no factor.
     if (line.value(QStringLiteral("saleFor")).toString() != QStringLiteral("UNIT"))
         return rounded(price + options, 10'000);
-    const Wide quantity = micros(line.value(QStringLiteral("quantity")));
+    const Wide quantity = decimalMicros(line.value(QStringLiteral("quantity")));
     return rounded((price + options) * quantity, Wide(1'000'000) * 10'000);
 }
 
@@ -185,11 +177,11 @@ QJsonObject withTotals(const QJsonObject& ticket)
         QJsonObject line = value.toObject();
         const qint64 cents = lineCents(line);
         total += cents;
-        line.insert(QStringLiteral("total"), amountText(cents));
+        line.insert(QStringLiteral("total"), money::text(cents));
         lines.append(line);
     }
     view.insert(kItems, lines);
-    view.insert(QStringLiteral("total"), amountText(total));
+    view.insert(QStringLiteral("total"), money::text(total));
     return view;
 }
 

@@ -10,6 +10,9 @@ class BackOfficeData;
 // shows of a ticket.
 namespace ticket_lines {
 
+// The key of a ticket's lines.
+inline const QString kItems = QStringLiteral("items");
+
 // A request the back office refuses; the route answers with it.
 struct Refusal {
     int status;

@@ -1,4 +1,5 @@
 #include "back_office_data.h"
+#include "routes/refusing.h"
 #include "routes/route_groups.h"
 #include "routes/ticket_lines.h"
 #include "routes/ticket_rows.h"
@@ -12,36 +13,11 @@ namespace {
 using ticket_lines::Refusal;
 using ticket_rows::bodyOrRefuse;
 using ticket_rows::employeeRef;
-using ticket_rows::nextNumber;
+using ticket_rows::kTickets;
 using ticket_rows::now;
+using ticket_rows::openTicketOrRefuse;
 
-const QString kTickets = QStringLiteral("tickets");
-const QString kOpen = QStringLiteral("OPEN");
 const QString kCancelled = QStringLiteral("CANCELLED");
-
-QJsonObject ticketOrRefuse(const BackOfficeData& data, const SimRequest& request, const QString& param)
-{
-    const auto ticket = data.find(kTickets, request.idParam(param).value_or(-1));
-    if (!ticket)
-        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
-    return *ticket;
-}
-
-QJsonObject openTicketOrRefuse(const BackOfficeData& data, const SimRequest& request)
-{
-    const QJsonObject ticket = ticketOrRefuse(data, request, QStringLiteral("id"));
-    if (ticket.value(QStringLiteral("status")).toString() != kOpen)
-        throw Refusal{400, QStringLiteral("El ticket no está abierto")};
-    return ticket;
-}
-
-QJsonObject customer(const BackOfficeData& data, const QJsonValue& id)
-{
-    const auto found = data.find(QStringLiteral("customers"), id.toInteger(-1));
-    if (!found)
-        throw Refusal{400, QStringLiteral("Cliente no encontrado")};
-    return *found;
-}
 
 // The header keys a request carries, as the ticket keeps them.
 QJsonObject headerChanges(const BackOfficeData& data, const QJsonObject& body)
@@ -57,11 +33,11 @@ QJsonObject headerChanges(const BackOfficeData& data, const QJsonObject& body)
     // A customer id of 0 names no customer.
     const QJsonValue customerId = body.value(QStringLiteral("customerId"));
     if (customerId.toInteger(0) != 0)
-        changes.insert(QStringLiteral("customer"), customer(data, customerId));
+        changes.insert(QStringLiteral("customer"), ticket_rows::customerOrRefuse(data, customerId));
     return changes;
 }
 
-SimResponse create(BackOfficeData& data, const SimRequest& request)
+SimResponse createTicket(BackOfficeData& data, const SimRequest& request)
 {
     const QJsonObject body = bodyOrRefuse(request);
     const QString invalid = views::invalidBody(body, {{QStringLiteral("employeeId"), QJsonValue::Double},
@@ -70,33 +46,14 @@ SimResponse create(BackOfficeData& data, const SimRequest& request)
                                                       {QStringLiteral("items"), QJsonValue::Array}});
     if (!invalid.isEmpty())
         throw Refusal{400, invalid};
-    const qint64 restaurantId = body.value(QStringLiteral("restaurantId")).toInteger();
-    if (!data.find(QStringLiteral("restaurants"), restaurantId))
-        throw Refusal{400, QStringLiteral("Restaurante no encontrado")};
-
-    QJsonObject ticket = headerChanges(data, body);
-    ticket.insert(QStringLiteral("restaurantId"), restaurantId);
-    ticket.insert(QStringLiteral("folio"), nextNumber(data, QStringLiteral("folio"), restaurantId));
-    ticket.insert(QStringLiteral("folio3"), nextNumber(data, QStringLiteral("folio3"), restaurantId));
-    ticket.insert(QStringLiteral("status"), kOpen);
-    ticket.insert(QStringLiteral("createdAt"), now());
-    ticket.insert(QStringLiteral("updatedAt"), now());
-    ticket.insert(QStringLiteral("items"), QJsonArray());
-    // Every line is checked before the ticket is kept.
-    ticket = data.insert(kTickets, ticket);
-    const qint64 id = ticket.value(QStringLiteral("id")).toInteger();
-    try {
-        data.update(kTickets, id,
-                    {{QStringLiteral("items"), ticket_lines::fromPosted(data, body.value(QStringLiteral("items")), id,
-                                                                       restaurantId)}});
-    } catch (const Refusal&) {
-        data.remove(kTickets, id);
-        throw;
-    }
+    const qint64 restaurantId = ticket_rows::restaurantOrRefuse(data, body);
+    QJsonObject header = headerChanges(data, body);
+    header.insert(QStringLiteral("updatedAt"), now());
+    const qint64 id = ticket_rows::keepNewTicket(data, restaurantId, header, body.value(QStringLiteral("items")));
     return SimResponse::data(ticket_lines::withTotals(*data.find(kTickets, id)), 201);
 }
 
-SimResponse show(const BackOfficeData& data, const SimRequest& request)
+SimResponse showTicket(const BackOfficeData& data, const SimRequest& request)
 {
     const auto ticket = data.find(kTickets, request.idParam().value_or(-1));
     if (!ticket)
@@ -114,7 +71,7 @@ SimResponse openList(const BackOfficeData& data, const SimRequest& request)
     for (const QJsonValue& value : data.rows(kTickets)) {
         const QJsonObject ticket = value.toObject();
         if (ticket.value(QStringLiteral("restaurantId")).toInteger() == restaurantId
-            && ticket.value(QStringLiteral("status")).toString() == kOpen)
+            && ticket.value(QStringLiteral("status")).toString() == ticket_rows::kOpen)
             list.append(ticket_lines::withTotals(ticket));
     }
     return SimResponse::data(list);
@@ -122,7 +79,7 @@ SimResponse openList(const BackOfficeData& data, const SimRequest& request)
 
 SimResponse change(BackOfficeData& data, const SimRequest& request)
 {
-    const QJsonObject ticket = openTicketOrRefuse(data, request);
+    const QJsonObject ticket = openTicketOrRefuse(data, request.idParam().value_or(-1));
     QJsonObject changes = headerChanges(data, bodyOrRefuse(request));
     changes.insert(QStringLiteral("updatedAt"), now());
     data.update(kTickets, ticket.value(QStringLiteral("id")).toInteger(), changes);
@@ -131,7 +88,7 @@ SimResponse change(BackOfficeData& data, const SimRequest& request)
 
 SimResponse addLines(BackOfficeData& data, const SimRequest& request)
 {
-    const QJsonObject ticket = openTicketOrRefuse(data, request);
+    const QJsonObject ticket = openTicketOrRefuse(data, request.idParam().value_or(-1));
     const qint64 id = ticket.value(QStringLiteral("id")).toInteger();
     const QJsonArray added = ticket_lines::fromPosted(data, bodyOrRefuse(request).value(QStringLiteral("items")), id,
                                                       ticket.value(QStringLiteral("restaurantId")).toInteger());
@@ -151,7 +108,7 @@ SimResponse removeLine(BackOfficeData& data, const SimRequest& request)
         for (qsizetype i = 0; i < lines.size(); ++i) {
             if (lines.at(i).toObject().value(QStringLiteral("id")).toInteger(-1) != lineId)
                 continue;
-            if (ticket.value(QStringLiteral("status")).toString() != kOpen)
+            if (ticket.value(QStringLiteral("status")).toString() != ticket_rows::kOpen)
                 throw Refusal{400, QStringLiteral("El ticket no está abierto")};
             lines.removeAt(i);
             data.update(kTickets, ticket.value(QStringLiteral("id")).toInteger(),
@@ -164,23 +121,10 @@ SimResponse removeLine(BackOfficeData& data, const SimRequest& request)
 
 SimResponse cancel(BackOfficeData& data, const SimRequest& request)
 {
-    const QJsonObject ticket = openTicketOrRefuse(data, request);
+    const QJsonObject ticket = openTicketOrRefuse(data, request.idParam().value_or(-1));
     const QJsonValue id = ticket.value(QStringLiteral("id"));
     data.update(kTickets, id.toInteger(), {{QStringLiteral("status"), kCancelled}, {QStringLiteral("updatedAt"), now()}});
     return SimResponse::data(QJsonObject{{QStringLiteral("id"), id}});
-}
-
-// A route whose refusals are thrown; they answer under "error".
-template <typename Handler>
-SimRouter::Handler refusing(Handler handler)
-{
-    return [handler](const SimRequest& request) {
-        try {
-            return handler(request);
-        } catch (const Refusal& refusal) {
-            return SimResponse::error(refusal.status, refusal.text);
-        }
-    };
 }
 
 } // namespace
@@ -188,12 +132,13 @@ SimRouter::Handler refusing(Handler handler)
 void addTicketRoutes(SimRouter& router, BackOfficeData& data)
 {
     BackOfficeData* d = &data;
+    const auto refusing = [](auto handler) { return refusingWith(&SimResponse::error, handler); };
     router.add(QStringLiteral("POST"), QStringLiteral("/tickets"),
-               refusing([d](const SimRequest& r) { return create(*d, r); }));
+               refusing([d](const SimRequest& r) { return createTicket(*d, r); }));
     // Before "/tickets/{id}", which would take "open" for an id.
     router.add(QStringLiteral("GET"), QStringLiteral("/tickets/open"),
                refusing([d](const SimRequest& r) { return openList(*d, r); }));
-    router.add(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"), [d](const SimRequest& r) { return show(*d, r); });
+    router.add(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"), [d](const SimRequest& r) { return showTicket(*d, r); });
     router.add(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}"),
                refusing([d](const SimRequest& r) { return change(*d, r); }));
     router.add(QStringLiteral("POST"), QStringLiteral("/tickets/items/{id}"),

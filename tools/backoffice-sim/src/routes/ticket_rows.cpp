@@ -5,6 +5,7 @@
 #include "sim_request.h"
 
 #include <QDateTime>
+#include <QJsonArray>
 
 #include <algorithm>
 
@@ -34,10 +35,59 @@ QJsonObject employeeRef(const BackOfficeData& data, const QJsonValue& id)
             {QStringLiteral("name"), employee->value(QStringLiteral("name"))}};
 }
 
+QJsonObject openTicketOrRefuse(const BackOfficeData& data, qint64 id)
+{
+    const auto ticket = data.find(kTickets, id);
+    if (!ticket)
+        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
+    if (ticket->value(QStringLiteral("status")).toString() != kOpen)
+        throw Refusal{400, QStringLiteral("El ticket no está abierto")};
+    return *ticket;
+}
+
+QJsonObject customerOrRefuse(const BackOfficeData& data, const QJsonValue& id)
+{
+    const auto customer = data.find(QStringLiteral("customers"), id.toInteger(-1));
+    if (!customer)
+        throw Refusal{400, QStringLiteral("Cliente no encontrado")};
+    return *customer;
+}
+
+qint64 restaurantOrRefuse(const BackOfficeData& data, const QJsonObject& body)
+{
+    const qint64 restaurantId = body.value(QStringLiteral("restaurantId")).toInteger();
+    if (!data.find(QStringLiteral("restaurants"), restaurantId))
+        throw Refusal{400, QStringLiteral("Restaurante no encontrado")};
+    return restaurantId;
+}
+
+qint64 keepNewTicket(BackOfficeData& data, qint64 restaurantId, QJsonObject header, const QJsonValue& postedLines,
+                     const std::function<void(qint64)>& finish)
+{
+    header.insert(QStringLiteral("restaurantId"), restaurantId);
+    header.insert(QStringLiteral("folio"), nextNumber(data, QStringLiteral("folio"), restaurantId));
+    header.insert(QStringLiteral("folio3"), nextNumber(data, QStringLiteral("folio3"), restaurantId));
+    header.insert(QStringLiteral("status"), kOpen);
+    header.insert(QStringLiteral("createdAt"), now());
+    header.insert(QStringLiteral("items"), QJsonArray());
+    // The lines are numbered after the ticket's id, so it is kept first.
+    const qint64 id = data.insert(kTickets, header).value(QStringLiteral("id")).toInteger();
+    try {
+        data.update(kTickets, id,
+                    {{QStringLiteral("items"), ticket_lines::fromPosted(data, postedLines, id, restaurantId)}});
+        if (finish)
+            finish(id);
+    } catch (const Refusal&) {
+        data.remove(kTickets, id);
+        throw;
+    }
+    return id;
+}
+
 qint64 nextNumber(const BackOfficeData& data, const QString& key, qint64 restaurantId)
 {
     qint64 next = 1;
-    for (const QJsonValue& value : data.rows(QStringLiteral("tickets"))) {
+    for (const QJsonValue& value : data.rows(kTickets)) {
         const QJsonObject ticket = value.toObject();
         if (ticket.value(QStringLiteral("restaurantId")).toInteger() == restaurantId)
             next = std::max(next, ticket.value(key).toInteger() + 1);

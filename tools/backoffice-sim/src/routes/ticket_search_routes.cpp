@@ -34,7 +34,7 @@ QDateTime closedAt(const QJsonObject& ticket)
 
 // The restaurant's tickets of that status, the latest closed first, one page
 // of them; an empty page past the end.
-SimResponse search(const BackOfficeData& data, const SimRequest& request)
+SimResponse searchTickets(const BackOfficeData& data, const SimRequest& request)
 {
     const auto body = request.jsonObject();
     const QString invalid = views::invalidBody(body, {{QStringLiteral("search"), QJsonValue::String},
@@ -70,5 +70,5 @@ void addTicketSearchRoutes(SimRouter& router, BackOfficeData& data)
 {
     const BackOfficeData* d = &data;
     router.add(QStringLiteral("POST"), QStringLiteral("/tickets/search"),
-               refusingWith(&SimResponse::error, [d](const SimRequest& r) { return search(*d, r); }));
+               refusingWith(&SimResponse::error, [d](const SimRequest& r) { return searchTickets(*d, r); }));
 }

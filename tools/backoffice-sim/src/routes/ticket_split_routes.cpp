@@ -13,16 +13,16 @@
 namespace {
 
 using ticket_lines::Refusal;
+using ticket_lines::kItems;
+using ticket_rows::kTickets;
 
-const QString kTickets = QStringLiteral("tickets");
-const QString kItems = QStringLiteral("items");
 const QString kQuantity = QStringLiteral("quantity");
 const QString kDispatch = QStringLiteral("quantityToDispatch");
 constexpr qint64 kMicrosPerUnit = 1'000'000;
 
 // A quantity sent as a number or as a numeric text, in millionths; -1 when
 // it is neither.
-qint64 micros(const QJsonValue& value)
+qint64 quantityMicros(const QJsonValue& value)
 {
     bool ok = value.isDouble();
     double number = value.toDouble();
@@ -62,7 +62,7 @@ QHash<qint64, qint64> movedQuantities(const QJsonArray& posted, const QJsonArray
     for (const QJsonValue& value : posted) {
         const QJsonObject item = value.toObject();
         const QJsonValue id = item.value(QStringLiteral("itemId"));
-        const qint64 quantity = micros(item.value(kQuantity));
+        const qint64 quantity = quantityMicros(item.value(kQuantity));
         if (!id.isDouble() || quantity <= 0)
             throw Refusal{400, QStringLiteral("Cada producto necesita itemId y una cantidad mayor a 0")};
         moved[id.toInteger()] += quantity;
@@ -74,7 +74,7 @@ QHash<qint64, qint64> movedQuantities(const QJsonArray& posted, const QJsonArray
         if (line == lines.end())
             throw Refusal{400, QStringLiteral("El producto %1 no pertenece al ticket").arg(it.key())};
         const QJsonObject held = line->toObject();
-        if (it.value() > micros(held.value(kQuantity)))
+        if (it.value() > quantityMicros(held.value(kQuantity)))
             throw Refusal{400, QStringLiteral("Cantidad mayor a la del producto %1").arg(it.key())};
         if (held.value(QStringLiteral("saleFor")).toString() == QStringLiteral("UNIT") && it.value() % kMicrosPerUnit != 0)
             throw Refusal{400, QStringLiteral("El producto %1 se divide en unidades enteras").arg(it.key())};
@@ -92,7 +92,7 @@ bool isWeighed(const QJsonObject& line)
 // remainder, so that the two parts add up to the line.
 qint64 movedPriceCents(const QJsonObject& line, qint64 quantity)
 {
-    const qint64 held = micros(line.value(kQuantity));
+    const qint64 held = quantityMicros(line.value(kQuantity));
     const qint64 price = money::centsOf(line.value(QStringLiteral("price"))).value_or(0);
     if (held <= 0)
         return price;
@@ -126,34 +126,25 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
     const auto body = request.jsonObject();
     if (!body)
         throw Refusal{400, QStringLiteral("Cuerpo inválido")};
-    const auto source = data.find(kTickets, body->value(QStringLiteral("ticketId")).toInteger(-1));
-    if (!source)
-        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
-    if (source->value(QStringLiteral("status")).toString() != QStringLiteral("OPEN"))
-        throw Refusal{400, QStringLiteral("El ticket no está abierto")};
+    const QJsonObject source =
+        ticket_rows::openTicketOrRefuse(data, body->value(QStringLiteral("ticketId")).toInteger(-1));
     if (!body->value(QStringLiteral("name")).isString() || body->value(QStringLiteral("name")).toString().trimmed().isEmpty())
         throw Refusal{400, QStringLiteral("El campo name es requerido")};
     const QJsonArray posted = body->value(kItems).toArray();
     if (posted.isEmpty())
         throw Refusal{400, QStringLiteral("El campo items es requerido")};
-    const QJsonArray lines = source->value(kItems).toArray();
+    const QJsonArray lines = source.value(kItems).toArray();
     const QHash<qint64, qint64> moved = movedQuantities(posted, lines);
 
     QJsonObject created;
     for (const char* key : {"restaurantId", "employee", "deliveryMethod", "paymentMethod", "orderType"})
-        created.insert(QLatin1String(key), source->value(QLatin1String(key)));
-    const qint64 restaurantId = source->value(QStringLiteral("restaurantId")).toInteger();
-    for (const char* key : {"folio", "folio3"}) {
-        qint64 next = 1;
-        for (const QJsonValue& ticket : data.rows(kTickets)) {
-            if (ticket.toObject().value(QStringLiteral("restaurantId")).toInteger() == restaurantId)
-                next = std::max(next, ticket.toObject().value(QLatin1String(key)).toInteger() + 1);
-        }
-        created.insert(QLatin1String(key), next);
-    }
+        created.insert(QLatin1String(key), source.value(QLatin1String(key)));
+    const qint64 restaurantId = source.value(QStringLiteral("restaurantId")).toInteger();
+    for (const char* key : {"folio", "folio3"})
+        created.insert(QLatin1String(key), ticket_rows::nextNumber(data, QLatin1String(key), restaurantId));
     created.insert(QStringLiteral("name"), body->value(QStringLiteral("name")).toString());
     created.insert(QStringLiteral("comments"), body->value(QStringLiteral("comments")).toString());
-    created.insert(QStringLiteral("status"), QStringLiteral("OPEN"));
+    created.insert(QStringLiteral("status"), ticket_rows::kOpen);
     created.insert(QStringLiteral("createdAt"), ticket_rows::now());
     created.insert(QStringLiteral("updatedAt"), ticket_rows::now());
     created = data.insert(kTickets, created);
@@ -169,7 +160,7 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
         const qint64 quantity = moved.value(id, 0);
         if (quantity > 0)
             taken.append(movedLine(line, quantity, lineId++, createdId, groupId));
-        const qint64 left = micros(line.value(kQuantity)) - quantity;
+        const qint64 left = quantityMicros(line.value(kQuantity)) - quantity;
         if (left <= 0)
             continue;
         if (quantity > 0) {
@@ -184,7 +175,7 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
         kept.append(line);
     }
     data.update(kTickets, createdId, {{kItems, taken}});
-    data.update(kTickets, source->value(QStringLiteral("id")).toInteger(), {{kItems, kept}, {QStringLiteral("updatedAt"), ticket_rows::now()}});
+    data.update(kTickets, source.value(QStringLiteral("id")).toInteger(), {{kItems, kept}, {QStringLiteral("updatedAt"), ticket_rows::now()}});
     return SimResponse::data(ticket_lines::withTotals(*data.find(kTickets, createdId)), 201);
 }
 

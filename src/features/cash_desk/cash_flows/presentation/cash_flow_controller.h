@@ -31,14 +31,6 @@ public:
     void close();
 
 private:
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        CashFlowState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
-
     QCoro::Task<void> create(qint64 shiftId, CashFlowType type);
     void cancelSubscription();
 

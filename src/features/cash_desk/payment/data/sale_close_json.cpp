@@ -1,7 +1,7 @@
 #include "features/cash_desk/payment/data/sale_close_json.h"
 
 #include "core/money/cents.h"
-#include "core/money/order_line_amount.h"
+#include "core/tickets/order_line_json.h"
 #include "model/catalog/payment_method.h"
 
 #include <QJsonArray>
@@ -9,25 +9,6 @@
 namespace sale_close_json {
 
 namespace {
-
-QJsonArray modifiers(const OrderItem& line)
-{
-    QJsonArray groups;
-    for (const Modifier& group : line.modifiersSelected) {
-        QJsonArray optionIds;
-        for (const ModifierOption& option : group.options)
-            optionIds.append(option.id);
-        groups.append(QJsonObject{{QStringLiteral("modifierId"), group.id}, {QStringLiteral("optionIds"), optionIds}});
-    }
-    return groups;
-}
-
-QJsonValue quantity(const OrderItem& line)
-{
-    if (order_amounts::isSoldByUnit(line))
-        return line.quantity;
-    return money::cleanDecimal(order_amounts::weighedQuantity(line));
-}
 
 QJsonArray lines(const QList<OrderItem>& items, Use use)
 {
@@ -55,11 +36,11 @@ QJsonObject line(const OrderItem& item, Use use)
     json.insert(QStringLiteral("articleId"), item.id);
     if (item.variantSelected && item.variantSelected->id != 0)
         json.insert(QStringLiteral("variantId"), item.variantSelected->id);
-    json.insert(QStringLiteral("quantity"), quantity(item));
+    json.insert(QStringLiteral("quantity"), order_line_json::quantity(item));
     json.insert(QStringLiteral("price"), money::cleanDecimal(item.price));
     json.insert(QStringLiteral("saleFor"), item.saleFor);
     if (use == Use::creation || !item.modifiersSelected.isEmpty())
-        json.insert(QStringLiteral("modifiers"), modifiers(item));
+        json.insert(QStringLiteral("modifiers"), order_line_json::modifiers(item));
     return json;
 }
 

@@ -37,9 +37,9 @@ void PaymentController::endBusy()
     emitState(next);
 }
 
-// The new rows are worked out after the pause, from the bill as it is
-// then, so that a row charged during the pause keeps its charge.
-QCoro::Task<void> PaymentController::splitPayment()
+// Busy until endBusy(), after the rows' pause; false when the controller
+// went away during the pause (nothing may touch it then).
+QCoro::Task<bool> PaymentController::pauseBusy()
 {
     QPointer<PaymentController> self(this);
     ++m_busy;
@@ -47,7 +47,15 @@ QCoro::Task<void> PaymentController::splitPayment()
     busy.isBusy = true;
     emitState(busy);
     co_await clockDelay(kRowsPause);
-    if (!self)
+    co_return !self.isNull();
+}
+
+// The new rows are worked out after the pause, from the bill as it is
+// then, so that a row charged during the pause keeps its charge.
+QCoro::Task<void> PaymentController::splitPayment()
+{
+    QCoro::Task<bool> pausing = pauseBusy();
+    if (!co_await std::move(pausing))
         co_return;
     PaymentState next = state();
     const money::Cents open = next.remainingCents() - editedUnpaidCents(next.payments);
@@ -63,13 +71,8 @@ QCoro::Task<void> PaymentController::splitPayment()
 
 QCoro::Task<void> PaymentController::removePaymentRow(std::optional<Payment> row)
 {
-    QPointer<PaymentController> self(this);
-    ++m_busy;
-    PaymentState busy = state();
-    busy.isBusy = true;
-    emitState(busy);
-    co_await clockDelay(kRowsPause);
-    if (!self)
+    QCoro::Task<bool> pausing = pauseBusy();
+    if (!co_await std::move(pausing))
         co_return;
     PaymentState next = state();
     QList<Payment>& rows = next.payments;

@@ -47,6 +47,7 @@ public:
     double maxAmountFor(const Payment& row) const;
 
 private:
+    QCoro::Task<bool> pauseBusy();
     void endBusy();
 
     CloseTicket m_closeTicket;

@@ -1,28 +1,9 @@
 #include "features/cash_desk/receipts/domain/receipt_reprint.h"
 
 #include "features/cash_desk/receipts/domain/receipt_amounts.h"
+#include "model/tickets/receipt_ticket.h"
 
 namespace receipt_reprint {
-
-Ticket ticketOf(const Receipt& receipt)
-{
-    Ticket ticket;
-    ticket.id = receipt.id;
-    ticket.folio = receipt.folio;
-    ticket.tpvId = receipt.tpvId;
-    ticket.name = receipt.name;
-    ticket.deliveryMethod = receipt.deliveryMethod;
-    ticket.paymentMethod = receipt.paymentMethod;
-    ticket.comments = receipt.comments;
-    ticket.orderType = receipt.orderType;
-    ticket.status = receipt.status;
-    ticket.employee = receipt.employee;
-    ticket.customer = receipt.customer.value_or(Customer::blank());
-    ticket.closedAt = receipt.closedAt;
-    ticket.folio3 = receipt.folio3;
-    ticket.items = receipt.items;
-    return ticket;
-}
 
 PrintRequestedEvent request(const Receipt& receipt, const AppPrefs& prefs)
 {
@@ -42,7 +23,7 @@ PrintRequestedEvent request(const Receipt& receipt, const AppPrefs& prefs)
         payments.append(payment);
     }
 
-    return PrintRequestedEvent{PrintReceiptEvent{ticketOf(receipt), bill, receipt.employee.name, prefs.tpv.name,
+    return PrintRequestedEvent{PrintReceiptEvent{ticketOfReceipt(receipt), bill, receipt.employee.name, prefs.tpv.name,
                                                  payments, prefs.restaurant, TicketType::receipt}};
 }
 

@@ -8,9 +8,6 @@
 // of the restaurant and terminal chosen for this device.
 namespace receipt_reprint {
 
-// The closed ticket as the printers read a ticket.
-Ticket ticketOf(const Receipt& receipt);
-
 PrintRequestedEvent request(const Receipt& receipt, const AppPrefs& prefs);
 
 } // namespace receipt_reprint

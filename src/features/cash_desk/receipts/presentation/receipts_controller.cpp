@@ -9,23 +9,32 @@ ReceiptsController::ReceiptsController(GetReceipts getReceipts, QObject* parent)
 {
 }
 
-QCoro::Task<void> ReceiptsController::loadFirstReceiptsPage(qint64 restaurantId)
+QCoro::Task<std::optional<QList<Receipt>>> ReceiptsController::readPage(qint64 restaurantId, int page)
 {
     QPointer<ReceiptsController> self(this);
-    change([](ReceiptsState& s) { s.status = BlocDataStatus::loading; });
-    QCoro::Task<Result<QList<Receipt>>> loading = m_getReceipts(restaurantId, QString::number(state().page));
+    QCoro::Task<Result<QList<Receipt>>> loading = m_getReceipts(restaurantId, QString::number(page));
     const Result<QList<Receipt>> receipts = co_await std::move(loading);
     if (!self)
-        co_return;
+        co_return std::nullopt;
     if (receipts.isFailure()) {
         change([&](ReceiptsState& s) {
             s.status = BlocDataStatus::failure;
             s.message = receipts.failure().message();
         });
-        co_return;
+        co_return std::nullopt;
     }
+    co_return receipts.value();
+}
+
+QCoro::Task<void> ReceiptsController::loadFirstReceiptsPage(qint64 restaurantId)
+{
+    change([](ReceiptsState& s) { s.status = BlocDataStatus::loading; });
+    QCoro::Task<std::optional<QList<Receipt>>> reading = readPage(restaurantId, state().page);
+    const std::optional<QList<Receipt>> receipts = co_await std::move(reading);
+    if (!receipts)
+        co_return;
     change([&](ReceiptsState& s) {
-        s.receiptsByDay = receipts_by_day::group(receipts.value());
+        s.receiptsByDay = receipts_by_day::group(*receipts);
         s.status = BlocDataStatus::success;
         if (!s.receiptsByDay.isEmpty())
             s.selectedReceipt = s.receiptsByDay.first().receipts.first();
@@ -40,23 +49,15 @@ QCoro::Task<void> ReceiptsController::loadNextReceiptsPage(qint64 restaurantId)
     const BlocDataStatus status = state().status;
     if (state().hasReachedEnd || status == BlocDataStatus::loadingNext || status == BlocDataStatus::loading)
         co_return;
-    QPointer<ReceiptsController> self(this);
     change([](ReceiptsState& s) { s.status = BlocDataStatus::loadingNext; });
-    QCoro::Task<Result<QList<Receipt>>> loading = m_getReceipts(restaurantId, QString::number(state().page + 1));
-    const Result<QList<Receipt>> receipts = co_await std::move(loading);
-    if (!self)
+    QCoro::Task<std::optional<QList<Receipt>>> reading = readPage(restaurantId, state().page + 1);
+    const std::optional<QList<Receipt>> receipts = co_await std::move(reading);
+    if (!receipts)
         co_return;
-    if (receipts.isFailure()) {
-        change([&](ReceiptsState& s) {
-            s.status = BlocDataStatus::failure;
-            s.message = receipts.failure().message();
-        });
-        co_return;
-    }
     change([&](ReceiptsState& s) {
-        s.receiptsByDay = receipts_by_day::merge(std::move(s.receiptsByDay), receipts.value());
+        s.receiptsByDay = receipts_by_day::merge(std::move(s.receiptsByDay), *receipts);
         s.page += 1;
-        s.hasReachedEnd = receipts.value().isEmpty();
+        s.hasReachedEnd = receipts->isEmpty();
         s.status = BlocDataStatus::success;
     });
 }

@@ -6,6 +6,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
+
 // The receipts screen's list: pages of closed tickets grouped by day, and
 // the receipt shown in detail. The registry builds one per screen.
 class ReceiptsController : public Controller<ReceiptsState> {
@@ -22,13 +24,10 @@ public:
     void selectReceipt(const Receipt& receipt);
 
 private:
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        ReceiptsState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
+    // The page's receipts; none when it could not be read (the failure is
+    // shown) or the controller went away meanwhile (nothing may touch it).
+    QCoro::Task<std::optional<QList<Receipt>>> readPage(qint64 restaurantId, int page);
+
 
     GetReceipts m_getReceipts;
 };

@@ -35,14 +35,6 @@ public:
     static std::variant<double, QString> countedAmount(const QString& text);
 
 private:
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        CloseShiftState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
-
     bool isSent() const;
     void setFieldText(const QString& field, const QString& text, const std::function<void(CloseShiftState&, double)>& set);
 

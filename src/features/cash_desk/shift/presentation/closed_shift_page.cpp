@@ -4,17 +4,12 @@
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/cash_closing_view.h"
 #include "features/cash_desk/shift/presentation/shift_controller.h"
+#include "features/cash_desk/shift/presentation/shift_page_parts.h"
 #include "ui/router/app_router.h"
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/load_state_view.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 ClosedShiftPage::ClosedShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, const Shift& shift,
                                  QWidget* parent)
@@ -22,30 +17,14 @@ ClosedShiftPage::ClosedShiftPage(ServiceRegistry& registry, ShiftScreenHooks hoo
 {
     setObjectName(QStringLiteral("closedShiftPage"));
     auto* appBar = new AppBar(QStringLiteral("Cuadre de efectivo"), this);
-    auto* print = m_print = new QToolButton(appBar);
-    print->setObjectName(QStringLiteral("closedShiftPrintButton"));
-    print->setText(QStringLiteral("Imprimir"));
-    print->setAutoRaise(true);
-    print->setMinimumSize(48, 48);
+    auto* print = m_print = shift_page_parts::barButton(appBar, QStringLiteral("closedShiftPrintButton"),
+                                                         QStringLiteral("Imprimir"));
     appBar->addAction(print);
-
-    auto* body = new QWidget();
-    auto* column = new QVBoxLayout(body);
     m_load = new LoadStateView({QStringLiteral("closedShiftProgress"), QStringLiteral("closedShiftError"),
                                 QStringLiteral("closedShiftRetryButton")},
-                               body);
-    m_closing = new CashClosingView(body);
-    column->addWidget(m_load);
-    column->addWidget(m_closing);
-    column->addStretch();
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(appBar);
-    layout->addWidget(scroll, 1);
+                               this);
+    m_closing = new CashClosingView(this);
+    shift_page_parts::layOut(this, appBar, {m_load, m_closing});
 
     connect(print, &QToolButton::clicked, this, &ClosedShiftPage::printReport);
     connect(m_load, &LoadStateView::retryRequested, this, [this] { QCoro::Task<void> loading = m_controller->loadClosedShift(m_shiftId); });
@@ -71,11 +50,7 @@ void ClosedShiftPage::render()
     m_closing->setVisible(!loading && !s.loadFailed());
     // An empty report is no report: printing waits for the shift itself.
     m_print->setVisible(isLoaded());
-    m_closing->present({.isClosed = true,
-                        .shift = s.shift,
-                        .deposits = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit),
-                        .outflows = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow),
-                        .employee = m_hooks.employee()});
+    m_closing->present(shift_page_parts::closing(s, true, m_hooks.employee()));
 }
 
 bool ClosedShiftPage::isLoaded() const
@@ -90,13 +65,7 @@ void ClosedShiftPage::printReport()
         return;
     const ShiftState& s = m_controller->state();
     const AppPrefs prefs = m_hooks.prefs();
-    m_hooks.printing->add(PrintRequestedEvent{PrintShiftReportEvent{
-        .restaurant = prefs.restaurant,
-        .shift = s.shift,
-        .employeeName = s.shift.employee.name,
-        .tpvName = prefs.tpv.name,
-        .deposits = money::fromCents(CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit)),
-        .outflows = money::fromCents(CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow)),
-        .printType = PrintDataType::closeShift,
-        .closed = true}});
+    m_hooks.printing->add(PrintRequestedEvent{shift_page_parts::report(
+        prefs, s.shift, s.shift.employee.name, CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit),
+        CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow), true)});
 }

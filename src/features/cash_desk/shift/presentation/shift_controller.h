@@ -39,14 +39,6 @@ public:
     static std::optional<double> openingAmount(const QString& text);
 
 private:
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        ShiftState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
-
     void cancelSubscription();
 
     GetShift m_getShift;

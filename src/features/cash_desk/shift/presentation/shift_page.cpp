@@ -9,6 +9,7 @@
 #include "features/cash_desk/shift/presentation/closed_shifts_list.h"
 #include "features/cash_desk/shift/presentation/open_shift_form.h"
 #include "features/cash_desk/shift/presentation/shift_controller.h"
+#include "features/cash_desk/shift/presentation/shift_page_parts.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
@@ -16,28 +17,8 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/load_state_view.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPointer>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QScrollArea>
 #include <QToolButton>
-#include <QVBoxLayout>
-
-namespace {
-
-QToolButton* barButton(QWidget* parent, const QString& objectName, const QString& text)
-{
-    auto* button = new QToolButton(parent);
-    button->setObjectName(objectName);
-    button->setText(text);
-    button->setAutoRaise(true);
-    button->setMinimumSize(48, 48);
-    return button;
-}
-
-} // namespace
 
 ShiftPage::ShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget* parent)
     : QWidget(parent)
@@ -48,30 +29,17 @@ ShiftPage::ShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget*
 {
     setObjectName(QStringLiteral("shiftPage"));
     auto* appBar = new AppBar(QStringLiteral("Turno"), this);
-    auto* history = barButton(appBar, QStringLiteral("shiftHistoryButton"), QStringLiteral("Historial"));
-    m_print = barButton(appBar, QStringLiteral("shiftPrintButton"), QStringLiteral("Imprimir"));
+    auto* history = shift_page_parts::barButton(appBar, QStringLiteral("shiftHistoryButton"), QStringLiteral("Historial"));
+    m_print = shift_page_parts::barButton(appBar, QStringLiteral("shiftPrintButton"), QStringLiteral("Imprimir"));
     appBar->addAction(history);
     appBar->addAction(m_print);
 
-    auto* body = new QWidget();
-    auto* column = new QVBoxLayout(body);
     m_load = new LoadStateView({QStringLiteral("shiftProgress"), QStringLiteral("shiftLoadError"),
                                 QStringLiteral("shiftRetryButton")},
-                               body);
-    m_form = new OpenShiftForm(body);
-    m_closing = new CashClosingView(body);
-    column->addWidget(m_load);
-    column->addWidget(m_form);
-    column->addWidget(m_closing);
-    column->addStretch();
-    auto* scroll = new QScrollArea(this);
-    scroll->setWidgetResizable(true);
-    scroll->setWidget(body);
-
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(appBar);
-    layout->addWidget(scroll, 1);
+                               this);
+    m_form = new OpenShiftForm(this);
+    m_closing = new CashClosingView(this);
+    shift_page_parts::layOut(this, appBar, {m_load, m_form, m_closing});
 
     connect(history, &QToolButton::clicked, this, [this] {
         askPermission(this, m_hooks.employee(), RolePermission::viewCashClosing, [self = QPointer(this)] {
@@ -138,11 +106,7 @@ void ShiftPage::render()
     m_form->setVisible(!loading && !failed && s.shift.isEmpty());
     m_closing->setVisible(!loading && !failed && !s.shift.isEmpty());
     m_form->render(s);
-    m_closing->present({.isClosed = false,
-                        .shift = s.shift,
-                        .deposits = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit),
-                        .outflows = CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow),
-                        .employee = m_hooks.employee()});
+    m_closing->present(shift_page_parts::closing(s, false, m_hooks.employee()));
 
     const std::optional<SendFormStatus> previous = m_lastOpenStatus;
     m_lastOpenStatus = s.openStatus;
@@ -197,15 +161,9 @@ void ShiftPage::printReport()
     if (s.shift.isEmpty() && s.requestedShiftId != 0)
         return;
     const AppPrefs prefs = m_hooks.prefs();
-    m_printing->add(PrintRequestedEvent{PrintShiftReportEvent{
-        .restaurant = prefs.restaurant,
-        .shift = s.shift,
-        .employeeName = m_hooks.employee().name,
-        .tpvName = prefs.tpv.name,
-        .deposits = money::fromCents(CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit)),
-        .outflows = money::fromCents(CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow)),
-        .printType = PrintDataType::currentShift,
-        .closed = false}});
+    m_printing->add(PrintRequestedEvent{shift_page_parts::report(
+        prefs, s.shift, m_hooks.employee().name, CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::deposit),
+        CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow), false)});
 }
 
 void ShiftPage::startClose()
@@ -222,14 +180,8 @@ void ShiftPage::startClose()
             [this, deposits, outflows](const Shift& closedShift, bool printReport, const QString& notice) {
                 const AppPrefs prefs = m_hooks.prefs();
                 if (printReport && !closedShift.isEmpty()) {
-                    m_printing->add(PrintRequestedEvent{PrintShiftReportEvent{.restaurant = prefs.restaurant,
-                                                                              .shift = closedShift,
-                                                                              .employeeName = m_hooks.employee().name,
-                                                                              .tpvName = prefs.tpv.name,
-                                                                              .deposits = money::fromCents(deposits),
-                                                                              .outflows = money::fromCents(outflows),
-                                                                              .printType = PrintDataType::closeShift,
-                                                                              .closed = true}});
+                    m_printing->add(PrintRequestedEvent{shift_page_parts::report(
+                        prefs, closedShift, m_hooks.employee().name, deposits, outflows, true)});
                 }
                 if (!notice.isEmpty())
                     showSnackBar(this, buildInfoSnackBar(this, notice));

@@ -31,7 +31,7 @@ KitchenDevicesController::KitchenDevicesController(GetKitchenDevices getKitchenD
 QCoro::Task<void> KitchenDevicesController::loadKitchenDevices(qint64 tpvId)
 {
     QPointer<KitchenDevicesController> self(this);
-    update([](auto& s) {
+    change([](auto& s) {
         s.status = BlocDataStatus::loading;
         s.deleteStatus = BlocDataStatus::initial;
     });
@@ -39,7 +39,7 @@ QCoro::Task<void> KitchenDevicesController::loadKitchenDevices(qint64 tpvId)
     const Result<QList<KitchenDevice>> devices = co_await std::move(loading);
     if (!self)
         co_return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         if (devices.isFailure()) {
             s.status = BlocDataStatus::failure;
             s.message = devices.failure().message();
@@ -53,12 +53,12 @@ QCoro::Task<void> KitchenDevicesController::loadKitchenDevices(qint64 tpvId)
 QCoro::Task<void> KitchenDevicesController::deleteKitchenDevice(qint64 id)
 {
     QPointer<KitchenDevicesController> self(this);
-    update([](auto& s) { s.deleteStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.deleteStatus = BlocDataStatus::loading; });
     QCoro::Task<Result<Unit>> deleting = m_deleteKitchenDevice(id);
     const Result<Unit> deleted = co_await std::move(deleting);
     if (!self)
         co_return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.deleteStatus = deleted.isValue() ? BlocDataStatus::success : BlocDataStatus::failure;
         if (deleted.isFailure())
             s.message = deleted.failure().message();
@@ -76,11 +76,11 @@ KitchenDeviceDraft KitchenDevicesController::draft(qint64 tpvId) const
 QCoro::Task<void> KitchenDevicesController::save(QCoro::Task<Result<KitchenDevice>> saving)
 {
     QPointer<KitchenDevicesController> self(this);
-    update([](auto& s) { s.formStatus = SendFormStatus::submitting; });
+    change([](auto& s) { s.formStatus = SendFormStatus::submitting; });
     const Result<KitchenDevice> saved = co_await std::move(saving);
     if (!self)
         co_return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.formStatus = saved.isValue() ? SendFormStatus::success : SendFormStatus::failure;
         if (saved.isFailure())
             s.message = saved.failure().message();
@@ -109,12 +109,12 @@ QCoro::Task<void> KitchenDevicesController::testKitchenDevice(QString address, Q
     Q_UNUSED(groups);
     Q_UNUSED(tpvId);
     QPointer<KitchenDevicesController> self(this);
-    update([](auto& s) { s.testStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.testStatus = BlocDataStatus::loading; });
     QCoro::Task<Result<Unit>> sending = m_sendToKitchenDevice(address, buildKitchenTestMessage(Clock::current().now()));
     const Result<Unit> sent = co_await std::move(sending);
     if (!self)
         co_return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.testStatus = sent.isValue() ? BlocDataStatus::success : BlocDataStatus::failure;
         if (sent.isFailure())
             s.message = kTestFailedText;
@@ -123,7 +123,7 @@ QCoro::Task<void> KitchenDevicesController::testKitchenDevice(QString address, Q
 
 void KitchenDevicesController::setName(const QString& text)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.nameInput = nameInputOf(text);
         s.isValid = allInputsValid(s.nameInput, s.ipInput);
         s.formStatus = SendFormStatus::invalid;
@@ -132,7 +132,7 @@ void KitchenDevicesController::setName(const QString& text)
 
 void KitchenDevicesController::setIpAddress(const QString& text)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.ipInput = IpAddressInput(text, false);
         s.isValid = allInputsValid(s.nameInput, s.ipInput);
         s.formStatus = SendFormStatus::invalid;
@@ -141,7 +141,7 @@ void KitchenDevicesController::setIpAddress(const QString& text)
 
 void KitchenDevicesController::togglePrintingGroup(const PrintingGroup& group)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         QList<PrintingGroup> groups = s.selectedGroups;
         const qsizetype removed = groups.removeIf([&](const PrintingGroup& g) { return g.id == group.id; });
         if (removed == 0)
@@ -153,19 +153,19 @@ void KitchenDevicesController::togglePrintingGroup(const PrintingGroup& group)
 
 void KitchenDevicesController::submitForm()
 {
-    update([](auto& s) {
+    change([](auto& s) {
         s.nameInput = nameInputOf(s.nameInput.value());
         s.ipInput = IpAddressInput(s.ipInput.value(), false);
         s.isValid = allInputsValid(s.nameInput, s.ipInput);
         s.formStatus = SendFormStatus::validating;
     });
     if (state().isValid)
-        update([](auto& s) { s.formStatus = SendFormStatus::validate; });
+        change([](auto& s) { s.formStatus = SendFormStatus::validate; });
 }
 
 void KitchenDevicesController::editDevice(const KitchenDevice& device)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.nameInput = nameInputOf(device.name);
         s.ipInput = IpAddressInput(device.idDevice, false);
         s.selectedGroups = device.printingGroups;

@@ -35,14 +35,6 @@ public:
     void editDevice(const KitchenDevice& device);
 
 private:
-    template <typename Change>
-    void update(Change&& change)
-    {
-        KitchenDevicesState next = state();
-        change(next);
-        emitState(std::move(next));
-    }
-
     KitchenDeviceDraft draft(qint64 tpvId) const;
     QCoro::Task<void> save(QCoro::Task<Result<KitchenDevice>> saving);
 

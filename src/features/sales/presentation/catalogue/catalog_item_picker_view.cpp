@@ -1,6 +1,7 @@
 #include "features/sales/presentation/catalogue/catalog_item_picker_view.h"
 
 #include "features/sales/presentation/catalogue/catalog_search_controller.h"
+#include "features/sales/presentation/catalogue/catalog_search_field.h"
 #include "features/sales/presentation/catalogue/catalogue_icon.h"
 #include "features/sales/presentation/catalogue/picker_entry_model.h"
 #include "features/sales/presentation/catalogue/picker_row_delegate.h"
@@ -135,16 +136,8 @@ void CatalogItemPickerView::rebuildSearchField()
     if (!m_searchShown)
         return;
     // A new field each opening: it starts empty, whatever the last query was.
-    LabeledTextFieldOptions options;
-    options.objectName = QStringLiteral("pickerSearchField");
-    options.hint = QStringLiteral("Buscar");
-    options.autofocus = true;
-    QPointer<CatalogSearchController> search = m_search;
-    options.onChanged = [search](const QString& text) {
-        if (search)
-            search->search(text);
-    };
-    m_searchField = new LabeledTextField(options, this);
+    m_searchField =
+        catalogSearchField(QStringLiteral("pickerSearchField"), m_search, &CatalogSearchController::search, this);
     m_searchHeader->insertWidget(0, m_searchField, 1);
 }
 

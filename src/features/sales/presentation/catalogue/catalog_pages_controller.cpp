@@ -20,8 +20,8 @@ QCoro::Task<void> CatalogPagesController::readPages()
     const Result<QList<CatalogPage>> result = co_await m_getCatalogPages();
     if (!self)
         co_return;
-    result.fold([&](const Failure& failure) { update([&](auto& s) { s.message = failure.message(); }); },
-                [&](const QList<CatalogPage>& pages) { update([&](auto& s) { s.pages = pages; }); });
+    result.fold([&](const Failure& failure) { change([&](auto& s) { s.message = failure.message(); }); },
+                [&](const QList<CatalogPage>& pages) { change([&](auto& s) { s.pages = pages; }); });
 }
 
 QCoro::Task<void> CatalogPagesController::storeAndReadBack(QList<CatalogPage> pages)
@@ -31,7 +31,7 @@ QCoro::Task<void> CatalogPagesController::storeAndReadBack(QList<CatalogPage> pa
     if (!self)
         co_return;
     if (saved.isFailure())
-        update([&](auto& s) { s.message = saved.failure().message(); });
+        change([&](auto& s) { s.message = saved.failure().message(); });
     // Read back in every case: the state shows what the store still holds.
     co_await readPages();
 }
@@ -95,27 +95,27 @@ QCoro::Task<void> CatalogPagesController::clearCell(CatalogPageCell cell, Catalo
 
 void CatalogPagesController::preparePageNameInput(const CatalogPage& page)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.pageNameInput = page.name.isEmpty() ? SimpleTextInput() : SimpleTextInput(page.name, false, 1);
     });
 }
 
 void CatalogPagesController::setPageNameInput(const QString& text)
 {
-    update([&](auto& s) { s.pageNameInput = SimpleTextInput(text, false, 1); });
+    change([&](auto& s) { s.pageNameInput = SimpleTextInput(text, false, 1); });
 }
 
 void CatalogPagesController::startEditing()
 {
-    update([](auto& s) { s.editMode = true; });
+    change([](auto& s) { s.editMode = true; });
 }
 
 void CatalogPagesController::finishEditing()
 {
-    update([](auto& s) { s.editMode = false; });
+    change([](auto& s) { s.editMode = false; });
 }
 
 void CatalogPagesController::selectCategory(const Category& category)
 {
-    update([&](auto& s) { s.selectedCategory = category; });
+    change([&](auto& s) { s.selectedCategory = category; });
 }

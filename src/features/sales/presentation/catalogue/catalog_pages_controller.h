@@ -49,13 +49,6 @@ private:
     QCoro::Task<void> storeAndReadBack(QList<CatalogPage> pages);
     QCoro::Task<void> readPages();
 
-    template <typename Change>
-    void update(Change&& change)
-    {
-        CatalogPagesState next = state();
-        change(next);
-        emitState(std::move(next));
-    }
 
     GetCatalogPages m_getCatalogPages;
     SaveCatalogPages m_saveCatalogPages;

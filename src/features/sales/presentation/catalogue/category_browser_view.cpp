@@ -2,6 +2,7 @@
 
 #include "features/sales/presentation/catalogue/catalog_pages_controller.h"
 #include "features/sales/presentation/catalogue/catalog_search_controller.h"
+#include "features/sales/presentation/catalogue/catalog_search_field.h"
 #include "features/sales/presentation/catalogue/catalogue_icon.h"
 #include "features/sales/presentation/catalogue/products_grid_view.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
@@ -76,16 +77,8 @@ void CategoryBrowserView::rebuildHeaderMiddle()
     delete m_middle;
     m_searchShown = m_search->state().searchOpen;
     if (m_searchShown) {
-        LabeledTextFieldOptions options;
-        options.objectName = QStringLiteral("categorySearchField");
-        options.hint = QStringLiteral("Buscar");
-        options.autofocus = true;
-        QPointer<CatalogSearchController> search = m_search;
-        options.onChanged = [search](const QString& text) {
-            if (search)
-                search->searchArticles(text);
-        };
-        m_middle = new LabeledTextField(options, this);
+        m_middle = catalogSearchField(QStringLiteral("categorySearchField"), m_search,
+                                      &CatalogSearchController::searchArticles, this);
     } else {
         auto* crumb = new QLabel(m_title + QStringLiteral(" > ") + m_category.name, this);
         crumb->setObjectName(QStringLiteral("categoryBreadcrumb"));

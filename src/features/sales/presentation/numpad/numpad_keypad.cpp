@@ -1,5 +1,7 @@
 #include "features/sales/presentation/numpad/numpad_keypad.h"
 
+#include "ui/widgets/pad_key.h"
+
 #include <QGridLayout>
 #include <QPushButton>
 
@@ -11,19 +13,6 @@ using Rows = std::array<std::array<const char*, 3>, 4>;
 
 constexpr Rows kPriceKeys{{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {"0", "ACEPTAR", nullptr}}};
 constexpr Rows kWeightKeys{{{"1", "2", "3"}, {"4", "5", "6"}, {"7", "8", "9"}, {".", "0", "ACEPTAR"}}};
-
-QPushButton* makeKey(const QString& label, QWidget* parent)
-{
-    auto* key = new QPushButton(label, parent);
-    key->setFlat(true);
-    key->setFocusPolicy(Qt::NoFocus); // the pad keeps the keyboard
-    key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    key->setMinimumSize(48, 40);
-    QFont font = key->font();
-    font.setPointSizeF(font.pointSizeF() * 1.6);
-    key->setFont(font);
-    return key;
-}
 
 } // namespace
 
@@ -40,7 +29,8 @@ NumpadKeypad::NumpadKeypad(NumpadType type, QWidget* parent) : QWidget(parent)
             if (!text)
                 continue;
             const QString label = QString::fromLatin1(text);
-            QPushButton* key = makeKey(label, this);
+            QPushButton* key = padKey(QSize(48, 40), 1.6, this);
+            key->setText(label);
             QString style = QStringLiteral("QPushButton { border: 1px solid #BDBDBD; border-radius: 0; %1 }");
             if (label == kAcceptLabel) {
                 key->setObjectName(QStringLiteral("numpadAccept"));

@@ -42,14 +42,14 @@ void CurrentOrderController::addItem(const OrderItem& line)
     // a line added now would be neither sent nor kept once the request ends.
     if (m_writing)
         return;
-    update([](auto& s) { s.addStatus = AddProductStatus::adding; });
+    change([](auto& s) { s.addStatus = AddProductStatus::adding; });
     const std::optional<QList<OrderItem>> items = order_lines::withAdded(state().items, line, kMaxQuantity);
     if (!items) {
-        update([](auto& s) { s.addStatus = AddProductStatus::added; });
+        change([](auto& s) { s.addStatus = AddProductStatus::added; });
         Q_EMIT quantityLimitReached();
         return;
     }
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.items = *items;
         s.addStatus = AddProductStatus::added;
     });
@@ -68,7 +68,7 @@ void CurrentOrderController::incrementItem(const OrderItem& line)
         Q_EMIT quantityLimitReached();
         return;
     }
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.items[index] = line.withQuantity(s.items.at(index).quantity + 1);
         s.saveStatus = SendFormStatus::invalid;
     });
@@ -88,7 +88,7 @@ void CurrentOrderController::decrementItem(const OrderItem& line)
         clearOrder();
         return;
     }
-    update([&](auto& s) {
+    change([&](auto& s) {
         if (lastUnit)
             s.items.removeAt(index);
         else
@@ -101,7 +101,7 @@ void CurrentOrderController::removeItem(const OrderItem& line)
 {
     if (m_writing)
         return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.items.removeOne(line);
         s.saveStatus = SendFormStatus::invalid;
     });
@@ -113,14 +113,14 @@ void CurrentOrderController::replaceItem(const OrderItem& line, qsizetype index)
         return;
     if (index < 0 || index >= state().items.size())
         return;
-    update([&](auto& s) { s.items[index] = line; });
+    change([&](auto& s) { s.items[index] = line; });
 }
 
 void CurrentOrderController::setOrderType(const QString& deliveryMethodName)
 {
     if (m_writing)
         return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.orderTypeInput = orderTypeInput(deliveryMethodName);
         s.saveStatus = SendFormStatus::invalid;
     });
@@ -130,7 +130,7 @@ void CurrentOrderController::setCustomer(const Customer& customer)
 {
     if (m_writing)
         return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.customer = customer;
         s.saveStatus = SendFormStatus::invalid;
     });
@@ -143,7 +143,7 @@ void CurrentOrderController::clearOrder()
     // A ticket still waiting to be loaded would land in the new order.
     m_loadDelay.stop();
     m_ticketToLoad.reset();
-    update([](auto& s) {
+    change([](auto& s) {
         s.items.clear();
         s.ticket = Ticket::blank();
         s.nameInput = SimpleTextInput();
@@ -162,7 +162,7 @@ void CurrentOrderController::setDefaultTicketName()
     if (m_writing)
         return;
     const QString now = formatDate(Clock::current().now().toLocalTime(), UiDateFormats::hourFormat);
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.nameInput = detailInput(QStringLiteral("Ticket - ") + now);
         s.saveStatus = SendFormStatus::invalid;
     });
@@ -172,7 +172,7 @@ void CurrentOrderController::setTicketName(const QString& text)
 {
     if (m_writing)
         return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.nameInput = detailInput(text);
         s.isFormValid = s.nameInput.isValid();
         s.detailsEdited = false;
@@ -185,7 +185,7 @@ void CurrentOrderController::setTicketComments(const QString& text)
 {
     if (m_writing)
         return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.commentsInput = detailInput(text);
         s.isFormValid = s.nameInput.isValid();
         s.detailsEdited = false;
@@ -198,7 +198,7 @@ void CurrentOrderController::validateTicketForm()
 {
     if (m_writing)
         return;
-    update([](auto& s) {
+    change([](auto& s) {
         s.nameInput = detailInput(s.nameInput.value());
         s.commentsInput = detailInput(s.commentsInput.value());
         s.isFormValid = s.nameInput.isValid();
@@ -206,14 +206,14 @@ void CurrentOrderController::validateTicketForm()
         s.saveStatus = SendFormStatus::validating;
     });
     if (state().isFormValid)
-        update([](auto& s) { s.saveStatus = SendFormStatus::validate; });
+        change([](auto& s) { s.saveStatus = SendFormStatus::validate; });
 }
 
 void CurrentOrderController::applyTicketDetails()
 {
     if (m_writing)
         return;
-    update([](auto& s) {
+    change([](auto& s) {
         // A new order keeps the blank ticket: a named blank ticket would pass
         // for a loaded one, and the next save would update ticket 0. Its
         // name and comment travel in the inputs anyway.
@@ -243,13 +243,13 @@ void CurrentOrderController::saved(const Result<Ticket>& result, std::optional<T
 {
     result.fold(
         [&](const Failure& failure) {
-            update([&](auto& s) {
+            change([&](auto& s) {
                 s.saveStatus = SendFormStatus::failure;
                 s.message = failure.message();
             });
         },
         [&](const Ticket& ticket) {
-            update([&](auto& s) {
+            change([&](auto& s) {
                 s.saveStatus = SendFormStatus::success;
                 s.savedTicket = ticket;
                 if (updatedAfter)
@@ -264,7 +264,7 @@ QCoro::Task<void> CurrentOrderController::saveNewTicket(qint64 restaurantId, qin
         co_return;
     m_writing = true;
     QPointer<CurrentOrderController> self(this);
-    update([](auto& s) { s.saveStatus = SendFormStatus::submitting; });
+    change([](auto& s) { s.saveStatus = SendFormStatus::submitting; });
     auto create = m_createTicket(draft(restaurantId, employeeId, state().items));
     const Result<Ticket> result = co_await std::move(create);
     if (!self)
@@ -280,11 +280,11 @@ QCoro::Task<void> CurrentOrderController::saveTicketChanges(qint64 restaurantId,
         co_return;
     m_writing = true;
     QPointer<CurrentOrderController> self(this);
-    update([](auto& s) { s.saveStatus = SendFormStatus::submitting; });
+    change([](auto& s) { s.saveStatus = SendFormStatus::submitting; });
     QList<OrderItem> unsent = state().items;
     unsent.removeIf([](const OrderItem& line) { return line.isReadOnly; });
-    auto change = m_updateTicket(draft(restaurantId, employeeId, std::move(unsent)), state().ticket.id);
-    const Result<Ticket> result = co_await std::move(change);
+    auto saving = m_updateTicket(draft(restaurantId, employeeId, std::move(unsent)), state().ticket.id);
+    const Result<Ticket> result = co_await std::move(saving);
     if (!self)
         co_return;
     m_writing = false;
@@ -296,7 +296,7 @@ void CurrentOrderController::loadTicket(const Ticket& ticket)
     if (m_writing)
         return;
     m_ticketToLoad = ticket;
-    update([](auto& s) { s.loadingTicket = true; });
+    change([](auto& s) { s.loadingTicket = true; });
     m_loadDelay.start();
 }
 
@@ -305,7 +305,7 @@ void CurrentOrderController::takeLoadedTicket()
     if (!m_ticketToLoad)
         return;
     const Ticket ticket = *std::exchange(m_ticketToLoad, std::nullopt);
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.ticket = ticket;
         s.items.clear();
         for (const TicketItem& item : ticket.items)
@@ -322,19 +322,19 @@ void CurrentOrderController::takeLoadedTicket()
 QCoro::Task<void> CurrentOrderController::deleteSentItem(qint64 itemId)
 {
     QPointer<CurrentOrderController> self(this);
-    update([](auto& s) { s.deleteItemStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.deleteItemStatus = BlocDataStatus::loading; });
     auto remove = m_deleteTicketItem(itemId);
     const Result<Unit> result = co_await std::move(remove);
     if (!self)
         co_return;
     if (result.isFailure()) {
-        update([&](auto& s) {
+        change([&](auto& s) {
             s.deleteItemStatus = BlocDataStatus::failure;
             s.message = result.failure().message();
         });
         co_return;
     }
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.items = order_lines::withoutSentLine(s.items, itemId);
         s.deleteItemStatus = BlocDataStatus::success;
     });
@@ -346,18 +346,18 @@ QCoro::Task<void> CurrentOrderController::cancelTicket()
         co_return;
     m_writing = true;
     QPointer<CurrentOrderController> self(this);
-    update([](auto& s) { s.cancelStatus = SendFormStatus::submitting; });
+    change([](auto& s) { s.cancelStatus = SendFormStatus::submitting; });
     auto cancel = m_cancelTicket(state().ticket.id);
     const Result<Unit> result = co_await std::move(cancel);
     if (!self)
         co_return;
     m_writing = false;
     if (result.isFailure()) {
-        update([&](auto& s) {
+        change([&](auto& s) {
             s.cancelStatus = SendFormStatus::failure;
             s.message = result.failure().message();
         });
         co_return;
     }
-    update([](auto& s) { s.cancelStatus = SendFormStatus::success; });
+    change([](auto& s) { s.cancelStatus = SendFormStatus::success; });
 }

@@ -60,14 +60,6 @@ Q_SIGNALS:
     void quantityLimitReached();
 
 private:
-    template <typename Change>
-    void update(Change&& change)
-    {
-        CurrentOrderState next = state();
-        change(next);
-        emitState(std::move(next));
-    }
-
     TicketDraft draft(qint64 restaurantId, qint64 employeeId, QList<OrderItem> lines) const;
     void takeLoadedTicket();
     // Emits the outcome of a save.

@@ -10,12 +10,12 @@ ProductDetailController::ProductDetailController(QObject* parent) : Controller<P
 {
     m_initialising.setInterval(kInitialisingTime);
     connect(&m_initialising, &ClockTimer::timeout, this,
-            [this] { update([](auto& s) { s.initialising = false; }); });
+            [this] { change([](auto& s) { s.initialising = false; }); });
 }
 
 void ProductDetailController::init(const OrderItem& line)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         if (line.variantSelected && !line.variantSelected->isEmpty()) {
             s.variant = *line.variantSelected;
             s.price = line.variantSelected->price.value_or(0);
@@ -45,7 +45,7 @@ void ProductDetailController::selectVariant(const Variant& variant)
 {
     if (!variant.price)
         return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.variant = variant;
         s.price = *variant.price;
         s.status = SendFormStatus::invalid;
@@ -54,7 +54,7 @@ void ProductDetailController::selectVariant(const Variant& variant)
 
 void ProductDetailController::toggleOption(const Modifier& group, const ModifierOption& option)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         QList<Modifier> groups = s.modifiersSelected;
         const auto chosen = std::find_if(groups.begin(), groups.end(),
                                          [&](const Modifier& g) { return g.id == group.id; });
@@ -76,7 +76,7 @@ void ProductDetailController::toggleOption(const Modifier& group, const Modifier
 
 void ProductDetailController::setItemPrice(double price)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.item = s.item.withPrice(price).withBasePrice(price).withQuantityToDispatch(s.weight);
         s.price = price;
         s.status = SendFormStatus::invalid;
@@ -86,7 +86,7 @@ void ProductDetailController::setItemPrice(double price)
 void ProductDetailController::setWeight(double weight)
 {
     // The weight is what a weighed line charges for and sends.
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.weight = weight;
         s.item = s.item.withWeight(weight).withQuantityToDispatch(weight);
         s.status = SendFormStatus::invalid;
@@ -97,7 +97,7 @@ void ProductDetailController::setQuantity(qint64 quantity)
 {
     if (!entry_limits::isQuantity(quantity))
         return;
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.quantity = quantity;
         s.status = SendFormStatus::invalid;
     });
@@ -105,7 +105,7 @@ void ProductDetailController::setQuantity(qint64 quantity)
 
 void ProductDetailController::setComments(const QString& comments)
 {
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.comments = comments;
         s.status = SendFormStatus::invalid;
     });
@@ -134,9 +134,9 @@ qint64 ProductDetailController::totalCents() const
 
 void ProductDetailController::confirm()
 {
-    update([](auto& s) { s.status = SendFormStatus::validating; });
+    change([](auto& s) { s.status = SendFormStatus::validating; });
     const OrderItem line = finishedLine();
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.item = line;
         s.status = SendFormStatus::success;
     });

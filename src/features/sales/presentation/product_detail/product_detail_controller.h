@@ -36,13 +36,5 @@ public:
     qint64 totalCents() const;
 
 private:
-    template <typename Change>
-    void update(Change&& change)
-    {
-        ProductDetailState next = state();
-        change(next);
-        emitState(std::move(next));
-    }
-
     ClockTimer m_initialising;
 };

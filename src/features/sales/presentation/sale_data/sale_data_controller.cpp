@@ -29,12 +29,12 @@ QCoro::Task<void> SaleDataController::loadCategories()
 {
     QPointer<SaleDataController> self(this);
     const auto failed = [&](const Failure& failure) {
-        update([&](auto& s) {
+        change([&](auto& s) {
             s.categoriesStatus = BlocDataStatus::failure;
             s.message = failure.message();
         });
     };
-    update([](auto& s) { s.categoriesStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.categoriesStatus = BlocDataStatus::loading; });
     const Result<QList<Category>> categories = co_await m_getCategories();
     if (!self)
         co_return;
@@ -49,7 +49,7 @@ QCoro::Task<void> SaleDataController::loadCategories()
         failed(methods.failure());
         co_return;
     }
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.categories = QList<Category>{SaleDataState::allCategories()} + categories.value();
         s.deliveryMethods = methods.value();
         s.categoriesStatus = BlocDataStatus::success;
@@ -67,7 +67,7 @@ void SaleDataController::foldNames(const QList<Article>& articles)
 void SaleDataController::articlesLoaded(const Result<QList<Article>>& result, bool whole)
 {
     if (result.isFailure()) {
-        update([&](auto& s) {
+        change([&](auto& s) {
             s.articlesStatus = BlocDataStatus::failure;
             s.message = result.failure().message();
         });
@@ -76,7 +76,7 @@ void SaleDataController::articlesLoaded(const Result<QList<Article>>& result, bo
     QList<Article> articles = result.value();
     sortByName(articles);
     foldNames(articles);
-    update([&](auto& s) {
+    change([&](auto& s) {
         s.articles = articles;
         s.allArticles = articles;
         if (whole)
@@ -88,7 +88,7 @@ void SaleDataController::articlesLoaded(const Result<QList<Article>>& result, bo
 QCoro::Task<void> SaleDataController::loadArticles()
 {
     QPointer<SaleDataController> self(this);
-    update([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
     const Result<QList<Article>> result = co_await m_getArticles();
     if (self)
         articlesLoaded(result, true);
@@ -97,7 +97,7 @@ QCoro::Task<void> SaleDataController::loadArticles()
 QCoro::Task<void> SaleDataController::loadArticlesByCategory(qint64 categoryId)
 {
     QPointer<SaleDataController> self(this);
-    update([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
     const Result<QList<Article>> result = co_await m_getArticlesByCategory(categoryId);
     if (self)
         articlesLoaded(result, categoryId == 0);
@@ -106,7 +106,7 @@ QCoro::Task<void> SaleDataController::loadArticlesByCategory(qint64 categoryId)
 void SaleDataController::searchArticles(const QString& text)
 {
     const QString wanted = SearchText::folded(text);
-    update([&](auto& s) {
+    change([&](auto& s) {
         // Names folded when the list was loaded; a list put in place some
         // other way is folded here.
         if (m_foldedNames.size() != s.allArticles.size())
@@ -121,7 +121,7 @@ void SaleDataController::searchArticles(const QString& text)
 
 void SaleDataController::toggleSearch()
 {
-    update([](auto& s) {
+    change([](auto& s) {
         s.searchOpen = !s.searchOpen;
         s.articles = s.allArticles;
     });
@@ -129,25 +129,25 @@ void SaleDataController::toggleSearch()
 
 void SaleDataController::toggleTileStyle()
 {
-    update([](auto& s) { s.tileStyle = !s.tileStyle; });
+    change([](auto& s) { s.tileStyle = !s.tileStyle; });
 }
 
 QCoro::Task<void> SaleDataController::loadOpenTickets(qint64 restaurantId)
 {
     QPointer<SaleDataController> self(this);
-    update([](auto& s) { s.openTicketsStatus = BlocDataStatus::loading; });
+    change([](auto& s) { s.openTicketsStatus = BlocDataStatus::loading; });
     const Result<QList<Ticket>> result = co_await m_getOpenTickets(restaurantId);
     if (!self)
         co_return;
     result.fold(
         [&](const Failure& failure) {
-            update([&](auto& s) {
+            change([&](auto& s) {
                 s.openTicketsStatus = BlocDataStatus::failure;
                 s.message = failure.message();
             });
         },
         [&](const QList<Ticket>& tickets) {
-            update([&](auto& s) {
+            change([&](auto& s) {
                 s.openTickets = tickets;
                 s.openTicketsStatus = BlocDataStatus::success;
             });

@@ -38,14 +38,6 @@ public:
     static void sortByName(QList<Article>& articles);
 
 private:
-    template <typename Change>
-    void update(Change&& change)
-    {
-        SaleDataState next = state();
-        change(next);
-        emitState(std::move(next));
-    }
-
     // Publishes a loaded article list, or the failure; a whole list is
     // also the catalogue.
     void articlesLoaded(const Result<QList<Article>>& result, bool whole);

@@ -1,5 +1,7 @@
 #include "features/session/pin/presentation/pin_keypad.h"
 
+#include "ui/widgets/pad_key.h"
+
 #include <QGridLayout>
 #include <QIcon>
 #include <QPushButton>
@@ -14,19 +16,6 @@ constexpr const char* kKeys[4][3] = {
     {"", "0", "<"},
 };
 
-QPushButton* makeKey(QWidget* parent)
-{
-    auto* key = new QPushButton(parent);
-    key->setFlat(true);
-    key->setFocusPolicy(Qt::NoFocus); // the view keeps the keyboard
-    key->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-    key->setMinimumSize(56, 48);
-    QFont font = key->font();
-    font.setPointSizeF(font.pointSizeF() * 1.8);
-    key->setFont(font);
-    return key;
-}
-
 } // namespace
 
 PinKeypad::PinKeypad(QWidget* parent) : QWidget(parent)
@@ -37,7 +26,7 @@ PinKeypad::PinKeypad(QWidget* parent) : QWidget(parent)
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QString label = QString::fromLatin1(kKeys[row][column]);
-            QPushButton* key = makeKey(this);
+            QPushButton* key = padKey(QSize(56, 48), 1.8, this);
             if (label.isEmpty()) {
                 key->setObjectName(QStringLiteral("pinKeyBlank"));
                 key->setEnabled(false);

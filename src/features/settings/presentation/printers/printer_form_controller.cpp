@@ -119,7 +119,7 @@ void PrinterFormController::toggleReceipts()
 {
     edit([](PrinterFormState& s) { s.canPrintReceipts = !s.canPrintReceipts; });
     if (!state().canPrintReceipts)
-        update([](PrinterFormState& s) { s.printReceiptsAutomatically = false; });
+        change([](PrinterFormState& s) { s.printReceiptsAutomatically = false; });
 }
 
 void PrinterFormController::togglePrintingGroup(const PrintingGroup& group)
@@ -151,7 +151,7 @@ bool PrinterFormController::isValid() const
 
 void PrinterFormController::submitForm()
 {
-    update([](PrinterFormState& s) {
+    change([](PrinterFormState& s) {
         s.formStatus = SendFormStatus::validating;
         s.nameInput = nameInputOf(s.nameInput.value());
         s.addressInput = IpAddressInput(s.connectionData.address, false);
@@ -159,7 +159,7 @@ void PrinterFormController::submitForm()
         s.status = BlocDataStatus::initial;
     });
     if (isValid())
-        update([](PrinterFormState& s) { s.formStatus = SendFormStatus::validate; });
+        change([](PrinterFormState& s) { s.formStatus = SendFormStatus::validate; });
 }
 
 PrinterDraft PrinterFormController::draft(qint64 tpvId) const
@@ -187,11 +187,11 @@ Printer PrinterFormController::printer() const
 QCoro::Task<void> PrinterFormController::save(QCoro::Task<Result<Unit>> saving)
 {
     QPointer<PrinterFormController> self(this);
-    update([](PrinterFormState& s) { s.formStatus = SendFormStatus::submitting; });
+    change([](PrinterFormState& s) { s.formStatus = SendFormStatus::submitting; });
     const Result<Unit> saved = co_await std::move(saving);
     if (!self)
         co_return;
-    update([&](PrinterFormState& s) {
+    change([&](PrinterFormState& s) {
         s.formStatus = saved.isValue() ? SendFormStatus::success : SendFormStatus::failure;
         if (saved.isFailure())
             s.message = saved.failure().message();
@@ -231,14 +231,14 @@ QCoro::Task<void> PrinterFormController::deletePrinter(qint64 id)
 QCoro::Task<void> PrinterFormController::testPrint()
 {
     QPointer<PrinterFormController> self(this);
-    update([](PrinterFormState& s) { s.status = BlocDataStatus::loading; });
+    change([](PrinterFormState& s) { s.status = BlocDataStatus::loading; });
     // The line of jobs outlives this form while the test prints.
     std::shared_ptr<TestReceiptPrinter> receipts = m_testReceipts;
     QCoro::Task<Result<Unit>> printing = receipts->printTestReceipt(printer());
     const Result<Unit> printed = co_await std::move(printing);
     if (!self)
         co_return;
-    update([&](PrinterFormState& s) {
+    change([&](PrinterFormState& s) {
         if (printed.isValue()) {
             s.status = BlocDataStatus::success;
             return;

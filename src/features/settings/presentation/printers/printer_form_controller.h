@@ -57,19 +57,12 @@ public:
     Printer printer() const;
 
 private:
-    template <typename Change>
-    void update(Change&& change)
-    {
-        PrinterFormState next = state();
-        change(next);
-        emitState(std::move(next));
-    }
     // A field changed: the form has to be saved anew, the test run anew.
-    template <typename Change>
-    void edit(Change&& change)
+    template <typename Apply>
+    void edit(Apply&& apply)
     {
-        update([&](PrinterFormState& s) {
-            change(s);
+        change([&](PrinterFormState& s) {
+            apply(s);
             s.formStatus = SendFormStatus::invalid;
             s.status = BlocDataStatus::initial;
         });

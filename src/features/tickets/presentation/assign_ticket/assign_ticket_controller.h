@@ -19,14 +19,6 @@ public:
     QCoro::Task<void> transfer(QList<qint64> ticketIds, qint64 employeeId);
 
 private:
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        AssignTicketState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
-
     GetEmployees m_getEmployees;
     AssignTicketsToEmployee m_assign;
     // Only the newest search may set the list.

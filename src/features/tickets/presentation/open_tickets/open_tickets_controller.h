@@ -34,14 +34,6 @@ public:
     QCoro::Task<void> deleteSelectedTickets();
 
 private:
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        OpenTicketsState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
-
     GetOpenTickets m_getOpenTickets;
     DeleteOpenTicket m_deleteOpenTicket;
 };

@@ -37,14 +37,6 @@ public:
     bool canMoveTo(int draftNumber) const;
 
 private:
-    template <typename Change>
-    void change(Change&& apply)
-    {
-        SplitTicketState next = state();
-        apply(next);
-        emitState(std::move(next));
-    }
-
     QString failureText(const QString& message) const;
 
     MoveAndCreateTickets m_moveAndCreate;
