@@ -46,12 +46,7 @@ PaymentPageHooks PaymentPageRig::usualHooks()
         prefs.tpv = Tpv{kTpv, QStringLiteral("Terraza"), SaleFixture::kRestaurant, true, 7};
         return prefs;
     };
-    h.employee = [] {
-        Employee employee;
-        employee.id = SaleFixture::kEmployee;
-        employee.name = QStringLiteral("Diego Ramírez");
-        return employee;
-    };
+    h.employee = &SaleFixture::waiter;
     return h;
 }
 

@@ -58,6 +58,14 @@ Article SaleFixture::seedArticle(qint64 id) const
     qFatal("no seed article %lld", id);
 }
 
+Employee SaleFixture::waiter()
+{
+    Employee employee;
+    employee.id = kEmployee;
+    employee.name = QStringLiteral("Diego Ramírez");
+    return employee;
+}
+
 void SaleFixture::storeCatalogue()
 {
     SyncRemoteDataSourceImpl remote(sim.api());

@@ -9,6 +9,7 @@
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/tickets/data/open_tickets_repository_impl.h"
 #include "model/catalog/article.h"
+#include "model/staff/employee.h"
 #include "model/tickets/bill_info.h"
 
 #include <memory>
@@ -22,6 +23,9 @@ public:
     static constexpr qint64 kEmployee = 4; // Diego Ramírez, a waiter
 
     SaleFixture();
+
+    // The seed's waiter, as the PIN screen identifies him.
+    static Employee waiter();
 
     SimulatorFixture sim;
     TempHome home;

@@ -59,6 +59,8 @@ struct Screen : PaymentPageRig {
                                  {3, QStringLiteral("Transferencia")}};
 
     explicit Screen(QSize size = {1024, 768}) : PaymentPageRig([this] { return hooks(); }, size) {}
+    // The page holds the prints and methods above: it goes first.
+    ~Screen() override { app.reset(); }
 
     PaymentPageHooks hooks()
     {

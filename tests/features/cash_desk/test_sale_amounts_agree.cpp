@@ -14,7 +14,6 @@
 #include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "features/sales/presentation/product_entry/order_line_from_article.h"
-#include "features/sales/presentation/product_entry/quick_add_plan.h"
 #include "model/records/typed_records.h"
 #include "platform/spooler/cups_spooler.h"
 #include "support/escpos_decoder.h"
@@ -36,15 +35,11 @@ namespace {
 constexpr qint64 kTpv = 3;
 const QString kPrinterAddress = QStringLiteral("127.0.0.1");
 
-// The line a tap on the article puts on the order, with the pads' values,
-// as quick add builds it.
+// The line a tap on the article puts on the order, with the pads' values.
 OrderItem tapped(const Article& article, std::optional<double> price = std::nullopt,
                  std::optional<double> weight = std::nullopt)
 {
-    OrderItem line = orderLineFromArticle(withPadValues(article, price, weight));
-    if (weight && !article.hasVariant)
-        line = pricedForWeight(line, price);
-    return line;
+    return tappedLine(article, price, weight);
 }
 
 // One receipt printer on a loopback listener, printing every sale.
@@ -111,12 +106,7 @@ struct Day {
             prefs.tpv = Tpv{kTpv, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, 7};
             return prefs;
         };
-        h.employee = [] {
-            Employee employee;
-            employee.id = SaleFixture::kEmployee;
-            employee.name = QStringLiteral("Diego Ramírez");
-            return employee;
-        };
+        h.employee = &SaleFixture::waiter;
         h.paymentMethods = [] { return QList<PaymentMethod>{{1, QStringLiteral("Efectivo")}}; };
         h.printing = printing.get();
         h.kitchen = registry.get<KitchenOrderSender>();

@@ -285,9 +285,11 @@ private Q_SLOTS:
 
         QTRY_COMPARE(screen.messages().size(), 1);
         QCOMPARE(QString::fromUtf8(screen.messages().first()), expected);
-        const QStringList productKeys{"id", "qty", "name", "comments", "modifiers", "isPrepared", "isCanceled"};
+        // Every product, weighed or not, carries exactly these keys.
+        QStringList productKeys{"id", "qty", "name", "comments", "modifiers", "isPrepared", "isCanceled"};
+        productKeys.sort();
         for (const QJsonValue& product : parsed(screen.messages().first()).value(QStringLiteral("products")).toArray())
-            QCOMPARE(product.toObject().keys().size(), productKeys.size());
+            QCOMPARE(product.toObject().keys(), productKeys);
     }
 
     void messageKeysAndTypes_data()

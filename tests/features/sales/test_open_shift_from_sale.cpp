@@ -68,10 +68,7 @@ struct ShiftScreen {
         scope->provide<PrintingController>();
         scope->alias<PrintRequests, PrintingController>();
         runTask(auth().reloadAppPrefs());
-        Employee employee;
-        employee.id = SaleFixture::kEmployee;
-        employee.name = QStringLiteral("Diego Ramírez");
-        scope->read<ConfigurationController>()->setEmployee(employee);
+        scope->read<ConfigurationController>()->setEmployee(SaleFixture::waiter());
 
         addSaleRoutes(*app->router(), registry, [this] { return saleScreenHooks(*scope, registry); });
         QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),

@@ -63,9 +63,7 @@ constexpr quint16 kPrinterPort = 9100;
 
 Employee employeeWith(std::initializer_list<RolePermission> permissions)
 {
-    Employee employee;
-    employee.id = SaleFixture::kEmployee;
-    employee.name = QStringLiteral("Diego Ramírez");
+    Employee employee = SaleFixture::waiter();
     for (const RolePermission permission : permissions) {
         switch (permission) {
         case RolePermission::acceptPayments: employee.acceptPayments = true; break;

@@ -59,8 +59,7 @@ struct Screen {
         registerKitchenModule(registry);
         f.sim.registerInto(registry);
         registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
-        employee.id = SaleFixture::kEmployee;
-        employee.name = QStringLiteral("Diego Ramírez");
+        employee = SaleFixture::waiter();
 
         app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
         QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),

@@ -2,6 +2,7 @@
 
 #include "core/money/cents.h"
 #include "core/money/order_line_amount.h"
+#include "features/sales/presentation/product_entry/quick_add_plan.h"
 
 OrderItem orderLineFromArticle(const Article& article)
 {
@@ -28,6 +29,12 @@ OrderItem orderLineFromArticle(const Article& article)
     line.isCanceled = false;
     line.quantityToDispatch = article.quantityToDispatch;
     return line;
+}
+
+OrderItem tappedLine(const Article& article, std::optional<double> padPrice, std::optional<double> padWeight)
+{
+    const OrderItem line = orderLineFromArticle(withPadValues(article, padPrice, padWeight));
+    return padWeight && !article.hasVariant ? pricedForWeight(line, padPrice) : line;
 }
 
 OrderItem pricedForWeight(const OrderItem& line, std::optional<double> enteredPricePerKilo)

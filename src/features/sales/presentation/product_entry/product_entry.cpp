@@ -80,10 +80,7 @@ void next(const std::shared_ptr<Tap>& tap)
         askPad(tap, NumpadType::weight, &entry_limits::weightFromAnswer, &Tap::weight);
         return;
     }
-    OrderItem line = orderLineFromArticle(withPadValues(tap->article, tap->price, tap->weight));
-    // A weighed article with variants is priced on the detail, by its variant.
-    if (tap->weight && !tap->article.hasVariant)
-        line = pricedForWeight(line, tap->price);
+    const OrderItem line = tappedLine(tap->article, tap->price, tap->weight);
     if (tap->plan.openDetail)
         openDetail(tap, line);
     else
