@@ -610,11 +610,24 @@ private Q_SLOTS:
         // A value this large is built on first use, not at opening: its
         // checksum holds, so the box opens and the read meets the error.
         QCOMPARE(errorOf(future), QString());
-        const std::shared_ptr<LocalBox> box = future.result();
+        std::shared_ptr<LocalBox> box = future.result();
         QVERIFY(!box->isBuilt(QStringLiteral("articles")));
-        QCOMPARE(readErrorOf(*box, QStringLiteral("articles")), error);
-        if (error.isEmpty())
+        QCOMPARE(droppedErrorOf(*box, QStringLiteral("articles")), error);
+        if (error.isEmpty()) {
             QVERIFY(box->get(QStringLiteral("articles")) == list);
+            return;
+        }
+        // A value that cannot be built is dropped for good, as if never
+        // stored, so that whoever stores the key next is not refused.
+        QVERIFY(!box->containsKey(QStringLiteral("articles")));
+        QVERIFY(box->get(QStringLiteral("articles")).isNull());
+        box.reset();
+        box = openBox();
+        QVERIFY(box);
+        QVERIFY(!box->containsKey(QStringLiteral("articles")));
+        const BoxValue fresh = BoxValue::list({BoxValue::integer(1), padding});
+        QCOMPARE(put(*box, QStringLiteral("articles"), fresh), QString());
+        QVERIFY(box->get(QStringLiteral("articles")) == fresh);
     }
 
     // Values left encoded at opening are read from the file later: writes,

@@ -713,11 +713,14 @@ private Q_SLOTS:
             frameAround(QByteArray("\x01\x08" "articles", 10) + list));
         auto opening = LocalBox::open(home.path(), QStringLiteral("AppLocalData"), m_adapters);
         QVERIFY(settled(opening));
-        // Built on first use: the read, not the opening, meets the error.
+        // Built on first use: the read, not the opening, meets the error,
+        // and then reads the key as absent.
         QCOMPARE(errorOf(opening), QString());
-        QCOMPARE(readErrorOf(*opening.result(), QStringLiteral("articles")), error);
+        QCOMPARE(droppedErrorOf(*opening.result(), QStringLiteral("articles")), error);
         if (error.isEmpty())
             QCOMPARE(storedEntities<ArticleModel>(opening.result()->get(QStringLiteral("articles"))), std::optional(articles));
+        else
+            QVERIFY(!opening.result()->containsKey(QStringLiteral("articles")));
     }
 
     void indexesFollowTheRecordNotTheEntity_data()

@@ -38,12 +38,28 @@ QByteArray frameAround(const QByteArray& content)
     return frame + tail;
 }
 
-QString readErrorOf(const LocalBox& box, const QString& key)
+namespace {
+
+QStringList g_warnings;
+
+void keepWarning(QtMsgType type, const QMessageLogContext&, const QString& message)
 {
-    try {
-        box.get(key);
-    } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+    if (type == QtWarningMsg)
+        g_warnings.append(message);
+}
+
+} // namespace
+
+QString droppedErrorOf(LocalBox& box, const QString& key)
+{
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(keepWarning);
+    box.get(key);
+    qInstallMessageHandler(previous);
+    const QString marker = QStringLiteral("\"%1\", which cannot be built: ").arg(key);
+    for (const QString& warning : std::as_const(g_warnings)) {
+        if (const qsizetype at = warning.indexOf(marker); at >= 0)
+            return warning.mid(at + marker.size());
     }
     return {};
 }

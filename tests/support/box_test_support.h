@@ -31,8 +31,9 @@ QString errorOf(const QFuture<T>& future)
     return {};
 }
 
-// The error text of reading the key, or an empty text when it reads.
-QString readErrorOf(const LocalBox& box, const QString& key);
+// Reads the key: the error the box logged when its stored value could not
+// be built and it dropped the key, or an empty text when nothing was.
+QString droppedErrorOf(LocalBox& box, const QString& key);
 
 } // namespace BoxTest
 

@@ -72,7 +72,7 @@ QCoro::Task<BoxValue> LocalStore::loadLocal(QString key)
     // the read answers with the value the key held when it was issued.
     if (const std::shared_ptr<DeferredValue> pending = box.pendingValue(key)) {
         co_await pending->built();
-        co_return pending->value();
+        co_return box.builtValue(key, pending);
     }
     co_return box.get(key);
 }

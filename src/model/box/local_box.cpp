@@ -165,18 +165,46 @@ void LocalBox::completeFileJob(std::exception_ptr error)
     done(error);
 }
 
-BoxValue LocalBox::get(const BoxKey& key) const
+BoxValue LocalBox::get(const BoxKey& key)
 {
     if (m_closed)
         throw BoxError(kClosed);
     const Entry* entry = m_table.find(key);
     if (!entry)
         return BoxValue();
-    if (const std::shared_ptr<DeferredValue>& deferred = entry->deferred()) {
+    // A copy: dropping the key releases the entry.
+    if (const std::shared_ptr<DeferredValue> deferred = entry->deferred()) {
         startBuild(deferred);
-        return deferred->value();
+        return builtValue(key, deferred);
     }
     return entry->value();
+}
+
+BoxValue LocalBox::builtValue(const BoxKey& key, const std::shared_ptr<DeferredValue>& deferred)
+{
+    try {
+        return deferred->value();
+    } catch (const BoxError& error) {
+        dropUnbuildable(key, deferred, error.message());
+    } catch (const std::exception& error) {
+        dropUnbuildable(key, deferred, QString::fromUtf8(error.what()));
+    }
+    return BoxValue();
+}
+
+void LocalBox::dropUnbuildable(const BoxKey& key, const std::shared_ptr<DeferredValue>& deferred, const QString& reason)
+{
+    // A later write of the key, or an earlier drop, has replaced it already.
+    const Entry* entry = m_table.find(key);
+    if (m_closed || !entry || entry->deferred() != deferred)
+        return;
+    const auto* number = std::get_if<quint32>(&key);
+    const QString name = number ? QString::number(*number) : std::get<QString>(key);
+    qWarning("%s", qPrintable(QStringLiteral("Local box %1: dropping the stored value of \"%2\", which cannot be built: %3")
+                                  .arg(m_name, name, reason)));
+    // Written like any deletion; should it fail, the entry is put back and
+    // the next read drops it again.
+    write(key, nullptr);
 }
 
 std::shared_ptr<DeferredValue> LocalBox::pendingValue(const BoxKey& key) const

@@ -55,11 +55,17 @@ public:
     QString keptAsideFile() const { return m_keptAside; }
     QString keptAsideReason() const { return m_keptAsideReason; }
 
-    // The value of the key, or null when absent. Throws BoxError when closed,
-    // or when the key's deferred value cannot be built. Waits for a
-    // deferred value to be built: callers on the event loop ask
-    // pendingValue first.
-    BoxValue get(const BoxKey& key) const;
+    // The value of the key, or null when absent. Throws BoxError when closed.
+    // Waits for a deferred value to be built: callers on the event loop ask
+    // pendingValue first. A deferred value that cannot be built counts as
+    // absent from then on (see builtValue).
+    BoxValue get(const BoxKey& key);
+    // The value `deferred`, the key's pending value, was built to, waiting
+    // for it. When it could not be built the key is dropped, if the value is
+    // still its own: a deletion is written and the failure logged, so that
+    // the next download stores the key again instead of every read failing
+    // for good. Null then, as for a key never stored.
+    BoxValue builtValue(const BoxKey& key, const std::shared_ptr<DeferredValue>& deferred);
     // The key's value when it is deferred and not built yet, its build
     // started; null otherwise, and get answers at once.
     std::shared_ptr<DeferredValue> pendingValue(const BoxKey& key) const;
@@ -111,6 +117,7 @@ private:
     // and compactions) and builds it on the build thread; once.
     void startBuild(const std::shared_ptr<DeferredValue>& deferred) const;
     void completeFileJob(std::exception_ptr error);
+    void dropUnbuildable(const BoxKey& key, const std::shared_ptr<DeferredValue>& deferred, const QString& reason);
 
     const BoxFile::Paths m_paths;
     const QString m_name;

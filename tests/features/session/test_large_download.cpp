@@ -21,8 +21,10 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSemaphore>
 #include <QThreadPool>
+#include <QtEndian>
 #include <QtTest>
 
 namespace {
@@ -78,6 +80,8 @@ public:
     // below the share of dead bytes that makes the box compact its file.
     void addBallast(qsizetype bytes) { runTask(m_store->saveLocal(QStringLiteral("ballast"), BoxValue::bytes(QByteArray(bytes, 'x')))); }
     qint64 fileSize() const { return QFileInfo(m_file).size(); }
+    QString file() const { return m_file; }
+    bool isBuilt(const QString& key) const { return m_store->openLocalBox().result()->isBuilt(key); }
 
     // Closes the box and opens it again from its file, as after a power cut.
     void reopen()
@@ -146,6 +150,24 @@ QJsonObject withChange(QJsonObject seed, const QString& table, qint64 id, const 
     return seed;
 }
 
+// Where the last frame of `key` starts in a data file, -1 when none: each
+// frame opens with its length and then the key.
+qint64 lastFrameOf(const QByteArray& file, const QString& key)
+{
+    const QByteArray name = key.toUtf8();
+    const QByteArray keyBytes = QByteArray(1, '\x01') + char(name.size()) + name;
+    qint64 found = -1;
+    for (qint64 at = 0; at + 8 <= file.size();) {
+        const quint32 length = qFromLittleEndian<quint32>(file.constData() + at);
+        if (length < 8 || at + length > file.size())
+            break;
+        if (QByteArrayView(file).sliced(at + 4).startsWith(keyBytes))
+            found = at;
+        at += length;
+    }
+    return found;
+}
+
 } // namespace
 
 class TestLargeDownload : public QObject {
@@ -160,6 +182,7 @@ private Q_SLOTS:
     void aListSavedOnItsOwnIsNotHidden_data();
     void aListSavedOnItsOwnIsNotHidden();
     void aRemovedListIsWrittenAgain();
+    void aListThatCannotBeReadIsWrittenAgain();
     void aFailedDownloadLeavesNoStaleDigest_data();
     void aFailedDownloadLeavesNoStaleDigest();
     void theResultAfterThePageIsGoneTouchesNothing();
@@ -302,6 +325,33 @@ void TestLargeDownload::aRemovedListIsWrittenAgain()
     QVERIFY(terminal.download().isValue());
     terminal.remove(StoreKeys::articles);
     QVERIFY(terminal.stored(StoreKeys::articles).isNull());
+    QVERIFY(terminal.download().isValue());
+    const auto articles = storedEntities<ArticleModel>(terminal.stored(StoreKeys::articles));
+    QVERIFY(articles);
+    QCOMPARE(articles->size(), kCatalogue);
+}
+
+void TestLargeDownload::aListThatCannotBeReadIsWrittenAgain()
+{
+    LargeBackOffice office(m_seed);
+    Terminal terminal(office.sim, office.salt);
+    QVERIFY(terminal.download().isValue());
+    terminal.reopen();
+    QVERIFY(!terminal.isBuilt(StoreKeys::articles));
+
+    // The catalogue's bytes change on the disk after the opening proved
+    // them: its first read finds the checksum broken.
+    QFile file(terminal.file());
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    const qint64 frame = lastFrameOf(file.readAll(), StoreKeys::articles);
+    QVERIFY(frame >= 0);
+    QVERIFY(file.seek(frame + 100000));
+    QVERIFY(file.write("!!!!") == 4);
+    file.close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("\"articles\", which cannot be built: ")));
+    QVERIFY(terminal.stored(StoreKeys::articles).isNull());
+    // The same data served again is not taken as already stored.
     QVERIFY(terminal.download().isValue());
     const auto articles = storedEntities<ArticleModel>(terminal.stored(StoreKeys::articles));
     QVERIFY(articles);
