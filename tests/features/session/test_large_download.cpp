@@ -333,7 +333,9 @@ void TestLargeDownload::aRemovedListIsWrittenAgain()
 
 void TestLargeDownload::aListThatCannotBeReadIsWrittenAgain()
 {
-    LargeBackOffice office(m_seed);
+    // A catalogue large enough for the box to build it only when read.
+    constexpr int kLargeCatalogue = 2000;
+    LargeBackOffice office(grownSeed(kLargeCatalogue));
     Terminal terminal(office.sim, office.salt);
     QVERIFY(terminal.download().isValue());
     terminal.reopen();
@@ -355,7 +357,7 @@ void TestLargeDownload::aListThatCannotBeReadIsWrittenAgain()
     QVERIFY(terminal.download().isValue());
     const auto articles = storedEntities<ArticleModel>(terminal.stored(StoreKeys::articles));
     QVERIFY(articles);
-    QCOMPARE(articles->size(), kCatalogue);
+    QCOMPARE(articles->size(), kLargeCatalogue);
 }
 
 void TestLargeDownload::aFailedDownloadLeavesNoStaleDigest_data()
