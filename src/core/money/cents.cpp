@@ -53,9 +53,9 @@ Cents timesCount(Micros unit, std::int64_t count)
     return roundedQuotient(Wide(unit) * count, kMicrosPerCent);
 }
 
-Cents timesDecimal(Micros a, Micros b, Micros plus)
+Cents timesDecimal(Micros a, Micros b)
 {
-    return roundedQuotient(Wide(a) * b + Wide(plus) * kMicrosPerUnit, Wide(kMicrosPerUnit) * kMicrosPerCent);
+    return roundedQuotient(Wide(a) * b, Wide(kMicrosPerUnit) * kMicrosPerCent);
 }
 
 Cents microsToCents(Micros value)

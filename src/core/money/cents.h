@@ -29,9 +29,8 @@ double cleanDecimal(double value);
 // unit x count, rounded to the cent.
 Cents timesCount(Micros unit, std::int64_t count);
 
-// a x b + plus (a price per kilo times a weight, plus the options), rounded
-// to the cent.
-Cents timesDecimal(Micros a, Micros b, Micros plus = 0);
+// a x b (a price times a decimal quantity), rounded to the cent.
+Cents timesDecimal(Micros a, Micros b);
 
 // The micros rounded to the cent.
 Cents microsToCents(Micros value);

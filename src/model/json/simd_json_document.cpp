@@ -1,6 +1,7 @@
 #include "model/json/simd_json_document.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstring>
 
 namespace {
@@ -16,7 +17,7 @@ bool isDigit(char c)
 // document holds it. Freed with the thread (an idle pool thread expires).
 struct ThreadParser {
     simdjson::dom::parser parser;
-    bool busy = false;
+    std::atomic_bool busy = false;
 };
 
 ThreadParser& threadParser()
@@ -94,9 +95,8 @@ std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text
         return nullptr;
     std::unique_ptr<SimdJsonDocument> document(new SimdJsonDocument);
     ThreadParser& shared = threadParser();
-    if (!shared.busy) {
-        shared.busy = true;
-        document->m_holdsThreadParser = true;
+    if (!shared.busy.exchange(true)) {
+        document->m_threadParserBusy = &shared.busy;
         document->m_parser = &shared.parser;
     } else {
         document->m_ownParser = std::make_unique<simdjson::dom::parser>();
@@ -116,6 +116,6 @@ std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text
 
 SimdJsonDocument::~SimdJsonDocument()
 {
-    if (m_holdsThreadParser)
-        threadParser().busy = false;
+    if (m_threadParserBusy)
+        *m_threadParserBusy = false;
 }

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 
+#include <atomic>
 #include <memory>
 
 // A JSON text parsed by simdjson into its DOM, every value checked, for the
@@ -30,12 +31,12 @@ public:
 
     SimdJsonValue root() const { return SimdJsonValue(m_root); }
 
-    // Whether simdjson and QJsonDocument may read a number of the text
-    // differently (see above). Exposed for its tests.
-    static bool mayHoldNumberReadOtherwise(const QByteArray& text);
-
 private:
     SimdJsonDocument() = default;
+
+    // Whether simdjson and QJsonDocument may read a number of the text
+    // differently (see above).
+    static bool mayHoldNumberReadOtherwise(const QByteArray& text);
 
     // Shallower than QJsonDocument's limit: a deeper text goes its way.
     static constexpr std::size_t kMaxDepth = 512;
@@ -43,6 +44,8 @@ private:
     // The thread's parser while this document holds it, or one of its own.
     simdjson::dom::parser* m_parser = nullptr;
     std::unique_ptr<simdjson::dom::parser> m_ownParser;
-    bool m_holdsThreadParser = false;
+    // The busy flag of the thread parser this document holds, cleared
+    // through this pointer whichever thread destroys the document.
+    std::atomic_bool* m_threadParserBusy = nullptr;
     simdjson::dom::element m_root;
 };

@@ -50,6 +50,10 @@ bool CardShadow::eventFilter(QObject* watched, QEvent* event)
         case QEvent::Resize:
         case QEvent::Show:
         case QEvent::Hide:
+        // Sent on every setVisible, also before the card was ever shown, when
+        // Show and Hide are not.
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
         case QEvent::ZOrderChange:
             follow();
             break;

@@ -142,7 +142,7 @@ std::optional<double> expectedFor(const QString& field, const QString& text)
     return std::nullopt;
 }
 
-const QStringList kTexts{"abc", "-5", "0", "1e309", "99999999999999999999", "1,5", "  12 ", "999999.99", "1000000"};
+const QStringList kTexts{"abc", "-5", "0", "1e309", "99999999999999999999", "1,5", "12.345", "  12 ", "999999.99", "1000000"};
 
 } // namespace
 

@@ -1,14 +1,14 @@
 #include "features/sales/presentation/numpad/numpad_entry.h"
 
 #include "core/formats/money_format.h"
+#include "core/forms/amount_text.h"
 #include "features/sales/domain/entry_limits.h"
 
 #include <QRegularExpression>
 
 namespace {
 
-// 999,999.99: the largest amount the price pad takes.
-constexpr qint64 kLargestCents = 99999999;
+using amount_text::kLargestCents;
 const QString kLargestEntry = QStringLiteral("99999999");
 constexpr qsizetype kWeightDecimals = 3;
 

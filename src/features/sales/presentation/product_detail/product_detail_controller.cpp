@@ -1,8 +1,8 @@
 #include "features/sales/presentation/product_detail/product_detail_controller.h"
 
-#include "core/money/cents.h"
 #include "core/money/order_line_amount.h"
 #include "features/sales/domain/entry_limits.h"
+#include "features/sales/presentation/product_entry/order_line_from_article.h"
 
 #include <algorithm>
 
@@ -119,12 +119,11 @@ OrderItem ProductDetailController::finishedLine() const
                                .withQuantity(s.quantity)
                                .withWeight(s.weight)
                                .withComments(s.comments);
-    if (order_amounts::isSoldByUnit(line))
+    // A weighed line is priced for its weight; one that carries no weight
+    // keeps its price, as a tap puts it on the order.
+    if (order_amounts::isSoldByUnit(line) || order_amounts::weighedQuantity(line) <= 0)
         return line.withPrice(s.price);
-    // A weighed line's price is the amount of its weight, as the back office
-    // reads it; its base price keeps the price per kilo.
-    return line.withBasePrice(s.price).withPrice(
-        money::fromCents(order_amounts::weighedPriceCents(s.price, s.weight)));
+    return pricedForWeight(line, s.price);
 }
 
 qint64 ProductDetailController::totalCents() const
