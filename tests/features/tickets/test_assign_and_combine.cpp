@@ -177,6 +177,7 @@ private Q_SLOTS:
         s.push(AppRoutes::assignTicket, QVariant::fromValue(QList<qint64>{1, 2, third.id}));
         QTRY_VERIFY(s.visible<QRadioButton>(QStringLiteral("employeeRow1")));
         QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("employeeRow1")), Qt::LeftButton);
+        QTRY_VERIFY(s.visible<QPushButton>(QStringLiteral("transferButton")));
         QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("transferButton")), Qt::LeftButton);
         QTRY_COMPARE(s.snacks, QStringList{"Ticket bloqueado"});
         QCOMPARE(s.app->router()->location(), AppRoutes::assignTicket);
@@ -189,7 +190,10 @@ private Q_SLOTS:
                  SaleFixture::kEmployee);
         // Choosing again clears the failure; the retry goes on.
         s.f.sim.simulator().clearFaults();
+        // The rows are held while the request runs and come back after it.
+        QTRY_VERIFY(s.visible<QRadioButton>(QStringLiteral("employeeRow3")));
         QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("employeeRow3")), Qt::LeftButton);
+        QTRY_VERIFY(s.visible<QPushButton>(QStringLiteral("transferButton")));
         QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("transferButton")), Qt::LeftButton);
         QTRY_COMPARE(s.results, QList<QVariant>{true});
     }
@@ -200,6 +204,7 @@ private Q_SLOTS:
         s.push(AppRoutes::assignTicket, QVariant());
         QTRY_VERIFY(s.visible<QRadioButton>(QStringLiteral("employeeRow1")));
         QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("employeeRow1")), Qt::LeftButton);
+        QTRY_VERIFY(s.visible<QPushButton>(QStringLiteral("transferButton")));
         QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("transferButton")), Qt::LeftButton);
         QTRY_COMPARE(s.results, QList<QVariant>{true});
         QVERIFY(s.f.sim.simulator().requestsTo("PUT", "/tickets/1").isEmpty());
@@ -371,6 +376,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s.visible<QRadioButton>(chosen));
         QTest::mouseClick(s.visible<QRadioButton>(chosen), Qt::LeftButton);
         s.f.sim.simulator().holdAnswers(method, path);
+        QTRY_VERIFY(s.visible<QPushButton>(send));
         QTest::mouseClick(s.visible<QPushButton>(send), Qt::LeftButton);
         QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
         QVERIFY(s.visible<QWidget>(assign ? QStringLiteral("transferProgress") : QStringLiteral("moveProgress")));
