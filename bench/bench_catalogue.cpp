@@ -1,8 +1,9 @@
 // The catalogue of a large restaurant: one keystroke's search over 20,000
 // articles, in the cell picker and on the sale screen (the sale data's
-// search with the products browser's result model updated), and the first
-// screen of the category browser for a category of 2,000 articles, built and
-// painted offscreen.
+// search with the products browser's result model updated), the sale
+// screen's load of the 20,000 stored articles with the longest stretch it
+// holds the event loop, and the first screen of the category browser for a
+// category of 2,000 articles, built and painted offscreen.
 
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
@@ -15,6 +16,8 @@
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
+
+#include "support/stall_meter.h"
 
 #include <benchmark/benchmark.h>
 
@@ -86,10 +89,15 @@ struct StoredCatalogue {
         store = std::make_shared<LocalStore>(dir.path());
         repository = std::make_shared<SaleRepositoryImpl>(nullptr, std::make_shared<SaleLocalDataSourceImpl>(store));
         run(store->saveLocal(StoreKeys::articles, storedList<ArticleModel>(articles())));
-        data = std::make_unique<SaleDataController>(GetCategories(repository), GetArticles(repository),
+        data = freshData();
+        run(data->loadArticles());
+    }
+
+    std::unique_ptr<SaleDataController> freshData() const
+    {
+        return std::make_unique<SaleDataController>(GetCategories(repository), GetArticles(repository),
                                                     GetArticlesByCategory(repository),
                                                     GetDeliveryMethods(repository), GetOpenTickets(nullptr));
-        run(data->loadArticles());
     }
 
     static void run(QCoro::Task<void> task)
@@ -134,6 +142,31 @@ void BM_SearchSaleScreen(benchmark::State& state)
     state.SetLabel(query.toStdString() + " -> " + std::to_string(grid->articles().size()));
 }
 
+// The sale screen's load of every stored article, read from the store
+// (already open) to the state the screen shows; the counter is the longest
+// time the event loop waited meanwhile.
+void BM_LoadSaleCatalogue(benchmark::State& state)
+{
+    registerRecordsOnce();
+    StoredCatalogue catalogue;
+    double maxStall = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::unique_ptr<SaleDataController> data = catalogue.freshData();
+        StallMeter stalls;
+        state.ResumeTiming();
+        stalls.start();
+        StoredCatalogue::run(data->loadArticles());
+        maxStall = std::max(maxStall, stalls.stop());
+        if (data->state().catalogue.size() != kArticles)
+            state.SkipWithError("wrong article count");
+        state.PauseTiming();
+        data.reset();
+        state.ResumeTiming();
+    }
+    state.counters["max_stall_ms"] = maxStall;
+}
+
 void BM_BuildProductBrowser(benchmark::State& state)
 {
     registerRecordsOnce();
@@ -152,4 +185,5 @@ void BM_BuildProductBrowser(benchmark::State& state)
 
 BENCHMARK(BM_SearchArticles)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchSaleScreen)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LoadSaleCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildProductBrowser)->Unit(benchmark::kMillisecond);

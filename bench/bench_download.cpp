@@ -23,6 +23,7 @@
 #include "features/session/sync/data/sync_repository_impl.h"
 #include "model/box/box_adapters.h"
 #include "support/box_samples.h"
+#include "support/stall_meter.h"
 #include "support/typed_record_table.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
@@ -35,14 +36,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QJsonDocument>
 #include <QNetworkAccessManager>
 #include <QTemporaryDir>
 #include <QThread>
-#include <QTimer>
 
 #include <algorithm>
 #include <map>
@@ -356,37 +355,6 @@ private:
     QThread m_thread;
     BackOfficeSimulator* m_simulator;
     QString m_token;
-};
-
-// The longest time between two turns of the event loop, seen by a timer
-// that asks for one every 2 ms.
-class StallMeter {
-public:
-    StallMeter()
-    {
-        m_timer.setTimerType(Qt::PreciseTimer);
-        m_timer.setInterval(2);
-        QObject::connect(&m_timer, &QTimer::timeout, &m_timer, [this] {
-            m_longest = std::max(m_longest, m_sinceLast.nsecsElapsed());
-            m_sinceLast.restart();
-        });
-    }
-    void start()
-    {
-        m_sinceLast.start();
-        m_timer.start();
-    }
-    double stop()
-    {
-        m_timer.stop();
-        m_longest = std::max(m_longest, m_sinceLast.nsecsElapsed());
-        return double(m_longest) / 1e6;
-    }
-
-private:
-    QTimer m_timer;
-    QElapsedTimer m_sinceLast;
-    qint64 m_longest = 0;
 };
 
 AppPrefs terminalChoice()

@@ -459,6 +459,8 @@ private Q_SLOTS:
         auto* grid = s.find<ProductsGridView>(QStringLiteral("productsGrid"));
         QTRY_VERIFY(grid->isVisible());
         chooseItem(s.find<QComboBox>(QStringLiteral("productCategoryDropdown")), QStringLiteral("Cafetería"));
+        // The whole catalogue stays on show until the category's articles are in order.
+        QTRY_COMPARE(s.data->state().articlesStatus, BlocDataStatus::success);
         QTRY_VERIFY(names(grid->articles()).contains(QStringLiteral("Capuchino")));
         for (const Article& a : grid->articles())
             QCOMPARE(a.category.id, kCafeteria.id);

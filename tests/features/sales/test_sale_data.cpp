@@ -3,10 +3,15 @@
 #include "support/sale_fixture.h"
 
 #include "core/local_store/store_keys.h"
+#include "features/sales/data/sale_local_data_source_impl.h"
+#include "features/sales/data/sale_remote_data_source_impl.h"
+#include "features/sales/data/sale_repository_impl.h"
 #include "features/sales/presentation/order_type_follower.h"
 #include "model/records/typed_records.h"
 
+#include <QCoro/QCoroFuture>
 #include <QJsonArray>
+#include <QPromise>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -56,6 +61,22 @@ QStringList ticketNames(const QList<Ticket>& tickets)
         list.append(t.name);
     return list;
 }
+
+// Holds every category read until released.
+class HeldCategoryReads : public SaleRepositoryImpl {
+public:
+    using SaleRepositoryImpl::SaleRepositoryImpl;
+
+    QCoro::Task<Result<QList<Article>>> getArticlesByCategory(qint64 categoryId) override
+    {
+        co_await m_released.future();
+        co_return co_await SaleRepositoryImpl::getArticlesByCategory(categoryId);
+    }
+    void release() { m_released.finish(); }
+
+private:
+    QPromise<void> m_released;
+};
 
 const DeliveryMethod kHere{1, QStringLiteral("Comer aquí"), true};
 const DeliveryMethod kTakeAway{2, QStringLiteral("Para llevar"), false};
@@ -136,6 +157,8 @@ private Q_SLOTS:
                                         << QStringList{"Taco", "tacos", "Tacos al pastor"};
         QTest::newRow("code unit by code unit") << QStringList{"ñame", "Zanahoria", "Élote"}
                                                 << QStringList{"Zanahoria", "Élote", "ñame"};
+        QTest::newRow("equal names in stored order") << QStringList{"taco", "Agua", "Taco", "TACO"}
+                                                     << QStringList{"Agua", "taco", "Taco", "TACO"};
     }
 
     void articlesInNameOrder()
@@ -173,6 +196,24 @@ private Q_SLOTS:
         runTask(data->loadArticlesByCategory(categoryId));
         QCOMPARE(data->state().articlesStatus, BlocDataStatus::success);
         QCOMPARE(names(data->state().articles), shown);
+    }
+
+    void theNewestOfOverlappingLoadsPublishes()
+    {
+        SaleFixture f;
+        storeArticles(f, {article(1, "Carnitas", 9), article(2, "Agua", 5), article(3, "Barbacoa", 9)});
+        auto held = std::make_shared<HeldCategoryReads>(std::make_shared<SaleRemoteDataSourceImpl>(f.sim.api()),
+                                                        std::make_shared<SaleLocalDataSourceImpl>(f.store));
+        SaleDataController data{GetCategories(held), GetArticles(held), GetArticlesByCategory(held),
+                                GetDeliveryMethods(held), GetOpenTickets(f.ticketsRepository)};
+        // The category's load ends after the whole list asked for later.
+        QCoro::Task<void> older = data.loadArticlesByCategory(9);
+        runTask(data.loadArticles());
+        held->release();
+        runTask(std::move(older));
+        QCOMPARE(data.state().articlesStatus, BlocDataStatus::success);
+        QCOMPARE(names(data.state().articles), (QStringList{"Agua", "Barbacoa", "Carnitas"}));
+        QCOMPARE(names(data.state().catalogue), (QStringList{"Agua", "Barbacoa", "Carnitas"}));
     }
 
     void articlesNeverDownloaded()

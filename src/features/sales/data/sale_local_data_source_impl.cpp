@@ -1,5 +1,6 @@
 #include "features/sales/data/sale_local_data_source_impl.h"
 
+#include "core/concurrency/run_off_thread.h"
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/result/exceptions.h"
@@ -15,7 +16,10 @@ QCoro::Task<QList<typename R::Entity>> SaleLocalDataSourceImpl::readList(QString
     // one means the terminal's data was never downloaded.
     if (value.isNull())
         throw CacheException(QStringLiteral("No hay datos descargados para \"%1\"").arg(key));
-    std::optional<QList<typename R::Entity>> list = storedEntities<R>(value);
+    // A catalogue of tens of thousands of articles is copied out of the
+    // store off the event loop.
+    auto copying = runOffThread([value] { return storedEntities<R>(value); });
+    std::optional<QList<typename R::Entity>> list = co_await std::move(copying);
     if (!list)
         throw CacheException(QStringLiteral("Los datos guardados para \"%1\" no son válidos").arg(key));
     co_return *list;
@@ -24,9 +28,13 @@ QCoro::Task<QList<typename R::Entity>> SaleLocalDataSourceImpl::readList(QString
 QCoro::Task<QList<Article>> SaleLocalDataSourceImpl::getArticles(qint64 categoryId)
 {
     QList<Article> articles = co_await readList<ArticleModel>(StoreKeys::articles);
-    if (categoryId != 0)
+    if (categoryId == 0)
+        co_return articles;
+    auto narrowing = runOffThread([articles = std::move(articles), categoryId]() mutable {
         articles.removeIf([categoryId](const Article& article) { return article.category.id != categoryId; });
-    co_return articles;
+        return std::move(articles);
+    });
+    co_return co_await std::move(narrowing);
 }
 
 QCoro::Task<QList<Category>> SaleLocalDataSourceImpl::getCategories()

@@ -1,10 +1,11 @@
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 
+#include "core/concurrency/run_off_thread.h"
+#include "features/sales/domain/catalogue/articles_by_name.h"
 #include "features/sales/domain/catalogue/search_text.h"
 
 #include <QPointer>
 
-#include <algorithm>
 
 SaleDataController::SaleDataController(GetCategories getCategories, GetArticles getArticles,
                                        GetArticlesByCategory getArticlesByCategory,
@@ -17,12 +18,6 @@ SaleDataController::SaleDataController(GetCategories getCategories, GetArticles 
     , m_getDeliveryMethods(std::move(getDeliveryMethods))
     , m_getOpenTickets(std::move(getOpenTickets))
 {
-}
-
-void SaleDataController::sortByName(QList<Article>& articles)
-{
-    std::stable_sort(articles.begin(), articles.end(),
-                     [](const Article& a, const Article& b) { return a.name.toLower() < b.name.toLower(); });
 }
 
 QCoro::Task<void> SaleDataController::loadCategories()
@@ -64,43 +59,46 @@ void SaleDataController::foldNames(const QList<Article>& articles)
         m_foldedNames.append(SearchText::folded(article.name));
 }
 
-void SaleDataController::articlesLoaded(const Result<QList<Article>>& result, bool whole)
+template <typename Load>
+QCoro::Task<void> SaleDataController::publishArticles(Load load, bool whole)
 {
+    QPointer<SaleDataController> self(this);
+    const quint64 thisLoad = ++m_articleLoads;
+    const auto superseded = [&] { return !self || thisLoad != m_articleLoads; };
+    change([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
+    const Result<QList<Article>> result = co_await load();
+    if (superseded())
+        co_return;
     if (result.isFailure()) {
         change([&](auto& s) {
             s.articlesStatus = BlocDataStatus::failure;
             s.message = result.failure().message();
         });
-        return;
+        co_return;
     }
-    QList<Article> articles = result.value();
-    sortByName(articles);
-    foldNames(articles);
+    // Built in a statement of its own (GCC 12, see guardedAsync).
+    auto ordering = runOffThread([articles = result.value()] { return ArticlesByName::of(articles); });
+    ArticlesByName sorted = co_await std::move(ordering);
+    if (superseded())
+        co_return;
+    m_foldedNames = std::move(sorted.foldedNames);
     change([&](auto& s) {
-        s.articles = articles;
-        s.allArticles = articles;
+        s.articles = sorted.articles;
+        s.allArticles = sorted.articles;
         if (whole)
-            s.catalogue = articles;
+            s.catalogue = sorted.articles;
         s.articlesStatus = BlocDataStatus::success;
     });
 }
 
 QCoro::Task<void> SaleDataController::loadArticles()
 {
-    QPointer<SaleDataController> self(this);
-    change([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
-    const Result<QList<Article>> result = co_await m_getArticles();
-    if (self)
-        articlesLoaded(result, true);
+    return publishArticles([this] { return m_getArticles(); }, true);
 }
 
 QCoro::Task<void> SaleDataController::loadArticlesByCategory(qint64 categoryId)
 {
-    QPointer<SaleDataController> self(this);
-    change([](auto& s) { s.articlesStatus = BlocDataStatus::loading; });
-    const Result<QList<Article>> result = co_await m_getArticlesByCategory(categoryId);
-    if (self)
-        articlesLoaded(result, categoryId == 0);
+    return publishArticles([this, categoryId] { return m_getArticlesByCategory(categoryId); }, categoryId == 0);
 }
 
 void SaleDataController::searchArticles(const QString& text)

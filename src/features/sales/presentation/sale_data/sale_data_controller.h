@@ -34,18 +34,20 @@ public:
     // Categories, articles and open tickets, one after the other.
     QCoro::Task<void> reloadAll(qint64 restaurantId);
 
-    // Ascending by lower-case name, code unit by code unit.
-    static void sortByName(QList<Article>& articles);
-
 private:
-    // Publishes a loaded article list, or the failure; a whole list is
-    // also the catalogue.
-    void articlesLoaded(const Result<QList<Article>>& result, bool whole);
+    // Loads an article list and publishes it in name order, or the
+    // failure; a whole list is also the catalogue. The list is put in order
+    // off the event loop. Of loads that overlap, only the newest publishes.
+    template <typename Load>
+    QCoro::Task<void> publishArticles(Load load, bool whole);
 
     void foldNames(const QList<Article>& articles);
 
     // The names of allArticles folded for the search, at the same places.
     QStringList m_foldedNames;
+    // Counts article loads, so a slower earlier one does not overwrite a
+    // later one.
+    quint64 m_articleLoads = 0;
     GetCategories m_getCategories;
     GetArticles m_getArticles;
     GetArticlesByCategory m_getArticlesByCategory;
