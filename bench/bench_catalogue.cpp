@@ -9,6 +9,7 @@
 #include "core/local_store/store_keys.h"
 #include "features/sales/data/sale_local_data_source_impl.h"
 #include "features/sales/data/sale_repository_impl.h"
+#include "features/sales/presentation/catalogue/catalog_item_picker_view.h"
 #include "features/sales/presentation/catalogue/catalog_search_controller.h"
 #include "features/sales/presentation/catalogue/category_browser_view.h"
 #include "features/sales/presentation/catalogue/products_browser_view.h"
@@ -181,9 +182,25 @@ void BM_BuildProductBrowser(benchmark::State& state)
     }
 }
 
+// The cell picker over the whole catalogue, built and painted: what the
+// operator waits for after "add to page".
+void BM_OpenItemPicker(benchmark::State& state)
+{
+    const QList<Article> catalogue = articles();
+    QList<Category> categories;
+    for (int c = 1; c <= kCategories; ++c)
+        categories.append(Category{c, QStringLiteral("Categoría %1").arg(c), {}});
+    for (auto _ : state) {
+        CatalogItemPickerView picker(catalogue, categories, [](const CatalogPickerResult&) {}, nullptr);
+        const QPixmap screen = picker.grab();
+        benchmark::DoNotOptimize(screen.cacheKey());
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SearchArticles)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchSaleScreen)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSaleCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_BuildProductBrowser)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenItemPicker)->Unit(benchmark::kMillisecond);

@@ -109,11 +109,15 @@ void SaleDataController::searchArticles(const QString& text)
         // other way is folded here.
         if (m_foldedNames.size() != s.allArticles.size())
             foldNames(s.allArticles);
-        s.articles.clear();
-        for (qsizetype i = 0; i < s.allArticles.size(); ++i) {
-            if (SearchText::matches(m_foldedNames[i], wanted))
-                s.articles.append(s.allArticles[i]);
+        // A fresh list, read through const access: clearing or indexing the
+        // shared lists would copy the whole catalogue first.
+        const QList<Article>& all = s.allArticles;
+        QList<Article> found;
+        for (qsizetype i = 0; i < all.size(); ++i) {
+            if (SearchText::matches(m_foldedNames.at(i), wanted))
+                found.append(all.at(i));
         }
+        s.articles = std::move(found);
     });
 }
 
