@@ -73,3 +73,7 @@ struct Article {
         visit("hasVariablePrice", self.hasVariablePrice);
     }
 };
+
+// Every member moves as its bytes do, so lists of tens of thousands of
+// articles grow and narrow by moving memory, not article by article.
+Q_DECLARE_TYPEINFO(Article, Q_RELOCATABLE_TYPE);

@@ -112,11 +112,15 @@ void SaleDataController::searchArticles(const QString& text)
         // A fresh list, read through const access: clearing or indexing the
         // shared lists would copy the whole catalogue first.
         const QList<Article>& all = s.allArticles;
-        QList<Article> found;
+        QList<qsizetype> matches;
         for (qsizetype i = 0; i < all.size(); ++i) {
             if (SearchText::matches(m_foldedNames.at(i), wanted))
-                found.append(all.at(i));
+                matches.append(i);
         }
+        QList<Article> found;
+        found.reserve(matches.size());
+        for (const qsizetype i : std::as_const(matches))
+            found.append(all.at(i));
         s.articles = std::move(found);
     });
 }
