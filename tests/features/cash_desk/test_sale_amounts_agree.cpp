@@ -1,15 +1,8 @@
-#include "app/register_dependencies.h"
 #include "core/formats/decimal_text.h"
-#include "core/formats/money_format.h"
-#include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/money/cents.h"
 #include "core/money/order_line_amount.h"
-#include "core/registry/service_registry.h"
-#include "features/cash_desk/payment/presentation/bill_payment_page.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
-#include "features/cash_desk/payment_routes.h"
-#include "features/printing/data/connection/printer_connection.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/presentation/printing_controller.h"
@@ -18,21 +11,15 @@
 #include "platform/spooler/cups_spooler.h"
 #include "support/escpos_decoder.h"
 #include "support/loopback_printer.h"
-#include "support/manual_clock.h"
+#include "support/payment_page_rig.h"
 #include "support/print_samples.h"
 #include "support/run_task.h"
-#include "support/sale_fixture.h"
 #include "support/shared_records.h"
-#include "ui/root/pos_app.h"
-#include "ui/router/app_router.h"
-#include "ui/router/app_routes.h"
 
-#include <QPushButton>
 #include <QTest>
 
 namespace {
 
-constexpr qint64 kTpv = 3;
 const QString kPrinterAddress = QStringLiteral("127.0.0.1");
 
 // The line a tap on the article puts on the order, with the pads' values.
@@ -67,16 +54,12 @@ money::Cents printedTotal(const QByteArray& bytes)
 // A whole sale, from the order to the receipt: the sale screen's order and
 // save over the simulator (demo seed), the payment page on a real router,
 // and the real printing controller with a receipt printer on loopback.
-struct Day {
-    ManualClock clock;
-    SaleFixture f;
-    ServiceRegistry registry;
-    std::unique_ptr<PosApp> app;
+struct Day : PaymentPageRig {
     std::unique_ptr<LoopbackPrinter> printer;
     std::unique_ptr<PrintingController> printing;
     std::unique_ptr<CurrentOrderController> order = f.orderController();
 
-    Day()
+    Day() : PaymentPageRig([this] { return hooks(); })
     {
         printer = std::make_unique<LoopbackPrinter>(LoopbackPrinter::Mode::record, kPrinterAddress);
         runTask(f.store->saveLocal(StoreKeys::printers, storedList<PrinterModel>({receiptPrinter()})));
@@ -85,20 +68,11 @@ struct Day {
         printing = std::make_unique<PrintingController>(
             GetStoredPrinters(repository), std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(),
                                                                              printer->port()));
-        registerFeatureModules(registry);
-        f.sim.registerInto(registry);
-        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-        app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) -> QWidget* { return new QWidget; });
-        addPaymentRoutes(*app->router(), registry, [this] { return hooks(); });
-        app->resize(1024, 768);
-        app->show();
-        app->router()->go(AppRoutes::sale);
     }
 
     PaymentPageHooks hooks()
     {
-        PaymentPageHooks h;
+        PaymentPageHooks h = usualHooks();
         h.prefs = [] {
             AppPrefs prefs;
             prefs.restaurant.id = SaleFixture::kRestaurant;
@@ -106,7 +80,6 @@ struct Day {
             prefs.tpv = Tpv{kTpv, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, 7};
             return prefs;
         };
-        h.employee = &SaleFixture::waiter;
         h.paymentMethods = [] { return QList<PaymentMethod>{{1, QStringLiteral("Efectivo")}}; };
         h.printing = printing.get();
         h.kitchen = registry.get<KitchenOrderSender>();
@@ -131,25 +104,16 @@ struct Day {
     // close; the total the page charges, in cents.
     money::Cents charge(const Ticket& ticket)
     {
-        const BillInfo bill = billOf(ticket);
-        const double total = money::fromCents(order_amounts::orderTotalCents(bill.items));
-        app->router()->push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticket.id),
-                            QVariant::fromValue(bill), app.get(), [](const QVariant&) {});
-        clock.advance(PaymentController::kRowsPause);
-        auto* page = qobject_cast<BillPaymentPage*>(app->router()->currentPage());
-        if (!page || !QTest::qWaitFor([&] { return !page->payment().state().payments.isEmpty(); }))
+        open(ticket.id, billOf(ticket));
+        if (!page() || state().payments.isEmpty())
             return -1;
-        const money::Cents charged = money::toCents(page->payment().state().total);
-        for (auto* button : page->findChildren<QPushButton*>(QStringLiteral("chargeRowButton"))) {
-            if (button->isVisible())
-                QTest::mouseClick(button, Qt::LeftButton);
-        }
+        const money::Cents charged = money::toCents(state().total);
         // The row is marked paid 800 ms after the press, the close starts at 1100 ms.
-        clock.advance(std::chrono::milliseconds(800));
-        if (!QTest::qWaitFor([&] { return page->payment().state().payments.first().isPaid; }))
+        chargeRow(state().payments.first().id);
+        if (!state().payments.first().isPaid)
             return -1;
         clock.advance(std::chrono::milliseconds(300));
-        if (!QTest::qWaitFor([&] { return page->payment().state().status == CompletePaymentStatus::saleClosed; }))
+        if (!QTest::qWaitFor([&] { return state().status == CompletePaymentStatus::saleClosed; }))
             return -1;
         return charged;
     }
