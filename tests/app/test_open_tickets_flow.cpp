@@ -117,11 +117,6 @@ struct Terminal {
     }
 
     QString toast() const { return toastText(*app->toasts()); }
-
-    QJsonObject backOfficeTicket(qint64 id)
-    {
-        return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject());
-    }
 };
 
 } // namespace
@@ -169,7 +164,7 @@ private Q_SLOTS:
         QTRY_VERIFY(t.visible<QPushButton>(QStringLiteral("transferButton"))->isEnabled());
         t.click(QStringLiteral("transferButton"));
         QTRY_COMPARE(t.router().location(), AppRoutes::sale);
-        QCOMPARE(t.backOfficeTicket(1).value("employee").toObject().value("name").toString(),
+        QCOMPARE(t.f.backOfficeTicket(1).value("employee").toObject().value("name").toString(),
                  QStringLiteral("Carlos Méndez"));
         // The order starts over.
         QTRY_VERIFY(!t.order().state().hasTicket());
@@ -190,7 +185,7 @@ private Q_SLOTS:
         QTRY_VERIFY(t.visible<QPushButton>(QStringLiteral("moveTicketButton"))->isEnabled());
         t.click(QStringLiteral("moveTicketButton"));
         QTRY_COMPARE(t.router().location(), AppRoutes::sale);
-        QCOMPARE(t.backOfficeTicket(1).value("items").toArray().size(), 3 + 2);
+        QCOMPARE(t.f.backOfficeTicket(1).value("items").toArray().size(), 3 + 2);
         QTRY_VERIFY(!t.order().state().hasTicket());
     }
 

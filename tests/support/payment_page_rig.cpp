@@ -147,25 +147,3 @@ QString PaymentPageRig::banner() const
         texts << label->text();
     return texts.join(u' ');
 }
-
-int PaymentPageRig::closeRequests()
-{
-    int count = 0;
-    for (const SimRequest& r : f.sim.simulator().requests())
-        count += (r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close")))
-                 || (r.method == QStringLiteral("POST") && r.path.endsWith(QStringLiteral("/tickets/close")));
-    return count;
-}
-
-int PaymentPageRig::closedTickets()
-{
-    int closed = 0;
-    for (const QJsonValue& t : f.sim.simulator().data().rows(QStringLiteral("tickets")))
-        closed += t.toObject().value(QStringLiteral("status")).toString() == QStringLiteral("CLOSED");
-    return closed;
-}
-
-QJsonObject PaymentPageRig::ticket(qint64 id)
-{
-    return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject{});
-}

@@ -65,10 +65,6 @@ public:
 
     // The texts of the banner on top, joined.
     QString banner() const;
-    // Closes the back office was asked for.
-    int closeRequests();
-    int closedTickets();
-    QJsonObject ticket(qint64 id);
 
     ManualClock clock;
     SaleFixture f;

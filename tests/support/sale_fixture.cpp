@@ -129,6 +129,28 @@ Ticket SaleFixture::openTicket(const QString& name)
     qFatal("no open ticket %s", qPrintable(name));
 }
 
+int SaleFixture::closeRequests()
+{
+    int count = 0;
+    for (const SimRequest& r : sim.simulator().requests())
+        count += (r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close")))
+                 || (r.method == QStringLiteral("POST") && r.path.endsWith(QStringLiteral("/tickets/close")));
+    return count;
+}
+
+int SaleFixture::closedTickets()
+{
+    int closed = 0;
+    for (const QJsonValue& t : sim.simulator().data().rows(QStringLiteral("tickets")))
+        closed += t.toObject().value(QStringLiteral("status")).toString() == QStringLiteral("CLOSED");
+    return closed;
+}
+
+QJsonObject SaleFixture::backOfficeTicket(qint64 id)
+{
+    return sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject{});
+}
+
 BillInfo billOf(const Ticket& ticket)
 {
     BillInfo order;

@@ -12,6 +12,8 @@
 #include "model/staff/employee.h"
 #include "model/tickets/bill_info.h"
 
+#include <QJsonObject>
+
 #include <memory>
 
 // The sale screen's data layer over the simulator (demo seed, signed in)
@@ -51,6 +53,12 @@ public:
     {
         return sim.simulator().requestsTo(method, path);
     }
+    // The closes of a ticket the back office was asked for, by either route.
+    int closeRequests();
+    // The back office's tickets that are closed.
+    int closedTickets();
+    // The back office's own record of the ticket; empty when it has none.
+    QJsonObject backOfficeTicket(qint64 id);
 };
 
 // The order line that adding the article builds: one unit, no options.

@@ -75,7 +75,7 @@ struct Screen : PaymentPageRig {
     money::Cents keptCents(qint64 id)
     {
         money::Cents sum = 0;
-        for (const QJsonValue& p : ticket(id).value(QStringLiteral("payments")).toArray())
+        for (const QJsonValue& p : f.backOfficeTicket(id).value(QStringLiteral("payments")).toArray())
             sum += money::toCents(p.toObject().value(QStringLiteral("amount")).toString().toDouble());
         return sum;
     }
@@ -100,12 +100,12 @@ private Q_SLOTS:
         QCOMPARE(s.visible<QLabel>(QStringLiteral("paidCashLabel"))->text(), QStringLiteral("Efectivo recibido: $1,000.00"));
         QCOMPARE(s.visible<QLabel>(QStringLiteral("paidChangeLabel"))->text(), formatMoney(1000 - total));
         QCOMPARE(s.visible<QLabel>(QStringLiteral("summaryCaptionLabel"))->text(), QStringLiteral("Total pagado"));
-        QCOMPARE(s.closeRequests(), 0);
+        QCOMPARE(s.f.closeRequests(), 0);
         s.clock.advance(std::chrono::milliseconds(300));
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
         QCOMPARE(s.banner(), QStringLiteral("Venta completada con éxito"));
-        QCOMPARE(s.closeRequests(), 1);
-        QCOMPARE(s.ticket(2).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(s.f.closeRequests(), 1);
+        QCOMPARE(s.f.backOfficeTicket(2).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
         QCOMPARE(s.keptCents(2), money::toCents(total));
         QCOMPARE(s.prints.count<PrintSaleEvent>(), 1);
         QVERIFY(s.visible<QPushButton>(QStringLiteral("printReceiptButton")));
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
         const qint64 id = s.state().ticketId;
         QVERIFY(id > 3);
-        const QJsonArray payments = s.ticket(id).value(QStringLiteral("payments")).toArray();
+        const QJsonArray payments = s.f.backOfficeTicket(id).value(QStringLiteral("payments")).toArray();
         QCOMPARE(payments.size(), 1);
         QCOMPARE(payments.first().toObject().value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Tarjeta"));
         QCOMPARE(s.keptCents(id), money::toCents(total));
@@ -173,13 +173,13 @@ private Q_SLOTS:
             s.chargeRow(id);
         QCOMPARE(s.prints.count<PrintSubBillEvent>(), 3);
         QVERIFY(s.state().allRowsPaid());
-        QCOMPARE(s.closeRequests(), 0);
+        QCOMPARE(s.f.closeRequests(), 0);
         s.click(s.visible<QPushButton>(QStringLiteral("completeSaleButton")));
         s.clock.advance(std::chrono::milliseconds(1100));
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
         QCOMPARE(s.keptCents(2), money::toCents(total));
         QStringList kept;
-        for (const QJsonValue& p : s.ticket(2).value(QStringLiteral("payments")).toArray())
+        for (const QJsonValue& p : s.f.backOfficeTicket(2).value(QStringLiteral("payments")).toArray())
             kept << p.toObject().value(QStringLiteral("paymentMethod")).toString();
         QCOMPARE(kept, (QStringList{"Efectivo", "Tarjeta", "Efectivo"}));
         // A paid part prints again by hand.
@@ -197,14 +197,14 @@ private Q_SLOTS:
         s.chargeRow(1, false);
         s.clock.advance(std::chrono::milliseconds(1100));
         QVERIFY(!s.state().payments.first().isPaid);
-        QCOMPARE(s.closeRequests(), 0);
+        QCOMPARE(s.f.closeRequests(), 0);
     }
 
     void aFailedCloseOffersTheRetryAndClosesOnce()
     {
         Screen s;
         s.openGomez();
-        const int lines = int(s.ticket(2).value(QStringLiteral("items")).toArray().size());
+        const int lines = int(s.f.backOfficeTicket(2).value(QStringLiteral("items")).toArray().size());
         s.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
                                      SimFault::answer(500, {{"error", "caído"}}));
         s.chargeRow(1);
@@ -216,9 +216,9 @@ private Q_SLOTS:
         s.click(s.visible<QPushButton>(QStringLiteral("completeSaleButton")));
         s.clock.advance(std::chrono::milliseconds(1100));
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
-        QCOMPARE(s.closeRequests(), 2);
-        QCOMPARE(s.ticket(2).value(QStringLiteral("items")).toArray().size(), lines + 1);
-        QCOMPARE(s.ticket(2).value(QStringLiteral("payments")).toArray().size(), 1);
+        QCOMPARE(s.f.closeRequests(), 2);
+        QCOMPARE(s.f.backOfficeTicket(2).value(QStringLiteral("items")).toArray().size(), lines + 1);
+        QCOMPARE(s.f.backOfficeTicket(2).value(QStringLiteral("payments")).toArray().size(), 1);
     }
 
     void aCloseWhoseReadBackFailsCountsAsClosed()
@@ -232,7 +232,7 @@ private Q_SLOTS:
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
         QVERIFY(!s.visible<QPushButton>(QStringLiteral("completeSaleButton")));
         QVERIFY(s.visible<QPushButton>(QStringLiteral("printReceiptButton")));
-        QCOMPARE(s.closeRequests(), 1);
+        QCOMPARE(s.f.closeRequests(), 1);
     }
 
     void pressesWithinTheDelayCloseOnce()
@@ -248,7 +248,7 @@ private Q_SLOTS:
         s.click(complete);
         s.clock.advance(std::chrono::milliseconds(1100));
         QTRY_COMPARE(s.state().status, CompletePaymentStatus::saleClosed);
-        QCOMPARE(s.closeRequests(), 1);
+        QCOMPARE(s.f.closeRequests(), 1);
     }
 
     void leavingWithUnpaidRowsGivesNoResult()
@@ -261,7 +261,7 @@ private Q_SLOTS:
         s.click(s.visible<QToolButton>(QStringLiteral("paymentBackButton")));
         QTRY_COMPARE(s.app->router()->location(), AppRoutes::sale);
         QVERIFY(s.results.isEmpty());
-        QCOMPARE(s.closeRequests(), 0);
+        QCOMPARE(s.f.closeRequests(), 0);
     }
 
     void aClosedSaleStaysOnBack()
@@ -310,7 +310,7 @@ private Q_SLOTS:
         s.chargeRow(1, false);
         s.clock.advance(std::chrono::milliseconds(1100));
         QVERIFY(!s.state().payments.first().isPaid);
-        QCOMPARE(s.closeRequests(), 0);
+        QCOMPARE(s.f.closeRequests(), 0);
     }
 
     void aBadRouteShowsNotFound()

@@ -66,13 +66,6 @@ struct Bill {
                 pay(i);
         }
     }
-    int closeRequests()
-    {
-        int count = 0;
-        for (const SimRequest& r : f.sim.simulator().requests())
-            count += r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close"));
-        return count;
-    }
 };
 
 using Amounts = QList<double>;
@@ -260,7 +253,7 @@ private Q_SLOTS:
         QCoro::Task<void> paying = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
         QCOMPARE(b.c.state().status, CompletePaymentStatus::failure);
         QCOMPARE(b.c.state().message, PaymentController::kNotCovered);
-        QCOMPARE(b.closeRequests(), 0);
+        QCOMPARE(b.f.closeRequests(), 0);
     }
 
     void anOpenTicketClosesOnceAndKeepsItsId()
@@ -276,9 +269,9 @@ private Q_SLOTS:
         QTRY_COMPARE(b.c.state().status, CompletePaymentStatus::success);
         QCOMPARE(b.c.state().ticketId, 2);
         QCOMPARE(b.c.state().closedSale.id, 2);
-        QCOMPARE(b.closeRequests(), 1);
+        QCOMPARE(b.f.closeRequests(), 1);
         QCoro::Task<void> third = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
-        QCOMPARE(b.closeRequests(), 1);
+        QCOMPARE(b.f.closeRequests(), 1);
         b.c.markSaleClosed();
         QCOMPARE(b.c.state().status, CompletePaymentStatus::saleClosed);
     }
@@ -339,7 +332,7 @@ private Q_SLOTS:
         QTRY_COMPARE(b.c.state().status, CompletePaymentStatus::success);
         const QList<SimRequest> created = b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets"));
         QCOMPARE(created.size(), 1);
-        QCOMPARE(b.closeRequests(), 2);
+        QCOMPARE(b.f.closeRequests(), 2);
         QCOMPARE(b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/%1/close").arg(b.c.state().ticketId)).size(),
                  2);
     }
@@ -364,7 +357,7 @@ private Q_SLOTS:
         b.f.sim.simulator().clearFaults();
         QCoro::Task<void> after = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
         QCOMPARE(b.c.state().status, CompletePaymentStatus::failure);
-        QCOMPARE(b.closeRequests(), 1);
+        QCOMPARE(b.f.closeRequests(), 1);
     }
 };
 

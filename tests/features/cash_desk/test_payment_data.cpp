@@ -31,8 +31,6 @@ struct Bed {
     std::shared_ptr<PaymentRepositoryImpl> repository = std::make_shared<PaymentRepositoryImpl>(
         std::make_shared<PaymentRemoteDataSourceImpl>(f.sim.api()), std::make_shared<PaymentLocalDataSourceImpl>(f.store));
 
-    QJsonObject ticket(qint64 id) { return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject{}); }
-
     QList<Payment> kept()
     {
         const BoxValue value = runTask(f.store->loadLocal(StoreKeys::billPayments));
@@ -74,25 +72,9 @@ struct Bed {
         return request;
     }
 
-    int closeRequests()
-    {
-        int count = 0;
-        for (const SimRequest& r : f.sim.simulator().requests())
-            count += r.method == QStringLiteral("PUT") && r.path.endsWith(QStringLiteral("/close"));
-        return count;
-    }
-
     QCoro::Task<Result<Receipt>> close(const SaleCloseRequest& request)
     {
         return request.ticketId == 0 ? repository->createAndCloseTicket(request) : repository->closeTicket(request);
-    }
-
-    int closedTickets()
-    {
-        int closed = 0;
-        for (const QJsonValue& t : f.sim.simulator().data().rows(QStringLiteral("tickets")))
-            closed += t.toObject().value(QStringLiteral("status")).toString() == QStringLiteral("CLOSED");
-        return closed;
     }
 };
 
@@ -110,7 +92,7 @@ private Q_SLOTS:
     void closingAnOpenTicketPostsItsNewLinesClosesItAndKeepsThePayments()
     {
         Bed b;
-        const int linesBefore = int(b.ticket(kGomez).value(QStringLiteral("items")).toArray().size());
+        const int linesBefore = int(b.f.backOfficeTicket(kGomez).value(QStringLiteral("items")).toArray().size());
         const QList<Payment> rows{paidRow(1, 200, QStringLiteral("Efectivo"), 250), paidRow(2, 85.5, QStringLiteral("Tarjeta"))};
         const Result<Receipt> closed = runTask(b.repository->closeTicket(b.closeOfGomez(rows)));
         QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
@@ -130,7 +112,7 @@ private Q_SLOTS:
         // No customer: no customer request.
         QVERIFY(b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/2")).isEmpty());
 
-        const QJsonObject stored = b.ticket(kGomez);
+        const QJsonObject stored = b.f.backOfficeTicket(kGomez);
         QCOMPARE(stored.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
         QCOMPARE(stored.value(QStringLiteral("tpvId")).toInteger(), kTpv);
         QCOMPARE(stored.value(QStringLiteral("items")).toArray().size(), linesBefore + 1);
@@ -175,7 +157,7 @@ private Q_SLOTS:
         QCOMPARE(set.size(), sent ? 1 : 0);
         if (sent) {
             QCOMPARE(bodyOf(set.first()), QJsonObject({{"customerId", 2}}));
-            QCOMPARE(b.ticket(kGomez).value(QStringLiteral("customer")).toObject().value(QStringLiteral("id")).toInteger(), 2);
+            QCOMPARE(b.f.backOfficeTicket(kGomez).value(QStringLiteral("customer")).toObject().value(QStringLiteral("id")).toInteger(), 2);
         }
     }
 
@@ -183,7 +165,7 @@ private Q_SLOTS:
     {
         Bed b;
         QVERIFY(runTask(b.repository->closeTicket(b.closeOfGomez({paidRow(1, 10, QStringLiteral("Efectivo"))}))).isValue());
-        const int closedBefore = b.closedTickets();
+        const int closedBefore = b.f.closedTickets();
         const Result<Receipt> closed =
             runTask(b.repository->createAndCloseTicket(b.newSale({paidRow(1, 300, QStringLiteral("Tarjeta"))})));
         QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
@@ -210,8 +192,8 @@ private Q_SLOTS:
                               {"payments", QJsonArray{QJsonObject{{"amount", 300}, {"paymentMethod", "Tarjeta"}}}}}));
         QVERIFY(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets/close")).isEmpty());
 
-        QCOMPARE(b.closedTickets(), closedBefore + 1);
-        const QJsonObject stored = b.ticket(closed.value().id);
+        QCOMPARE(b.f.closedTickets(), closedBefore + 1);
+        const QJsonObject stored = b.f.backOfficeTicket(closed.value().id);
         QCOMPARE(stored.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
         QCOMPARE(stored.value(QStringLiteral("items")).toArray().size(), 2);
         QCOMPARE(closed.value().comments, QStringLiteral("Sin cebolla"));
@@ -277,7 +259,7 @@ private Q_SLOTS:
     void aRetriedCloseDoesNotPostTheLinesTwice()
     {
         Bed b;
-        const int linesBefore = int(b.ticket(kGomez).value(QStringLiteral("items")).toArray().size());
+        const int linesBefore = int(b.f.backOfficeTicket(kGomez).value(QStringLiteral("items")).toArray().size());
         const SaleCloseRequest request = b.closeOfGomez({paidRow(1, 50, QStringLiteral("Efectivo"))});
         b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
                                      SimFault::answer(500, {{"error", "caído"}}));
@@ -288,7 +270,7 @@ private Q_SLOTS:
         const QList<SimRequest> added = b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets/items/2"));
         QCOMPARE(added.size(), 2);
         QCOMPARE(bodyOf(added.at(1)).value(QStringLiteral("items")).toArray().size(), 0);
-        QCOMPARE(b.ticket(kGomez).value(QStringLiteral("items")).toArray().size(), linesBefore + 1);
+        QCOMPARE(b.f.backOfficeTicket(kGomez).value(QStringLiteral("items")).toArray().size(), linesBefore + 1);
         QCOMPARE(b.kept().size(), 1);
     }
 
@@ -303,7 +285,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, newSale);
         Bed b;
-        const int closedBefore = b.closedTickets();
+        const int closedBefore = b.f.closedTickets();
         b.f.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"),
                                      SimFault::answer(500, {{"message", "No disponible"}}));
         const QList<Payment> rows{paidRow(1, 70, QStringLiteral("Efectivo"), 100)};
@@ -317,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(closed.value().payments.size(), 1);
         QCOMPARE(closed.value().payments.first().amount, 70.0);
         QVERIFY(closed.value().closedAt.has_value());
-        QCOMPARE(b.closedTickets(), closedBefore + 1);
+        QCOMPARE(b.f.closedTickets(), closedBefore + 1);
         QCOMPARE(b.kept().size(), 1);
     }
 
@@ -332,7 +314,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, newSale);
         Bed b;
-        const int closedBefore = b.closedTickets();
+        const int closedBefore = b.f.closedTickets();
         b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::dropped());
         const QList<Payment> rows{paidRow(1, 70, QStringLiteral("Efectivo"), 100)};
         SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
@@ -340,9 +322,9 @@ private Q_SLOTS:
         const Result<Receipt> closed = runTask(b.close(request));
         QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
         QVERIFY(closed.value().folio > 0);
-        QCOMPARE(b.closeRequests(), 1);
-        QCOMPARE(b.closedTickets(), closedBefore + 1);
-        QCOMPARE(b.ticket(closed.value().id).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(b.f.closeRequests(), 1);
+        QCOMPARE(b.f.closedTickets(), closedBefore + 1);
+        QCOMPARE(b.f.backOfficeTicket(closed.value().id).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
         QCOMPARE(b.kept().size(), 1);
     }
 
@@ -359,7 +341,7 @@ private Q_SLOTS:
     {
         QFETCH(bool, newSale);
         Bed b;
-        const int closedBefore = b.closedTickets();
+        const int closedBefore = b.f.closedTickets();
         const QList<Payment> rows{paidRow(1, 70, QStringLiteral("Tarjeta"))};
         SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
         request.saleKey = QStringLiteral("sale-1");
@@ -372,14 +354,14 @@ private Q_SLOTS:
         QVERIFY(b.kept().isEmpty());
         // Still unreachable: asked again, nothing sent.
         QVERIFY(runTask(b.close(request)).isFailure());
-        QCOMPARE(b.closeRequests(), 1);
+        QCOMPARE(b.f.closeRequests(), 1);
 
         b.f.sim.simulator().clearFaults();
         const Result<Receipt> closed = runTask(b.close(request));
         QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
-        QCOMPARE(b.closeRequests(), 1);
+        QCOMPARE(b.f.closeRequests(), 1);
         QCOMPARE(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), newSale ? 1 : 0);
-        QCOMPARE(b.closedTickets(), closedBefore + 1);
+        QCOMPARE(b.f.closedTickets(), closedBefore + 1);
         QCOMPARE(b.kept().size(), 1);
     }
 
@@ -393,13 +375,13 @@ private Q_SLOTS:
         const Result<Receipt> lost = runTask(b.repository->closeTicket(request));
         QVERIFY(lost.isFailure());
         QCOMPARE(lost.failure().message(), PaymentRepository::kCloseNotSent);
-        QCOMPARE(b.ticket(kGomez).value(QStringLiteral("status")).toString(), QStringLiteral("OPEN"));
+        QCOMPARE(b.f.backOfficeTicket(kGomez).value(QStringLiteral("status")).toString(), QStringLiteral("OPEN"));
 
         b.f.sim.simulator().clearFaults();
         request.tpvId = kTpv;
         QVERIFY(runTask(b.repository->closeTicket(request)).isValue());
-        QCOMPARE(b.closeRequests(), 2);
-        QCOMPARE(b.ticket(kGomez).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(b.f.closeRequests(), 2);
+        QCOMPARE(b.f.backOfficeTicket(kGomez).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
         QCOMPARE(b.kept().size(), 1);
     }
 
@@ -414,8 +396,8 @@ private Q_SLOTS:
         QVERIFY(again.isValue());
         QCOMPARE(again.value().id, kGomez);
         // Its lines were refused already: the close itself was not sent.
-        QCOMPARE(b.closeRequests(), 1);
-        QCOMPARE(b.ticket(kGomez).value(QStringLiteral("payments")).toArray().size(), 1);
+        QCOMPARE(b.f.closeRequests(), 1);
+        QCOMPARE(b.f.backOfficeTicket(kGomez).value(QStringLiteral("payments")).toArray().size(), 1);
     }
 
     void paymentsOfASaleLeftUnclosedAreKept()

@@ -148,9 +148,9 @@ private Q_SLOTS:
         t.click(t.visible<QPushButton>(QStringLiteral("completeSaleButton")));
         t.clock.advance(1100ms);
         QTRY_COMPARE(t.state().status, CompletePaymentStatus::saleClosed);
-        QCOMPARE(t.closeRequests(), 1);
+        QCOMPARE(t.f.closeRequests(), 1);
         money::Cents paid = 0;
-        for (const QJsonValue& p : t.ticket(kGomez).value(QStringLiteral("payments")).toArray())
+        for (const QJsonValue& p : t.f.backOfficeTicket(kGomez).value(QStringLiteral("payments")).toArray())
             paid += money::toCents(p.toObject().value(QStringLiteral("amount")).toString().toDouble());
         QCOMPARE(paid, money::toCents(total));
         QCOMPARE(t.kept().size(), 3);
@@ -172,7 +172,7 @@ private Q_SLOTS:
         t.clock.advance(300ms);
         QTRY_COMPARE(t.state().status, CompletePaymentStatus::saleClosed);
         QCOMPARE(t.state().payments.size(), 1);
-        QCOMPARE(t.closeRequests(), 1);
+        QCOMPARE(t.f.closeRequests(), 1);
         QCOMPARE(t.kept().size(), 1);
         QCOMPARE(t.kept().first().amount, total);
     }
@@ -190,7 +190,7 @@ private Q_SLOTS:
         QTRY_COMPARE(t.state().payments.size(), 2);
         QCOMPARE(t.state().status, CompletePaymentStatus::initial);
         QCOMPARE(t.banner(), QString());
-        QCOMPARE(t.closeRequests(), 0);
+        QCOMPARE(t.f.closeRequests(), 0);
         QCOMPARE(money::toCents(t.state().payments.at(1).amount), money::toCents(total) - 5000);
         QVERIFY(!t.state().payments.at(1).isPaid);
     }
@@ -224,7 +224,7 @@ private Q_SLOTS:
         QCOMPARE(t.f.sim.simulator().releaseHeldAnswers(), 1);
         QTRY_COMPARE(t.state().status, CompletePaymentStatus::saleClosed);
         QTRY_COMPARE(t.receipts(), 1);
-        QCOMPARE(t.closeRequests(), 1);
+        QCOMPARE(t.f.closeRequests(), 1);
         QCOMPARE(t.kept().size(), 1);
         t.leaveWithNewSale();
     }
@@ -242,15 +242,15 @@ private Q_SLOTS:
     {
         QFETCH(bool, newSale);
         Till t;
-        const int closedBefore = t.closedTickets();
+        const int closedBefore = t.f.closedTickets();
         const double total = t.open(newSale);
         t.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::dropped());
         t.chargeRow(1);
         t.clock.advance(300ms);
         QTRY_COMPARE(t.state().status, CompletePaymentStatus::saleClosed);
         QCOMPARE(t.banner(), QStringLiteral("Venta completada con éxito"));
-        QCOMPARE(t.closeRequests(), 1);
-        QCOMPARE(t.closedTickets(), closedBefore + 1);
+        QCOMPARE(t.f.closeRequests(), 1);
+        QCOMPARE(t.f.closedTickets(), closedBefore + 1);
         QCOMPARE(t.f.sim.simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(),
                  newSale ? 1 : 0);
         QTRY_COMPARE(t.receipts(), 1);
@@ -258,7 +258,7 @@ private Q_SLOTS:
         QCOMPARE(t.kept().first().amount, total);
         t.leaveWithNewSale();
         QCOMPARE(t.receipts(), 1);
-        QCOMPARE(t.closeRequests(), 1);
+        QCOMPARE(t.f.closeRequests(), 1);
     }
 
     // Neither the close's answer nor the check arrives: "COMPLETAR VENTA"
@@ -266,7 +266,7 @@ private Q_SLOTS:
     void aRetryAfterAnUnknownCloseAsksFirst()
     {
         Till t;
-        const int closedBefore = t.closedTickets();
+        const int closedBefore = t.f.closedTickets();
         t.open(true);
         t.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"), SimFault::dropped());
         t.f.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"),
@@ -281,9 +281,9 @@ private Q_SLOTS:
         t.click(t.visible<QPushButton>(QStringLiteral("completeSaleButton")));
         t.clock.advance(1100ms);
         QTRY_COMPARE(t.state().status, CompletePaymentStatus::saleClosed);
-        QCOMPARE(t.closeRequests(), 1);
+        QCOMPARE(t.f.closeRequests(), 1);
         QCOMPARE(t.f.sim.simulator().requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), 1);
-        QCOMPARE(t.closedTickets(), closedBefore + 1);
+        QCOMPARE(t.f.closedTickets(), closedBefore + 1);
         QTRY_COMPARE(t.receipts(), 1);
         QCOMPARE(t.kept().size(), 1);
     }
@@ -314,8 +314,8 @@ private Q_SLOTS:
         const QList<Payment> kept = t.kept();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept.first().ticketId, kGomez);
-        QCOMPARE(t.closeRequests(), 1);
-        QCOMPARE(t.ticket(kGomez).value(QStringLiteral("status")).toString(), QStringLiteral("OPEN"));
+        QCOMPARE(t.f.closeRequests(), 1);
+        QCOMPARE(t.f.backOfficeTicket(kGomez).value(QStringLiteral("status")).toString(), QStringLiteral("OPEN"));
         QCOMPARE(t.receipts(), 0);
     }
 };

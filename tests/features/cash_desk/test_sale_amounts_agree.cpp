@@ -214,8 +214,7 @@ private Q_SLOTS:
         QCOMPARE(day.backOfficeTotal(ticket.id), expected); // saved
         QCOMPARE(day.charge(ticket), expected);
         QCOMPARE(day.backOfficeTotal(ticket.id), expected); // closed
-        QCOMPARE(f.sim.simulator().data().find(QStringLiteral("tickets"), ticket.id)->value(QStringLiteral("status")).toString(),
-                 QStringLiteral("CLOSED"));
+        QCOMPARE(f.backOfficeTicket(ticket.id).value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
         QCOMPARE(day.receiptTotal(), expected);
     }
 };

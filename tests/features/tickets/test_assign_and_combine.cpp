@@ -91,11 +91,6 @@ struct Screens {
     }
 
     QList<Ticket> open() { return runTask(f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant)).value(); }
-
-    QJsonObject backOfficeTicket(qint64 id)
-    {
-        return f.sim.simulator().data().find(QStringLiteral("tickets"), id).value_or(QJsonObject());
-    }
 };
 
 QList<qint64> assignedEmployees(const QList<SimRequest>& requests)
@@ -185,8 +180,8 @@ private Q_SLOTS:
         QCOMPARE(s.f.requestsTo("PUT", "/tickets/1").size(), 1);
         QCOMPARE(s.f.requestsTo("PUT", "/tickets/2").size(), 1);
         QVERIFY(s.f.requestsTo("PUT", QStringLiteral("/tickets/%1").arg(third.id)).isEmpty());
-        QCOMPARE(s.backOfficeTicket(1).value("employee").toObject().value("id").toInteger(), 1);
-        QCOMPARE(s.backOfficeTicket(third.id).value("employee").toObject().value("id").toInteger(),
+        QCOMPARE(s.f.backOfficeTicket(1).value("employee").toObject().value("id").toInteger(), 1);
+        QCOMPARE(s.f.backOfficeTicket(third.id).value("employee").toObject().value("id").toInteger(),
                  SaleFixture::kEmployee);
         // Choosing again clears the failure; the retry goes on.
         s.f.sim.simulator().clearFaults();
@@ -257,12 +252,12 @@ private Q_SLOTS:
         QFETCH(qint64, destination);
         QFETCH(QString, message);
         Screens s;
-        const QStringList before = linesOf(s.backOfficeTicket(1)) + linesOf(s.backOfficeTicket(2));
+        const QStringList before = linesOf(s.f.backOfficeTicket(1)) + linesOf(s.f.backOfficeTicket(2));
         const Result<Unit> result = runTask(s.f.ticketsRepository->combineTickets(ids, destination));
         QVERIFY(result.isFailure());
         QCOMPARE(result.failure().message(), message);
         // Nothing moved, nothing closed.
-        QCOMPARE(linesOf(s.backOfficeTicket(1)) + linesOf(s.backOfficeTicket(2)), before);
+        QCOMPARE(linesOf(s.f.backOfficeTicket(1)) + linesOf(s.f.backOfficeTicket(2)), before);
         QCOMPARE(s.open().size(), 2);
     }
 
@@ -281,9 +276,9 @@ private Q_SLOTS:
         const Article tacos = s.f.seedArticle(1);
         const Ticket third = s.create(QStringLiteral("Mesa 9"), {orderLine(tacos).withQuantity(2)});
         const Ticket destination = s.create(QStringLiteral("Barra"), {orderLine(tacos).withQuantity(4)});
-        QStringList expected = linesOf(s.backOfficeTicket(destination.id));
+        QStringList expected = linesOf(s.f.backOfficeTicket(destination.id));
         for (const qint64 id : {qint64(1), qint64(2), third.id})
-            expected += linesOf(s.backOfficeTicket(id));
+            expected += linesOf(s.f.backOfficeTicket(id));
         QCOMPARE(expected.size(), 1 + 3 + 2 + 1);
 
         const QList<qint64> moving{2, third.id, 1};
@@ -305,7 +300,7 @@ private Q_SLOTS:
         QCOMPARE(body.value("ticketsIds").toArray(), (QJsonArray{2, third.id, 1}));
         QCOMPARE(body.value("ticketIdDestination").toInteger(), destination.id);
         // Every line once, with its own quantity; the moved tickets are gone.
-        QStringList combined = linesOf(s.backOfficeTicket(destination.id));
+        QStringList combined = linesOf(s.f.backOfficeTicket(destination.id));
         QStringList sortedExpected = expected;
         combined.sort();
         sortedExpected.sort();
