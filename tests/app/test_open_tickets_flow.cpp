@@ -1,6 +1,4 @@
-#include "app/register_dependencies.h"
 #include "core/local_store/store_keys.h"
-#include "core/registry/service_registry.h"
 #include "features/sales/presentation/screen/order_menu_action.h"
 #include "features/sales/presentation/screen/order_menu_button.h"
 #include "features/sales/presentation/screen/sale_page.h"
@@ -8,12 +6,11 @@
 #include "features/sales/sale_routes.h"
 #include "features/tickets/open_tickets_routes.h"
 #include "model/records/typed_records.h"
-#include "support/manual_clock.h"
+#include "support/root_view_rig.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
 #include "support/screen_lookup.h"
 #include "ui/messages/toast_host.h"
-#include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 
@@ -37,11 +34,7 @@ Employee staff(qint64 id, const QString& name)
 // The sale screen on "/" with the open-tickets routes as start-up attaches
 // them, over the simulator (demo seed) and a local store holding the
 // catalogue and the employees.
-struct Terminal {
-    ManualClock clock;
-    SaleFixture f;
-    ServiceRegistry registry;
-    std::unique_ptr<PosApp> app;
+struct Terminal : OnManualClock, RootViewRig {
     Employee employee = staff(SaleFixture::kEmployee, QStringLiteral("Diego Ramírez"));
     AppPrefs prefs;
 
@@ -51,14 +44,10 @@ struct Terminal {
         runTask(f.store->saveLocal(StoreKeys::employees,
                                    storedList<EmployeeModel>({staff(1, "Ana López"), staff(2, "Carlos Méndez"),
                                                               staff(3, "Lucía Hernández"), employee})));
-        registerFeatureModules(registry);
-        f.sim.registerInto(registry);
-        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
         prefs.restaurant.id = SaleFixture::kRestaurant;
         prefs.tpv = Tpv{3, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, 7};
 
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-        addSaleRoutes(*app->router(), registry, [this] {
+        addSaleRoutes(router(), registry, [this] {
             SaleScreenHooks h;
             h.prefs = [this] { return prefs; };
             h.employee = [this] { return employee; };
@@ -68,30 +57,21 @@ struct Terminal {
             catalogue->setObjectName(QStringLiteral("catalogueContent"));
             page.saleView()->setCatalogue(catalogue);
         });
-        addOpenTicketsRoutes(*app->router(), registry, [this] {
+        addOpenTicketsRoutes(router(), registry, [this] {
             OpenTicketsHooks h;
             h.prefs = [this] { return prefs; };
             h.employee = [this] { return employee; };
             return h;
         });
-        app->resize(1024, 768);
-        app->show();
-        app->router()->go(AppRoutes::sale);
+        show();
     }
 
-    AppRouter& router() { return *app->router(); }
-    SalePage* salePage() const { return qobject_cast<SalePage*>(app->router()->currentPage()); }
+    SalePage* salePage() const { return qobject_cast<SalePage*>(router().currentPage()); }
     CurrentOrderController& order() { return salePage()->order(); }
     bool ready()
     {
         return salePage() && salePage()->saleData().state().openTicketsStatus == BlocDataStatus::success
                && !order().state().orderTypeInput.value().isEmpty();
-    }
-
-    template <typename T>
-    T* visible(const QString& name) const
-    {
-        return visibleChild<T>(*app, name);
     }
 
     void click(const QString& name) { QTest::mouseClick(visible<QWidget>(name), Qt::LeftButton); }

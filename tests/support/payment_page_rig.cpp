@@ -1,8 +1,6 @@
 #include "support/payment_page_rig.h"
 
-#include "app/register_dependencies.h"
 #include "core/formats/money_format.h"
-#include "core/local_store/local_store.h"
 #include "core/money/order_line_amount.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "ui/messages/top_banner_host.h"
@@ -20,19 +18,9 @@
 
 PaymentPageRig::PaymentPageRig(std::function<PaymentPageHooks()> hooks, QSize size)
 {
-    registerFeatureModules(registry);
-    f.sim.registerInto(registry);
-    registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
-    app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-    app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) -> QWidget* {
-        auto* sale = new QWidget;
-        sale->setObjectName(QStringLiteral("saleStandIn"));
-        return sale;
-    });
-    addPaymentRoutes(*app->router(), registry, std::move(hooks));
-    app->resize(size);
-    app->show();
-    app->router()->go(AppRoutes::sale);
+    standInForSale();
+    addPaymentRoutes(router(), registry, std::move(hooks));
+    show(size);
 }
 
 PaymentPageRig::~PaymentPageRig() = default;
@@ -70,7 +58,7 @@ double PaymentPageRig::open(qint64 ticketId, const BillInfo& order)
 {
     const double total = money::fromCents(order_amounts::orderTotalCents(order.items));
     f.sim.simulator().clearRequests();
-    app->router()->push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticketId),
+    router().push(AppRoutes::billPaymentLocation(shortestDecimalText(total), ticketId),
                         QVariant::fromValue(order), app.get(), [this](const QVariant& value) { results << value; });
     clock.advance(PaymentController::kRowsPause);
     [&] { QTRY_VERIFY(page() && !state().isBusy && !state().payments.isEmpty()); }();
@@ -79,7 +67,7 @@ double PaymentPageRig::open(qint64 ticketId, const BillInfo& order)
 
 BillPaymentPage* PaymentPageRig::page() const
 {
-    return qobject_cast<BillPaymentPage*>(app->router()->currentPage());
+    return qobject_cast<BillPaymentPage*>(router().currentPage());
 }
 
 const PaymentState& PaymentPageRig::state() const

@@ -1,26 +1,20 @@
 #pragma once
 
-#include "core/registry/service_registry.h"
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
 #include "features/cash_desk/payment_routes.h"
 #include "model/tickets/bill_info.h"
-#include "support/manual_clock.h"
-#include "support/sale_fixture.h"
-#include "support/screen_lookup.h"
-#include "ui/root/pos_app.h"
+#include "support/root_view_rig.h"
 
 #include <QAbstractButton>
-#include <QJsonObject>
 #include <QSize>
 #include <QVariant>
 
 #include <functional>
-#include <memory>
 
 // The payment page on a real router over the simulator (demo seed), pushed
 // from a stand-in of the sale screen, and what a cashier does on it. The
 // test gives the page's hooks; prefs() and employee() are the usual ones.
-class PaymentPageRig {
+class PaymentPageRig : public OnManualClock, public RootViewRig {
 public:
     static constexpr qint64 kTpv = 3;
 
@@ -38,12 +32,6 @@ public:
 
     BillPaymentPage* page() const;
     const PaymentState& state() const;
-
-    template <typename T>
-    T* visible(const QString& name) const
-    {
-        return visibleChild<T>(*app, name);
-    }
 
     // The row's form; a replaced one may linger hidden until deleted.
     QWidget* row(qint64 id) const;
@@ -66,10 +54,6 @@ public:
     // The texts of the banner on top, joined.
     QString banner() const;
 
-    ManualClock clock;
-    SaleFixture f;
-    ServiceRegistry registry;
-    std::unique_ptr<PosApp> app;
     // What the page handed back to the screen that opened it.
     QList<QVariant> results;
 };

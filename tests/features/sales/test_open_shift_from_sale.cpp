@@ -1,8 +1,5 @@
-#include "app/register_dependencies.h"
 #include "app/sale_screen_hooks_wiring.h"
-#include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
-#include "core/registry/service_registry.h"
 #include "core/state/app_scope.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "features/sales/presentation/open_shift/open_shift_controller.h"
@@ -14,12 +11,12 @@
 #include "features/session/sync/presentation/sync_controller.h"
 #include "features/settings/presentation/configuration_controller.h"
 #include "model/records/typed_records.h"
+#include "support/root_view_rig.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
 #include "support/screen_lookup.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/messages/snack_bar_host.h"
-#include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/theme/theme_style.h"
@@ -41,12 +38,8 @@ constexpr qint64 kTpv = 1; // "Caja principal" of the demo restaurant, no shift 
 // The sale screen on "/" of a root view with the application-wide
 // controllers, over the simulator (demo seed) and a local store holding the
 // restaurant's catalogue and the terminal choice without a shift.
-struct ShiftScreen {
-    SaleFixture f;
-    ServiceRegistry registry;
-    std::unique_ptr<PosApp> app;
+struct ShiftScreen : RootViewRig {
     AppScope* scope = nullptr;
-    QStringList snacks;
 
     ShiftScreen()
     {
@@ -57,10 +50,6 @@ struct ShiftScreen {
         prefs.tpv = Tpv{kTpv, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, std::nullopt};
         runTask(f.store->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(prefs)));
 
-        registerFeatureModules(registry);
-        f.sim.registerInto(registry);
-        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
         scope = new AppScope(registry, app.get());
         scope->provide<AuthController>();
         scope->provide<ConfigurationController>();
@@ -70,17 +59,11 @@ struct ShiftScreen {
         runTask(auth().reloadAppPrefs());
         scope->read<ConfigurationController>()->setEmployee(SaleFixture::waiter());
 
-        addSaleRoutes(*app->router(), registry, [this] { return saleScreenHooks(*scope, registry); });
-        QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
-                         [this](const QString& message) { snacks << message; });
-        app->resize(1024, 768);
-        app->show();
-        app->router()->go(AppRoutes::sale);
+        addSaleRoutes(router(), registry, [this] { return saleScreenHooks(*scope, registry); });
+        show();
     }
 
     AuthController& auth() { return *scope->read<AuthController>(); }
-
-    QWidget* visible(const QString& name) const { return visibleChild(*app, name); }
 
     OpenShiftDialog* dialog() const { return qobject_cast<OpenShiftDialog*>(visible(QStringLiteral("openShiftDialog"))); }
 

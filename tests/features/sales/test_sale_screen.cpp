@@ -1,4 +1,3 @@
-#include "app/register_dependencies.h"
 #include "app/sale_screen_hooks_wiring.h"
 #include "core/local_store/store_keys.h"
 #include "core/state/app_scope.h"
@@ -18,8 +17,6 @@
 #include "model/records/typed_records.h"
 #include "support/kitchen_screen_listener.h"
 #include "support/loopback_printer.h"
-#include "core/local_store/local_store.h"
-#include "core/registry/service_registry.h"
 #include "features/sales/domain/order_menu_options.h"
 #include "features/sales/presentation/screen/app_drawer.h"
 #include "features/sales/presentation/screen/order_footer_view.h"
@@ -32,13 +29,11 @@
 #include "features/sales/presentation/screen/save_ticket_dialog.h"
 #include "features/sales/presentation/screen/sent_order_line_tile.h"
 #include "features/sales/sale_routes.h"
-#include "ui/messages/snack_bar_host.h"
 #include "ui/messages/toast_host.h"
-#include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/widgets/dialog_answer_seam.h"
-#include "support/manual_clock.h"
+#include "support/root_view_rig.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
 #include "support/screen_lookup.h"
@@ -91,18 +86,13 @@ Printer kitchenPrinter()
 // The sale screen on "/" of a real root view, over the simulator (demo
 // seed) and a local store holding the restaurant's catalogue. The kitchen
 // and printer announcements are recorded.
-struct Screen {
-    ManualClock clock;
-    SaleFixture f;
-    ServiceRegistry registry;
-    std::unique_ptr<PosApp> app;
+struct Screen : OnManualClock, RootViewRig {
     Employee employee = employeeWith({});
     QList<Printer> printers;
     AppPrefs prefs;
     QList<SavedTicketOutcome> saved;
     QList<CancelledLinesOutcome> cancelled;
     QList<QList<Printer>> drawersOpened;
-    QStringList snacks;
 
     // With the application's own device hooks: kitchen screens and printers
     // are reached for real.
@@ -116,17 +106,9 @@ struct Screen {
         : devices(realDevices), ownCatalogue(catalogue || realDevices)
     {
         f.storeCatalogue();
-        registerFeatureModules(registry);
-        f.sim.registerInto(registry);
-        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
-
         prefs.restaurant.id = SaleFixture::kRestaurant;
         prefs.restaurant.name = QStringLiteral("La Cazuela de Doña Lupe");
         prefs.tpv = Tpv{3, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, shift};
-
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-        QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
-                         [this](const QString& message) { snacks << message; });
         if (devices) {
             scope = new AppScope(registry, app.get());
             scope->provide<AuthController>();
@@ -134,9 +116,9 @@ struct Screen {
             scope->provide<SyncController>();
             scope->provide<PrintingController>();
             scope->alias<PrintRequests, PrintingController>();
-            addPrintingRoutes(*app->router(), registry, {.restaurant = [this] { return prefs.restaurant; }});
+            addPrintingRoutes(router(), registry, {.restaurant = [this] { return prefs.restaurant; }});
         }
-        addSaleRoutes(*app->router(), registry, [this] { return hooks(); }, [this](SalePage& page) {
+        addSaleRoutes(router(), registry, [this] { return hooks(); }, [this](SalePage& page) {
             if (ownCatalogue)
                 return;
             // An empty container stands in the catalogue's place.
@@ -147,9 +129,7 @@ struct Screen {
             closed->setObjectName(QStringLiteral("shiftClosedContent"));
             page.saleView()->setShiftClosedView(closed);
         });
-        app->resize(size);
-        app->show();
-        app->router()->go(AppRoutes::sale);
+        show(size);
     }
 
     SaleScreenHooks hooks()
@@ -171,8 +151,7 @@ struct Screen {
         return h;
     }
 
-    AppRouter& router() { return *app->router(); }
-    SalePage* page() const { return qobject_cast<SalePage*>(app->router()->currentPage()); }
+    SalePage* page() const { return qobject_cast<SalePage*>(router().currentPage()); }
     CurrentOrderController& order() { return page()->order(); }
 
     // The categories, the open tickets and the default order type are in.
@@ -181,12 +160,6 @@ struct Screen {
         return page() && page()->saleData().state().categoriesStatus == BlocDataStatus::success
                && page()->saleData().state().openTicketsStatus == BlocDataStatus::success
                && !order().state().orderTypeInput.value().isEmpty();
-    }
-
-    template <typename T>
-    T* visible(const QString& name) const
-    {
-        return visibleChild<T>(*app, name);
     }
 
     void load(const QString& name)

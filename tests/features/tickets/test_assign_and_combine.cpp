@@ -1,15 +1,13 @@
+#include "support/root_view_rig.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
 #include "support/shared_records.h"
 #include "support/screen_lookup.h"
 
 #include "core/local_store/store_keys.h"
-#include "core/registry/service_registry.h"
 #include "features/tickets/open_tickets_module.h"
 #include "features/tickets/open_tickets_routes.h"
 #include "model/records/typed_records.h"
-#include "ui/messages/snack_bar_host.h"
-#include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 
@@ -38,39 +36,20 @@ const QList<Employee> kStaff{staff(1, "Ana López"), staff(2, "Carlos Méndez"),
 // "/assign-ticket" and "/combine-ticket" over the simulator (demo seed)
 // and a real store holding the employees, pushed from a stand-in screen
 // that records what they close with.
-struct Screens {
-    SaleFixture f;
-    ServiceRegistry registry;
-    std::unique_ptr<PosApp> app;
-    QStringList snacks;
+struct Screens : RootViewRig {
     QList<QVariant> results;
 
-    Screens()
+    Screens() : RootViewRig(&registerOpenTicketsModule)
     {
-        registerOpenTicketsModule(registry);
-        f.sim.registerInto(registry);
-        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
         runTask(f.store->saveLocal(StoreKeys::employees, storedList<EmployeeModel>(kStaff)));
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-        QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
-                         [this](const QString& message) { snacks << message; });
-        app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) { return new QWidget; });
-        addOpenTicketsRoutes(*app->router(), registry, [] { return OpenTicketsHooks{}; });
-        app->resize(900, 700);
-        app->show();
-        app->router()->go(AppRoutes::sale);
+        standInForSale();
+        addOpenTicketsRoutes(router(), registry, [] { return OpenTicketsHooks{}; });
+        show({900, 700});
     }
 
     void push(const QString& route, const QVariant& argument)
     {
-        AppRouter& router = *app->router();
-        router.push(route, argument, router.currentPage(), [this](const QVariant& r) { results << r; });
-    }
-
-    template <typename T>
-    T* visible(const QString& name) const
-    {
-        return visibleChild<T>(*app, name);
+        router().push(route, argument, router().currentPage(), [this](const QVariant& r) { results << r; });
     }
 
     QStringList rowNames(const QString& prefix) const

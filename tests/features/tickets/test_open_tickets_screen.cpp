@@ -1,11 +1,10 @@
 #include "support/kitchen_screen_listener.h"
-#include "support/manual_clock.h"
+#include "support/root_view_rig.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
 #include "support/screen_lookup.h"
 
 #include "core/local_store/store_keys.h"
-#include "core/registry/service_registry.h"
 #include "features/kitchen/kitchen_module.h"
 #include "features/tickets/open_tickets_module.h"
 #include "features/tickets/open_tickets_routes.h"
@@ -13,8 +12,6 @@
 #include "features/tickets/presentation/open_tickets/open_tickets_page.h"
 #include "features/tickets/presentation/open_tickets/open_tickets_view.h"
 #include "model/records/typed_records.h"
-#include "ui/messages/snack_bar_host.h"
-#include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/widgets/dialog_answer_seam.h"
@@ -43,29 +40,15 @@ public:
 // "/tickets" over the simulator (demo seed) and a real store, pushed from a
 // stand-in sale screen that records what the page closes with. Kitchen
 // screens are reached for real; prints are recorded.
-struct Screen {
-    ManualClock clock;
-    SaleFixture f;
-    ServiceRegistry registry;
-    std::unique_ptr<PosApp> app;
-    Employee employee;
+struct Screen : OnManualClock, RootViewRig {
+    Employee employee = SaleFixture::waiter();
     RecordedPrints prints;
-    QStringList snacks;
     QList<QVariant> results;
 
-    explicit Screen(QSize size = {1024, 768})
+    explicit Screen(QSize size = {1024, 768}) : RootViewRig(&modules)
     {
-        registerOpenTicketsModule(registry);
-        registerKitchenModule(registry);
-        f.sim.registerInto(registry);
-        registry.registerLazySingleton<LocalStore>([store = f.store](ServiceRegistry&) { return store; });
-        employee = SaleFixture::waiter();
-
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-        QObject::connect(app->snackBars(), &SnackBarHost::barShown, app.get(),
-                         [this](const QString& message) { snacks << message; });
-        app->router()->addRoute(AppRoutes::sale, [](const RouteRequest&) { return new QWidget; });
-        addOpenTicketsRoutes(*app->router(), registry, [this] {
+        standInForSale();
+        addOpenTicketsRoutes(router(), registry, [this] {
             OpenTicketsHooks hooks;
             hooks.prefs = [] {
                 AppPrefs prefs;
@@ -78,30 +61,27 @@ struct Screen {
             hooks.printing = &prints;
             return hooks;
         });
-        app->resize(size);
-        app->show();
-        app->router()->go(AppRoutes::sale);
+        show(size);
+    }
+
+    static void modules(ServiceRegistry& registry)
+    {
+        registerOpenTicketsModule(registry);
+        registerKitchenModule(registry);
     }
 
     void open()
     {
-        AppRouter& router = *app->router();
-        router.push(AppRoutes::tickets, {}, router.currentPage(), [this](const QVariant& r) { results << r; });
+        router().push(AppRoutes::tickets, {}, router().currentPage(), [this](const QVariant& r) { results << r; });
     }
 
     OpenTicketsView* view() const
     {
-        auto* page = qobject_cast<OpenTicketsPage*>(app->router()->currentPage());
+        auto* page = qobject_cast<OpenTicketsPage*>(router().currentPage());
         return page ? page->view() : nullptr;
     }
 
     bool loaded() const { return view() && view()->controller().state().loadStatus == BlocDataStatus::success; }
-
-    template <typename T>
-    T* visible(const QString& name) const
-    {
-        return visibleChild<T>(*app, name);
-    }
 
     QWidget* card(qint64 id) const { return visible<QWidget>(QStringLiteral("openTicketCard%1").arg(id)); }
 
