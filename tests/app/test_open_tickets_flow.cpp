@@ -23,27 +23,17 @@
 
 namespace {
 
-Employee staff(qint64 id, const QString& name)
-{
-    Employee employee;
-    employee.id = id;
-    employee.name = name;
-    return employee;
-}
-
 // The sale screen on "/" with the open-tickets routes as start-up attaches
 // them, over the simulator (demo seed) and a local store holding the
 // catalogue and the employees.
 struct Terminal : OnManualClock, RootViewRig {
-    Employee employee = staff(SaleFixture::kEmployee, QStringLiteral("Diego Ramírez"));
+    Employee employee = SaleFixture::waiter();
     AppPrefs prefs;
 
     Terminal()
     {
         f.storeCatalogue();
-        runTask(f.store->saveLocal(StoreKeys::employees,
-                                   storedList<EmployeeModel>({staff(1, "Ana López"), staff(2, "Carlos Méndez"),
-                                                              staff(3, "Lucía Hernández"), employee})));
+        f.storeStaff();
         prefs.restaurant.id = SaleFixture::kRestaurant;
         prefs.tpv = Tpv{3, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, 7};
 

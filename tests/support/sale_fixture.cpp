@@ -66,6 +66,29 @@ Employee SaleFixture::waiter()
     return employee;
 }
 
+AppPrefs SaleFixture::cashDesk(qint64 tpv, std::optional<qint64> shift)
+{
+    AppPrefs prefs;
+    prefs.restaurant.id = kRestaurant;
+    prefs.restaurant.name = QStringLiteral("La Cazuela de Doña Lupe");
+    prefs.tpv = Tpv{tpv, QStringLiteral("Caja principal"), kRestaurant, true, shift};
+    return prefs;
+}
+
+void SaleFixture::storeStaff()
+{
+    const auto staff = [](qint64 id, const QString& name) {
+        Employee employee;
+        employee.id = id;
+        employee.name = name;
+        return employee;
+    };
+    runTask(store->saveLocal(StoreKeys::employees,
+                             storedList<EmployeeModel>({staff(1, QStringLiteral("Ana López")),
+                                                        staff(2, QStringLiteral("Carlos Méndez")),
+                                                        staff(3, QStringLiteral("Lucía Hernández")), waiter()})));
+}
+
 void SaleFixture::storeCatalogue()
 {
     SyncRemoteDataSourceImpl remote(sim.api());

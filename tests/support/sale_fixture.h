@@ -9,6 +9,7 @@
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/tickets/data/open_tickets_repository_impl.h"
 #include "model/catalog/article.h"
+#include "model/staff/app_prefs.h"
 #include "model/staff/employee.h"
 #include "model/tickets/bill_info.h"
 
@@ -28,6 +29,9 @@ public:
 
     // The seed's waiter, as the PIN screen identifies him.
     static Employee waiter();
+    // The demo restaurant and its terminal "Caja principal" under that id,
+    // as the terminal choice keeps them, with that shift open (if any).
+    static AppPrefs cashDesk(qint64 tpv, std::optional<qint64> shift);
 
     SimulatorFixture sim;
     TempHome home;
@@ -44,6 +48,8 @@ public:
     // Writes the restaurant's articles, categories and delivery methods into
     // the store, as the download does.
     void storeCatalogue();
+    // Writes the seed's employees into the store, as the download does.
+    void storeStaff();
 
     // The open ticket of the seed with that name, as the open list gives it.
     Ticket openTicket(const QString& name);

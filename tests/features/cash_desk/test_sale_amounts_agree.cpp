@@ -73,13 +73,7 @@ struct Day : PaymentPageRig {
     PaymentPageHooks hooks()
     {
         PaymentPageHooks h = usualHooks();
-        h.prefs = [] {
-            AppPrefs prefs;
-            prefs.restaurant.id = SaleFixture::kRestaurant;
-            prefs.restaurant.name = QStringLiteral("La Cazuela de Doña Lupe");
-            prefs.tpv = Tpv{kTpv, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, 7};
-            return prefs;
-        };
+        h.prefs = [] { return SaleFixture::cashDesk(kTpv, 7); };
         h.paymentMethods = [] { return QList<PaymentMethod>{{1, QStringLiteral("Efectivo")}}; };
         h.printing = printing.get();
         h.kitchen = registry.get<KitchenOrderSender>();

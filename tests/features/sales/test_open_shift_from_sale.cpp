@@ -44,10 +44,7 @@ struct ShiftScreen : RootViewRig {
     ShiftScreen()
     {
         f.storeCatalogue();
-        AppPrefs prefs;
-        prefs.restaurant.id = SaleFixture::kRestaurant;
-        prefs.restaurant.name = QStringLiteral("La Cazuela de Doña Lupe");
-        prefs.tpv = Tpv{kTpv, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, std::nullopt};
+        const AppPrefs prefs = SaleFixture::cashDesk(kTpv, std::nullopt);
         runTask(f.store->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(prefs)));
 
         scope = new AppScope(registry, app.get());

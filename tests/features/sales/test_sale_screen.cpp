@@ -106,9 +106,7 @@ struct Screen : OnManualClock, RootViewRig {
         : devices(realDevices), ownCatalogue(catalogue || realDevices)
     {
         f.storeCatalogue();
-        prefs.restaurant.id = SaleFixture::kRestaurant;
-        prefs.restaurant.name = QStringLiteral("La Cazuela de Doña Lupe");
-        prefs.tpv = Tpv{3, QStringLiteral("Caja principal"), SaleFixture::kRestaurant, true, shift};
+        prefs = SaleFixture::cashDesk(3, shift);
         if (devices) {
             scope = new AppScope(registry, app.get());
             scope->provide<AuthController>();

@@ -21,18 +21,6 @@
 
 namespace {
 
-Employee staff(qint64 id, const QString& name)
-{
-    Employee employee;
-    employee.id = id;
-    employee.name = name;
-    return employee;
-}
-
-// The seed's employees, as the download stores them.
-const QList<Employee> kStaff{staff(1, "Ana López"), staff(2, "Carlos Méndez"), staff(3, "Lucía Hernández"),
-                             staff(4, "Diego Ramírez")};
-
 // "/assign-ticket" and "/combine-ticket" over the simulator (demo seed)
 // and a real store holding the employees, pushed from a stand-in screen
 // that records what they close with.
@@ -41,7 +29,7 @@ struct Screens : RootViewRig {
 
     Screens() : RootViewRig(&registerOpenTicketsModule)
     {
-        runTask(f.store->saveLocal(StoreKeys::employees, storedList<EmployeeModel>(kStaff)));
+        f.storeStaff();
         standInForSale();
         addOpenTicketsRoutes(router(), registry, [] { return OpenTicketsHooks{}; });
         show({900, 700});
