@@ -5,16 +5,13 @@
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "features/cash_desk/payment_routes.h"
-#include "features/printing/data/printers_local_data_source_impl.h"
-#include "features/printing/data/printers_repository_impl.h"
-#include "features/printing/presentation/printing_controller.h"
 #include "model/records/typed_records.h"
-#include "platform/spooler/cups_spooler.h"
 #include "support/loopback_printer.h"
 #include "support/payment_page_rig.h"
 #include "support/print_samples.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/stored_printing.h"
 #include "ui/messages/top_banner_host.h"
 #include "ui/messages/top_banner_view.h"
 #include "ui/router/app_router.h"
@@ -46,10 +43,7 @@ struct Till : PaymentPageRig {
         receipts.canPrintReceiptsAutomatic = true;
         receipts.canPrintGraphics = false;
         runTask(f.store->saveLocal(StoreKeys::printers, storedList<PrinterModel>({receipts})));
-        printing = std::make_unique<PrintingController>(
-            GetStoredPrinters(std::make_shared<PrintersRepositoryImpl>(
-                std::make_shared<PrintersLocalDataSourceImpl>(f.store))),
-            std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), printer.port()));
+        printing = storedPrinting(f.store, printer.port());
     }
 
     // Jobs still on their way must not outlive the clock they wait on, and

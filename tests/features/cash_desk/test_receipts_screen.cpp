@@ -5,6 +5,7 @@
 #include "support/run_task.h"
 #include "support/session_store_fixture.h"
 #include "support/simulator_fixture.h"
+#include "support/stored_printing.h"
 
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
@@ -16,11 +17,8 @@
 #include "features/cash_desk/receipts/presentation/receipts_view.h"
 #include "features/cash_desk/receipts_module.h"
 #include "features/cash_desk/receipts_routes.h"
-#include "features/printing/data/printers_local_data_source_impl.h"
-#include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "model/records/typed_records.h"
-#include "platform/spooler/cups_spooler.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
@@ -456,13 +454,10 @@ private Q_SLOTS:
         Printer receipts = PrintSamples::printer(PrinterPaperSize::mm80);
         receipts.canPrintOrders = false;
         runTask(store.store()->saveLocal(StoreKeys::printers, storedList<PrinterModel>({receipts})));
-        PrintingController printing(
-            GetStoredPrinters(std::make_shared<PrintersRepositoryImpl>(
-                std::make_shared<PrintersLocalDataSourceImpl>(store.store()))),
-            std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), counter.port()));
+        const std::unique_ptr<PrintingController> printing = storedPrinting(store.store(), counter.port());
 
         Screen s(900);
-        s.printer = [&printing](const PrintingEvent& event) { printing.add(event); };
+        s.printer = [&printing](const PrintingEvent& event) { printing->add(event); };
         s.add(detailed());
         s.openLoaded(1);
         trigger(s.card(), "receiptPrintAction");
@@ -470,8 +465,8 @@ private Q_SLOTS:
         const QByteArray job = counter.jobs().first();
         QVERIFY(job.contains("#3-0007"));
         QVERIFY(job.contains("Carnitas"));
-        QTRY_COMPARE(printing.state().status, BlocDataStatus::success);
-        QVERIFY(printing.state().failedJobs.isEmpty());
+        QTRY_COMPARE(printing->state().status, BlocDataStatus::success);
+        QVERIFY(printing->state().failedJobs.isEmpty());
     }
 
     void reembolsarChangesNothing()

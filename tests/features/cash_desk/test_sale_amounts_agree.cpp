@@ -3,18 +3,15 @@
 #include "core/money/cents.h"
 #include "core/money/order_line_amount.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
-#include "features/printing/data/printers_local_data_source_impl.h"
-#include "features/printing/data/printers_repository_impl.h"
-#include "features/printing/presentation/printing_controller.h"
 #include "features/sales/presentation/product_entry/order_line_from_article.h"
 #include "model/records/typed_records.h"
-#include "platform/spooler/cups_spooler.h"
 #include "support/escpos_decoder.h"
 #include "support/loopback_printer.h"
 #include "support/payment_page_rig.h"
 #include "support/print_samples.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
+#include "support/stored_printing.h"
 
 #include <QTest>
 
@@ -63,11 +60,7 @@ struct Day : PaymentPageRig {
     {
         printer = std::make_unique<LoopbackPrinter>(LoopbackPrinter::Mode::record, kPrinterAddress);
         runTask(f.store->saveLocal(StoreKeys::printers, storedList<PrinterModel>({receiptPrinter()})));
-        auto repository =
-            std::make_shared<PrintersRepositoryImpl>(std::make_shared<PrintersLocalDataSourceImpl>(f.store));
-        printing = std::make_unique<PrintingController>(
-            GetStoredPrinters(repository), std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(),
-                                                                             printer->port()));
+        printing = storedPrinting(f.store, printer->port());
     }
 
     PaymentPageHooks hooks()

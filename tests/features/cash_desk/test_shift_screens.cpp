@@ -4,17 +4,15 @@
 #include "support/print_samples.h"
 #include "support/run_task.h"
 #include "support/shift_fixture.h"
+#include "support/stored_printing.h"
 
 #include "core/local_store/store_keys.h"
 #include "features/cash_desk/cash_flows/presentation/cash_flow_controller.h"
 #include "features/cash_desk/shift/presentation/shift_controller.h"
 #include "features/cash_desk/shift_module.h"
 #include "features/cash_desk/shift_routes.h"
-#include "features/printing/data/printers_local_data_source_impl.h"
-#include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "model/records/typed_records.h"
-#include "platform/spooler/cups_spooler.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
@@ -79,9 +77,7 @@ struct Screens : ShiftFixture {
         registry.registerLazySingleton<LocalStore>([shared](ServiceRegistry&) { return shared; });
         const quint16 port = printer.port();
         registry.registerFactory<PrintRequests>([shared, port](ServiceRegistry&) -> std::shared_ptr<PrintRequests> {
-            auto printers = std::make_shared<PrintersRepositoryImpl>(std::make_shared<PrintersLocalDataSourceImpl>(shared));
-            return std::make_shared<PrintingController>(
-                GetStoredPrinters(printers), std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port));
+            return storedPrinting(shared, port);
         });
 
         router = new AppRouter(stack, [] { return AuthenticationStatus::authenticated; });

@@ -2,18 +2,16 @@
 #include "features/printing/data/connection/printer_connection.h"
 #include "features/printing/data/print_job_journal.h"
 #include "features/printing/data/print_job_records.h"
-#include "features/printing/data/printers_local_data_source_impl.h"
-#include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/domain/print_job_names.h"
 #include "features/printing/domain/ticket_bytes.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
-#include "platform/spooler/cups_spooler.h"
 #include "support/loopback_printer.h"
 #include "support/manual_clock.h"
 #include "support/print_samples.h"
 #include "support/run_task.h"
+#include "support/stored_printing.h"
 #include "support/temp_home.h"
 
 #include <QDir>
@@ -73,11 +71,7 @@ struct Run {
         : store(std::make_shared<LocalStore>(folder, adapters()))
         , journal(std::make_shared<PrintJobJournal>(store))
     {
-        auto repository =
-            std::make_shared<PrintersRepositoryImpl>(std::make_shared<PrintersLocalDataSourceImpl>(store));
-        controller = std::make_unique<PrintingController>(
-            GetStoredPrinters(repository), std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port),
-            journal);
+        controller = storedPrinting(store, port, journal);
     }
 
     void storePrinters(const QList<Printer>& printers)

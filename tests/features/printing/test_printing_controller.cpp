@@ -1,7 +1,5 @@
 #include "core/local_store/store_keys.h"
 #include "features/printing/data/connection/printer_connection.h"
-#include "features/printing/data/printers_local_data_source_impl.h"
-#include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/domain/kitchen_lines.h"
 #include "features/printing/layouts/cash_flow_slip_layout.h"
 #include "features/printing/layouts/drawer_command.h"
@@ -10,12 +8,12 @@
 #include "features/printing/presentation/printing_controller.h"
 #include "model/records/typed_records.h"
 #include "platform/escpos/escpos_commands.h"
-#include "platform/spooler/cups_spooler.h"
 #include "support/loopback_printer.h"
 #include "support/manual_clock.h"
 #include "support/print_samples.h"
 #include "support/run_task.h"
 #include "support/session_store_fixture.h"
+#include "support/stored_printing.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -188,11 +186,7 @@ void TestPrintingController::startPrinters(LoopbackPrinter::Mode counterMode)
 {
     m_kitchen = std::make_unique<LoopbackPrinter>(LoopbackPrinter::Mode::record, kKitchenAddress);
     m_counter = std::make_unique<LoopbackPrinter>(counterMode, kCounterAddress, m_kitchen->port());
-    auto repository = std::make_shared<PrintersRepositoryImpl>(
-        std::make_shared<PrintersLocalDataSourceImpl>(m_store->store()));
-    m_controller = std::make_unique<PrintingController>(
-        GetStoredPrinters(repository), std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(),
-                                                                         m_kitchen->port()));
+    m_controller = storedPrinting(m_store->store(), m_kitchen->port());
 }
 
 void TestPrintingController::kitchenOrderGoesToTheOrderPrinterPerGroup()
