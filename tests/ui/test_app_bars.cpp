@@ -1,4 +1,4 @@
-#include "ui/root/pos_app.h"
+#include "support/blank_root_view.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/theme/icon_font.h"
@@ -44,11 +44,7 @@ private:
 private Q_SLOTS:
     void init()
     {
-        app = std::make_unique<PosApp>([] { return AuthenticationStatus::authenticated; });
-        for (const QString& route : AppRoutes::all())
-            app->router()->addRoute(route, [](const RouteRequest&) -> QWidget* { return new QWidget; });
-        app->resize(800, 600);
-        app->router()->go(AppRoutes::sale);
+        app = blankRootView({800, 600});
         app->show();
         QVERIFY(QTest::qWaitForWindowExposed(app.get()));
     }
