@@ -20,15 +20,11 @@ const QString kQuantity = QStringLiteral("quantity");
 const QString kDispatch = QStringLiteral("quantityToDispatch");
 constexpr qint64 kMicrosPerUnit = 1'000'000;
 
-// A quantity sent as a number or as a numeric text, in millionths; -1 when
-// it is neither.
+// A quantity in millionths; -1 when it is no number, so that it moves
+// nothing and holds less than any move.
 qint64 quantityMicros(const QJsonValue& value)
 {
-    bool ok = value.isDouble();
-    double number = value.toDouble();
-    if (value.isString())
-        number = value.toString().toDouble(&ok);
-    return ok && std::isfinite(number) ? std::llround(number * 1e6) : -1;
+    return ticket_lines::decimalMicros(value).value_or(-1);
 }
 
 double decimal(qint64 micros)
