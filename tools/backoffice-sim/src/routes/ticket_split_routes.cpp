@@ -132,19 +132,15 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
     const QJsonArray lines = source.value(kItems).toArray();
     const QHash<qint64, qint64> moved = movedQuantities(posted, lines);
 
-    QJsonObject created;
-    for (const char* key : {"restaurantId", "employee", "deliveryMethod", "paymentMethod", "orderType"})
-        created.insert(QLatin1String(key), source.value(QLatin1String(key)));
-    const qint64 restaurantId = source.value(QStringLiteral("restaurantId")).toInteger();
-    for (const char* key : {"folio", "folio3"})
-        created.insert(QLatin1String(key), ticket_rows::nextNumber(data, QLatin1String(key), restaurantId));
-    created.insert(QStringLiteral("name"), body->value(QStringLiteral("name")).toString());
-    created.insert(QStringLiteral("comments"), body->value(QStringLiteral("comments")).toString());
-    created.insert(QStringLiteral("status"), ticket_rows::kOpen);
-    created.insert(QStringLiteral("createdAt"), ticket_rows::now());
-    created.insert(QStringLiteral("updatedAt"), ticket_rows::now());
-    created = data.insert(kTickets, created);
-    const qint64 createdId = created.value(QStringLiteral("id")).toInteger();
+    QJsonObject header;
+    for (const char* key : {"employee", "deliveryMethod", "paymentMethod", "orderType"})
+        header.insert(QLatin1String(key), source.value(QLatin1String(key)));
+    header.insert(QStringLiteral("name"), body->value(QStringLiteral("name")).toString());
+    header.insert(QStringLiteral("comments"), body->value(QStringLiteral("comments")).toString());
+    header.insert(QStringLiteral("updatedAt"), ticket_rows::now());
+    // Kept without lines: its lines are the moved parts, numbered below.
+    const qint64 createdId = ticket_rows::keepNewTicket(
+        data, source.value(QStringLiteral("restaurantId")).toInteger(), header, QJsonArray());
 
     qint64 lineId = nextId(data, false);
     qint64 groupId = nextId(data, true);
