@@ -17,28 +17,6 @@ qint64 rounded(Wide value, Wide divisor)
     return qint64(value >= 0 ? (value + half) / divisor : -((-value + half) / divisor));
 }
 
-qint64 nextLineId(const BackOfficeData& data)
-{
-    qint64 next = 1;
-    for (const QJsonValue& ticket : data.rows(QStringLiteral("tickets"))) {
-        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray())
-            next = std::max(next, line.toObject().value(QStringLiteral("id")).toInteger() + 1);
-    }
-    return next;
-}
-
-qint64 nextModifierId(const BackOfficeData& data)
-{
-    qint64 next = 1;
-    for (const QJsonValue& ticket : data.rows(QStringLiteral("tickets"))) {
-        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray()) {
-            for (const QJsonValue& group : line.toObject().value(QStringLiteral("modifiers")).toArray())
-                next = std::max(next, group.toObject().value(QStringLiteral("id")).toInteger() + 1);
-        }
-    }
-    return next;
-}
-
 QJsonValue valueOr(const QJsonObject& row, const QString& key, const QJsonValue& fallback)
 {
     const QJsonValue value = row.value(key);
@@ -140,6 +118,28 @@ std::optional<qint64> decimalMicros(const QJsonValue& value)
     if (!ok || !std::isfinite(number))
         return std::nullopt;
     return std::llround(number * 1e6);
+}
+
+qint64 nextLineId(const BackOfficeData& data)
+{
+    qint64 next = 1;
+    for (const QJsonValue& ticket : data.rows(QStringLiteral("tickets"))) {
+        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray())
+            next = std::max(next, line.toObject().value(QStringLiteral("id")).toInteger() + 1);
+    }
+    return next;
+}
+
+qint64 nextModifierId(const BackOfficeData& data)
+{
+    qint64 next = 1;
+    for (const QJsonValue& ticket : data.rows(QStringLiteral("tickets"))) {
+        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray()) {
+            for (const QJsonValue& group : line.toObject().value(QStringLiteral("modifiers")).toArray())
+                next = std::max(next, group.toObject().value(QStringLiteral("id")).toInteger() + 1);
+        }
+    }
+    return next;
 }
 
 QJsonArray fromPosted(const BackOfficeData& data, const QJsonValue& posted, qint64 ticketId, qint64 restaurantId)

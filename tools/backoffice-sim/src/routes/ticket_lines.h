@@ -25,6 +25,11 @@ struct Refusal {
 // none for anything else.
 std::optional<qint64> decimalMicros(const QJsonValue& value);
 
+// One past the highest id among every ticket's lines, and among every
+// line's modifier groups: the ids of the next line and group kept.
+qint64 nextLineId(const BackOfficeData& data);
+qint64 nextModifierId(const BackOfficeData& data);
+
 // The lines to store for the posted "items" of a ticket of that restaurant:
 // named after their article and variant, priced as posted, with their
 // options spelled out, numbered after every line the back office holds.

@@ -32,24 +32,6 @@ double decimal(qint64 micros)
     return double(micros) / 1e6;
 }
 
-// One past the highest id of the key among every ticket's lines (key
-// "id"), or among every line's modifier groups (key "modifiers").
-qint64 nextId(const BackOfficeData& data, bool groups)
-{
-    qint64 next = 1;
-    for (const QJsonValue& ticket : data.rows(kTickets)) {
-        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray()) {
-            if (!groups) {
-                next = std::max(next, line.toObject().value(QStringLiteral("id")).toInteger() + 1);
-                continue;
-            }
-            for (const QJsonValue& group : line.toObject().value(QStringLiteral("modifiers")).toArray())
-                next = std::max(next, group.toObject().value(QStringLiteral("id")).toInteger() + 1);
-        }
-    }
-    return next;
-}
-
 // The quantity to move out of each line of the ticket, by line id, checked
 // against what each line holds. Nothing is changed before every line passed.
 QHash<qint64, qint64> movedQuantities(const QJsonArray& posted, const QJsonArray& lines)
@@ -142,8 +124,8 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
     const qint64 createdId = ticket_rows::keepNewTicket(
         data, source.value(QStringLiteral("restaurantId")).toInteger(), header, QJsonArray());
 
-    qint64 lineId = nextId(data, false);
-    qint64 groupId = nextId(data, true);
+    qint64 lineId = ticket_lines::nextLineId(data);
+    qint64 groupId = ticket_lines::nextModifierId(data);
     QJsonArray kept;
     QJsonArray taken;
     for (const QJsonValue& value : lines) {
