@@ -129,8 +129,7 @@ void TestBackOfficeSimulator::signInChecksTheAccount()
 void TestBackOfficeSimulator::faultsTargetAPatternOrOnePath()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     BackOfficeSimulator& sim = fixture.simulator();
     ApiClient& api = *fixture.api();
 
@@ -157,8 +156,7 @@ void TestBackOfficeSimulator::faultsTargetAPatternOrOnePath()
 void TestBackOfficeSimulator::aFaultWithoutAnswerLetsTheClientTimeOut()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     fixture.simulator().setFault("POST", "/employees/search", SimFault::noAnswer());
     fixture.api()->setTimeout(500ms);
     QVERIFY_THROWS_EXCEPTION(ConnectionException, runTask(fixture.api()->post("/employees/search")));
@@ -170,8 +168,7 @@ void TestBackOfficeSimulator::aFaultWithoutAnswerLetsTheClientTimeOut()
 void TestBackOfficeSimulator::aDroppedAnswerLeavesTheChangeDone()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     fixture.simulator().setFault("PUT", "/tpv/{id}", SimFault::dropped());
     QVERIFY_THROWS_EXCEPTION(ConnectionException, runTask(fixture.api()->put("/tpv/2", {{"active", true}})));
     // Cut part-way through its answer, the request is not sent again by
@@ -183,8 +180,7 @@ void TestBackOfficeSimulator::aDroppedAnswerLeavesTheChangeDone()
 void TestBackOfficeSimulator::aHeldAnswerWaitsForItsRelease()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     fixture.simulator().setFault("PUT", "/tpv/{id}", SimFault::held());
     std::optional<int> status;
     QCoro::Task<void> running = activate(fixture.api(), &status);
@@ -221,8 +217,7 @@ void TestBackOfficeSimulator::requestsAreRecorded()
 void TestBackOfficeSimulator::unknownRoutesAnswer404()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     QCOMPARE(runTask(fixture.api()->get("/no-such-thing")).status(), 404);
     QCOMPARE(runTask(fixture.api()->del("/categories")).status(), 404);
 }

@@ -48,8 +48,7 @@ void TestGeneratedCatalogue::theSameSeedGrowsTheSameWay()
 void TestGeneratedCatalogue::theGrownCatalogueReadsBack()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     fixture.simulator().loadSeed(CatalogueGenerator(demoSeed()).grown(kArticles));
 
     const QJsonArray list = searchArticles(fixture, "");
@@ -122,8 +121,7 @@ void TestGeneratedCatalogue::changedRowsReachTheArticleSearch()
     QFETCH(QString, path);
 
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     const auto shown = [&](qint64 articleId) {
         for (const QJsonValue& element : searchArticles(fixture, "")) {
             const QJsonObject article = element.toObject();

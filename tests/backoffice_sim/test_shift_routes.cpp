@@ -1,7 +1,7 @@
 #include "model/cash/cash_flow.h"
 #include "model/cash/shift.h"
 #include "support/run_task.h"
-#include "support/simulator_fixture.h"
+#include "support/simulator_per_test.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -64,9 +64,9 @@ QJsonObject payment(const QJsonValue& amount, const QString& method)
 class TestShiftRoutes : public QObject {
     Q_OBJECT
 
-    SimulatorFixture* m_fixture = nullptr;
-    ApiClient& api() { return *m_fixture->api(); }
-    BackOfficeData& data() { return m_fixture->simulator().data(); }
+    SimulatorPerTest m_sim;
+    ApiClient& api() { return m_sim.api(); }
+    BackOfficeData& data() { return m_sim.data(); }
 
     qint64 openShift(qint64 tpvId = 1)
     {
@@ -78,13 +78,8 @@ class TestShiftRoutes : public QObject {
     QJsonObject shiftJson(qint64 id) { return runTask(api().get(QString("/shifts/%1").arg(id))).dataObject(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = new SimulatorFixture;
-        QVERIFY(m_fixture->isReady());
-        m_fixture->signIn();
-    }
-    void cleanup() { delete m_fixture; }
+    void init() { QVERIFY(m_sim.start()); }
+    void cleanup() { m_sim.stop(); }
 
     void anOpenedShiftReadsBack()
     {

@@ -166,8 +166,7 @@ void TestSimulatorAnswersReadBack::everyAnswerReadsBack()
     QFETCH(bool, isList);
 
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     const ApiResponse response = send(*fixture.api(), method, path, body);
     QVERIFY2(response.isSuccess(), response.body().constData());
     const Reader& read = readers()[reader];
@@ -202,8 +201,7 @@ void TestSimulatorAnswersReadBack::signInAnswerReadsAsSessionUser()
 void TestSimulatorAnswersReadBack::restaurantImagesDecode()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     for (const char* path : {"/restaurants/1?images=true", "/restaurants/2?images=true"}) {
         const Restaurant restaurant = Restaurant::fromJson(runTask(fixture.api()->get(path)).dataObject());
         QVERIFY(restaurant.image && restaurant.imageBlack);
@@ -218,8 +216,7 @@ void TestSimulatorAnswersReadBack::restaurantImagesDecode()
 void TestSimulatorAnswersReadBack::theSeedHoldsEveryKindOfArticle()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     const QJsonArray list =
         runTask(fixture.api()->post("/articles/search", {{"search", ""}, {"restaurantId", 1}})).dataArray();
     QVERIFY(list.size() >= 55);
@@ -249,8 +246,7 @@ void TestSimulatorAnswersReadBack::theSeedHoldsEveryKindOfArticle()
 void TestSimulatorAnswersReadBack::variantsFollowTheRestaurant()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     const QJsonArray list =
         runTask(fixture.api()->post("/articles/search", {{"search", "horchata"}, {"restaurantId", 2}})).dataArray();
     QCOMPARE(list.size(), 1);
@@ -262,8 +258,7 @@ void TestSimulatorAnswersReadBack::variantsFollowTheRestaurant()
 void TestSimulatorAnswersReadBack::terminalChoiceMarksTheTerminalInUse()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     ApiClient& api = *fixture.api();
     const auto inactiveIds = [&] {
         QList<qint64> ids;
@@ -293,8 +288,7 @@ void TestSimulatorAnswersReadBack::terminalChoiceMarksTheTerminalInUse()
 void TestSimulatorAnswersReadBack::printersAreCreatedUpdatedAndDeleted()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     ApiClient& api = *fixture.api();
 
     const Printer created = Printer::fromJson(runTask(api.post("/tpv/printers/2", printerBody())).dataObject());
@@ -326,8 +320,7 @@ void TestSimulatorAnswersReadBack::printersAreCreatedUpdatedAndDeleted()
 void TestSimulatorAnswersReadBack::kitchenScreensAreCreatedUpdatedAndDeleted()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     ApiClient& api = *fixture.api();
 
     const KitchenDevice created = KitchenDevice::fromJson(runTask(api.post("/screen-devices", deviceBody())).dataObject());

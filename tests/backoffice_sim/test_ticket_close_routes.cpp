@@ -1,6 +1,6 @@
 #include "model/tickets/receipt.h"
 #include "support/run_task.h"
-#include "support/simulator_fixture.h"
+#include "support/simulator_per_test.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -48,9 +48,9 @@ QJsonObject with(QJsonObject body, const QString& key, const QJsonValue& value)
 class TestTicketCloseRoutes : public QObject {
     Q_OBJECT
 
-    SimulatorFixture* m_fixture = nullptr;
-    ApiClient& api() { return *m_fixture->api(); }
-    BackOfficeData& data() { return m_fixture->simulator().data(); }
+    SimulatorPerTest m_sim;
+    ApiClient& api() { return m_sim.api(); }
+    BackOfficeData& data() { return m_sim.data(); }
 
     qint64 openShift()
     {
@@ -80,13 +80,8 @@ class TestTicketCloseRoutes : public QObject {
     }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = new SimulatorFixture;
-        QVERIFY(m_fixture->isReady());
-        m_fixture->signIn();
-    }
-    void cleanup() { delete m_fixture; }
+    void init() { QVERIFY(m_sim.start()); }
+    void cleanup() { m_sim.stop(); }
 
     void aClosedTicketLeavesTheOpenListAndCountsInTheShift()
     {

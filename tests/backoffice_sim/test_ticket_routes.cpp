@@ -1,6 +1,6 @@
 #include "model/tickets/ticket.h"
 #include "support/run_task.h"
-#include "support/simulator_fixture.h"
+#include "support/simulator_per_test.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -45,17 +45,12 @@ QList<qint64> lineIds(const QJsonObject& ticket)
 class TestTicketRoutes : public QObject {
     Q_OBJECT
 
-    SimulatorFixture* m_fixture = nullptr;
-    ApiClient& api() { return *m_fixture->api(); }
+    SimulatorPerTest m_sim;
+    ApiClient& api() { return m_sim.api(); }
 
 private Q_SLOTS:
-    void init()
-    {
-        m_fixture = new SimulatorFixture;
-        QVERIFY(m_fixture->isReady());
-        m_fixture->signIn();
-    }
-    void cleanup() { delete m_fixture; }
+    void init() { QVERIFY(m_sim.start()); }
+    void cleanup() { m_sim.stop(); }
 
     void theSeedsOpenTicketsWithTheirTotals()
     {
@@ -171,7 +166,7 @@ private Q_SLOTS:
         const ApiResponse refused = runTask(api().post("/tickets", body));
         QCOMPARE(refused.status(), 400);
         QCOMPARE(refused.errorText(ApiResponse::kErrorKey), error);
-        QCOMPARE(m_fixture->simulator().data().rows("tickets").size(), 3);
+        QCOMPARE(m_sim.data().rows("tickets").size(), 3);
         QCOMPARE(runTask(api().get("/tickets/4")).status(), 404);
     }
 
@@ -185,7 +180,7 @@ private Q_SLOTS:
         QCOMPARE(after.value("name"), before.value("name"));
         QCOMPARE(after.value("items"), before.value("items"));
 
-        const qint64 customer = m_fixture->simulator().data().insert("customers", {{"name", "Rosa"}}).value("id").toInteger();
+        const qint64 customer = m_sim.data().insert("customers", {{"name", "Rosa"}}).value("id").toInteger();
         QVERIFY(runTask(api().put("/tickets/1", {{"customerId", customer}, {"name", "Mesa 4 y 5"}})).isSuccess());
         after = ticket(api(), 1);
         QCOMPARE(after.value("customer").toObject().value("name").toString(), QString("Rosa"));

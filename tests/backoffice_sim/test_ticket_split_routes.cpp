@@ -1,5 +1,5 @@
 #include "support/run_task.h"
-#include "support/simulator_fixture.h"
+#include "support/simulator_per_test.h"
 
 #include <QJsonArray>
 #include <QTest>
@@ -19,10 +19,10 @@ QJsonObject item(qint64 id, double quantity)
 }
 
 // The lines of a ticket as "id:quantity[:toDispatch]".
-QStringList linesOf(SimulatorFixture& sim, qint64 ticketId)
+QStringList linesOf(ApiClient& api, qint64 ticketId)
 {
     QStringList lines;
-    const QJsonObject ticket = runTask(sim.api()->get(QStringLiteral("/tickets/%1").arg(ticketId))).dataObject();
+    const QJsonObject ticket = runTask(api.get(QStringLiteral("/tickets/%1").arg(ticketId))).dataObject();
     for (const QJsonValue& value : ticket.value("items").toArray()) {
         const QJsonObject line = value.toObject();
         QString text = QStringLiteral("%1:%2").arg(line.value("id").toInteger()).arg(line.value("quantity").toVariant().toDouble());
@@ -39,15 +39,18 @@ QStringList linesOf(SimulatorFixture& sim, qint64 ticketId)
 class TestTicketSplitRoutes : public QObject {
     Q_OBJECT
 
+    SimulatorPerTest m_sim;
+    ApiClient& api() { return m_sim.api(); }
+
 private Q_SLOTS:
+    void init() { QVERIFY(m_sim.start()); }
+    void cleanup() { m_sim.stop(); }
+
     void aMoveTakesThePartsIntoANewTicket()
     {
-        SimulatorFixture sim;
-        QVERIFY(sim.isReady());
-        sim.signIn();
         // "Sr. Gómez": 0.75 kg of carnitas (line 4) and two tortillas (line 5).
         const ApiResponse moved =
-            runTask(sim.api()->post(kMoveAndCreate, request(2, {item(4, 0.25), item(5, 1), item(5, 1)})));
+            runTask(api().post(kMoveAndCreate, request(2, {item(4, 0.25), item(5, 1), item(5, 1)})));
         QCOMPARE(moved.status(), 201);
         const QJsonObject created = moved.dataObject();
         QCOMPARE(created.value("name").toString(), QStringLiteral("Aparte"));
@@ -56,11 +59,11 @@ private Q_SLOTS:
         // The weighed line's price (285.00, the amount of 0.75 kg) is shared
         // by weight: 95.00 moves with 0.25 kg, 190.00 stays with 0.5 kg.
         QCOMPARE(created.value("total").toString(), QStringLiteral("125.00")); // 95 + 2 x 15
-        QCOMPARE(linesOf(sim, 2), QStringList{"4:0.5:0.5"});
-        QCOMPARE(runTask(sim.api()->get(QStringLiteral("/tickets/2"))).dataObject().value("total").toString(),
+        QCOMPARE(linesOf(api(), 2), QStringList{"4:0.5:0.5"});
+        QCOMPARE(runTask(api().get(QStringLiteral("/tickets/2"))).dataObject().value("total").toString(),
                  QStringLiteral("190.00"));
         const qint64 id = created.value("id").toInteger();
-        const QStringList lines = linesOf(sim, id);
+        const QStringList lines = linesOf(api(), id);
         QCOMPARE(lines.size(), 2);
         QVERIFY(lines.at(0).endsWith(":0.25:0.25"));
         QVERIFY(lines.at(1).endsWith(":2"));
@@ -87,15 +90,12 @@ private Q_SLOTS:
         QFETCH(QJsonObject, body);
         QFETCH(int, status);
         QFETCH(QString, error);
-        SimulatorFixture sim;
-        QVERIFY(sim.isReady());
-        sim.signIn();
-        const int ticketsBefore = int(sim.simulator().data().rows("tickets").size());
-        const ApiResponse answer = runTask(sim.api()->post(kMoveAndCreate, body));
+        const int ticketsBefore = int(m_sim.data().rows("tickets").size());
+        const ApiResponse answer = runTask(api().post(kMoveAndCreate, body));
         QCOMPARE(answer.status(), status);
         QCOMPARE(answer.errorText("error"), error);
-        QCOMPARE(int(sim.simulator().data().rows("tickets").size()), ticketsBefore);
-        QCOMPARE(linesOf(sim, 2), (QStringList{"4:0.75:0.75", "5:2"}));
+        QCOMPARE(int(m_sim.data().rows("tickets").size()), ticketsBefore);
+        QCOMPARE(linesOf(api(), 2), (QStringList{"4:0.75:0.75", "5:2"}));
     }
 };
 

@@ -19,6 +19,14 @@ QString SimulatorFixture::signIn()
     return token;
 }
 
+bool SimulatorFixture::signInWhenReady()
+{
+    if (!m_ready)
+        return false;
+    signIn();
+    return true;
+}
+
 void SimulatorFixture::registerInto(ServiceRegistry& registry) const
 {
     registry.registerLazySingleton<QNetworkAccessManager>([http = m_http](ServiceRegistry&) { return http; });

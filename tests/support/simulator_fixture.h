@@ -32,6 +32,8 @@ public:
 
     // Stores a token the simulator accepts, as a sign-in would; returns it.
     QString signIn();
+    // Signs in when the simulator started; whether it did (for QVERIFY).
+    bool signInWhenReady();
 
     // Puts the fixture's HTTP client, credential store and ApiClient pointed
     // at the simulator into the registry as singletons.

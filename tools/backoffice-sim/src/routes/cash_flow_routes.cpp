@@ -12,17 +12,10 @@
 
 namespace {
 
+using shift_views::shiftOrRefuse;
 using ticket_lines::Refusal;
 
 const QString kCashFlows = QStringLiteral("cashFlows");
-
-QJsonObject cashFlowShiftOrRefuse(const BackOfficeData& data, qint64 id)
-{
-    const auto shift = data.find(QStringLiteral("shifts"), id);
-    if (!shift)
-        throw Refusal{404, QStringLiteral("Turno no encontrado")};
-    return *shift;
-}
 
 // Cash moves only while the shift is open.
 void refuseClosed(const QJsonObject& shift)
@@ -33,7 +26,7 @@ void refuseClosed(const QJsonObject& shift)
 
 SimResponse ofShift(const BackOfficeData& data, const SimRequest& request)
 {
-    const QJsonObject shift = cashFlowShiftOrRefuse(data, request.idParam(QStringLiteral("shiftId")).value_or(-1));
+    const QJsonObject shift = shiftOrRefuse(data, request.idParam(QStringLiteral("shiftId")).value_or(-1));
     return SimResponse::data(shift_views::cashFlows(data, shift.value(QStringLiteral("id")).toInteger()));
 }
 
@@ -55,7 +48,7 @@ SimResponse createCashFlow(BackOfficeData& data, const SimRequest& request)
     const double shiftId = body->value(QStringLiteral("shiftId")).toDouble();
     if (shiftId != std::floor(shiftId))
         throw Refusal{400, QStringLiteral("El campo shiftId no es válido")};
-    const QJsonObject shift = cashFlowShiftOrRefuse(data, static_cast<qint64>(shiftId));
+    const QJsonObject shift = shiftOrRefuse(data, static_cast<qint64>(shiftId));
     refuseClosed(shift);
     const QJsonObject flow = data.insert(
         kCashFlows, {{QStringLiteral("shiftId"), shift.value(QStringLiteral("id"))},
@@ -71,12 +64,10 @@ SimResponse createCashFlow(BackOfficeData& data, const SimRequest& request)
 SimResponse disable(BackOfficeData& data, const SimRequest& request)
 {
     const qint64 id = request.idParam().value_or(-1);
-    const auto flow = data.find(kCashFlows, id);
-    if (!flow)
-        throw Refusal{404, QStringLiteral("Movimiento no encontrado")};
-    if (flow->value(QStringLiteral("disabled")).toBool())
+    const QJsonObject flow = rowOrRefuse(data, kCashFlows, id, {404, QStringLiteral("Movimiento no encontrado")});
+    if (flow.value(QStringLiteral("disabled")).toBool())
         throw Refusal{400, QStringLiteral("El movimiento ya está cancelado")};
-    refuseClosed(cashFlowShiftOrRefuse(data, flow->value(QStringLiteral("shiftId")).toInteger(-1)));
+    refuseClosed(shiftOrRefuse(data, flow.value(QStringLiteral("shiftId")).toInteger(-1)));
     data.update(kCashFlows, id, {{QStringLiteral("disabled"), true}});
     return SimResponse::data(*data.find(kCashFlows, id));
 }

@@ -12,6 +12,7 @@
 
 namespace {
 
+using shift_views::shiftOrRefuse;
 using ticket_lines::Refusal;
 
 const QString kShifts = QStringLiteral("shifts");
@@ -44,19 +45,6 @@ qint64 centsOrRefuse(const QJsonValue& value, const QString& key)
     return *cents;
 }
 
-QJsonObject rowOrRefuse(const BackOfficeData& data, const QString& table, qint64 id, const QString& missing)
-{
-    const auto row = data.find(table, id);
-    if (!row)
-        throw Refusal{404, missing};
-    return *row;
-}
-
-QJsonObject shiftOrRefuse(const BackOfficeData& data, qint64 id)
-{
-    return rowOrRefuse(data, kShifts, id, QStringLiteral("Turno no encontrado"));
-}
-
 bool isOpen(const QJsonObject& shift)
 {
     return shift.value(QStringLiteral("status")).toString() != kClosed;
@@ -77,10 +65,8 @@ SimResponse open(BackOfficeData& data, const SimRequest& request)
     const qint64 employeeId = idOrRefuse(body, QStringLiteral("employeeId"));
     const qint64 tpvId = idOrRefuse(body, QStringLiteral("tpvId"));
     const qint64 startCents = centsOrRefuse(body.value(QStringLiteral("startAmount")), QStringLiteral("startAmount"));
-    if (!data.find(QStringLiteral("restaurants"), restaurantId))
-        throw Refusal{400, QStringLiteral("Restaurante no encontrado")};
-    if (!data.find(QStringLiteral("employees"), employeeId))
-        throw Refusal{400, QStringLiteral("Empleado no encontrado")};
+    rowOrRefuse(data, QStringLiteral("restaurants"), restaurantId, {400, QStringLiteral("Restaurante no encontrado")});
+    rowOrRefuse(data, QStringLiteral("employees"), employeeId, {400, QStringLiteral("Empleado no encontrado")});
     const auto tpv = data.find(QStringLiteral("tpvs"), tpvId);
     if (!tpv || tpv->value(QStringLiteral("restaurantId")).toInteger() != restaurantId)
         throw Refusal{400, QStringLiteral("Terminal no encontrada")};
@@ -146,8 +132,7 @@ SimResponse end(BackOfficeData& data, const SimRequest& request)
     if (!isOpen(shift))
         throw Refusal{400, QStringLiteral("El turno ya está cerrado")};
     const qint64 employeeId = idOrRefuse(body, QStringLiteral("employeeId"));
-    if (!data.find(QStringLiteral("employees"), employeeId))
-        throw Refusal{400, QStringLiteral("Empleado no encontrado")};
+    rowOrRefuse(data, QStringLiteral("employees"), employeeId, {400, QStringLiteral("Empleado no encontrado")});
     QJsonObject changes;
     for (const char* key : {"endAmount", "cashAmount", "cardAmount"}) {
         const QString name = QLatin1String(key);
@@ -166,7 +151,7 @@ SimResponse end(BackOfficeData& data, const SimRequest& request)
 SimResponse ofTpv(const BackOfficeData& data, const SimRequest& request)
 {
     const qint64 tpvId = request.idParam(QStringLiteral("tpvId")).value_or(-1);
-    rowOrRefuse(data, QStringLiteral("tpvs"), tpvId, QStringLiteral("Terminal no encontrada"));
+    rowOrRefuse(data, QStringLiteral("tpvs"), tpvId, {404, QStringLiteral("Terminal no encontrada")});
     QJsonArray shifts;
     for (const QJsonValue& shift : data.rows(kShifts)) {
         if (shift.toObject().value(QStringLiteral("tpvId")).toInteger() == tpvId)

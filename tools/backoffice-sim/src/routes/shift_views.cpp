@@ -2,6 +2,7 @@
 
 #include "back_office_data.h"
 #include "routes/money.h"
+#include "routes/refusing.h"
 
 #include <QList>
 #include <QPair>
@@ -34,6 +35,11 @@ bool closedDuring(const QJsonObject& ticket, const QJsonObject& shift)
 }
 
 } // namespace
+
+QJsonObject shiftOrRefuse(const BackOfficeData& data, qint64 id)
+{
+    return rowOrRefuse(data, QStringLiteral("shifts"), id, {404, QStringLiteral("Turno no encontrado")});
+}
 
 QString time(const QDateTime& at)
 {

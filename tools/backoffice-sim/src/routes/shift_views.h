@@ -13,6 +13,10 @@ class BackOfficeData;
 // the shift's cash flows and the sales of the tickets closed during it.
 namespace shift_views {
 
+// The stored shift of that id, as the shift and cash-flow routes look it
+// up; refused (ticket_lines::Refusal) with 404 when there is none.
+QJsonObject shiftOrRefuse(const BackOfficeData& data, qint64 id);
+
 // Shift and cash-flow times: whole seconds in UTC, "2026-12-16T09:30:00Z".
 QString time(const QDateTime& at);
 

@@ -18,10 +18,9 @@ using ticket_rows::now;
 
 qint64 tpvOrRefuse(const BackOfficeData& data, const QJsonValue& id)
 {
-    const auto tpv = data.find(QStringLiteral("tpvs"), id.toInteger(-1));
-    if (!tpv)
-        throw Refusal{400, QStringLiteral("Terminal no encontrada")};
-    return tpv->value(QStringLiteral("id")).toInteger();
+    return rowOrRefuse(data, QStringLiteral("tpvs"), id.toInteger(-1), {400, QStringLiteral("Terminal no encontrada")})
+        .value(QStringLiteral("id"))
+        .toInteger();
 }
 
 qint64 nextPaymentId(const BackOfficeData& data)

@@ -11,39 +11,10 @@ namespace {
 
 __extension__ typedef __int128 Wide;
 
-// A decimal sent as a number or as a numeric text, in millionths.
-qint64 decimalMicros(const QJsonValue& value)
-{
-    const double number = value.isString() ? value.toString().toDouble() : value.toDouble();
-    return std::isfinite(number) ? std::llround(number * 1e6) : 0;
-}
-
 qint64 rounded(Wide value, Wide divisor)
 {
     const Wide half = divisor / 2;
     return qint64(value >= 0 ? (value + half) / divisor : -((-value + half) / divisor));
-}
-
-qint64 nextLineId(const BackOfficeData& data)
-{
-    qint64 next = 1;
-    for (const QJsonValue& ticket : data.rows(QStringLiteral("tickets"))) {
-        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray())
-            next = std::max(next, line.toObject().value(QStringLiteral("id")).toInteger() + 1);
-    }
-    return next;
-}
-
-qint64 nextModifierId(const BackOfficeData& data)
-{
-    qint64 next = 1;
-    for (const QJsonValue& ticket : data.rows(QStringLiteral("tickets"))) {
-        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray()) {
-            for (const QJsonValue& group : line.toObject().value(QStringLiteral("modifiers")).toArray())
-                next = std::max(next, group.toObject().value(QStringLiteral("id")).toInteger() + 1);
-        }
-    }
-    return next;
 }
 
 QJsonValue valueOr(const QJsonObject& row, const QString& key, const QJsonValue& fallback)
@@ -138,6 +109,39 @@ QJsonObject storedLine(const BackOfficeData& data, const QJsonObject& posted, qi
 
 } // namespace
 
+std::optional<qint64> decimalMicros(const QJsonValue& value)
+{
+    bool ok = value.isDouble();
+    double number = value.toDouble();
+    if (value.isString())
+        number = value.toString().toDouble(&ok);
+    if (!ok || !std::isfinite(number))
+        return std::nullopt;
+    return std::llround(number * 1e6);
+}
+
+qint64 nextLineId(const BackOfficeData& data)
+{
+    qint64 next = 1;
+    for (const QJsonValue& ticket : data.rows(QStringLiteral("tickets"))) {
+        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray())
+            next = std::max(next, line.toObject().value(QStringLiteral("id")).toInteger() + 1);
+    }
+    return next;
+}
+
+qint64 nextModifierId(const BackOfficeData& data)
+{
+    qint64 next = 1;
+    for (const QJsonValue& ticket : data.rows(QStringLiteral("tickets"))) {
+        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray()) {
+            for (const QJsonValue& group : line.toObject().value(QStringLiteral("modifiers")).toArray())
+                next = std::max(next, group.toObject().value(QStringLiteral("id")).toInteger() + 1);
+        }
+    }
+    return next;
+}
+
 QJsonArray fromPosted(const BackOfficeData& data, const QJsonValue& posted, qint64 ticketId, qint64 restaurantId)
 {
     if (!posted.isArray())
@@ -155,16 +159,17 @@ QJsonArray fromPosted(const BackOfficeData& data, const QJsonValue& posted, qint
 
 qint64 lineCents(const QJsonObject& line)
 {
+    // What cannot be read counts as nothing.
     qint64 options = 0;
     for (const QJsonValue& group : line.value(QStringLiteral("modifiers")).toArray()) {
         for (const QJsonValue& option : group.toObject().value(QStringLiteral("options")).toArray())
-            options += decimalMicros(option.toObject().value(QStringLiteral("price")));
+            options += decimalMicros(option.toObject().value(QStringLiteral("price"))).value_or(0);
     }
-    const Wide price = decimalMicros(line.value(QStringLiteral("price")));
+    const Wide price = decimalMicros(line.value(QStringLiteral("price"))).value_or(0);
     // A weighed line's price is the amount of its weight: no factor.
     if (line.value(QStringLiteral("saleFor")).toString() != QStringLiteral("UNIT"))
         return rounded(price + options, 10'000);
-    const Wide quantity = decimalMicros(line.value(QStringLiteral("quantity")));
+    const Wide quantity = decimalMicros(line.value(QStringLiteral("quantity"))).value_or(0);
     return rounded((price + options) * quantity, Wide(1'000'000) * 10'000);
 }
 

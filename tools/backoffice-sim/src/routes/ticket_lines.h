@@ -4,6 +4,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <optional>
+
 class BackOfficeData;
 
 // What the back office makes of the lines a terminal posts, and the sums it
@@ -18,6 +20,15 @@ struct Refusal {
     int status;
     QString text;
 };
+
+// A quantity or price sent as a number or as a numeric text, in millionths;
+// none for anything else.
+std::optional<qint64> decimalMicros(const QJsonValue& value);
+
+// One past the highest id among every ticket's lines, and among every
+// line's modifier groups: the ids of the next line and group kept.
+qint64 nextLineId(const BackOfficeData& data);
+qint64 nextModifierId(const BackOfficeData& data);
 
 // The lines to store for the posted "items" of a ticket of that restaurant:
 // named after their article and variant, priced as posted, with their

@@ -1,6 +1,7 @@
 #include "routes/ticket_rows.h"
 
 #include "back_office_data.h"
+#include "routes/refusing.h"
 #include "routes/ticket_lines.h"
 #include "sim_request.h"
 
@@ -28,36 +29,30 @@ QJsonObject bodyOrRefuse(const SimRequest& request)
 
 QJsonObject employeeRef(const BackOfficeData& data, const QJsonValue& id)
 {
-    const auto employee = data.find(QStringLiteral("employees"), id.toInteger(-1));
-    if (!employee)
-        throw Refusal{400, QStringLiteral("Empleado no encontrado")};
-    return {{QStringLiteral("id"), employee->value(QStringLiteral("id"))},
-            {QStringLiteral("name"), employee->value(QStringLiteral("name"))}};
+    const QJsonObject employee = rowOrRefuse(data, QStringLiteral("employees"), id.toInteger(-1),
+                                             {400, QStringLiteral("Empleado no encontrado")});
+    return {{QStringLiteral("id"), employee.value(QStringLiteral("id"))},
+            {QStringLiteral("name"), employee.value(QStringLiteral("name"))}};
 }
 
 QJsonObject openTicketOrRefuse(const BackOfficeData& data, qint64 id)
 {
-    const auto ticket = data.find(kTickets, id);
-    if (!ticket)
-        throw Refusal{404, QStringLiteral("Ticket no encontrado")};
-    if (ticket->value(QStringLiteral("status")).toString() != kOpen)
+    const QJsonObject ticket = rowOrRefuse(data, kTickets, id, {404, QStringLiteral("Ticket no encontrado")});
+    if (ticket.value(QStringLiteral("status")).toString() != kOpen)
         throw Refusal{400, QStringLiteral("El ticket no está abierto")};
-    return *ticket;
+    return ticket;
 }
 
 QJsonObject customerOrRefuse(const BackOfficeData& data, const QJsonValue& id)
 {
-    const auto customer = data.find(QStringLiteral("customers"), id.toInteger(-1));
-    if (!customer)
-        throw Refusal{400, QStringLiteral("Cliente no encontrado")};
-    return *customer;
+    return rowOrRefuse(data, QStringLiteral("customers"), id.toInteger(-1),
+                       {400, QStringLiteral("Cliente no encontrado")});
 }
 
 qint64 restaurantOrRefuse(const BackOfficeData& data, const QJsonObject& body)
 {
     const qint64 restaurantId = body.value(QStringLiteral("restaurantId")).toInteger();
-    if (!data.find(QStringLiteral("restaurants"), restaurantId))
-        throw Refusal{400, QStringLiteral("Restaurante no encontrado")};
+    rowOrRefuse(data, QStringLiteral("restaurants"), restaurantId, {400, QStringLiteral("Restaurante no encontrado")});
     return restaurantId;
 }
 

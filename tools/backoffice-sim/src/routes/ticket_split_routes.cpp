@@ -20,38 +20,16 @@ const QString kQuantity = QStringLiteral("quantity");
 const QString kDispatch = QStringLiteral("quantityToDispatch");
 constexpr qint64 kMicrosPerUnit = 1'000'000;
 
-// A quantity sent as a number or as a numeric text, in millionths; -1 when
-// it is neither.
+// A quantity in millionths; -1 when it is no number, so that it moves
+// nothing and holds less than any move.
 qint64 quantityMicros(const QJsonValue& value)
 {
-    bool ok = value.isDouble();
-    double number = value.toDouble();
-    if (value.isString())
-        number = value.toString().toDouble(&ok);
-    return ok && std::isfinite(number) ? std::llround(number * 1e6) : -1;
+    return ticket_lines::decimalMicros(value).value_or(-1);
 }
 
 double decimal(qint64 micros)
 {
     return double(micros) / 1e6;
-}
-
-// One past the highest id of the key among every ticket's lines (key
-// "id"), or among every line's modifier groups (key "modifiers").
-qint64 nextId(const BackOfficeData& data, bool groups)
-{
-    qint64 next = 1;
-    for (const QJsonValue& ticket : data.rows(kTickets)) {
-        for (const QJsonValue& line : ticket.toObject().value(kItems).toArray()) {
-            if (!groups) {
-                next = std::max(next, line.toObject().value(QStringLiteral("id")).toInteger() + 1);
-                continue;
-            }
-            for (const QJsonValue& group : line.toObject().value(QStringLiteral("modifiers")).toArray())
-                next = std::max(next, group.toObject().value(QStringLiteral("id")).toInteger() + 1);
-        }
-    }
-    return next;
 }
 
 // The quantity to move out of each line of the ticket, by line id, checked
@@ -136,22 +114,18 @@ SimResponse moveAndCreate(BackOfficeData& data, const SimRequest& request)
     const QJsonArray lines = source.value(kItems).toArray();
     const QHash<qint64, qint64> moved = movedQuantities(posted, lines);
 
-    QJsonObject created;
-    for (const char* key : {"restaurantId", "employee", "deliveryMethod", "paymentMethod", "orderType"})
-        created.insert(QLatin1String(key), source.value(QLatin1String(key)));
-    const qint64 restaurantId = source.value(QStringLiteral("restaurantId")).toInteger();
-    for (const char* key : {"folio", "folio3"})
-        created.insert(QLatin1String(key), ticket_rows::nextNumber(data, QLatin1String(key), restaurantId));
-    created.insert(QStringLiteral("name"), body->value(QStringLiteral("name")).toString());
-    created.insert(QStringLiteral("comments"), body->value(QStringLiteral("comments")).toString());
-    created.insert(QStringLiteral("status"), ticket_rows::kOpen);
-    created.insert(QStringLiteral("createdAt"), ticket_rows::now());
-    created.insert(QStringLiteral("updatedAt"), ticket_rows::now());
-    created = data.insert(kTickets, created);
-    const qint64 createdId = created.value(QStringLiteral("id")).toInteger();
+    QJsonObject header;
+    for (const char* key : {"employee", "deliveryMethod", "paymentMethod", "orderType"})
+        header.insert(QLatin1String(key), source.value(QLatin1String(key)));
+    header.insert(QStringLiteral("name"), body->value(QStringLiteral("name")).toString());
+    header.insert(QStringLiteral("comments"), body->value(QStringLiteral("comments")).toString());
+    header.insert(QStringLiteral("updatedAt"), ticket_rows::now());
+    // Kept without lines: its lines are the moved parts, numbered below.
+    const qint64 createdId = ticket_rows::keepNewTicket(
+        data, source.value(QStringLiteral("restaurantId")).toInteger(), header, QJsonArray());
 
-    qint64 lineId = nextId(data, false);
-    qint64 groupId = nextId(data, true);
+    qint64 lineId = ticket_lines::nextLineId(data);
+    qint64 groupId = ticket_lines::nextModifierId(data);
     QJsonArray kept;
     QJsonArray taken;
     for (const QJsonValue& value : lines) {

@@ -20,10 +20,8 @@ ArticlesByName ArticlesByName::of(const QList<Article>& articles)
 
     ArticlesByName sorted;
     sorted.articles.reserve(count);
-    sorted.foldedNames.reserve(count);
-    for (const qsizetype at : order) {
+    for (const qsizetype at : order)
         sorted.articles.append(articles.at(at));
-        sorted.foldedNames.append(SearchText::folded(sorted.articles.constLast().name));
-    }
+    sorted.foldedNames = SearchText::foldedNames(sorted.articles);
     return sorted;
 }

@@ -27,4 +27,13 @@ bool matches(const QString& foldedName, const QString& foldedQuery)
     return foldedQuery.isEmpty() || foldedName.contains(foldedQuery);
 }
 
+QStringList foldedNames(const QList<Article>& articles)
+{
+    QStringList names;
+    names.reserve(articles.size());
+    for (const Article& article : articles)
+        names.append(folded(article.name));
+    return names;
+}
+
 } // namespace SearchText

@@ -6,10 +6,7 @@ CatalogSearchController::CatalogSearchController(QObject* parent) : Controller<C
 
 void CatalogSearchController::setArticles(const QList<Article>& articles)
 {
-    m_foldedNames.clear();
-    m_foldedNames.reserve(articles.size());
-    for (const Article& article : articles)
-        m_foldedNames.append(SearchText::folded(article.name));
+    m_foldedNames = SearchText::foldedNames(articles);
     m_lastQuery.clear();
     m_lastMatches.clear();
     m_allMatch = true;

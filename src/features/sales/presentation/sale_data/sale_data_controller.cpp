@@ -51,14 +51,6 @@ QCoro::Task<void> SaleDataController::loadCategories()
     });
 }
 
-void SaleDataController::foldNames(const QList<Article>& articles)
-{
-    m_foldedNames.clear();
-    m_foldedNames.reserve(articles.size());
-    for (const Article& article : articles)
-        m_foldedNames.append(SearchText::folded(article.name));
-}
-
 template <typename Load>
 QCoro::Task<void> SaleDataController::publishArticles(Load load, bool whole)
 {
@@ -108,7 +100,7 @@ void SaleDataController::searchArticles(const QString& text)
         // Names folded when the list was loaded; a list put in place some
         // other way is folded here.
         if (m_foldedNames.size() != s.allArticles.size())
-            foldNames(s.allArticles);
+            m_foldedNames = SearchText::foldedNames(s.allArticles);
         // A fresh list, read through const access: clearing or indexing the
         // shared lists would copy the whole catalogue first.
         const QList<Article>& all = s.allArticles;

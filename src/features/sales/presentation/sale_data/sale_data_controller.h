@@ -41,8 +41,6 @@ private:
     template <typename Load>
     QCoro::Task<void> publishArticles(Load load, bool whole);
 
-    void foldNames(const QList<Article>& articles);
-
     // The names of allArticles folded for the search, at the same places.
     QStringList m_foldedNames;
     // Counts article loads, so a slower earlier one does not overwrite a
