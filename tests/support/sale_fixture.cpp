@@ -102,24 +102,7 @@ void SaleFixture::storeCatalogue()
 
 OrderItem orderLine(const Article& article)
 {
-    OrderItem line;
-    line.id = article.id;
-    line.articleId = article.id;
-    line.name = article.name;
-    line.color = article.color;
-    line.price = article.price.value_or(0);
-    line.basePrice = article.basePrice.value_or(line.price);
-    line.cost = article.cost.value_or(0);
-    line.quantity = 1;
-    line.hasVariant = article.hasVariant;
-    line.category = article.category;
-    line.variants = article.variants;
-    line.articleModifiers = article.articleModifiers;
-    line.saleFor = article.saleFor;
-    line.weight = article.weight;
-    line.hasVariablePrice = article.hasVariablePrice;
-    line.quantityToDispatch = article.quantityToDispatch;
-    return line;
+    return orderLineFromArticle(article);
 }
 
 OrderItem orderLineWithOptions(const Article& article)

@@ -6,7 +6,6 @@
 
 #include <QPointer>
 
-
 SaleDataController::SaleDataController(GetCategories getCategories, GetArticles getArticles,
                                        GetArticlesByCategory getArticlesByCategory,
                                        GetDeliveryMethods getDeliveryMethods, GetOpenTickets getOpenTickets,
@@ -97,10 +96,6 @@ void SaleDataController::searchArticles(const QString& text)
 {
     const QString wanted = SearchText::folded(text);
     change([&](auto& s) {
-        // Names folded when the list was loaded; a list put in place some
-        // other way is folded here.
-        if (m_foldedNames.size() != s.allArticles.size())
-            m_foldedNames = SearchText::foldedNames(s.allArticles);
         // A fresh list, read through const access: clearing or indexing the
         // shared lists would copy the whole catalogue first.
         const QList<Article>& all = s.allArticles;
