@@ -64,9 +64,11 @@ private Q_SLOTS:
                  QStringLiteral("190.00"));
         const qint64 id = created.value("id").toInteger();
         const QStringList lines = linesOf(api(), id);
-        QCOMPARE(lines.size(), 2);
-        QVERIFY(lines.at(0).endsWith(":0.25:0.25"));
-        QVERIFY(lines.at(1).endsWith(":2"));
+        // Numbered after everything the seed holds, as any new ticket and
+        // line: folio 4 of the restaurant, lines 9 and 10.
+        QCOMPARE(created.value("folio").toInteger(), 4);
+        QCOMPARE(created.value("restaurantId").toInteger(), 1);
+        QCOMPARE(lines, (QStringList{"9:0.25:0.25", "10:2"}));
     }
 
     void aMoveThatDoesNotFitChangesNothing_data()

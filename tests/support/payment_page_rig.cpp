@@ -3,6 +3,7 @@
 #include "core/formats/money_format.h"
 #include "core/money/order_line_amount.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
+#include "features/printing/presentation/printing_controller.h"
 #include "ui/messages/top_banner_host.h"
 #include "ui/messages/top_banner_view.h"
 #include "ui/router/app_router.h"
@@ -134,4 +135,11 @@ QString PaymentPageRig::banner() const
     for (QLabel* label : view->findChildren<QLabel*>())
         texts << label->text();
     return texts.join(u' ');
+}
+
+void PaymentPageRig::closeAfterPrints(const PrintingController& printing)
+{
+    if (!QTest::qWaitFor([&printing] { return printing.activity().status != BlocDataStatus::loading; }, 5000))
+        qWarning("Print jobs still running at the end of the test");
+    app.reset();
 }

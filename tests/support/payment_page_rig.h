@@ -11,6 +11,8 @@
 
 #include <functional>
 
+class PrintingController;
+
 // The payment page on a real router over the simulator (demo seed), pushed
 // from a stand-in of the sale screen, and what a cashier does on it. The
 // test gives the page's hooks; prefs() and employee() are the usual ones.
@@ -56,4 +58,10 @@ public:
 
     // What the page handed back to the screen that opened it.
     QList<QVariant> results;
+
+protected:
+    // For a rig that prints, at its end: jobs still on their way must not
+    // outlive the clock they wait on, and the page goes before the printing
+    // it holds.
+    void closeAfterPrints(const PrintingController& printing);
 };

@@ -46,14 +46,7 @@ struct Till : PaymentPageRig {
         printing = storedPrinting(f.store, printer.port());
     }
 
-    // Jobs still on their way must not outlive the clock they wait on, and
-    // the page goes before the printing it holds.
-    ~Till() override
-    {
-        if (!QTest::qWaitFor([this] { return printing->activity().status != BlocDataStatus::loading; }, 5000))
-            qWarning("Print jobs still running at the end of the test");
-        app.reset();
-    }
+    ~Till() override { closeAfterPrints(*printing); }
 
     PaymentPageHooks hooks()
     {

@@ -62,6 +62,7 @@ struct Day : PaymentPageRig {
         runTask(f.store->saveLocal(StoreKeys::printers, storedList<PrinterModel>({receiptPrinter()})));
         printing = storedPrinting(f.store, printer->port());
     }
+    ~Day() override { closeAfterPrints(*printing); }
 
     PaymentPageHooks hooks()
     {

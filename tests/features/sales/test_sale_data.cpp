@@ -159,6 +159,13 @@ private Q_SLOTS:
                                                 << QStringList{"Zanahoria", "Élote", "ñame"};
         QTest::newRow("equal names in stored order") << QStringList{"taco", "Agua", "Taco", "TACO"}
                                                      << QStringList{"Agua", "taco", "Taco", "TACO"};
+        // More than a small sort's threshold, so an unstable sort shows.
+        QStringList spellings;
+        for (int i = 0; i < 18; ++i)
+            spellings.append(QStringList{"taco", "Taco", "TACO"}.at(i % 3));
+        QStringList stored = spellings;
+        stored.insert(9, QStringLiteral("Agua"));
+        QTest::newRow("many equal names in stored order") << stored << (QStringList{"Agua"} + spellings);
     }
 
     void articlesInNameOrder()
