@@ -96,8 +96,7 @@ void TestApiClient::answersMapToOutcomes()
     QFETCH(QString, expected);
 
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     if (faultStatus != 0)
         fixture.simulator().setFault("GET", "/categories", SimFault::raw(faultStatus, faultBody, "application/json"));
     if (noAnswer)
@@ -121,8 +120,7 @@ void TestApiClient::anAnswerCutShortIsLost()
 {
     QFETCH(QString, path);
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     fixture.simulator().setFault("GET", path, SimFault::dropped());
     ApiClient api(fixture.http(), fixture.credentials(), fixture.baseUrl(), 1000ms);
     for (int i = 0; i < 5; ++i)
@@ -182,8 +180,7 @@ void TestApiClient::everyVerbCarriesTheHeaders()
 void TestApiClient::aRedirectIsNotFollowed()
 {
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     const QByteArray elsewhere = ApiClient::joinUrl(fixture.baseUrl(), "/roles").toEncoded();
     fixture.simulator().setFault("GET", "/categories",
                                  SimFault::redirect(302, elsewhere, {{"data", QJsonArray{}}}));
@@ -240,8 +237,7 @@ void TestApiClient::bodyTextFollowsTheCharset()
     QFETCH(QString, text);
 
     SimulatorFixture fixture;
-    QVERIFY(fixture.isReady());
-    fixture.signIn();
+    QVERIFY(fixture.signInWhenReady());
     fixture.simulator().setFault("GET", "/categories", SimFault::raw(200, body, contentType));
     const ApiResponse response = runTask(fixture.api()->get("/categories"));
     QCOMPARE(response.text(), text);

@@ -13,7 +13,6 @@ public:
     bool start();
     void stop() { m_fixture.reset(); }
 
-    SimulatorFixture& fixture() { return *m_fixture; }
     ApiClient& api() { return *m_fixture->api(); }
     BackOfficeData& data() { return m_fixture->simulator().data(); }
 

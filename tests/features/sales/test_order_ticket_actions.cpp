@@ -83,7 +83,7 @@ private Q_SLOTS:
         QCOMPARE(s.items.last(), guacamole);
         QVERIFY(!s.items.last().isReadOnly);
         QCOMPARE(f.requestsTo("DELETE", "/tickets/items/1").size(), 1);
-        const QJsonArray stored = f.sim.simulator().data().find("tickets", 1)->value("items").toArray();
+        const QJsonArray stored = f.backOfficeTicket(1).value("items").toArray();
         QCOMPARE(stored.size(), 2);
     }
 

@@ -44,7 +44,7 @@ void fill(CurrentOrderController& order, const QList<OrderItem>& lines)
 // The lines the back office holds for the ticket.
 qsizetype storedLineCount(SaleFixture& f, qint64 ticketId)
 {
-    return f.sim.simulator().data().find("tickets", ticketId)->value("items").toArray().size();
+    return f.backOfficeTicket(ticketId).value("items").toArray().size();
 }
 
 } // namespace

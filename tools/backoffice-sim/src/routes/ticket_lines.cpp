@@ -2,6 +2,7 @@
 
 #include "back_office_data.h"
 #include "routes/money.h"
+#include "routes/refusing.h"
 
 #include <cmath>
 
@@ -41,13 +42,13 @@ QJsonArray chosenGroups(const BackOfficeData& data, const QJsonArray& posted, qi
     QJsonArray groups;
     for (const QJsonValue& value : posted) {
         const QJsonObject chosen = value.toObject();
-        const auto group = data.find(QStringLiteral("modifiers"), chosen.value(QStringLiteral("modifierId")).toInteger(-1));
-        if (!group)
-            throw Refusal{400, QStringLiteral("Modificador no encontrado")};
+        const QJsonObject group = rowOrRefuse(data, QStringLiteral("modifiers"),
+                                              chosen.value(QStringLiteral("modifierId")).toInteger(-1),
+                                              Refusal{400, QStringLiteral("Modificador no encontrado")});
         QJsonArray options;
         for (const QJsonValue& optionId : chosen.value(QStringLiteral("optionIds")).toArray()) {
             QJsonObject found;
-            for (const QJsonValue& option : group->value(QStringLiteral("options")).toArray()) {
+            for (const QJsonValue& option : group.value(QStringLiteral("options")).toArray()) {
                 if (option.toObject().value(QStringLiteral("id")).toInteger(-1) == optionId.toInteger(-2))
                     found = option.toObject();
             }
@@ -58,8 +59,8 @@ QJsonArray chosenGroups(const BackOfficeData& data, const QJsonArray& posted, qi
                                        {QStringLiteral("cost"), found.value(QStringLiteral("cost"))}});
         }
         groups.append(QJsonObject{{QStringLiteral("id"), nextId++},
-                                  {QStringLiteral("modifierId"), group->value(QStringLiteral("id"))},
-                                  {QStringLiteral("name"), group->value(QStringLiteral("name"))},
+                                  {QStringLiteral("modifierId"), group.value(QStringLiteral("id"))},
+                                  {QStringLiteral("name"), group.value(QStringLiteral("name"))},
                                   {QStringLiteral("options"), options}});
     }
     return groups;
@@ -72,27 +73,27 @@ QJsonObject storedLine(const BackOfficeData& data, const QJsonObject& posted, qi
         if (!posted.value(QLatin1String(key)).isDouble())
             throw Refusal{400, QStringLiteral("El campo %1 es requerido").arg(QLatin1String(key))};
     }
-    const auto article = data.find(QStringLiteral("articles"), posted.value(QStringLiteral("articleId")).toInteger(-1));
-    if (!article)
-        throw Refusal{400, QStringLiteral("Artículo no encontrado")};
+    const QJsonObject article = rowOrRefuse(data, QStringLiteral("articles"),
+                                            posted.value(QStringLiteral("articleId")).toInteger(-1),
+                                            Refusal{400, QStringLiteral("Artículo no encontrado")});
     const QString saleFor = posted.value(QStringLiteral("saleFor")).toString(QStringLiteral("UNIT"));
     const bool byUnit = saleFor == QStringLiteral("UNIT");
     const QJsonValue price = posted.value(QStringLiteral("price"));
     QJsonObject line{
         {QStringLiteral("id"), lineId},
         {QStringLiteral("ticketId"), ticketId},
-        {QStringLiteral("articleId"), article->value(QStringLiteral("id"))},
+        {QStringLiteral("articleId"), article.value(QStringLiteral("id"))},
         {QStringLiteral("article"),
-         QJsonObject{{QStringLiteral("id"), article->value(QStringLiteral("id"))},
+         QJsonObject{{QStringLiteral("id"), article.value(QStringLiteral("id"))},
                      {QStringLiteral("categoryId"),
-                      article->value(QStringLiteral("category")).toObject().value(QStringLiteral("id"))}}},
-        {QStringLiteral("name"), article->value(QStringLiteral("name"))},
-        {QStringLiteral("description"), article->value(QStringLiteral("description")).toString()},
+                      article.value(QStringLiteral("category")).toObject().value(QStringLiteral("id"))}}},
+        {QStringLiteral("name"), article.value(QStringLiteral("name"))},
+        {QStringLiteral("description"), article.value(QStringLiteral("description")).toString()},
         {QStringLiteral("price"), price},
         // A weighed line's base price is the article's price per kilo.
         {QStringLiteral("basePrice"),
-         byUnit ? price : valueOr(*article, QStringLiteral("basePrice"), valueOr(*article, QStringLiteral("price"), price))},
-        {QStringLiteral("cost"), valueOr(*article, QStringLiteral("cost"), 0)},
+         byUnit ? price : valueOr(article, QStringLiteral("basePrice"), valueOr(article, QStringLiteral("price"), price))},
+        {QStringLiteral("cost"), valueOr(article, QStringLiteral("cost"), 0)},
         {QStringLiteral("quantity"), posted.value(QStringLiteral("quantity"))},
         {QStringLiteral("saleFor"), saleFor},
         {QStringLiteral("comments"), posted.value(QStringLiteral("comments")).toString()},
@@ -103,7 +104,7 @@ QJsonObject storedLine(const BackOfficeData& data, const QJsonObject& posted, qi
         line.insert(QStringLiteral("quantityToDispatch"), posted.value(QStringLiteral("quantity")));
     if (posted.contains(QStringLiteral("variantId")))
         line.insert(QStringLiteral("variantName"),
-                    variantName(*article, posted.value(QStringLiteral("variantId")).toInteger(-1), restaurantId));
+                    variantName(article, posted.value(QStringLiteral("variantId")).toInteger(-1), restaurantId));
     return line;
 }
 
