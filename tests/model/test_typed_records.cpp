@@ -723,6 +723,71 @@ private Q_SLOTS:
             QVERIFY(!opening.result()->containsKey(QStringLiteral("articles")));
     }
 
+    // Equal texts read from the store are shared, each building thread with
+    // a pool of its own and each field deciding on its first texts whether
+    // to use it. Every article must still read back as written: texts that
+    // repeat at once, only after a run of unique ones, in another field, in
+    // another thread's part, or never; empty and non-ASCII ones.
+    void catalogueReadsBackWithSharedTexts_data()
+    {
+        QTest::addColumn<bool>("oneList");
+        QTest::newRow("one list, built on several threads") << true;
+        QTest::newRow("one article per key") << false;
+    }
+    void catalogueReadsBackWithSharedTexts()
+    {
+        QFETCH(bool, oneList);
+        QList<Article> articles;
+        for (int i = 0; i < 4000; ++i) {
+            Article a = article();
+            a.id = i + 1;
+            a.name = QStringLiteral("Artículo %1").arg(i);
+            a.description = QStringLiteral("Descripción %1 ").arg(i % 7).repeated(20);
+            a.reference = i < 1000 ? QStringLiteral("R-%1").arg(i) : QStringLiteral("R-%1").arg(i % 3);
+            a.barcode = i % 2 ? a.description : QString();
+            a.color = QStringLiteral("#%1").arg(i % 5, 6, 10, QLatin1Char('0'));
+            a.saleFor = i % 3 ? QStringLiteral("UNIT") : QStringLiteral("WEIGHT");
+            a.category = category(i % 4);
+            a.variants[0].name = i % 10 ? QStringLiteral("Grande") : a.category.name;
+            a.articleModifiers[0].name = QStringLiteral("Modificador %1").arg(i / 500);
+            articles.append(a);
+        }
+        TempHome home;
+        const QString name = QStringLiteral("AppLocalData");
+        {
+            auto opening = LocalBox::open(home.path(), name, m_adapters);
+            QVERIFY(settled(opening));
+            auto box = opening.result();
+            QFuture<void> last;
+            if (oneList) {
+                last = box->put(QStringLiteral("articles"), storedList<ArticleModel>(articles));
+            } else {
+                for (const Article& a : articles)
+                    last = box->put(QStringLiteral("a%1").arg(a.id), storedValue<ArticleModel>(a));
+            }
+            QVERIFY(settled(last));
+            QCOMPARE(errorOf(last), QString());
+        }
+        auto opening = LocalBox::open(home.path(), name, m_adapters);
+        QVERIFY(settled(opening));
+        QCOMPARE(errorOf(opening), QString());
+        auto box = opening.result();
+        if (oneList) {
+            QVERIFY(!box->isBuilt(QStringLiteral("articles")));
+            const BoxValue back = box->get(QStringLiteral("articles"));
+            QVERIFY(back.toList().size() == articles.size());
+            // The bytes also cover what article equality leaves out.
+            QCOMPARE(encode(back), encode(storedList<ArticleModel>(articles)));
+            QCOMPARE(storedEntities<ArticleModel>(back), std::optional(articles));
+            return;
+        }
+        for (const Article& a : articles) {
+            const BoxValue back = box->get(QStringLiteral("a%1").arg(a.id));
+            QCOMPARE(encode(back), encode(storedValue<ArticleModel>(a)));
+            QCOMPARE(storedEntity<ArticleModel>(back), std::optional(a));
+        }
+    }
+
     void indexesFollowTheRecordNotTheEntity_data()
     {
         QTest::addColumn<BoxValue>("record");

@@ -5,7 +5,9 @@
 #include "model/box/box_reader.h"
 #include "model/box/box_type_bytes.h"
 #include "model/box/box_writer.h"
+#include "model/box/list_in_parts.h"
 #include "model/box/parallel_parts.h"
+#include "model/box/text_pool.h"
 
 #include <QtEndian>
 
@@ -67,6 +69,8 @@ quint32 appendEncoded(BoxWriter& writer, const BoxKey& key, const QByteArray& en
 namespace {
 
 constexpr std::size_t kNoStop = std::numeric_limits<std::size_t>::max();
+// What checking checksums and keys keeps on each thread: nothing.
+struct NoState {};
 // Checksums and keys: smaller files are checked on the calling thread alone.
 constexpr qint64 kBytesPerThread = 1 << 20;
 // Building values costs far more per byte: worth a thread for less.
@@ -74,18 +78,19 @@ constexpr qint64 kValueBytesPerThread = 1 << 18;
 constexpr std::size_t kFramesPerPart = 256;
 
 // Splits frames 0..count-1 into parts of consecutive frames, runs
-// check(i) for each on up to `threads` threads, and returns the first frame
-// for which check returned false (kNoStop: none). A part stops at its
-// first failure; an earlier part's failure decides.
-template <typename Check>
+// check(i, state) for each on up to `threads` threads, each with a State of
+// its own, and returns the first frame for which check returned false
+// (kNoStop: none). A part stops at its first failure; an earlier part's
+// failure decides.
+template <typename State, typename Check>
 std::size_t firstFailure(std::size_t count, std::size_t threads, Check check)
 {
     const std::size_t parts = (count + kFramesPerPart - 1) / kFramesPerPart;
     std::vector<std::size_t> failedAt(parts, kNoStop);
-    runParts(parts, threads, [&](std::size_t part) {
+    runPartsWith<State>(parts, threads, [&](std::size_t part, State& state) {
         const std::size_t end = std::min(count, (part + 1) * kFramesPerPart);
         for (std::size_t i = part * kFramesPerPart; i < end; ++i) {
-            if (!check(i)) {
+            if (!check(i, state)) {
                 failedAt[part] = i;
                 return;
             }
@@ -100,63 +105,26 @@ std::size_t firstFailure(std::size_t count, std::size_t threads, Check check)
 
 // A list value at least this large is built on several threads.
 constexpr qsizetype kLargeList = 1 << 20;
-constexpr std::size_t kElementsPerPart = 128;
 
-// Builds the value at `data`. A large list (the catalogue's articles, say)
-// is built in parts on several threads: where its elements end is found by
-// skimming them in order, then they are built apart. The earliest element
-// that fails to build gives the error reading in order would give.
-BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& adapters)
+// Builds the value at `data`, a large list (the catalogue's articles, say)
+// in parts on several threads, each sharing texts through a pool of its
+// own; anything else on this thread, sharing them through `texts`.
+BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& adapters, TextPool& texts)
 {
-    BoxReader reader(data, size, adapters);
+    BoxReader reader(data, size, adapters, 0, &texts);
     if (size < kLargeList || quint8(*data) != TypeByte::List)
         return reader.readValue();
     reader.readTypeByte();
     const quint32 count = reader.readListCount();
-    std::vector<qsizetype> bounds;
-    bounds.reserve(std::size_t(count) + 1);
-    bounds.push_back(reader.position());
-    std::exception_ptr skimError;
-    try {
-        const BoxReader::Nested nested(reader);
-        for (quint32 i = 0; i < count; ++i) {
-            reader.skimValue();
-            bounds.push_back(reader.position());
-        }
-    } catch (...) {
-        // The element that failed is built too, for its exact error.
-        skimError = std::current_exception();
-        bounds.push_back(size);
-    }
-
-    const std::size_t built = bounds.size() - 1;
-    BoxValue::List elements(static_cast<qsizetype>(built));
-    BoxValue* out = elements.data();
-    const std::size_t parts = (built + kElementsPerPart - 1) / kElementsPerPart;
-    std::vector<std::exception_ptr> errors(parts);
-    runParts(parts, std::size_t(size / kValueBytesPerThread), [&](std::size_t part) {
-        const std::size_t end = std::min(built, (part + 1) * kElementsPerPart);
-        try {
-            for (std::size_t i = part * kElementsPerPart; i < end; ++i)
-                out[i] = BoxReader(data + bounds[i], bounds[i + 1] - bounds[i], adapters, 1).readValue();
-        } catch (...) {
-            errors[part] = std::current_exception();
-        }
-    });
-    for (const std::exception_ptr& error : errors) {
-        if (error)
-            std::rethrow_exception(error);
-    }
-    if (skimError)
-        std::rethrow_exception(skimError);
-    return BoxValue::list(std::move(elements));
+    return buildListInParts(reader, count, data, size, adapters, std::size_t(size / kValueBytesPerThread));
 }
 
 } // namespace
 
 BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters)
 {
-    return buildValueInParts(data, size, adapters);
+    TextPool texts;
+    return buildValueInParts(data, size, adapters, texts);
 }
 
 Scan scan(const QByteArray& file)
@@ -191,23 +159,24 @@ Scan scan(const QByteArray& file)
 
     // Checksums and keys of separate frames do not depend on each other.
     std::vector<std::exception_ptr> keyErrors(frames.size() / kFramesPerPart + 1);
-    const std::size_t failed = firstFailure(frames.size(), std::size_t(size / kBytesPerThread), [&](std::size_t i) {
-        Frame& frame = frames[i];
-        const char* at = data + frame.offset;
-        if (crc32Of(at, frame.length - 4) != qFromLittleEndian<quint32>(at + frame.length - 4))
-            return false;
-        try {
-            BoxReader reader(at + 4, frame.length - kMinFrameLength, noAdapters);
-            frame.key = reader.readKey();
-            frame.keyHash = BoxKeyHash()(frame.key);
-            if (reader.remaining() > 0)
-                frame.valueStart = quint32(4 + reader.position());
-            return true;
-        } catch (...) {
-            keyErrors[i / kFramesPerPart] = std::current_exception();
-            return false;
-        }
-    });
+    const std::size_t failed = firstFailure<NoState>(frames.size(), std::size_t(size / kBytesPerThread),
+        [&](std::size_t i, NoState&) {
+            Frame& frame = frames[i];
+            const char* at = data + frame.offset;
+            if (crc32Of(at, frame.length - 4) != qFromLittleEndian<quint32>(at + frame.length - 4))
+                return false;
+            try {
+                BoxReader reader(at + 4, frame.length - kMinFrameLength, noAdapters);
+                frame.key = reader.readKey();
+                frame.keyHash = BoxKeyHash()(frame.key);
+                if (reader.remaining() > 0)
+                    frame.valueStart = quint32(4 + reader.position());
+                return true;
+            } catch (...) {
+                keyErrors[i / kFramesPerPart] = std::current_exception();
+                return false;
+            }
+        });
     // The earliest frame that failed decides, exactly as checking in order
     // would.
     if (failed != kNoStop) {
@@ -231,15 +200,17 @@ void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapter
     const char* data = file.constData();
     std::vector<Frame>& frames = scan.frames;
     std::vector<std::exception_ptr> errors(frames.size() / kFramesPerPart + 1);
-    const std::size_t failed = firstFailure(frames.size(), std::size_t(file.size() / kValueBytesPerThread),
-        [&](std::size_t i) {
+    // Small values too share their texts: a store of one record per key
+    // repeats them across keys.
+    const std::size_t failed = firstFailure<TextPool>(frames.size(), std::size_t(file.size() / kValueBytesPerThread),
+        [&](std::size_t i, TextPool& texts) {
             Frame& frame = frames[i];
             if (frame.isDeletion() || frame.deferred || (!frame.live && frame.valueSize() >= kDeferredValueBytes))
                 return true;
             try {
                 // Superseded values are only proven readable, never built.
                 if (frame.live)
-                    frame.value = buildValue(data + frame.valueOffset(), frame.valueSize(), adapters);
+                    frame.value = buildValueInParts(data + frame.valueOffset(), frame.valueSize(), adapters, texts);
                 else
                     BoxReader(data + frame.valueOffset(), frame.valueSize(), adapters).checkValue();
                 return true;

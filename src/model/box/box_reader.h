@@ -13,6 +13,7 @@
 #include <utility>
 
 class BoxAdapters;
+class TextPool;
 
 // Decodes keys and values from a span of bytes. Every count and length is
 // checked against the bytes left before anything is allocated, so a damaged
@@ -20,7 +21,10 @@ class BoxAdapters;
 class BoxReader {
 public:
     // `depth`: how deeply the bytes' first value is nested in its frame's.
-    BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth = 0);
+    // `texts`: where records' texts are shared, when given; it must outlive
+    // neither the bytes nor its thread.
+    BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth = 0,
+        TextPool* texts = nullptr);
 
     qsizetype remaining() const { return m_end - m_pos; }
     qsizetype position() const { return m_pos - m_begin; }
@@ -83,6 +87,9 @@ public:
     BoxValue readValueOfType(quint8 type);
     qint64 readIntegerPayload() { return readInteger(); }
     QString readTextPayload();
+    // The same for a text of a record's field, shared through the pool
+    // with equal texts read at the same `place` (see TextPool).
+    QString readFieldTextPayload(const void* place);
     QDateTime readDateTimePayload(quint8 type);
     // The count of a list of values.
     quint32 readListCount() { return readCount(1); }
@@ -139,6 +146,7 @@ private:
     const char* m_pos;
     const char* m_end;
     const BoxAdapters& m_adapters;
+    TextPool* m_texts = nullptr;
     int m_depth = 0;
     bool m_skimming = false;
     // A leading U+FEFF is part of the text, not a byte-order mark to drop.

@@ -10,7 +10,13 @@ public:
     template <typename T>
     static BoxRecord of(T value)
     {
-        return BoxRecord(typeid(T), std::make_shared<const T>(std::move(value)),
+        return held(std::make_shared<const T>(std::move(value)));
+    }
+    // A record already made where the box keeps it.
+    template <typename T>
+    static BoxRecord held(std::shared_ptr<const T> value)
+    {
+        return BoxRecord(typeid(T), std::move(value),
             [](const void* a, const void* b) { return *static_cast<const T*>(a) == *static_cast<const T*>(b); });
     }
 

@@ -107,9 +107,10 @@ public:
 
     BoxRecord read(BoxReader& reader) const override
     {
-        Entity entity{};
-        readInto(reader, &entity);
-        return BoxRecord::of(R{std::move(entity)});
+        // Read in place: a catalogue reads tens of thousands of records.
+        auto record = std::make_shared<R>();
+        readInto(reader, &record->entity);
+        return BoxRecord::held<R>(std::move(record));
     }
 
     // Each stored value goes straight into its member; then the rules for

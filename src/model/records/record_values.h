@@ -240,7 +240,7 @@ std::optional<FieldRead> readPayload(BoxReader& reader, quint8 type, M& member, 
     } else if constexpr (std::is_same_v<M, QString>) {
         if (type != TypeByte::Text)
             return std::nullopt;
-        member = reader.readTextPayload();
+        member = reader.readFieldTextPayload(&field);
     } else if constexpr (std::is_same_v<M, QDateTime>) {
         if (type != TypeByte::DateTime && type != TypeByte::LocalDateTime)
             return std::nullopt;
