@@ -2,7 +2,8 @@
 // articles, in the cell picker and on the sale screen (the sale data's
 // search with the products browser's result model updated), the sale
 // screen's load of the 20,000 stored articles with the longest stretch it
-// holds the event loop, and the first screen of the category browser for a
+// holds the event loop, the same load from a store just opened (the first
+// read at start-up), and the first screen of the category browser for a
 // category of 2,000 articles, built and painted offscreen.
 
 #include "core/local_store/local_store.h"
@@ -94,11 +95,21 @@ struct StoredCatalogue {
         run(data->loadArticles());
     }
 
-    std::unique_ptr<SaleDataController> freshData() const
+    std::unique_ptr<SaleDataController> freshData() const { return dataOver(repository); }
+
+    static std::unique_ptr<SaleDataController> dataOver(const std::shared_ptr<SaleRepositoryImpl>& repository)
     {
         return std::make_unique<SaleDataController>(GetCategories(repository), GetArticles(repository),
                                                     GetArticlesByCategory(repository),
                                                     GetDeliveryMethods(repository), GetOpenTickets(nullptr));
+    }
+
+    // Closes the store, so that the next one opens its file afresh.
+    void close()
+    {
+        data.reset();
+        repository.reset();
+        store.reset();
     }
 
     static void run(QCoro::Task<void> task)
@@ -168,6 +179,30 @@ void BM_LoadSaleCatalogue(benchmark::State& state)
     state.counters["max_stall_ms"] = maxStall;
 }
 
+// The same load at start-up: a store opened on the file, its articles built
+// on this first read and copied out to the screen's state.
+void BM_FirstLoadSaleCatalogue(benchmark::State& state)
+{
+    registerRecordsOnce();
+    StoredCatalogue catalogue;
+    catalogue.close();
+    for (auto _ : state) {
+        auto store = std::make_shared<LocalStore>(catalogue.dir.path());
+        auto repository =
+            std::make_shared<SaleRepositoryImpl>(nullptr, std::make_shared<SaleLocalDataSourceImpl>(store));
+        std::unique_ptr<SaleDataController> data = StoredCatalogue::dataOver(repository);
+        StoredCatalogue::run(data->loadArticles());
+        if (data->state().catalogue.size() != kArticles)
+            state.SkipWithError("wrong article count");
+        // Closing the store is no part of the load.
+        state.PauseTiming();
+        data.reset();
+        repository.reset();
+        store.reset();
+        state.ResumeTiming();
+    }
+}
+
 void BM_BuildProductBrowser(benchmark::State& state)
 {
     registerRecordsOnce();
@@ -202,5 +237,6 @@ void BM_OpenItemPicker(benchmark::State& state)
 BENCHMARK(BM_SearchArticles)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchSaleScreen)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadSaleCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_FirstLoadSaleCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_BuildProductBrowser)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenItemPicker)->Unit(benchmark::kMillisecond);

@@ -7,7 +7,7 @@
 #include "model/box/box_writer.h"
 #include "model/box/list_in_parts.h"
 #include "model/box/parallel_parts.h"
-#include "model/box/text_pool.h"
+#include "model/box/shared_reads.h"
 
 #include <QtEndian>
 
@@ -69,8 +69,6 @@ quint32 appendEncoded(BoxWriter& writer, const BoxKey& key, const QByteArray& en
 namespace {
 
 constexpr std::size_t kNoStop = std::numeric_limits<std::size_t>::max();
-// What checking checksums and keys keeps on each thread: nothing.
-struct NoState {};
 // Checksums and keys: smaller files are checked on the calling thread alone.
 constexpr qint64 kBytesPerThread = 1 << 20;
 // Building values costs far more per byte: worth a thread for less.
@@ -83,7 +81,7 @@ constexpr std::size_t kFramesPerPart = 256;
 // (kNoStop: none). A part stops at its first failure; an earlier part's
 // failure decides.
 template <typename State, typename Check>
-std::size_t firstFailure(std::size_t count, std::size_t threads, Check check)
+std::size_t firstFailureWith(std::size_t count, std::size_t threads, Check check)
 {
     const std::size_t parts = (count + kFramesPerPart - 1) / kFramesPerPart;
     std::vector<std::size_t> failedAt(parts, kNoStop);
@@ -103,15 +101,23 @@ std::size_t firstFailure(std::size_t count, std::size_t threads, Check check)
     return kNoStop;
 }
 
+// The same without a state: check(i) for each frame.
+template <typename Check>
+std::size_t firstFailure(std::size_t count, std::size_t threads, Check check)
+{
+    struct None {};
+    return firstFailureWith<None>(count, threads, [&check](std::size_t i, None&) { return check(i); });
+}
+
 // A list value at least this large is built on several threads.
 constexpr qsizetype kLargeList = 1 << 20;
 
 // Builds the value at `data`, a large list (the catalogue's articles, say)
-// in parts on several threads, each sharing texts through a pool of its
-// own; anything else on this thread, sharing them through `texts`.
-BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& adapters, TextPool& texts)
+// in parts on several threads, each sharing what it reads with its own
+// other reads; anything else on this thread, sharing through `shared`.
+BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& adapters, SharedReads& shared)
 {
-    BoxReader reader(data, size, adapters, 0, &texts);
+    BoxReader reader(data, size, adapters, 0, &shared);
     if (size < kLargeList || quint8(*data) != TypeByte::List)
         return reader.readValue();
     reader.readTypeByte();
@@ -123,8 +129,8 @@ BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& 
 
 BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters)
 {
-    TextPool texts;
-    return buildValueInParts(data, size, adapters, texts);
+    SharedReads shared;
+    return buildValueInParts(data, size, adapters, shared);
 }
 
 Scan scan(const QByteArray& file)
@@ -159,24 +165,23 @@ Scan scan(const QByteArray& file)
 
     // Checksums and keys of separate frames do not depend on each other.
     std::vector<std::exception_ptr> keyErrors(frames.size() / kFramesPerPart + 1);
-    const std::size_t failed = firstFailure<NoState>(frames.size(), std::size_t(size / kBytesPerThread),
-        [&](std::size_t i, NoState&) {
-            Frame& frame = frames[i];
-            const char* at = data + frame.offset;
-            if (crc32Of(at, frame.length - 4) != qFromLittleEndian<quint32>(at + frame.length - 4))
-                return false;
-            try {
-                BoxReader reader(at + 4, frame.length - kMinFrameLength, noAdapters);
-                frame.key = reader.readKey();
-                frame.keyHash = BoxKeyHash()(frame.key);
-                if (reader.remaining() > 0)
-                    frame.valueStart = quint32(4 + reader.position());
-                return true;
-            } catch (...) {
-                keyErrors[i / kFramesPerPart] = std::current_exception();
-                return false;
-            }
-        });
+    const std::size_t failed = firstFailure(frames.size(), std::size_t(size / kBytesPerThread), [&](std::size_t i) {
+        Frame& frame = frames[i];
+        const char* at = data + frame.offset;
+        if (crc32Of(at, frame.length - 4) != qFromLittleEndian<quint32>(at + frame.length - 4))
+            return false;
+        try {
+            BoxReader reader(at + 4, frame.length - kMinFrameLength, noAdapters);
+            frame.key = reader.readKey();
+            frame.keyHash = BoxKeyHash()(frame.key);
+            if (reader.remaining() > 0)
+                frame.valueStart = quint32(4 + reader.position());
+            return true;
+        } catch (...) {
+            keyErrors[i / kFramesPerPart] = std::current_exception();
+            return false;
+        }
+    });
     // The earliest frame that failed decides, exactly as checking in order
     // would.
     if (failed != kNoStop) {
@@ -200,25 +205,25 @@ void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapter
     const char* data = file.constData();
     std::vector<Frame>& frames = scan.frames;
     std::vector<std::exception_ptr> errors(frames.size() / kFramesPerPart + 1);
-    // Small values too share their texts: a store of one record per key
-    // repeats them across keys.
-    const std::size_t failed = firstFailure<TextPool>(frames.size(), std::size_t(file.size() / kValueBytesPerThread),
-        [&](std::size_t i, TextPool& texts) {
-            Frame& frame = frames[i];
-            if (frame.isDeletion() || frame.deferred || (!frame.live && frame.valueSize() >= kDeferredValueBytes))
-                return true;
-            try {
-                // Superseded values are only proven readable, never built.
-                if (frame.live)
-                    frame.value = buildValueInParts(data + frame.valueOffset(), frame.valueSize(), adapters, texts);
-                else
-                    BoxReader(data + frame.valueOffset(), frame.valueSize(), adapters).checkValue();
-                return true;
-            } catch (...) {
-                errors[i / kFramesPerPart] = std::current_exception();
-                return false;
-            }
-        });
+    // Small values too share what they read: a store of one record per key
+    // repeats texts and lists across keys.
+    const std::size_t threads = std::size_t(file.size() / kValueBytesPerThread);
+    const std::size_t failed = firstFailureWith<SharedReads>(frames.size(), threads, [&](std::size_t i, SharedReads& shared) {
+        Frame& frame = frames[i];
+        if (frame.isDeletion() || frame.deferred || (!frame.live && frame.valueSize() >= kDeferredValueBytes))
+            return true;
+        try {
+            // Superseded values are only proven readable, never built.
+            if (frame.live)
+                frame.value = buildValueInParts(data + frame.valueOffset(), frame.valueSize(), adapters, shared);
+            else
+                BoxReader(data + frame.valueOffset(), frame.valueSize(), adapters).checkValue();
+            return true;
+        } catch (...) {
+            errors[i / kFramesPerPart] = std::current_exception();
+            return false;
+        }
+    });
     if (failed != kNoStop)
         std::rethrow_exception(errors[failed / kFramesPerPart]);
     if (scan.keyError)

@@ -13,7 +13,7 @@
 #include <utility>
 
 class BoxAdapters;
-class TextPool;
+struct SharedReads;
 
 // Decodes keys and values from a span of bytes. Every count and length is
 // checked against the bytes left before anything is allocated, so a damaged
@@ -21,10 +21,10 @@ class TextPool;
 class BoxReader {
 public:
     // `depth`: how deeply the bytes' first value is nested in its frame's.
-    // `texts`: where records' texts are shared, when given; it must outlive
-    // neither the bytes nor its thread.
+    // `shared`: what the records read share with this thread's other reads,
+    // when given (see SharedReads).
     BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth = 0,
-        TextPool* texts = nullptr);
+        SharedReads* shared = nullptr);
 
     qsizetype remaining() const { return m_end - m_pos; }
     qsizetype position() const { return m_pos - m_begin; }
@@ -90,6 +90,17 @@ public:
     // The same for a text of a record's field, shared through the pool
     // with equal texts read at the same `place` (see TextPool).
     QString readFieldTextPayload(const void* place);
+    // For reading a value once and sharing it (see RecordMemo): the bytes
+    // from here on, the nesting depth, and going past bytes whose value is
+    // known already.
+    SharedReads* shared() const { return m_shared; }
+    QByteArrayView ahead() const { return QByteArrayView(m_pos, remaining()); }
+    int depth() const { return m_depth; }
+    void passOver(qsizetype bytes)
+    {
+        require(bytes);
+        m_pos += bytes;
+    }
     QDateTime readDateTimePayload(quint8 type);
     // The count of a list of values.
     quint32 readListCount() { return readCount(1); }
@@ -146,7 +157,7 @@ private:
     const char* m_pos;
     const char* m_end;
     const BoxAdapters& m_adapters;
-    TextPool* m_texts = nullptr;
+    SharedReads* m_shared = nullptr;
     int m_depth = 0;
     bool m_skimming = false;
     // A leading U+FEFF is part of the text, not a byte-order mark to drop.

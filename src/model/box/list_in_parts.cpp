@@ -2,7 +2,7 @@
 
 #include "model/box/box_reader.h"
 #include "model/box/parallel_parts.h"
-#include "model/box/text_pool.h"
+#include "model/box/shared_reads.h"
 
 #include <algorithm>
 #include <atomic>
@@ -96,7 +96,7 @@ BoxValue buildListInParts(BoxReader& reader, quint32 count, const char* data, qs
     std::vector<BoxValue::List> built(parts);
     std::vector<std::exception_ptr> errors(parts);
     // Parts start in order, so the skim has started before any part waits.
-    runPartsWith<TextPool>(parts, threads, [&](std::size_t part, TextPool& texts) {
+    runPartsWith<SharedReads>(parts, threads, [&](std::size_t part, SharedReads& shared) {
         if (part == 0) {
             bounds.skim(reader, size);
             return;
@@ -109,7 +109,7 @@ BoxValue buildListInParts(BoxReader& reader, quint32 count, const char* data, qs
         out.reserve(qsizetype(end - first));
         try {
             for (std::size_t i = first; i < end; ++i)
-                out.append(BoxReader(data + bounds.begin(i), bounds.end(i) - bounds.begin(i), adapters, 1, &texts)
+                out.append(BoxReader(data + bounds.begin(i), bounds.end(i) - bounds.begin(i), adapters, 1, &shared)
                                .readValue());
         } catch (...) {
             errors[part] = std::current_exception();
