@@ -1,15 +1,43 @@
 #include "model/json/simd_json_object.h"
 
-#include <cstring>
+namespace {
 
-std::size_t SimdJsonObject::slotOf(std::string_view key)
+char16_t keyUnit(QChar c)
+{
+    return c.unicode();
+}
+
+char16_t keyUnit(char c)
+{
+    return quint8(c);
+}
+
+// A field's UTF-8 key and a wanted key, of UTF-8 bytes or of ASCII
+// UTF-16 units: equal unit by unit.
+template <class Key>
+bool sameKey(std::string_view field, Key key)
+{
+    if (field.size() != std::size_t(key.size()))
+        return false;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (keyUnit(field[i]) != keyUnit(key[qsizetype(i)]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+template <class Key>
+std::size_t SimdJsonObject::slotOf(Key key)
 {
     // Keys are short names: their length, ends and middle tell them apart.
-    std::size_t h = key.size() * 0x9E3779B1u;
-    if (!key.empty()) {
-        h ^= quint8(key.front()) * 0x85EBCA77u;
-        h ^= quint8(key.back()) * 0xC2B2AE3Du;
-        h ^= quint8(key[key.size() / 2]) * 0x27D4EB2Fu;
+    const std::size_t size = std::size_t(key.size());
+    std::size_t h = size * 0x9E3779B1u;
+    if (size > 0) {
+        h ^= quint8(keyUnit(key[0])) * 0x85EBCA77u;
+        h ^= quint8(keyUnit(key[qsizetype(size - 1)])) * 0xC2B2AE3Du;
+        h ^= quint8(keyUnit(key[qsizetype(size / 2)])) * 0x27D4EB2Fu;
     }
     return (h ^ (h >> 15)) & (kSlots - 1);
 }
@@ -42,42 +70,38 @@ void SimdJsonObject::buildIndex() const
     }
 }
 
-const SimdJsonObject::Field* SimdJsonObject::find(std::string_view key) const
+template <class Key>
+SimdJsonValue SimdJsonObject::find(Key key) const
 {
+    if (!m_indexed)
+        buildIndex();
+    if (m_tooLarge) {
+        SimdJsonValue found;
+        for (const simdjson::dom::key_value_pair field : *m_object) {
+            if (sameKey(field.key, key))
+                found = SimdJsonValue(field.value);
+        }
+        return found;
+    }
     for (std::size_t slot = slotOf(key); m_slots[slot] != kEmpty; slot = (slot + 1) & (kSlots - 1)) {
         const Field& field = m_fields[m_slots[slot]];
-        if (field.key == key)
-            return &field;
+        if (sameKey(field.key, key))
+            return SimdJsonValue(field.value);
     }
-    return nullptr;
+    return {};
 }
 
 SimdJsonValue SimdJsonObject::value(const QString& key) const
 {
     if (!m_object)
         return {};
-    // The keys of the readers are ASCII: no conversion, no allocation.
-    QVarLengthArray<char, 64> utf8;
-    for (const QChar c : key) {
-        if (c.unicode() >= 0x80) {
-            const QByteArray converted = key.toUtf8();
-            utf8.clear();
-            utf8.append(converted.constData(), converted.size());
-            break;
-        }
-        utf8.append(char(c.unicode()));
-    }
-    const std::string_view wanted(utf8.data(), std::size_t(utf8.size()));
-    if (!m_indexed)
-        buildIndex();
-    if (!m_tooLarge) {
-        const Field* field = find(wanted);
-        return field ? SimdJsonValue(field->value) : SimdJsonValue();
-    }
-    SimdJsonValue found;
-    for (const simdjson::dom::key_value_pair field : *m_object) {
-        if (field.key == wanted)
-            found = SimdJsonValue(field.value);
-    }
-    return found;
+    // The readers' keys are ASCII: compared as they are, unit by unit with
+    // the bytes of the document. Any other key is compared in UTF-8.
+    char16_t units = 0;
+    for (const QChar c : key)
+        units |= c.unicode();
+    if (units < 0x80)
+        return find(QStringView(key));
+    const QByteArray utf8 = key.toUtf8();
+    return find(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }

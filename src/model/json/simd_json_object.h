@@ -31,8 +31,12 @@ private:
     static constexpr quint8 kEmpty = 0xFF;
 
     void buildIndex() const;
-    const Field* find(std::string_view key) const;
-    static std::size_t slotOf(std::string_view key);
+    // The value of a key of UTF-8 bytes (std::string_view) or of ASCII
+    // UTF-16 units (QStringView).
+    template <class Key>
+    SimdJsonValue find(Key key) const;
+    template <class Key>
+    static std::size_t slotOf(Key key);
 
     std::optional<simdjson::dom::object> m_object;
     mutable bool m_indexed = false;
