@@ -29,52 +29,34 @@ bool sameKey(std::string_view field, Key key)
 } // namespace
 
 template <class Key>
-std::size_t SimdJsonObject::slotOf(Key key)
+quint32 SimdJsonObject::tagOf(Key key)
 {
     // Keys are short names: their length, ends and middle tell them apart.
-    const std::size_t size = std::size_t(key.size());
-    std::size_t h = size * 0x9E3779B1u;
-    if (size > 0) {
-        h ^= quint8(keyUnit(key[0])) * 0x85EBCA77u;
-        h ^= quint8(keyUnit(key[qsizetype(size - 1)])) * 0xC2B2AE3Du;
-        h ^= quint8(keyUnit(key[qsizetype(size / 2)])) * 0x27D4EB2Fu;
-    }
-    return (h ^ (h >> 15)) & (kSlots - 1);
+    const qsizetype size = key.size();
+    if (size == 0)
+        return 0;
+    return quint32(quint8(size)) | quint32(quint8(keyUnit(key[0]))) << 8
+        | quint32(quint8(keyUnit(key[size / 2]))) << 16 | quint32(quint8(keyUnit(key[size - 1]))) << 24;
 }
 
-void SimdJsonObject::buildIndex() const
+void SimdJsonObject::listFields() const
 {
-    m_indexed = true;
-    m_slots.fill(kEmpty);
+    m_listed = true;
     for (const simdjson::dom::key_value_pair field : *m_object) {
-        std::size_t slot = slotOf(field.key);
-        bool replaced = false;
-        while (m_slots[slot] != kEmpty) {
-            Field& existing = m_fields[m_slots[slot]];
-            if (existing.key == field.key) {
-                existing.value = field.value; // the last one counts
-                replaced = true;
-                break;
-            }
-            slot = (slot + 1) & (kSlots - 1);
-        }
-        if (replaced)
-            continue;
-        if (m_fields.size() >= qsizetype(kMaxIndexed)) {
+        if (m_fields.size() == kMaxListed) {
             m_tooLarge = true;
             m_fields.clear();
             return;
         }
-        m_slots[slot] = quint8(m_fields.size());
-        m_fields.append(Field{field.key, field.value});
+        m_fields.append(Field{tagOf(field.key), field.key, field.value});
     }
 }
 
 template <class Key>
 SimdJsonValue SimdJsonObject::find(Key key) const
 {
-    if (!m_indexed)
-        buildIndex();
+    if (!m_listed)
+        listFields();
     if (m_tooLarge) {
         SimdJsonValue found;
         for (const simdjson::dom::key_value_pair field : *m_object) {
@@ -83,9 +65,10 @@ SimdJsonValue SimdJsonObject::find(Key key) const
         }
         return found;
     }
-    for (std::size_t slot = slotOf(key); m_slots[slot] != kEmpty; slot = (slot + 1) & (kSlots - 1)) {
-        const Field& field = m_fields[m_slots[slot]];
-        if (sameKey(field.key, key))
+    const quint32 tag = tagOf(key);
+    for (qsizetype i = m_fields.size() - 1; i >= 0; --i) {
+        const Field& field = m_fields[i];
+        if (field.tag == tag && sameKey(field.key, key))
             return SimdJsonValue(field.value);
     }
     return {};

@@ -110,6 +110,11 @@ void TestArticleBulkReading::readsAsTheTreeDoes_data()
                         R"({"variantId":4,"available":1,"restaurantId":1}])"))
         << true;
     QTest::newRow("a key given twice") << body(article(R"("name":"uno","name":"dos","hasVariants":true)")) << true;
+    QByteArray manyKeys;
+    for (int i = 0; i < 40; ++i)
+        manyKeys += "\"extra" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
+    QTest::newRow("more keys than listed, one twice")
+        << body(article(manyKeys + R"("name":"uno","price":"2.5","name":"dos")")) << true;
     QTest::newRow("escapes") << body(article(R"("name":"Caf\u00e9 \ud83d\ude00 \"x\"\n\/")")) << true;
     QTest::newRow("hasVariants false, null or absent")
         << body(article(R"("hasVariants":false,"availableItems":[{"variantId":1,"available":true,"restaurantId":1}])")
