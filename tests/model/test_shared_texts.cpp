@@ -25,9 +25,9 @@ void TestSharedTexts::equalBytesGiveOneString()
         QCOMPARE(SharedTexts::text("Café"sv).constData(), outer.constData());
         QCOMPARE(SharedTexts::text("Cafe"sv), QStringLiteral("Cafe"));
         {
-            // A nested one starts empty and gives the outer one back.
+            // One made inside it adds nothing, and its end ends nothing.
             const SharedTexts inner;
-            QVERIFY(SharedTexts::text("Café"sv).constData() != outer.constData());
+            QCOMPARE(SharedTexts::text("Café"sv).constData(), outer.constData());
         }
         QCOMPARE(SharedTexts::text("Café"sv).constData(), outer.constData());
     }

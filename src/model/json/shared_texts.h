@@ -2,9 +2,9 @@
 
 #include <QString>
 
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 // Equal texts of one stretch of bulk reading built once, as one implicitly
 // shared QString: a catalogue repeats a few dozen colours, descriptions and
@@ -13,8 +13,10 @@
 // Texts that hardly repeat (names, references, barcodes) are read without
 // it: for them the lookup would cost more than it saves.
 //
-// A SharedTexts serves the thread that made it, while it lives; the texts
-// it gave stay valid after it, and may go to other threads as any QString.
+// A SharedTexts serves the thread that made it, while it lives (one made
+// while another lives on the thread adds nothing); the texts it gave stay
+// valid after it, and may go to other threads as any QString. It remembers
+// about a thousand texts, fewer when their hashes meet.
 class SharedTexts {
 public:
     SharedTexts();
@@ -23,16 +25,24 @@ public:
     SharedTexts& operator=(const SharedTexts&) = delete;
 
     // The text of these UTF-8 bytes: the QString given before for equal
-    // bytes by the SharedTexts of this thread, or a new one (always a new
-    // one when the thread has none).
+    // bytes while this thread shares its texts, or a new one.
     static QString text(std::string_view utf8);
 
 private:
-    struct Hash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>()(bytes); }
+    // A cache more than a map: a text takes the one slot its hash names,
+    // over whatever held it, so a lookup is one hash and one comparison.
+    // Each thread keeps its slots for its life: allocated anew for every
+    // stretch of reading, a table this large would cost more than it saves.
+    static constexpr std::size_t kSlots = 1024;
+    struct Slot {
+        std::string bytes;
+        QString text;
+    };
+    struct ThreadTable {
+        std::unique_ptr<Slot[]> slots;
+        int users = 0;
     };
 
-    std::unordered_map<std::string, QString, Hash, std::equal_to<>> m_texts;
-    SharedTexts* m_previous;
+    static ThreadTable& threadTable();
+    static std::size_t slotOf(std::string_view utf8);
 };
