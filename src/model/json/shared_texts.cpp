@@ -21,8 +21,8 @@ SharedTexts::ThreadTable& SharedTexts::threadTable()
 SharedTexts::SharedTexts()
 {
     ThreadTable& table = threadTable();
-    if (!table.slots)
-        table.slots = std::make_unique<Slot[]>(kSlots);
+    if (!table.entries)
+        table.entries = std::make_unique<Slot[]>(kSlots);
     ++table.users;
 }
 
@@ -32,8 +32,8 @@ SharedTexts::~SharedTexts()
     if (--table.users > 0)
         return;
     for (std::size_t i = 0; i < kSlots; ++i) {
-        table.slots[i].bytes.clear();
-        table.slots[i].text = QString();
+        table.entries[i].bytes.clear();
+        table.entries[i].text = QString();
     }
 }
 
@@ -55,7 +55,7 @@ QString SharedTexts::text(std::string_view utf8)
     ThreadTable& table = threadTable();
     if (table.users == 0)
         return fromUtf8(utf8);
-    Slot& slot = table.slots[slotOf(utf8)];
+    Slot& slot = table.entries[slotOf(utf8)];
     if (slot.bytes != utf8) {
         slot.bytes.assign(utf8);
         slot.text = fromUtf8(utf8);

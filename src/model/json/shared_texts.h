@@ -31,7 +31,7 @@ public:
 private:
     // A cache more than a map: a text takes the one slot its hash names,
     // over whatever held it, so a lookup is one hash and one comparison.
-    // Each thread keeps its slots for its life: allocated anew for every
+    // Each thread keeps its table for its life: allocated anew for every
     // stretch of reading, a table this large would cost more than it saves.
     static constexpr std::size_t kSlots = 1024;
     struct Slot {
@@ -39,7 +39,7 @@ private:
         QString text;
     };
     struct ThreadTable {
-        std::unique_ptr<Slot[]> slots;
+        std::unique_ptr<Slot[]> entries;
         int users = 0;
     };
 
