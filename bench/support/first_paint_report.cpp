@@ -25,11 +25,15 @@ qint64 residentKib()
 
 bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event)
 {
+    // The window's own paint event comes first in its paint pass, before any
+    // of its widgets is drawn: the frame is whole once the pass has ended.
     if (event->type() == QEvent::Paint && !m_seen) {
         m_seen = true;
-        std::printf("painted %lld\n", static_cast<long long>(residentKib()));
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, qApp, [] {
+            std::printf("painted %lld\n", static_cast<long long>(residentKib()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
     }
     return QObject::eventFilter(watched, event);
 }

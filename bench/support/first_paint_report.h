@@ -2,8 +2,9 @@
 
 #include <QObject>
 
-// Watches a window and, at its first paint, prints "painted <resident KiB>"
-// on standard output and ends the event loop: what bench_startup reads.
+// Watches a window and, once its first paint has drawn every widget of it,
+// prints "painted <resident KiB>" on standard output and ends the event
+// loop: what bench_startup reads.
 class FirstPaintReport : public QObject {
 public:
     using QObject::QObject;
