@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -23,11 +24,19 @@ qint64 residentKib()
 
 } // namespace
 
+void FirstPaintReport::watch(QWidget* window)
+{
+    m_window = window;
+    qApp->installEventFilter(this);
+}
+
 bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event)
 {
-    // The window's own paint event comes first in its paint pass, before any
-    // of its widgets is drawn: the frame is whole once the pass has ended.
-    if (event->type() == QEvent::Paint && !m_seen) {
+    // A window whose widgets cover it opaquely gets no paint event of its
+    // own; the first paint event of the window's pass comes before the rest
+    // of it is drawn: the frame is whole once the pass has ended.
+    if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == m_window) {
         m_seen = true;
         QTimer::singleShot(0, qApp, [] {
             std::printf("painted %lld\n", static_cast<long long>(residentKib()));
