@@ -31,18 +31,31 @@ int cornerSpan(const ShadowLook& look)
 constexpr int kWeightBits = 12;
 constexpr int kValueBits = 10;
 
-// One alpha byte a pixel, at the size the blur runs at.
+// One alpha byte a pixel, at the size the blur runs at; its lines are
+// aligned as an image's.
 class AlphaPlane {
 public:
-    AlphaPlane(int width, int height) : m_width(width), m_height(height), m_alpha(size_t(width) * height) {}
+    AlphaPlane(int width, int height)
+        : m_width(width), m_height(height), m_stride((width + 3) & ~3), m_alpha(size_t(m_stride) * height)
+    {
+    }
 
     int width() const { return m_width; }
     int height() const { return m_height; }
-    uchar* at(int x, int y) { return m_alpha.data() + size_t(y) * m_width + x; }
+    qsizetype stride() const { return m_stride; }
+    uchar* at(int x, int y) { return m_alpha.data() + size_t(y) * m_stride + x; }
+
+    // The rows from `top` on, as an image that reads the plane in place.
+    QImage rowsFrom(int top) const
+    {
+        return QImage(m_alpha.data() + size_t(top) * m_stride, m_width, m_height - top, m_stride,
+                      QImage::Format_Alpha8);
+    }
 
 private:
     int m_width;
     int m_height;
+    int m_stride;
     std::vector<uchar> m_alpha;
 };
 
@@ -51,16 +64,16 @@ private:
 void takeAlpha(const QImage& shape, int scale, AlphaPlane& plane, int top)
 {
     for (int y = 0; top + y < plane.height() && scale * y + scale - 1 < shape.height(); ++y) {
-        const auto* upper = reinterpret_cast<const QRgb*>(shape.constScanLine(scale * y));
-        const auto* lower = reinterpret_cast<const QRgb*>(shape.constScanLine(scale * y + scale - 1));
+        const uchar* upper = shape.constScanLine(scale * y);
+        const uchar* lower = shape.constScanLine(scale * y + scale - 1);
         uchar* alpha = plane.at(0, top + y);
         for (int x = 0; x < plane.width(); ++x) {
             if (scale == 1) {
-                alpha[x] = uchar(qAlpha(upper[x]));
+                alpha[x] = upper[x];
                 continue;
             }
-            const int above = (qAlpha(upper[2 * x]) + qAlpha(upper[2 * x + 1])) >> 1;
-            const int below = (qAlpha(lower[2 * x]) + qAlpha(lower[2 * x + 1])) >> 1;
+            const int above = (upper[2 * x] + upper[2 * x + 1]) >> 1;
+            const int below = (lower[2 * x] + lower[2 * x + 1]) >> 1;
             alpha[x] = uchar((above + below) >> 1);
         }
     }
@@ -93,14 +106,14 @@ void blur(AlphaPlane& plane, qreal radius)
     for (int y = 0; y < plane.height(); ++y)
         blurLine(plane.at(0, y), plane.width(), 1, weight);
     for (int x = 0; x < plane.width(); ++x)
-        blurLine(plane.at(x, plane.height() - 1), plane.height(), -qsizetype(plane.width()), weight);
+        blurLine(plane.at(x, plane.height() - 1), plane.height(), -plane.stride(), weight);
 }
 
 // The card's shape in a square of device pixels, `reach` around it, below
 // `lead` empty rows.
 QImage cardShape(const ShadowLook& look, int side, qreal dpr, int square, int lead)
 {
-    QImage shape(square, lead + square, QImage::Format_ARGB32_Premultiplied);
+    QImage shape(square, lead + square, QImage::Format_Alpha8);
     shape.fill(Qt::transparent);
     QPainterPath card;
     card.addRoundedRect(QRectF(0, 0, side, side), look.cornerRadius, look.cornerRadius);
@@ -134,12 +147,7 @@ QPixmap blurred(const ShadowLook& look, qreal dpr)
 
     // Back to device pixels, smoothly, from the row above the square on.
     const int first = qMax(0, emptyRows - 1);
-    QImage small(plane.width(), plane.height() - first, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < small.height(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(small.scanLine(y));
-        for (int x = 0; x < small.width(); ++x)
-            line[x] = qRgba(0, 0, 0, *plane.at(x, first + y));
-    }
+    const QImage small = plane.rowsFrom(first);
     QImage shadow(square, square, QImage::Format_ARGB32_Premultiplied);
     shadow.fill(Qt::transparent);
     {
