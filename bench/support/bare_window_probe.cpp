@@ -16,7 +16,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     FirstPaintReport firstPaint;
     QWidget window;
-    window.installEventFilter(&firstPaint);
+    firstPaint.watch(&window);
     if (argc > 1 && QByteArray(argv[1]) == "text")
         new QLabel(QStringLiteral("Iniciar sesión"), &window);
     window.resize(1280, 800);

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QTimer>
+#include <QWidget>
 
 #include <cstdio>
 
@@ -23,13 +24,25 @@ qint64 residentKib()
 
 } // namespace
 
+void FirstPaintReport::watch(QWidget* window)
+{
+    m_window = window;
+    qApp->installEventFilter(this);
+}
+
 bool FirstPaintReport::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint && !m_seen) {
+    // A window whose widgets cover it opaquely gets no paint event of its
+    // own; the first paint event of the window's pass comes before the rest
+    // of it is drawn: the frame is whole once the pass has ended.
+    if (event->type() == QEvent::Paint && !m_seen && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->window() == m_window) {
         m_seen = true;
-        std::printf("painted %lld\n", static_cast<long long>(residentKib()));
-        std::fflush(stdout);
-        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+        QTimer::singleShot(0, qApp, [] {
+            std::printf("painted %lld\n", static_cast<long long>(residentKib()));
+            std::fflush(stdout);
+            QCoreApplication::quit();
+        });
     }
     return QObject::eventFilter(watched, event);
 }

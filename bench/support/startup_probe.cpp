@@ -26,7 +26,7 @@ int main(int argc, char** argv)
         return 1;
     }
     std::unique_ptr<QWidget> window = std::move(outcome.window);
-    window->installEventFilter(&firstPaint);
+    firstPaint.watch(window.get());
     window->resize(1280, 800);
     window->show();
     const int status = app.exec();

@@ -3,6 +3,7 @@
 #include "core/api/api_response.h"
 #include "model/box/parallel_parts.h"
 #include "model/errors/decode_exception.h"
+#include "model/json/shared_texts.h"
 #include "model/json/simd_json_document.h"
 #include "model/json/simd_json_object.h"
 
@@ -33,13 +34,19 @@ std::optional<QList<T>> readBulkDataList(const ApiResponse& response, Read read)
     const SimdJsonValue data = root.isObject() ? root.toObject().value(QStringLiteral("data")) : SimdJsonValue();
     if (!data.isArray())
         return std::nullopt;
-    const QList<SimdJsonValue> elements = data.toArray();
+    // The elements at hand by index, for the parts.
+    QList<SimdJsonValue> elements;
+    elements.reserve(data.toArray().size());
+    for (const SimdJsonValue element : data.toArray())
+        elements.append(element);
     const qsizetype count = elements.size();
     QList<T> items(count);
     T* out = items.data();
     std::atomic<bool> refused{false};
     const std::size_t parts = std::size_t((count + kElementsPerPart - 1) / kElementsPerPart);
     runParts(parts, parts, [&](std::size_t part) {
+        // Texts the elements repeat are built once per part.
+        const SharedTexts sharing;
         const qsizetype end = std::min(count, qsizetype(part + 1) * kElementsPerPart);
         for (qsizetype i = qsizetype(part) * kElementsPerPart; i < end && !refused.load(std::memory_order_relaxed); ++i) {
             const SimdJsonValue& element = elements.at(i);

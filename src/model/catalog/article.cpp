@@ -15,13 +15,12 @@ QList<Variant> availableVariants(const BasicJsonReader<Object>& r, qint64 restau
     if (r.holdsBool(QStringLiteral("hasVariants"), false))
         return {};
     QList<Variant> out;
-    const auto items = r.listOr(QStringLiteral("availableItems"), [](const Object& item) { return item; });
-    for (const Object& item : items) {
+    r.forEachObjectOr(QStringLiteral("availableItems"), [&](const Object& item) {
         const BasicJsonReader<Object> entry(item);
         if (entry.holdsBool(QStringLiteral("available"), true)
             && entry.holdsInteger(QStringLiteral("restaurantId"), restaurantId))
-            out.append(Variant::fromAvailableItem(item));
-    }
+            out.append(Variant::fromAvailableItem(entry.object()));
+    });
     return out;
 }
 
@@ -39,7 +38,7 @@ Article readArticle(const BasicJsonReader<Object>& r, qint64 restaurantId)
     Article a;
     a.id = r.requiredId(QStringLiteral("id"));
     a.name = r.textOr(QStringLiteral("name"));
-    a.description = r.textOr(QStringLiteral("description"));
+    a.description = r.sharedTextOr(QStringLiteral("description"));
     a.price = r.optionalNumber(QStringLiteral("price"));
     a.basePrice = r.optionalNumber(QStringLiteral("basePrice"));
     if (!a.basePrice)
@@ -48,10 +47,10 @@ Article readArticle(const BasicJsonReader<Object>& r, qint64 restaurantId)
     a.reference = r.textOr(QStringLiteral("reference"));
     a.barcode = r.textOr(QStringLiteral("barCode"));
     a.quantity = r.numberOr(QStringLiteral("quantity"), 0);
-    a.color = r.requiredText(QStringLiteral("color"));
+    a.color = r.requiredSharedText(QStringLiteral("color"));
     a.hasVariant = r.boolOr(QStringLiteral("hasVariants"), false);
     a.hasModifiers = r.boolOr(QStringLiteral("hasModifiers"), false);
-    a.saleFor = r.textOr(QStringLiteral("saleFor"), QStringLiteral("UNIT"));
+    a.saleFor = r.sharedTextOr(QStringLiteral("saleFor"), QStringLiteral("UNIT"));
     a.category = Category::fromJson(r.requiredObject(QStringLiteral("category")));
     a.variants = availableVariants(r, restaurantId);
     a.articleModifiers = readArticleModifiers(r);

@@ -11,8 +11,8 @@ Category readCategory(const BasicJsonReader<Object>& r)
 {
     Category c;
     c.id = r.requiredId(QStringLiteral("id"));
-    c.name = r.requiredText(QStringLiteral("name"));
-    c.color = r.textOr(QStringLiteral("color"));
+    c.name = r.requiredSharedText(QStringLiteral("name"));
+    c.color = r.sharedTextOr(QStringLiteral("color"));
     return c;
 }
 

@@ -18,7 +18,7 @@ Modifier readModifier(const BasicJsonReader<Object>& r)
     Modifier m;
     m.id = r.requiredId(QStringLiteral("id"));
     m.categoryId = r.requiredInt(QStringLiteral("categoryId"));
-    m.name = r.requiredText(QStringLiteral("name"));
+    m.name = r.requiredSharedText(QStringLiteral("name"));
     m.options = r.requiredList(QStringLiteral("options"),
                                [](const Object& option) { return ModifierOption::fromJson(option); });
     return m;

@@ -11,7 +11,7 @@ ModifierOption readModifierOption(const BasicJsonReader<Object>& r)
 {
     ModifierOption o;
     o.id = r.requiredId(QStringLiteral("id"));
-    o.name = r.requiredText(QStringLiteral("name"));
+    o.name = r.requiredSharedText(QStringLiteral("name"));
     o.price = r.numberOr(QStringLiteral("price"), 0);
     o.cost = r.numberOr(QStringLiteral("cost"), 0);
     return o;

@@ -19,7 +19,7 @@ Variant readVariant(const BasicJsonReader<Object>& r)
     v.id = r.requiredId(QStringLiteral("variantId"));
     if (const auto variant = r.optionalObject(QStringLiteral("variant"))) {
         const BasicJsonReader<Object> inner(*variant);
-        v.name = inner.requiredText(QStringLiteral("name"));
+        v.name = inner.requiredSharedText(QStringLiteral("name"));
     }
     v.price = r.optionalAmount(QStringLiteral("price"));
     v.hasVariablePrice = !v.price.has_value();

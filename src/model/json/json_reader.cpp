@@ -2,7 +2,7 @@
 
 #include "model/json/simd_json_object.h"
 
-
+#include <charconv>
 #include <cmath>
 
 namespace {
@@ -24,6 +24,56 @@ std::optional<qint64> integralValue(const Value& value)
 bool sameNumber(const QJsonValue& value, qint64 expected)
 {
     return value == QJsonValue(expected);
+}
+
+QString sharedText(const QJsonValue& value)
+{
+    return value.toString();
+}
+
+QString sharedText(const SimdJsonValue& value)
+{
+    return value.toSharedString();
+}
+
+std::optional<double> decimalOf(const QJsonValue& value)
+{
+    return parseDecimal(value.toString());
+}
+
+std::optional<double> decimalOf(const SimdJsonValue& value)
+{
+    return parseDecimal(value.toUtf8());
+}
+
+bool isDecimalDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
+
+// -?(0|[1-9][0-9]*)(\.[0-9]+)? of at most 32 bytes: no blanks, no exponent,
+// nothing QString::toDouble would read otherwise. Both it and from_chars
+// round such a text correctly, so they give the same double.
+bool isPlainDecimal(std::string_view text)
+{
+    constexpr std::size_t kMaxPlainSize = 32;
+    if (text.empty() || text.size() > kMaxPlainSize)
+        return false;
+    std::size_t at = text.front() == '-' ? 1 : 0;
+    const std::size_t integerStart = at;
+    while (at < text.size() && isDecimalDigit(text[at]))
+        ++at;
+    const std::size_t integerDigits = at - integerStart;
+    if (integerDigits == 0 || (integerDigits > 1 && text[integerStart] == '0'))
+        return false;
+    if (at == text.size())
+        return true;
+    if (text[at] != '.')
+        return false;
+    const std::size_t fractionStart = ++at;
+    while (at < text.size() && isDecimalDigit(text[at]))
+        ++at;
+    return at > fractionStart && at == text.size();
 }
 
 } // namespace
@@ -72,6 +122,16 @@ qint64 JsonReaderTexts::inRange(const QString& key, qint64 value, qint64 min, qi
     if (value < min || value > max)
         throw DecodeException(outOfRangeMessage(key));
     return value;
+}
+
+std::optional<double> parseDecimal(std::string_view utf8)
+{
+    if (isPlainDecimal(utf8)) {
+        double value = 0;
+        std::from_chars(utf8.data(), utf8.data() + utf8.size(), value);
+        return value;
+    }
+    return parseDecimal(QString::fromUtf8(utf8.data(), qsizetype(utf8.size())));
 }
 
 template <class Object>
@@ -143,6 +203,26 @@ QString BasicJsonReader<Object>::textOr(const QString& key, const QString& fallb
 }
 
 template <class Object>
+QString BasicJsonReader<Object>::sharedTextOf(const QString& key, const Value& value)
+{
+    if (!value.isString())
+        throw DecodeException(wrongTypeMessage(key));
+    return sharedText(value);
+}
+
+template <class Object>
+QString BasicJsonReader<Object>::requiredSharedText(const QString& key) const
+{
+    return ifRequired(key, &sharedTextOf);
+}
+
+template <class Object>
+QString BasicJsonReader<Object>::sharedTextOr(const QString& key, const QString& fallback) const
+{
+    return ifPresent(key, &sharedTextOf).value_or(fallback);
+}
+
+template <class Object>
 bool BasicJsonReader<Object>::boolOf(const QString& key, const Value& value)
 {
     if (!value.isBool())
@@ -206,7 +286,7 @@ template <class Object>
 double BasicJsonReader<Object>::parsedNumber(const QString& key, const Value& value, bool textOnly)
 {
     if (value.isString()) {
-        if (const auto number = parseDecimal(value.toString()))
+        if (const auto number = decimalOf(value))
             return *number;
         throw DecodeException(notNumberMessage(key));
     }

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <optional>
+#include <string_view>
 #include <utility>
 
 // The error texts of the JSON readers; each names the key.
@@ -62,6 +63,12 @@ public:
     QString requiredText(const QString& key) const;
     std::optional<QString> optionalText(const QString& key) const;
     QString textOr(const QString& key, const QString& fallback = {}) const;
+
+    // The same, for a text that many objects of a large list repeat (a
+    // colour, a category's name): in a bulk reading, equal texts come as
+    // one shared QString (see SharedTexts).
+    QString requiredSharedText(const QString& key) const;
+    QString sharedTextOr(const QString& key, const QString& fallback = {}) const;
 
     bool requiredBool(const QString& key) const;
     std::optional<bool> optionalBool(const QString& key) const;
@@ -127,6 +134,20 @@ public:
         return readList(key, arrayOr(key), read);
     }
 
+    // Calls visit with every element of the array under `key`, absent or
+    // null meaning none, once every element is known to be an object.
+    template <class Visit>
+    void forEachObjectOr(const QString& key, Visit visit) const
+    {
+        const Array array = arrayOr(key);
+        for (const Value& element : array) {
+            if (!element.isObject())
+                throw DecodeException(wrongTypeMessage(key));
+        }
+        for (const Value& element : array)
+            visit(element.toObject());
+    }
+
 private:
     template <class Read>
     auto readList(const QString& key, const Array& array, Read read) const
@@ -168,6 +189,7 @@ private:
 
     static qint64 intOf(const QString& key, const Value& value);
     static QString textOf(const QString& key, const Value& value);
+    static QString sharedTextOf(const QString& key, const Value& value);
     static bool boolOf(const QString& key, const Value& value);
     static Object objectOf(const QString& key, const Value& value);
     static Array arrayOf(const QString& key, const Value& value);
@@ -184,3 +206,6 @@ using JsonReader = BasicJsonReader<QJsonObject>;
 
 // Strict parsing of a decimal text: finite numbers only.
 std::optional<double> parseDecimal(const QString& text);
+// The same for UTF-8 bytes; the usual plain forms are read without a
+// QString.
+std::optional<double> parseDecimal(std::string_view utf8);

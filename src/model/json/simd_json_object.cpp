@@ -1,83 +1,90 @@
 #include "model/json/simd_json_object.h"
 
-#include <cstring>
+namespace {
 
-std::size_t SimdJsonObject::slotOf(std::string_view key)
+char16_t keyUnit(QChar c)
 {
-    // Keys are short names: their length, ends and middle tell them apart.
-    std::size_t h = key.size() * 0x9E3779B1u;
-    if (!key.empty()) {
-        h ^= quint8(key.front()) * 0x85EBCA77u;
-        h ^= quint8(key.back()) * 0xC2B2AE3Du;
-        h ^= quint8(key[key.size() / 2]) * 0x27D4EB2Fu;
-    }
-    return (h ^ (h >> 15)) & (kSlots - 1);
+    return c.unicode();
 }
 
-void SimdJsonObject::buildIndex() const
+char16_t keyUnit(char c)
 {
-    m_indexed = true;
-    m_slots.fill(kEmpty);
+    return quint8(c);
+}
+
+// A field's UTF-8 key and a wanted key, of UTF-8 bytes or of ASCII
+// UTF-16 units: equal unit by unit.
+template <class Key>
+bool sameKey(std::string_view field, Key key)
+{
+    if (field.size() != std::size_t(key.size()))
+        return false;
+    for (std::size_t i = 0; i < field.size(); ++i) {
+        if (keyUnit(field[i]) != keyUnit(key[qsizetype(i)]))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+template <class Key>
+quint32 SimdJsonObject::tagOf(Key key)
+{
+    // Keys are short names: their length, ends and middle tell them apart.
+    const qsizetype size = key.size();
+    if (size == 0)
+        return 0;
+    return quint32(quint8(size)) | quint32(quint8(keyUnit(key[0]))) << 8
+        | quint32(quint8(keyUnit(key[size / 2]))) << 16 | quint32(quint8(keyUnit(key[size - 1]))) << 24;
+}
+
+void SimdJsonObject::listFields() const
+{
+    m_listed = true;
     for (const simdjson::dom::key_value_pair field : *m_object) {
-        std::size_t slot = slotOf(field.key);
-        bool replaced = false;
-        while (m_slots[slot] != kEmpty) {
-            Field& existing = m_fields[m_slots[slot]];
-            if (existing.key == field.key) {
-                existing.value = field.value; // the last one counts
-                replaced = true;
-                break;
-            }
-            slot = (slot + 1) & (kSlots - 1);
-        }
-        if (replaced)
-            continue;
-        if (m_fields.size() >= qsizetype(kMaxIndexed)) {
+        if (m_fields.size() == kMaxListed) {
             m_tooLarge = true;
             m_fields.clear();
             return;
         }
-        m_slots[slot] = quint8(m_fields.size());
-        m_fields.append(Field{field.key, field.value});
+        m_fields.append(Field{tagOf(field.key), field.key, field.value});
     }
 }
 
-const SimdJsonObject::Field* SimdJsonObject::find(std::string_view key) const
+template <class Key>
+SimdJsonValue SimdJsonObject::find(Key key) const
 {
-    for (std::size_t slot = slotOf(key); m_slots[slot] != kEmpty; slot = (slot + 1) & (kSlots - 1)) {
-        const Field& field = m_fields[m_slots[slot]];
-        if (field.key == key)
-            return &field;
+    if (!m_listed)
+        listFields();
+    if (m_tooLarge) {
+        SimdJsonValue found;
+        for (const simdjson::dom::key_value_pair field : *m_object) {
+            if (sameKey(field.key, key))
+                found = SimdJsonValue(field.value);
+        }
+        return found;
     }
-    return nullptr;
+    const quint32 tag = tagOf(key);
+    for (qsizetype i = m_fields.size() - 1; i >= 0; --i) {
+        const Field& field = m_fields[i];
+        if (field.tag == tag && sameKey(field.key, key))
+            return SimdJsonValue(field.value);
+    }
+    return {};
 }
 
 SimdJsonValue SimdJsonObject::value(const QString& key) const
 {
     if (!m_object)
         return {};
-    // The keys of the readers are ASCII: no conversion, no allocation.
-    QVarLengthArray<char, 64> utf8;
-    for (const QChar c : key) {
-        if (c.unicode() >= 0x80) {
-            const QByteArray converted = key.toUtf8();
-            utf8.clear();
-            utf8.append(converted.constData(), converted.size());
-            break;
-        }
-        utf8.append(char(c.unicode()));
-    }
-    const std::string_view wanted(utf8.data(), std::size_t(utf8.size()));
-    if (!m_indexed)
-        buildIndex();
-    if (!m_tooLarge) {
-        const Field* field = find(wanted);
-        return field ? SimdJsonValue(field->value) : SimdJsonValue();
-    }
-    SimdJsonValue found;
-    for (const simdjson::dom::key_value_pair field : *m_object) {
-        if (field.key == wanted)
-            found = SimdJsonValue(field.value);
-    }
-    return found;
+    // The readers' keys are ASCII: compared as they are, unit by unit with
+    // the bytes of the document. Any other key is compared in UTF-8.
+    char16_t units = 0;
+    for (const QChar c : key)
+        units |= c.unicode();
+    if (units < 0x80)
+        return find(QStringView(key));
+    const QByteArray utf8 = key.toUtf8();
+    return find(std::string_view(utf8.constData(), std::size_t(utf8.size())));
 }

@@ -4,14 +4,14 @@
 
 #include <QVarLengthArray>
 
-#include <array>
 #include <optional>
 #include <string_view>
 
 // One object of a document parsed into simdjson's DOM, looked up by key as
 // QJsonObject does: of a key given twice, the last value counts. The first
-// lookup indexes the object's keys in one pass; every lookup after that is
-// a probe of that index, not a walk over the fields.
+// lookup lists the object's fields in one pass, each with a short tag of
+// its key; a lookup then walks that list back from the last field, telling
+// keys apart by their tags, and compares whole keys only where tags match.
 class SimdJsonObject {
 public:
     SimdJsonObject() = default;
@@ -21,22 +21,23 @@ public:
 
 private:
     struct Field {
+        quint32 tag;
         std::string_view key;
         simdjson::dom::element value;
     };
-    // Open addressing over a power of two at least twice the fields; an
-    // object with more fields than that is walked instead.
-    static constexpr std::size_t kSlots = 64;
-    static constexpr std::size_t kMaxIndexed = kSlots / 2;
-    static constexpr quint8 kEmpty = 0xFF;
+    // An object with more fields is walked in the document for each lookup.
+    static constexpr qsizetype kMaxListed = 32;
 
-    void buildIndex() const;
-    const Field* find(std::string_view key) const;
-    static std::size_t slotOf(std::string_view key);
+    void listFields() const;
+    // The value of a key of UTF-8 bytes (std::string_view) or of ASCII
+    // UTF-16 units (QStringView).
+    template <class Key>
+    SimdJsonValue find(Key key) const;
+    template <class Key>
+    static quint32 tagOf(Key key);
 
     std::optional<simdjson::dom::object> m_object;
-    mutable bool m_indexed = false;
+    mutable bool m_listed = false;
     mutable bool m_tooLarge = false;
-    mutable QVarLengthArray<Field, kMaxIndexed> m_fields;
-    mutable std::array<quint8, kSlots> m_slots{};
+    mutable QVarLengthArray<Field, kMaxListed> m_fields;
 };

@@ -1,5 +1,6 @@
 #include "model/json/simd_json_value.h"
 
+#include "model/json/shared_texts.h"
 #include "model/json/simd_json_object.h"
 
 #include <cmath>
@@ -45,6 +46,18 @@ QString SimdJsonValue::toString() const
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+std::string_view SimdJsonValue::toUtf8() const
+{
+    return isString() ? m_element.get_string().value_unsafe() : std::string_view();
+}
+
+QString SimdJsonValue::toSharedString() const
+{
+    const std::string_view text = toUtf8();
+    // An empty text allocates nothing; toString() gives it as it always did.
+    return text.empty() ? toString() : SharedTexts::text(text);
+}
+
 SimdJsonObject SimdJsonValue::toObject() const
 {
     if (!isObject())
@@ -52,16 +65,9 @@ SimdJsonObject SimdJsonValue::toObject() const
     return SimdJsonObject(m_element.get_object().value_unsafe());
 }
 
-QList<SimdJsonValue> SimdJsonValue::toArray() const
+SimdJsonArray SimdJsonValue::toArray() const
 {
-    QList<SimdJsonValue> values;
-    if (!isArray())
-        return values;
-    const simdjson::dom::array array = m_element.get_array().value_unsafe();
-    values.reserve(qsizetype(array.size()));
-    for (simdjson::dom::element element : array)
-        values.append(SimdJsonValue(element));
-    return values;
+    return isArray() ? SimdJsonArray(m_element.get_array().value_unsafe()) : SimdJsonArray();
 }
 
 bool SimdJsonValue::equalsInteger(qint64 expected) const

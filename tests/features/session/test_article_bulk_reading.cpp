@@ -63,10 +63,11 @@ QByteArray article(const QByteArray& keys)
         + "}";
 }
 
-QByteArray generatedCatalogue()
+QByteArray generatedCatalogue(int articles)
 {
     BackOfficeSimulator simulator;
-    simulator.loadSeed(CatalogueGenerator(*BackOfficeSimulator::readSeed(BackOfficeSimulator::defaultSeedPath())).grown(500));
+    simulator.loadSeed(
+        CatalogueGenerator(*BackOfficeSimulator::readSeed(BackOfficeSimulator::defaultSeedPath())).grown(articles));
     SimRequest search;
     search.body = R"({"search":"","restaurantId":1})";
     return simulator.router().match("POST", "/articles/search")->route->handler(search).body;
@@ -87,11 +88,19 @@ void TestArticleBulkReading::readsAsTheTreeDoes_data()
     QTest::addColumn<QByteArray>("answer");
     QTest::addColumn<bool>("inBulk"); // whether simdjson's path takes it
 
-    QTest::newRow("generated catalogue") << generatedCatalogue() << true;
+    QTest::newRow("generated catalogue") << generatedCatalogue(500) << true;
+    // Read in parts of 512 on several threads, each part sharing its own
+    // repeated texts.
+    QTest::newRow("generated catalogue in parts") << generatedCatalogue(3000) << true;
     QTest::newRow("numbers in every form")
         << body(article(R"("price":12,"cost":"4.25","quantity":1E2,"basePrice":2.5e-3,"quantityToDispatch":-0.0)"))
         << true;
     QTest::newRow("texts with spaces around numbers") << body(article(R"("price":" 12.5 ","cost":"-0")")) << true;
+    QTest::newRow("numbers as texts in every form")
+        << body(article(R"("price":"00.50","cost":".5","quantity":"5.","basePrice":"1e3","quantityToDispatch":"+1")")
+                + "," + article(R"("price":"-0.00","cost":"0","quantity":"-12.345678901234567890123456789")")
+                + "," + article(R"("price":"\u00a012","cost":"0.1000000000000000055511151231257827")"))
+        << true;
     QTest::newRow("integer beyond 2^53") << body(article(R"("quantity":9007199254740993)")) << true;
     QTest::newRow("restaurant as 1.0, 1e0 and as a text")
         << body(article(R"("availableItems":[)"
@@ -101,6 +110,11 @@ void TestArticleBulkReading::readsAsTheTreeDoes_data()
                         R"({"variantId":4,"available":1,"restaurantId":1}])"))
         << true;
     QTest::newRow("a key given twice") << body(article(R"("name":"uno","name":"dos","hasVariants":true)")) << true;
+    QByteArray manyKeys;
+    for (int i = 0; i < 40; ++i)
+        manyKeys += "\"extra" + QByteArray::number(i) + "\":" + QByteArray::number(i) + ",";
+    QTest::newRow("more keys than listed, one twice")
+        << body(article(manyKeys + R"("name":"uno","price":"2.5","name":"dos")")) << true;
     QTest::newRow("escapes") << body(article(R"("name":"Caf\u00e9 \ud83d\ude00 \"x\"\n\/")")) << true;
     QTest::newRow("hasVariants false, null or absent")
         << body(article(R"("hasVariants":false,"availableItems":[{"variantId":1,"available":true,"restaurantId":1}])")

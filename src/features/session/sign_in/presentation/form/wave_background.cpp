@@ -5,6 +5,9 @@
 WaveBackground::WaveBackground(QWidget* parent) : QWidget(parent), m_renderer(kImage)
 {
     setObjectName(QStringLiteral("waveBackground"));
+    // The image's sky is opaque and covers the whole widget: what lies below
+    // it is not drawn first, which for the sign-in screen is the whole window.
+    setAttribute(Qt::WA_OpaquePaintEvent, !coverRect(QSizeF(1, 1)).isEmpty());
 }
 
 QRectF WaveBackground::coverRect(const QSizeF& area) const
