@@ -12,11 +12,11 @@
 
 // Lists of nested records that repeat byte for byte within one build of
 // values (the modifier groups many articles share, their options) are read
-// once per thread and then copied, which shares the lists. The
-// bytes decide: equal bytes read at the same nesting depth always give the
-// same value, and comparing them costs far less than reading them. One
-// memo serves one thread and lives no longer than the bytes it reads. Each
-// place decides by trial whether it uses the memo.
+// once per thread and then copied, which shares the lists. The bytes
+// decide: equal bytes read at the same nesting depth always give the same
+// value, and comparing them costs far less than reading them. One memo
+// serves one thread and lives no longer than the bytes it reads. Each place
+// decides by trial whether it uses the memo.
 class RecordMemo {
 public:
     // What was read at `place` and `depth` from bytes that `ahead` starts
