@@ -2,6 +2,7 @@
 #include "support/sale_fixture.h"
 
 #include "core/local_store/store_keys.h"
+#include "features/tickets/data/open_tickets_local_data_source_impl.h"
 #include "model/records/typed_records.h"
 
 #include <QJsonArray>
@@ -42,6 +43,25 @@ private Q_SLOTS:
         QVERIFY(runTask(f.sim.api()->put("/tickets/2/cancel")).isSuccess());
         QVERIFY(runTask(f.ticketsRepository->refreshOpenTickets(1)).isValue());
         QCOMPARE(storedNames(f), QStringList{"Mesa 4"});
+    }
+
+    // Two refreshes can overlap (the sale screen's and the open-tickets
+    // page's): a read while the other one stores its list sees a list, the
+    // old or the new one, never none.
+    void aReadDuringAReplaceSeesAList()
+    {
+        SaleFixture f;
+        const Result<QList<Ticket>> downloaded = runTask(f.ticketsRepository->refreshOpenTickets(1));
+        QVERIFY(downloaded.isValue());
+        OpenTicketsLocalDataSourceImpl local(f.store);
+        const auto readWhileReplacing = [&]() -> QCoro::Task<QList<Ticket>> {
+            QCoro::Task<void> replacing = local.replaceStoredTickets(downloaded.value());
+            QList<Ticket> seen = co_await local.getStoredTickets();
+            co_await std::move(replacing);
+            co_return seen;
+        };
+        QCOMPARE(runTask(readWhileReplacing()).size(), 2);
+        QCOMPARE(storedNames(f), (QStringList{"Mesa 4", "Sr. Gómez"}));
     }
 
     void aFailedDownloadKeepsTheStoredList_data()

@@ -7,8 +7,9 @@
 
 QCoro::Task<void> OpenTicketsLocalDataSourceImpl::replaceStoredTickets(QList<Ticket> tickets)
 {
+    // One put replaces the stored list: deleting it first would let a read
+    // in between (another refresh's) find no tickets at all.
     const BoxValue value = storedList<TicketModel>(tickets);
-    co_await m_store->deleteLocal(StoreKeys::tickets);
     co_await m_store->saveLocal(StoreKeys::tickets, value);
 }
 
