@@ -2,6 +2,7 @@
 
 #include "model/enums/enum_info.h"
 #include "model/errors/decode_exception.h"
+#include "model/json/decimal_parsing.h"
 
 #include <QDateTime>
 #include <QJsonArray>
@@ -203,9 +204,3 @@ private:
 };
 
 using JsonReader = BasicJsonReader<QJsonObject>;
-
-// Strict parsing of a decimal text: finite numbers only.
-std::optional<double> parseDecimal(const QString& text);
-// The same for UTF-8 bytes; the usual plain forms are read without a
-// QString.
-std::optional<double> parseDecimal(std::string_view utf8);
