@@ -52,12 +52,6 @@ template <bool Build>
 QString BoxReader::readUtf8(qsizetype bytes)
 {
     require(bytes);
-    if constexpr (!Build) {
-        if (m_skimming) {
-            m_pos += bytes;
-            return {};
-        }
-    }
     const QByteArrayView view(m_pos, bytes);
     QString text;
     const bool ascii = isAscii(view);
@@ -88,6 +82,11 @@ BoxKey BoxReader::readKeyAs()
         return BoxKey(readUint32());
     if (type == 1)
         return BoxKey(readUtf8<Build>(readByte()));
+    unsupportedKeyType();
+}
+
+void BoxReader::unsupportedKeyType()
+{
     throw BoxError(QStringLiteral("Unsupported key type. Frame might be corrupted."));
 }
 
@@ -319,8 +318,7 @@ BoxReader::Result<Build> BoxReader::readNested(quint8 type)
     }
 }
 
-template <bool Build>
-BoxReader::Result<Build> BoxReader::readRecord(quint8 typeByte)
+const BoxAdapter* BoxReader::recordAdapter(quint8 typeByte) const
 {
     const BoxAdapter* adapter = typeByte >= BoxAdapters::kRecordTypeByteBase
         ? m_adapters.forTypeId(typeByte - BoxAdapters::kRecordTypeByteBase)
@@ -328,13 +326,96 @@ BoxReader::Result<Build> BoxReader::readRecord(quint8 typeByte)
     if (!adapter)
         throw BoxError(QStringLiteral("Cannot read, unknown typeId: %1. Did you forget to register an adapter?")
                            .arg(typeByte));
+    return adapter;
+}
+
+template <bool Build>
+BoxReader::Result<Build> BoxReader::readRecord(quint8 typeByte)
+{
+    const BoxAdapter* adapter = recordAdapter(typeByte);
     if constexpr (Build) {
         return BoxValue::record(adapter->read(*this));
     } else {
-        if (m_skimming)
-            adapter->skip(*this);
-        else
-            adapter->check(*this);
+        adapter->check(*this);
         return BoxValueShape{BoxValue::Kind::Record, adapter};
+    }
+}
+
+// Follows exactly the bytes readOfType reads, in the same order, so that it
+// stops short wherever reading would, and ends where reading ends.
+void BoxReader::skimValue()
+{
+    const quint8 type = readTypeByte();
+    switch (type) {
+    case TypeByte::Null:
+        return;
+    case TypeByte::Int:
+    case TypeByte::Double:
+    case TypeByte::LocalDateTime:
+        passOver(8);
+        return;
+    case TypeByte::Bool:
+        passOver(1);
+        return;
+    case TypeByte::DateTime:
+        passOver(9);
+        return;
+    case TypeByte::Text:
+        passOver(readUint32());
+        return;
+    case TypeByte::Bytes:
+        passOver(readCount(1));
+        return;
+    case TypeByte::BigInt:
+        passOver(readByte());
+        return;
+    default:
+        skimNested(type);
+    }
+}
+
+void BoxReader::skimNested(quint8 type)
+{
+    const Nested nested(*this);
+    switch (type) {
+    case TypeByte::IntList:
+    case TypeByte::DoubleList:
+        passOver(qsizetype(readCount(8)) * 8);
+        return;
+    case TypeByte::BoolList:
+        passOver(readCount(1));
+        return;
+    case TypeByte::TextList:
+        for (quint32 n = readCount(4), i = 0; i < n; ++i)
+            passOver(readUint32());
+        return;
+    case TypeByte::List:
+        for (quint32 n = readCount(1), i = 0; i < n; ++i)
+            skimValue();
+        return;
+    case TypeByte::Map:
+        for (quint32 n = readCount(2), i = 0; i < n; ++i) {
+            skimValue();
+            skimValue();
+        }
+        return;
+    case TypeByte::References: {
+        const quint32 n = readUint32();
+        passOver(readByte());
+        if (qsizetype(n) * 2 > remaining())
+            notEnoughBytes();
+        for (quint32 i = 0; i < n; ++i) {
+            const quint8 keyType = readByte();
+            if (keyType == 0)
+                passOver(4);
+            else if (keyType == 1)
+                passOver(readByte());
+            else
+                unsupportedKeyType();
+        }
+        return;
+    }
+    default:
+        recordAdapter(type)->skip(*this);
     }
 }

@@ -58,19 +58,12 @@ public:
     // value: what opening does to prove a value readable.
     BoxValueShape checkValue();
     // Goes past one value to find where it ends, as cheaply as its layout
-    // allows: texts are taken on trust and records only walked (see
-    // BoxAdapter::skip), for when reading the value proves it anyway.
-    // Failing here means reading fails too, yet perhaps earlier.
-    BoxValueShape skimValue()
-    {
-        struct Restore {
-            bool& flag;
-            bool was;
-            ~Restore() { flag = was; }
-        } restore{m_skimming, m_skimming};
-        m_skimming = true;
-        return checkValue();
-    }
+    // allows: only the type bytes, counts and lengths that reading follows
+    // are looked at, and records only walked (see BoxAdapter::skip); texts,
+    // numbers and date-times are taken on trust, for when reading the value
+    // proves it anyway. Failing here means reading fails too, yet perhaps
+    // earlier.
+    void skimValue();
 
     const BoxAdapters& adapters() const { return m_adapters; }
 
@@ -143,6 +136,9 @@ private:
             notEnoughBytes();
     }
     [[noreturn]] static void notEnoughBytes();
+    [[noreturn]] static void unsupportedKeyType();
+    void skimNested(quint8 type);
+    const BoxAdapter* recordAdapter(quint8 typeByte) const;
     [[noreturn]] static void nestedTooDeeply();
     static constexpr int kMaxDepth = BoxLimits::kMaxDepth;
     // A count of elements each at least elementSize bytes long.
@@ -159,7 +155,6 @@ private:
     const BoxAdapters& m_adapters;
     SharedReads* m_shared = nullptr;
     int m_depth = 0;
-    bool m_skimming = false;
     // A leading U+FEFF is part of the text, not a byte-order mark to drop.
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};
 };
