@@ -630,6 +630,67 @@ private Q_SLOTS:
         QVERIFY(box->get(QStringLiteral("articles")) == fresh);
     }
 
+    // A large value is built from the file long after opening proved its
+    // checksum: bytes changed since then fail the read with the checksum's
+    // error, even where they would still build, or build an error of their
+    // own; a file cut short fails it too.
+    void largeValueChangedAfterOpening_data()
+    {
+        QTest::addColumn<QByteArray>("find"); // bytes to change; empty: none
+        QTest::addColumn<int>("occurrence"); // which occurrence of them
+        QTest::addColumn<QByteArray>("replace");
+        QTest::addColumn<qint64>("cut"); // bytes cut off the file's end
+        QTest::addColumn<QString>("error");
+        const QString checksum = QStringLiteral("Stored value no longer matches its checksum.");
+        const QByteArray flag = QByteArray(1, char(32 + 12)) + QByteArray("\x01\x00\x03", 3);
+        QTest::newRow("unchanged") << QByteArray() << 0 << QByteArray() << qint64(0) << QString();
+        QTest::newRow("a text changed") << QByteArray("xxxx") << 1200 << QByteArray("xyxx") << qint64(0) << checksum;
+        QTest::newRow("an element unreadable") << flag << 10 << (QByteArray(1, char(32 + 99)) + flag.mid(1))
+                                               << qint64(0) << checksum;
+        QTest::newRow("the last element unreadable")
+            << flag << 2999 << (QByteArray(1, char(32 + 99)) + flag.mid(1)) << qint64(0) << checksum;
+        QTest::newRow("file cut short") << QByteArray() << 0 << QByteArray() << qint64(1)
+                                        << QStringLiteral("Not enough bytes available.");
+    }
+    void largeValueChangedAfterOpening()
+    {
+        QFETCH(QByteArray, find);
+        QFETCH(int, occurrence);
+        QFETCH(QByteArray, replace);
+        QFETCH(qint64, cut);
+        QFETCH(QString, error);
+        const BoxValue padding = BoxValue::text(QString(1000, QLatin1Char('x')));
+        BoxValue::List elements;
+        for (int i = 0; i < 3000; ++i)
+            elements.append(BoxValue::list({BoxValue::integer(i), padding, BoxValue::of(Flag{i % 2 == 0})}));
+        const BoxValue list = BoxValue::list(elements);
+        writeFile(dataPath(), frameOf(m_adapters, QStringLiteral("articles"), list));
+        auto box = openBox();
+        QVERIFY(box);
+        QVERIFY(!box->isBuilt(QStringLiteral("articles")));
+
+        QByteArray file = readFile(dataPath());
+        if (!find.isEmpty()) {
+            qsizetype at = -1;
+            for (int i = 0; i <= occurrence; ++i)
+                at = file.indexOf(find, at + 1);
+            QVERIFY(at > 0);
+            file.replace(at, replace.size(), replace);
+        }
+        file.chop(cut);
+        QFile changed(dataPath());
+        QVERIFY(changed.open(QIODevice::ReadWrite));
+        QCOMPARE(changed.write(file), file.size());
+        QVERIFY(changed.resize(file.size()));
+        changed.close();
+
+        QCOMPARE(droppedErrorOf(*box, QStringLiteral("articles")), error);
+        if (error.isEmpty())
+            QVERIFY(box->get(QStringLiteral("articles")) == list);
+        else
+            QVERIFY(!box->containsKey(QStringLiteral("articles")));
+    }
+
     // Values left encoded at opening are read from the file later: writes,
     // a failed write, a compaction and a torn tail must not lose or mix them.
     void deferredValuesOutliveWritesCompactionAndCrashes()

@@ -189,45 +189,47 @@ QByteArray BoxFile::readAll()
     return bytes;
 }
 
-BoxFile::Mapping::Mapping(const BoxFile& file) : m_size(qsizetype(file.m_writeOffset))
+BoxFile::Mapping::Mapping(const BoxFile& file)
+{
+    map(file, 0, qsizetype(file.m_writeOffset));
+}
+
+BoxFile::Mapping::Mapping(const BoxFile& file, qint64 offset, qsizetype size)
 {
     if (file.m_fd < 0)
         throw BoxError(QStringLiteral("Box has already been closed."));
-    if (m_size == 0)
+    // Touching a mapped page past the file's end would kill the process.
+    struct stat st {};
+    if (::fstat(file.m_fd, &st) != 0)
+        fail(QStringLiteral("Cannot read %1").arg(file.m_paths.data), errno);
+    if (offset < 0 || size < 0 || offset + size > qint64(st.st_size))
+        throw BoxError(QStringLiteral("Not enough bytes available."));
+    map(file, offset, size);
+}
+
+void BoxFile::Mapping::map(const BoxFile& file, qint64 offset, qsizetype size)
+{
+    if (file.m_fd < 0)
+        throw BoxError(QStringLiteral("Box has already been closed."));
+    if (size == 0)
         return;
+    static const qint64 page = ::sysconf(_SC_PAGESIZE);
+    const qint64 start = offset - offset % page;
+    m_length = std::size_t(offset - start + size);
     // Populated at once: one call maps the pages the checks read anyway.
-    m_address = ::mmap(nullptr, std::size_t(m_size), PROT_READ, MAP_SHARED | MAP_POPULATE, file.m_fd, 0);
+    m_address = ::mmap(nullptr, m_length, PROT_READ, MAP_SHARED | MAP_POPULATE, file.m_fd, off_t(start));
     if (m_address == MAP_FAILED) {
         m_address = nullptr;
         fail(QStringLiteral("Cannot read %1").arg(file.m_paths.data), errno);
     }
-    m_bytes = QByteArray::fromRawData(static_cast<const char*>(m_address), m_size);
+    m_bytes = QByteArray::fromRawData(static_cast<const char*>(m_address) + (offset - start), size);
 }
 
 BoxFile::Mapping::~Mapping()
 {
     m_bytes = QByteArray();
     if (m_address)
-        ::munmap(m_address, std::size_t(m_size));
-}
-
-QByteArray BoxFile::readAt(qint64 offset, qsizetype size) const
-{
-    if (m_fd < 0)
-        throw BoxError(QStringLiteral("Box has already been closed."));
-    QByteArray bytes(size, Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < size) {
-        const ssize_t n = ::pread(m_fd, bytes.data() + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            fail(QStringLiteral("Cannot read %1").arg(m_paths.data), errno);
-        if (n == 0)
-            throw BoxError(QStringLiteral("Not enough bytes available."));
-        done += n;
-    }
-    return bytes;
+        ::munmap(m_address, m_length);
 }
 
 void BoxFile::truncate(qint64 length)

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <cstddef>
 #include <vector>
 
 // The files of one box on disk: the data file (a log of frames), the lock
@@ -31,11 +32,16 @@ public:
     // or dropping a compaction file). Throws BoxError.
     void open(const Paths& paths);
     QByteArray readAll();
-    // The whole data file mapped read-only while the mapping lives: opening
-    // checks every byte but keeps few of them, so they are not copied.
+    // Bytes of the data file mapped read-only while the mapping lives, in
+    // memory the page cache already holds: opening checks every byte but
+    // keeps few of them, and a large value is built straight from its frame.
+    // The mapping outlives a compaction, which replaces the file under it.
     class Mapping {
     public:
+        // The whole file.
         explicit Mapping(const BoxFile& file);
+        // `size` bytes from `offset`; fewer bytes there is an error.
+        Mapping(const BoxFile& file, qint64 offset, qsizetype size);
         ~Mapping();
         Mapping(const Mapping&) = delete;
         Mapping& operator=(const Mapping&) = delete;
@@ -43,12 +49,12 @@ public:
         const QByteArray& bytes() const { return m_bytes; }
 
     private:
+        void map(const BoxFile& file, qint64 offset, qsizetype size);
+
         void* m_address = nullptr;
-        qsizetype m_size = 0;
+        std::size_t m_length = 0;
         QByteArray m_bytes;
     };
-    // `size` bytes from `offset`; fewer bytes there is an error.
-    QByteArray readAt(qint64 offset, qsizetype size) const;
 
     // Cuts a damaged tail off and flushes the new length.
     void truncate(qint64 length);

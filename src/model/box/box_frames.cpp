@@ -5,6 +5,7 @@
 #include "model/box/box_reader.h"
 #include "model/box/box_type_bytes.h"
 #include "model/box/box_writer.h"
+#include "model/box/frame_checksum.h"
 #include "model/box/list_in_parts.h"
 #include "model/box/parallel_parts.h"
 #include "model/box/shared_reads.h"
@@ -115,22 +116,39 @@ constexpr qsizetype kLargeList = 1 << 20;
 // Builds the value at `data`, a large list (the catalogue's articles, say)
 // in parts on several threads, each sharing what it reads with its own
 // other reads; anything else on this thread, sharing through `shared`.
-BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& adapters, SharedReads& shared)
+// Skimming the large list takes its bytes into `checksum`, when given.
+BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& adapters, SharedReads& shared,
+    FrameChecksum* checksum = nullptr)
 {
     BoxReader reader(data, size, adapters, 0, &shared);
     if (size < kLargeList || quint8(*data) != TypeByte::List)
         return reader.readValue();
     reader.readTypeByte();
     const quint32 count = reader.readListCount();
-    return buildListInParts(reader, count, data, size, adapters, std::size_t(size / kValueBytesPerThread));
+    return buildListInParts(reader, count, data, size, adapters, std::size_t(size / kValueBytesPerThread), checksum);
 }
 
 } // namespace
 
-BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters)
+BoxValue buildFrameValue(const QByteArray& frame, qsizetype valueStart, const BoxAdapters& adapters)
 {
+    const char* data = frame.constData();
+    const qsizetype content = frame.size() - 4;
+    FrameChecksum checksum(data, data + content);
     SharedReads shared;
-    return buildValueInParts(data, size, adapters, shared);
+    BoxValue value;
+    std::exception_ptr error;
+    try {
+        value = buildValueInParts(data + valueStart, content - valueStart, adapters, shared, &checksum);
+    } catch (...) {
+        error = std::current_exception();
+    }
+    // Only bytes that are what was written decide what the value is.
+    if (checksum.total() != qFromLittleEndian<quint32>(data + content))
+        throw BoxError(QStringLiteral("Stored value no longer matches its checksum."));
+    if (error)
+        std::rethrow_exception(error);
+    return value;
 }
 
 Scan scan(const QByteArray& file)

@@ -73,8 +73,10 @@ void markDeferred(Scan& scan);
 // of the earliest frame that cannot be read, the scan's key error included.
 void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapters);
 
-// Builds the value encoded in `size` bytes at `data`; a large list is built
-// on several threads.
-BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters);
+// Builds the value of a whole frame read back from the file, whose value
+// starts `valueStart` bytes in, and proves the frame's checksum on the way:
+// a frame that no longer matches its checksum fails with that error,
+// whatever its value holds.
+BoxValue buildFrameValue(const QByteArray& frame, qsizetype valueStart, const BoxAdapters& adapters);
 
 } // namespace BoxFrames

@@ -1,6 +1,7 @@
 #include "model/box/list_in_parts.h"
 
 #include "model/box/box_reader.h"
+#include "model/box/frame_checksum.h"
 #include "model/box/parallel_parts.h"
 #include "model/box/shared_reads.h"
 
@@ -17,6 +18,9 @@ namespace {
 
 constexpr std::size_t kElementsPerPart = 128;
 constexpr std::size_t kUnknown = std::numeric_limits<std::size_t>::max();
+// The checksum runs this far ahead of skimming, which then finds the bytes
+// in the cache instead of waiting for each element's first bytes.
+constexpr qsizetype kChecksumLead = 64 * 1024;
 
 // Where each element of a list ends, published as skimming finds it so that
 // building need not wait for the whole list to be skimmed.
@@ -29,12 +33,14 @@ public:
 
     // Skims the elements in order. The element skimming fails on is built
     // too (up to the end of the bytes), for its exact error.
-    void skim(BoxReader& reader, qsizetype size)
+    void skim(BoxReader& reader, qsizetype size, FrameChecksum* checksum)
     {
         std::size_t bounded = 0;
         try {
             const BoxReader::Nested nested(reader);
             while (bounded < m_count) {
+                if (checksum)
+                    checksum->ahead(reader.ahead().data(), kChecksumLead);
                 reader.skimValue();
                 m_ends[++bounded] = reader.position();
                 if (bounded % kElementsPerPart == 0)
@@ -87,7 +93,7 @@ private:
 } // namespace
 
 BoxValue buildListInParts(BoxReader& reader, quint32 count, const char* data, qsizetype size,
-    const BoxAdapters& adapters, std::size_t threads)
+    const BoxAdapters& adapters, std::size_t threads, FrameChecksum* checksum)
 {
     ElementBounds bounds(count, reader.position());
     // Part 0 skims; part p builds elements (p - 1) * kElementsPerPart on,
@@ -98,7 +104,7 @@ BoxValue buildListInParts(BoxReader& reader, quint32 count, const char* data, qs
     // Parts start in order, so the skim has started before any part waits.
     runPartsWith<SharedReads>(parts, threads, [&](std::size_t part, SharedReads& shared) {
         if (part == 0) {
-            bounds.skim(reader, size);
+            bounds.skim(reader, size, checksum);
             return;
         }
         const std::size_t first = (part - 1) * kElementsPerPart;

@@ -6,6 +6,7 @@
 
 class BoxAdapters;
 class BoxReader;
+class FrameChecksum;
 
 namespace BoxFrames {
 
@@ -14,8 +15,9 @@ namespace BoxFrames {
 // skims the elements in order to find where each ends, while the others
 // build the elements already found, each sharing what it reads with its
 // own other reads (see SharedReads). The earliest element that fails to
-// build gives the error reading in order would give.
+// build gives the error reading in order would give. The skimming thread
+// takes the bytes into `checksum` (when given) just ahead of itself.
 BoxValue buildListInParts(BoxReader& reader, quint32 count, const char* data, qsizetype size,
-    const BoxAdapters& adapters, std::size_t threads);
+    const BoxAdapters& adapters, std::size_t threads, FrameChecksum* checksum = nullptr);
 
 } // namespace BoxFrames

@@ -6,7 +6,6 @@
 
 #include <QDateTime>
 #include <QHash>
-#include <QtEndian>
 #include <QCoreApplication>
 
 #include <algorithm>
@@ -229,28 +228,25 @@ void LocalBox::startBuild(const std::shared_ptr<DeferredValue>& deferred) const
     if (deferred->started())
         return;
     deferred->markStarted();
-    // Only the value's own frame is read, long after opening freed the
-    // file's bytes; the build holds the box's thread up no more than a read
-    // does. The frame's checksum is proven again: what is built is what was
-    // written, or the read fails.
+    // Only the value's own frame is mapped, long after opening freed the
+    // file's; the build holds the box's thread up no more than a read does.
+    // The frame's checksum is proven again while it is built: what is built
+    // is what was written, or the read fails.
     const BoxFile* file = &m_file;
     FileThread* builds = &m_buildThread;
     const BoxAdapters* adapters = &m_adapters;
     m_fileThread.start([file, builds, adapters, deferred]() {
-        QByteArray frame;
+        std::shared_ptr<const BoxFile::Mapping> frame;
         try {
-            frame = file->readAt(deferred->frameOffset(), qsizetype(deferred->frameLength()));
-            const qsizetype content = frame.size() - 4;
-            if (BoxFrames::crc32Of(frame.constData(), content) != qFromLittleEndian<quint32>(frame.constData() + content))
-                throw BoxError(QStringLiteral("Stored value no longer matches its checksum."));
+            frame = std::make_shared<const BoxFile::Mapping>(*file, deferred->frameOffset(),
+                qsizetype(deferred->frameLength()));
         } catch (...) {
             deferred->fail(std::current_exception());
             return;
         }
         builds->start([adapters, deferred, frame = std::move(frame)]() {
             try {
-                const qsizetype start = qsizetype(deferred->valueStart());
-                deferred->finish(BoxFrames::buildValue(frame.constData() + start, frame.size() - 4 - start, *adapters));
+                deferred->finish(BoxFrames::buildFrameValue(frame->bytes(), qsizetype(deferred->valueStart()), *adapters));
             } catch (...) {
                 deferred->fail(std::current_exception());
             }
