@@ -10,7 +10,6 @@
 #include <QVarLengthArray>
 
 #include <algorithm>
-#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -30,7 +29,10 @@ public:
         // once instead of by name per record.
         Entity::fields(m_blank, [this](const char* name, const auto& member) {
             using M = std::decay_t<decltype(member)>;
-            m_byPosition.push_back(find(name));
+            const RecordField* field = find(name);
+            if (field && field->rule != RecordField::Rule::WrittenBlank)
+                m_rules.push_back(ruleFor<M>(m_byPosition.size(), *field));
+            m_byPosition.push_back(field);
             m_readers.push_back([](BoxReader& reader, void* to, const RecordField& field) {
                 return RecordValues::readMember(reader, *static_cast<M*>(to), field);
             });
@@ -38,9 +40,8 @@ public:
                 *static_cast<M*>(to) = *static_cast<const M*>(blank);
             });
             m_blankMembers.push_back(&member);
+            m_offsets.push_back(reinterpret_cast<const char*>(&member) - reinterpret_cast<const char*>(&m_blank));
         });
-        if (m_byPosition.size() > kMaxMembers)
-            throw std::logic_error("entity with more members than a record reads");
         for (const RecordField& field : m_schema.fields)
             m_maxIndex = std::max(m_maxIndex, field.index);
         // The entity field each index is read into; none for a field that
@@ -119,10 +120,7 @@ public:
     void readInto(BoxReader& reader, void* out) const override
     {
         using RecordValues::FieldRead;
-        Entity& entity = *static_cast<Entity*>(out);
-        std::array<void*, kMaxMembers> members;
-        std::size_t count = 0;
-        Entity::fields(entity, [&](const char*, auto& member) { members[count++] = &member; });
+        char* const base = static_cast<char*>(out);
         QVarLengthArray<FieldRead, 24> reads(m_maxIndex + 1);
         std::fill(reads.begin(), reads.end(), FieldRead::Absent);
 
@@ -135,28 +133,25 @@ public:
                 continue;
             }
             const auto p = std::size_t(position);
-            const FieldRead read = m_readers[p](reader, members[p], *m_byPosition[p]);
+            void* const member = base + m_offsets[p];
+            const FieldRead read = m_readers[p](reader, member, *m_byPosition[p]);
             // A later pair of an index replaces an earlier one, a null too.
             if (read == FieldRead::Null && (reads[index] == FieldRead::Value || reads[index] == FieldRead::OtherKind))
-                m_blankers[p](members[p], m_blankMembers[p]);
+                m_blankers[p](member, m_blankMembers[p]);
             reads[index] = read;
         }
 
-        forEachStored(entity, [&](const RecordField* field, auto& member) {
-            using M = std::decay_t<decltype(member)>;
-            const FieldRead read = field ? reads[field->index] : FieldRead::Absent;
-            switch (useOf<M>(field, read == FieldRead::Absent || read == FieldRead::Null)) {
-            case Use::Skip:
-                return;
-            case Use::Clear:
-                if constexpr (RecordValues::IsOptional<M>::value)
-                    member = std::nullopt;
-                return;
-            case Use::Read:
-                if (read == FieldRead::OtherKind)
-                    throw otherKind(*field);
-            }
-        });
+        for (const MemberRule& rule : m_rules) {
+            const FieldRead read = reads[rule.field->index];
+            if (read == FieldRead::Value)
+                continue;
+            if (read == FieldRead::OtherKind)
+                throw otherKind(*rule.field);
+            if (rule.onNull == OnNull::Fail)
+                throw missing(*rule.field);
+            if (rule.onNull == OnNull::Clear)
+                rule.clear(base + m_offsets[rule.position]);
+        }
     }
 
     // The pairs' layout alone; reading finds what is wrong in them.
@@ -226,10 +221,40 @@ private:
             if (field->rule != RecordField::Rule::Required)
                 return Use::Clear;
         }
-        throw BoxError(QStringLiteral("Cannot read %1: field %2 (%3) is missing.")
-                           .arg(m_schema.name)
-                           .arg(field->index)
-                           .arg(QLatin1String(field->name)));
+        throw missing(*field);
+    }
+
+    // What reading does with a member whose stored value is missing or
+    // null (see useOf): leave it, set it empty, or fail the record.
+    enum class OnNull { Keep, Clear, Fail };
+    struct MemberRule {
+        std::size_t position = 0;
+        const RecordField* field = nullptr;
+        OnNull onNull = OnNull::Fail;
+        void (*clear)(void*) = nullptr;
+    };
+
+    template <class M>
+    static MemberRule ruleFor(std::size_t position, const RecordField& field)
+    {
+        MemberRule rule{position, &field};
+        if (field.rule == RecordField::Rule::NullGivesDefault) {
+            rule.onNull = OnNull::Keep;
+        } else if constexpr (RecordValues::IsOptional<M>::value) {
+            if (field.rule != RecordField::Rule::Required) {
+                rule.onNull = OnNull::Clear;
+                rule.clear = [](void* to) { *static_cast<M*>(to) = std::nullopt; };
+            }
+        }
+        return rule;
+    }
+
+    BoxError missing(const RecordField& field) const
+    {
+        return BoxError(QStringLiteral("Cannot read %1: field %2 (%3) is missing.")
+                            .arg(m_schema.name)
+                            .arg(field.index)
+                            .arg(QLatin1String(field.name)));
     }
 
     BoxError otherKind(const RecordField& field) const
@@ -249,7 +274,6 @@ private:
         return nullptr;
     }
 
-    static constexpr std::size_t kMaxMembers = 48;
     using MemberReader = RecordValues::FieldRead (*)(BoxReader&, void*, const RecordField&);
     using MemberBlanker = void (*)(void*, const void*);
 
@@ -261,7 +285,11 @@ private:
     std::vector<MemberReader> m_readers;
     std::vector<MemberBlanker> m_blankers;
     std::vector<const void*> m_blankMembers;
+    // Where each member lies in the entity, in bytes from its start.
+    std::vector<std::ptrdiff_t> m_offsets;
     // By stored index: the member's place, or -1.
     std::vector<int> m_positionOf;
+    // The members read from stored fields, in the entity's field order.
+    std::vector<MemberRule> m_rules;
     int m_maxIndex = 0;
 };
