@@ -70,9 +70,7 @@ quint32 appendEncoded(BoxWriter& writer, const BoxKey& key, const QByteArray& en
 namespace {
 
 constexpr std::size_t kNoStop = std::numeric_limits<std::size_t>::max();
-// Checksums and keys: smaller files are checked on the calling thread alone.
-constexpr qint64 kBytesPerThread = 1 << 20;
-// Building values costs far more per byte: worth a thread for less.
+// Building values: worth a thread from this many bytes of the file on.
 constexpr qint64 kValueBytesPerThread = 1 << 18;
 constexpr std::size_t kFramesPerPart = 256;
 
@@ -100,14 +98,6 @@ std::size_t firstFailureWith(std::size_t count, std::size_t threads, Check check
             return at;
     }
     return kNoStop;
-}
-
-// The same without a state: check(i) for each frame.
-template <typename Check>
-std::size_t firstFailure(std::size_t count, std::size_t threads, Check check)
-{
-    struct None {};
-    return firstFailureWith<None>(count, threads, [&check](std::size_t i, None&) { return check(i); });
 }
 
 // A list value at least this large is built on several threads.
@@ -157,57 +147,40 @@ Scan scan(const QByteArray& file)
     const char* data = file.constData();
     const qint64 size = file.size();
     Scan result;
-
-    // The frame boundaries come from the length fields alone, one frame after
-    // the other; a frame that does not fit ends the log.
-    // Walked twice: counting first saves moving the frames as they grow.
-    const auto walk = [&](auto onFrame) {
-        for (qint64 p = 0; p < size;) {
-            const quint32 length = size - p >= 4 ? qFromLittleEndian<quint32>(data + p) : 0;
-            if (length < kMinFrameLength || qint64(length) > size - p)
-                return p;
-            onFrame(p, length);
-            p += length;
-        }
-        return qint64(-1);
-    };
-    std::size_t count = 0;
-    walk([&](qint64, quint32) { ++count; });
     std::vector<Frame>& frames = result.frames;
-    frames.resize(count);
-    count = 0;
-    const qint64 bad = walk([&](qint64 p, quint32 length) {
-        frames[count].offset = p;
-        frames[count++].length = length;
-    });
 
-    // Checksums and keys of separate frames do not depend on each other.
-    std::vector<std::exception_ptr> keyErrors(frames.size() / kFramesPerPart + 1);
-    const std::size_t failed = firstFailure(frames.size(), std::size_t(size / kBytesPerThread), [&](std::size_t i) {
-        Frame& frame = frames[i];
-        const char* at = data + frame.offset;
-        if (crc32Of(at, frame.length - 4) != qFromLittleEndian<quint32>(at + frame.length - 4))
-            return false;
+    // One pass in file order: the frame boundaries come from the length
+    // fields alone, and checksumming a frame brings the next one's length
+    // in from memory on the way, where a walk over the lengths alone would
+    // wait for each. A frame that does not fit ends the log; the earliest
+    // frame that fails its checksum or whose key cannot be read ends the
+    // good ones.
+    for (qint64 p = 0; p < size;) {
+        const quint32 length = size - p >= 4 ? qFromLittleEndian<quint32>(data + p) : 0;
+        if (length < kMinFrameLength || qint64(length) > size - p) {
+            result.badOffset = p;
+            break;
+        }
+        const char* at = data + p;
+        if (crc32Of(at, length - 4) != qFromLittleEndian<quint32>(at + length - 4)) {
+            result.badOffset = p;
+            break;
+        }
+        Frame& frame = frames.emplace_back();
+        frame.offset = p;
+        frame.length = length;
         try {
-            BoxReader reader(at + 4, frame.length - kMinFrameLength, noAdapters);
+            BoxReader reader(at + 4, length - kMinFrameLength, noAdapters);
             frame.key = reader.readKey();
             frame.keyHash = BoxKeyHash()(frame.key);
             if (reader.remaining() > 0)
                 frame.valueStart = quint32(4 + reader.position());
-            return true;
         } catch (...) {
-            keyErrors[i / kFramesPerPart] = std::current_exception();
-            return false;
+            result.keyError = std::current_exception();
+            frames.pop_back();
+            break;
         }
-    });
-    // The earliest frame that failed decides, exactly as checking in order
-    // would.
-    if (failed != kNoStop) {
-        result.keyError = keyErrors[failed / kFramesPerPart];
-        result.badOffset = result.keyError ? -1 : frames[failed].offset;
-        frames.resize(failed);
-    } else {
-        result.badOffset = bad;
+        p += length;
     }
     return result;
 }
