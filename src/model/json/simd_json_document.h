@@ -30,6 +30,8 @@ public:
     SimdJsonDocument& operator=(const SimdJsonDocument&) = delete;
 
     SimdJsonValue root() const { return SimdJsonValue(m_root); }
+    // The same in simdjson's own terms, for a reader that walks the DOM.
+    simdjson::dom::element rootElement() const { return m_root; }
 
 private:
     SimdJsonDocument() = default;
