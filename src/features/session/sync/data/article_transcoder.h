@@ -1,7 +1,7 @@
 #pragma once
 
 #include "features/session/sync/data/record_layout.h"
-#include "features/session/terminal/domain/encoded_articles.h"
+#include "features/session/terminal/domain/downloaded_articles.h"
 
 #include <QByteArray>
 
