@@ -10,6 +10,7 @@
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstring>
 #include <string_view>
 #include <type_traits>
 
@@ -44,7 +45,21 @@ struct Slot {
     SimdJsonValue json() const { return present ? SimdJsonValue(value) : SimdJsonValue(); }
 };
 
+// Short keys, compared in place.
+bool sameKey(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
 // The keys an object is read by, each found in one pass over its fields.
+// The objects of a list usually give their keys in one order, so each
+// field is first compared with the key after the one found last.
 template <std::size_t N>
 struct Keys {
     std::array<std::string_view, N> names;
@@ -52,10 +67,12 @@ struct Keys {
     std::array<Slot, N> pick(simdjson::dom::object object) const
     {
         std::array<Slot, N> slots{};
+        std::size_t next = 0;
         for (const simdjson::dom::key_value_pair field : object) {
-            for (std::size_t i = 0; i < N; ++i) {
-                if (field.key == names[i]) {
+            for (std::size_t tried = 0, i = next; tried < N; ++tried, i = i + 1 == N ? 0 : i + 1) {
+                if (sameKey(field.key, names[i])) {
                     slots[i] = Slot{field.value, true};
+                    next = i + 1 == N ? 0 : i + 1;
                     break;
                 }
             }
@@ -200,20 +217,26 @@ enum VariantMember { VId, VName, VPrice, VCost, VReference, VBarCode, VQuantity,
 enum ModifierMember { MId, MCategoryId, MName, MOptions };
 enum OptionMember { OId, OName, OPrice, OCost };
 
+// Each object's keys in the order the answers give them (by name), so
+// that the guess of Keys::pick mostly holds.
 enum ArticleKey {
-    KId, KName, KDescription, KReference, KBarCode, KPrice, KBasePrice, KCost, KQuantity, KColor, KHasVariants,
-    KHasModifiers, KSaleFor, KCategory, KAvailableItems, KArticleModifiers, KQuantityToDispatch, kArticleKeys
+    KArticleModifiers, KAvailableItems, KBarCode, KBasePrice, KCategory, KColor, KCost, KDescription, KHasModifiers,
+    KHasVariants, KId, KName, KPrice, KQuantity, KQuantityToDispatch, KReference, KSaleFor, kArticleKeys
 };
+enum CategoryKey { KCategoryColor, KCategoryId, KCategoryName };
+enum ItemKey { KItemAvailable, KItemPrice, KItemRestaurantId, KItemVariant, KItemVariantId };
+enum ModifierKey { KModifierCategoryId, KModifierId, KModifierName, KModifierOptions };
+enum OptionKey { KOptionCost, KOptionId, KOptionName, KOptionPrice };
 
-const Keys<kArticleKeys> kArticle{{"id", "name", "description", "reference", "barCode", "price", "basePrice", "cost",
-    "quantity", "color", "hasVariants", "hasModifiers", "saleFor", "category", "availableItems", "articleModifiers",
-    "quantityToDispatch"}};
-const Keys<3> kCategory{{"id", "name", "color"}};
-const Keys<5> kAvailableItem{{"variantId", "variant", "price", "available", "restaurantId"}};
+const Keys<kArticleKeys> kArticle{{"articleModifiers", "availableItems", "barCode", "basePrice", "category", "color",
+    "cost", "description", "hasModifiers", "hasVariants", "id", "name", "price", "quantity", "quantityToDispatch",
+    "reference", "saleFor"}};
+const Keys<3> kCategory{{"color", "id", "name"}};
+const Keys<5> kAvailableItem{{"available", "price", "restaurantId", "variant", "variantId"}};
 const Keys<1> kVariant{{"name"}};
 const Keys<1> kArticleModifier{{"modifier"}};
-const Keys<4> kModifier{{"id", "categoryId", "name", "options"}};
-const Keys<4> kOption{{"id", "name", "price", "cost"}};
+const Keys<4> kModifier{{"categoryId", "id", "name", "options"}};
+const Keys<4> kOption{{"cost", "id", "name", "price"}};
 
 } // namespace
 
@@ -316,7 +339,7 @@ bool ArticleTranscoder::appendCategory(EncodedSink& sink, const Article& a) cons
     const auto k = kCategory.pick(json);
     qint64 categoryId = 0;
     std::string_view name, color;
-    if (!id(k[0], categoryId) || !requiredText(k[1], name) || !textOr(k[2], {}, color))
+    if (!id(k[KCategoryId], categoryId) || !requiredText(k[KCategoryName], name) || !textOr(k[KCategoryColor], {}, color))
         return false;
     return appendRecord(sink, m_category, [&](int member) {
         switch (CategoryMember(member)) {
@@ -347,17 +370,18 @@ bool ArticleTranscoder::appendVariants(EncodedSink& sink, const Article& a, qint
         if (!object(item, json))
             return false;
         const auto k = kAvailableItem.pick(json);
-        if (!(k[3].is(element_type::BOOL) && k[3].value.get_bool().value_unsafe())
-            || !k[4].json().equalsInteger(restaurantId))
+        const Slot& available = k[KItemAvailable];
+        if (!(available.is(element_type::BOOL) && available.value.get_bool().value_unsafe())
+            || !k[KItemRestaurantId].json().equalsInteger(restaurantId))
             continue;
         qint64 variantId = 0;
         std::string_view name;
         std::optional<double> price;
-        if (!id(k[0], variantId) || !optionalNumber(k[2], true, price))
+        if (!id(k[KItemVariantId], variantId) || !optionalNumber(k[KItemPrice], true, price))
             return false;
-        if (!k[1].nullish()) {
+        if (!k[KItemVariant].nullish()) {
             simdjson::dom::object variant;
-            if (!object(k[1], variant) || !requiredText(kVariant.pick(variant)[0], name))
+            if (!object(k[KItemVariant], variant) || !requiredText(kVariant.pick(variant)[0], name))
                 return false;
         }
         appendRecord(sink, m_variant, [&](int member) {
@@ -393,15 +417,15 @@ bool ArticleTranscoder::appendModifiers(EncodedSink& sink, const Article& a) con
         const auto k = kModifier.pick(json);
         qint64 modifierId = 0, categoryId = 0;
         std::string_view name;
-        if (!id(k[0], modifierId) || !integer(k[1], -kMaxExactInteger, categoryId) || !requiredText(k[2], name)
-            || !k[3].is(element_type::ARRAY))
+        if (!id(k[KModifierId], modifierId) || !integer(k[KModifierCategoryId], -kMaxExactInteger, categoryId)
+            || !requiredText(k[KModifierName], name) || !k[KModifierOptions].is(element_type::ARRAY))
             return false;
         const bool written = appendRecord(sink, m_modifier, [&](int member) {
             switch (ModifierMember(member)) {
             case MId: sink.integer(modifierId); return true;
             case MCategoryId: sink.integer(categoryId); return true;
             case MName: sink.text(name); return true;
-            case MOptions: return appendOptions(sink, k[3].value.get_array().value_unsafe());
+            case MOptions: return appendOptions(sink, k[KModifierOptions].value.get_array().value_unsafe());
             }
             return false;
         });
@@ -425,7 +449,8 @@ bool ArticleTranscoder::appendOptions(EncodedSink& sink, const simdjson::dom::ar
         qint64 optionId = 0;
         std::string_view name;
         double price = 0, cost = 0;
-        if (!id(k[0], optionId) || !requiredText(k[1], name) || !numberOr(k[2], 0, price) || !numberOr(k[3], 0, cost))
+        if (!id(k[KOptionId], optionId) || !requiredText(k[KOptionName], name) || !numberOr(k[KOptionPrice], 0, price)
+            || !numberOr(k[KOptionCost], 0, cost))
             return false;
         appendRecord(sink, m_option, [&](int member) {
             switch (OptionMember(member)) {
@@ -469,31 +494,39 @@ std::optional<EncodedArticles> ArticleTranscoder::transcode(const QByteArray& bo
     std::vector<EncodedSink> sinks(parts);
     std::atomic<bool> declined{false};
     const auto transcodePart = [&](std::size_t part) {
-        EncodedSink& sink = sinks[part];
+        // Written apart from the others' buffers, which share cache lines,
+        // and moved into place once full.
+        EncodedSink sink;
         const qsizetype begin = qsizetype(part) * kElementsPerPart;
         const qsizetype end = std::min(count, begin + kElementsPerPart);
-        sink.reserve(std::size_t(body.size() / std::max<qsizetype>(count, 1) * (end - begin)));
+        // The records take somewhat more room than their JSON.
+        sink.reserve(std::size_t(body.size() / std::max<qsizetype>(count, 1) * (end - begin)) * 3 / 2);
         for (qsizetype i = begin; i < end && !declined.load(std::memory_order_relaxed); ++i) {
             if (!append(sink, elements[std::size_t(i)], restaurantId)) {
                 declined = true;
                 return;
             }
         }
+        sinks[part] = std::move(sink);
     };
     if (parts > 0)
         runParts(parts, parts, transcodePart);
     if (declined)
         return std::nullopt;
     EncodedSink head;
-    const std::size_t at = head.listHead();
-    head.patchUint32(at, quint32(count));
+    head.patchUint32(head.listHead(), quint32(count));
     std::size_t size = head.size();
     for (const EncodedSink& sink : sinks)
         size += sink.size();
-    QByteArray bytes;
-    bytes.reserve(qsizetype(size));
-    bytes.append(head.bytes().data(), qsizetype(head.size()));
+    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
+    char* at = bytes.data();
+    const auto join = [&at](const EncodedSink& sink) {
+        if (sink.size() > 0)
+            std::memcpy(at, sink.data(), sink.size());
+        at += sink.size();
+    };
+    join(head);
     for (const EncodedSink& sink : sinks)
-        bytes.append(sink.bytes().data(), qsizetype(sink.size()));
+        join(sink);
     return EncodedArticles{std::move(bytes), count};
 }
