@@ -6,9 +6,14 @@
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
 #include "model/box/box_error.h"
 #include "model/errors/decode_exception.h"
+#include "model/json/decimal_parsing.h"
 #include "model/records/typed_records.h"
 
+#include <QRandomGenerator>
 #include <QtTest>
+
+#include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -72,6 +77,7 @@ private Q_SLOTS:
     void writesTheBytesOfTheBuiltArticles();
     void writesTheBenchmarksCatalogue();
     void refusesASchemaItDoesNotWrite();
+    void plainDecimalsReadAsQtReadsThem();
 };
 
 void TestArticleTranscoder::writesTheBytesOfTheBuiltArticles_data()
@@ -191,6 +197,27 @@ void TestArticleTranscoder::refusesASchemaItDoesNotWrite()
     QCOMPARE(option.typeByte, quint8(BoxAdapters::kRecordTypeByteBase + ModifierOptionModel::typeId));
     QCOMPARE(option.fields.size(), 4);
     QCOMPARE(option.fields.first().member, 1); // id, stored first
+}
+
+// Prices come as texts: the bytes' quick reading of a plain decimal must
+// give the very double Qt's reading of the same text gives, to the bit.
+void TestArticleTranscoder::plainDecimalsReadAsQtReadsThem()
+{
+    QRandomGenerator random(20261217);
+    for (int i = 0; i < 200000; ++i) {
+        const int integerDigits = 1 + int(random.bounded(9));
+        const int fractionDigits = int(random.bounded(12));
+        QByteArray text = random.bounded(4) == 0 ? "-" : "";
+        text += QByteArray::number(random.bounded(quint64(1) << 62) % quint64(std::pow(10, integerDigits)));
+        if (fractionDigits > 0) {
+            QByteArray fraction = QByteArray::number(random.bounded(quint64(1) << 62));
+            text += "." + fraction.rightJustified(fractionDigits, '0').left(fractionDigits);
+        }
+        const std::optional<double> fromBytes = parseDecimal(std::string_view(text.constData(), text.size()));
+        const std::optional<double> fromQt = parseDecimal(QString::fromLatin1(text));
+        QVERIFY2(fromBytes && fromQt, text.constData());
+        QVERIFY2(std::memcmp(&*fromBytes, &*fromQt, sizeof(double)) == 0, text.constData());
+    }
 }
 
 QTEST_GUILESS_MAIN(TestArticleTranscoder)
