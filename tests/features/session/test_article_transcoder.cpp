@@ -190,6 +190,8 @@ void TestArticleTranscoder::refusesASchemaItDoesNotWrite()
     QVERIFY_THROWS_EXCEPTION(std::logic_error,
         RecordLayout::of<ModifierOptionModel>(adapters, {M{"id"}, M{"name"}, M{"price"}, M{"weight"}}));
     QVERIFY_THROWS_EXCEPTION(std::logic_error,
+        RecordLayout::of<ModifierOptionModel>(adapters, {M{"id"}, M{"name"}, M{"price"}, M{"price"}}));
+    QVERIFY_THROWS_EXCEPTION(std::logic_error,
         RecordLayout::of<ModifierModel>(adapters, {M{"id"}, M{"categoryId"}, M{"name"}, M{"options"}}));
     QVERIFY_THROWS_EXCEPTION(std::logic_error,
         RecordLayout::of<SessionUserModel>(adapters, {M{"id"}, M{"email"}, M{"name"}, M{"token"}}));

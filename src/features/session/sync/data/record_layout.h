@@ -64,6 +64,11 @@ struct RecordLayout {
         }
         std::sort(layout.fields.begin(), layout.fields.end(),
             [](const Field& a, const Field& b) { return a.index < b.index; });
+        // A member named twice would leave a field of the schema unwritten.
+        const auto twice = std::adjacent_find(layout.fields.begin(), layout.fields.end(),
+            [](const Field& a, const Field& b) { return a.index == b.index; });
+        if (twice != layout.fields.end())
+            throw fail("is given twice the field at", std::to_string(twice->index).c_str());
         return layout;
     }
 };
