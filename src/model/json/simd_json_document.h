@@ -39,6 +39,8 @@ private:
     // Whether simdjson and QJsonDocument may read a number of the text
     // differently (see above).
     static bool mayHoldNumberReadOtherwise(const QByteArray& text);
+    // simdjson's parse alone.
+    static std::unique_ptr<SimdJsonDocument> parsed(const QByteArray& text);
 
     // Shallower than QJsonDocument's limit: a deeper text goes its way.
     static constexpr std::size_t kMaxDepth = 512;
