@@ -120,6 +120,11 @@ void TestArticleTranscoder::writesTheBytesOfTheBuiltArticles_data()
     QTest::newRow("non-ASCII and escaped texts")
         << body(article(R"("name":"Caf\u00e9 \ud83d\ude00 \"x\"\n\/ ñ","description":"\u0000\uffff\ufeff","saleFor":"€")"))
         << true;
+    // Unknown keys one byte off a known one, at its start, middle or end.
+    QTest::newRow("near keys are other keys")
+        << body(article(R"("nam":"a","namE":"b","Name":"c","quantityToDispatcH":5,"quantitytoDispatch":6,)"
+                        R"("qUantityToDispatch":7,"descriptioN":"d","Price":"1","pric":2,"prices":3,"name":"e")"))
+        << true;
     QTest::newRow("escaped keys") << body(article(R"("n\u0061me":"escapado")")) << true;
     QTest::newRow("generated catalogue in parts") << generatedCatalogue(3000) << true;
 

@@ -131,7 +131,7 @@ bool ArticleTranscoder::readArticle(simdjson::dom::element element, Article& a) 
     simdjson::dom::object json;
     if (!object(element, json))
         return false;
-    a.keys = kArticle.pick(json);
+    kArticle.pick(json, a.keys);
     const auto& k = a.keys;
     if (!id(k[KId], a.id) || !textOr(k[KName], {}, a.name) || !textOr(k[KDescription], {}, a.description)
         || !optionalNumber(k[KPrice], false, a.price) || !optionalNumber(k[KBasePrice], false, a.basePrice)

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <string_view>
 
@@ -32,13 +33,31 @@ struct Slot {
     SimdJsonValue json() const { return present ? SimdJsonValue(value) : SimdJsonValue(); }
 };
 
-// Short keys, compared in place.
+// Short keys, compared in place a word at a time, every load within both.
 inline bool sameKey(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
+    const std::size_t n = a.size();
+    if (n != b.size())
         return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (a[i] != b[i])
+    const char* x = a.data();
+    const char* y = b.data();
+    const auto same = [x, y]<class Word>(std::size_t at, Word) {
+        Word u, v;
+        std::memcpy(&u, x + at, sizeof u);
+        std::memcpy(&v, y + at, sizeof v);
+        return u == v;
+    };
+    if (n >= 8) {
+        for (std::size_t at = 0; at + 8 < n; at += 8) {
+            if (!same(at, quint64()))
+                return false;
+        }
+        return same(n - 8, quint64());
+    }
+    if (n >= 4)
+        return same(0, quint32()) && same(n - 4, quint32());
+    for (std::size_t i = 0; i < n; ++i) {
+        if (x[i] != y[i])
             return false;
     }
     return true;
@@ -53,7 +72,14 @@ struct Keys {
 
     std::array<Slot, N> pick(simdjson::dom::object object) const
     {
-        std::array<Slot, N> slots{};
+        std::array<Slot, N> slots;
+        pick(object, slots);
+        return slots;
+    }
+    // The same into the caller's slots, which a large object's copy would cost.
+    void pick(simdjson::dom::object object, std::array<Slot, N>& slots) const
+    {
+        slots.fill(Slot{});
         std::size_t next = 0;
         for (const simdjson::dom::key_value_pair field : object) {
             for (std::size_t tried = 0, i = next; tried < N; ++tried, i = i + 1 == N ? 0 : i + 1) {
@@ -64,7 +90,6 @@ struct Keys {
                 }
             }
         }
-        return slots;
     }
 };
 
