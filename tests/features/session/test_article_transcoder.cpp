@@ -31,6 +31,19 @@ QByteArray article(const QByteArray& keys)
         + "}";
 }
 
+// Articles whose names and descriptions take every length up to 40 bytes,
+// some with two-byte letters.
+QByteArray textsOfEveryLength()
+{
+    QByteArray articles;
+    for (int n = 0; n <= 40; ++n) {
+        const QByteArray name = QByteArray(n, 'a' + char(n % 26));
+        const QByteArray accented = QByteArray(n / 2, 'x') + QByteArray("\xc3\xb1").repeated(n % 2);
+        articles += (n > 0 ? "," : "") + article("\"name\":\"" + name + "\",\"description\":\"" + accented + "\"");
+    }
+    return body(articles);
+}
+
 QByteArray generatedCatalogue(int articles)
 {
     BackOfficeSimulator simulator;
@@ -125,6 +138,7 @@ void TestArticleTranscoder::writesTheBytesOfTheBuiltArticles_data()
         << body(article(R"("nam":"a","namE":"b","Name":"c","quantityToDispatcH":5,"quantitytoDispatch":6,)"
                         R"("qUantityToDispatch":7,"descriptioN":"d","Price":"1","pric":2,"prices":3,"name":"e")"))
         << true;
+    QTest::newRow("texts of every length") << textsOfEveryLength() << true;
     QTest::newRow("escaped keys") << body(article(R"("n\u0061me":"escapado")")) << true;
     QTest::newRow("generated catalogue in parts") << generatedCatalogue(3000) << true;
 

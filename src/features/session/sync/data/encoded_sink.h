@@ -48,8 +48,7 @@ public:
         char* at = room(5 + utf8.size());
         at[0] = char(TypeByte::Text);
         littleEndian(at + 1, quint32(utf8.size()));
-        if (!utf8.empty())
-            std::memcpy(at + 5, utf8.data(), utf8.size());
+        copy(at + 5, utf8.data(), utf8.size());
     }
     // A list's head; its count is patched at the place returned.
     std::size_t listHead()
@@ -78,6 +77,28 @@ private:
             std::memcpy(bytes.get(), m_bytes.get(), m_size);
         m_bytes = std::move(bytes);
         m_capacity = capacity;
+    }
+    // Most texts are short: copied by two overlapping words each way
+    // rather than through a call.
+    static Q_ALWAYS_INLINE void copy(char* to, const char* from, std::size_t n)
+    {
+        const auto words = [to, from, n]<class Word>(Word) {
+            Word first, last;
+            std::memcpy(&first, from, sizeof first);
+            std::memcpy(&last, from + n - sizeof last, sizeof last);
+            std::memcpy(to, &first, sizeof first);
+            std::memcpy(to + n - sizeof last, &last, sizeof last);
+        };
+        if (n > 16)
+            std::memcpy(to, from, n);
+        else if (n >= 8)
+            words(quint64());
+        else if (n >= 4)
+            words(quint32());
+        else {
+            for (std::size_t i = 0; i < n; ++i)
+                to[i] = from[i];
+        }
     }
     Q_ALWAYS_INLINE void typed(quint8 type, double v)
     {
