@@ -360,18 +360,19 @@ std::optional<EncodedArticles> ArticleTranscoder::transcode(const QByteArray& bo
         return std::nullopt;
     EncodedSink head;
     head.patchUint32(head.listHead(), quint32(count));
-    std::size_t size = head.size();
-    for (const EncodedSink& sink : sinks)
-        size += sink.size();
-    QByteArray bytes(qsizetype(size), Qt::Uninitialized);
-    char* at = bytes.data();
-    const auto join = [&at](const EncodedSink& sink) {
-        if (sink.size() > 0)
-            std::memcpy(at, sink.data(), sink.size());
-        at += sink.size();
-    };
-    join(head);
-    for (const EncodedSink& sink : sinks)
-        join(sink);
+    // Each part's place in the whole, then the parts copied into place on
+    // the same cores: a catalogue's bytes are megabytes.
+    std::vector<std::size_t> places(parts + 1, head.size());
+    for (std::size_t part = 0; part < parts; ++part)
+        places[part + 1] = places[part] + sinks[part].size();
+    QByteArray bytes(qsizetype(places[parts]), Qt::Uninitialized);
+    char* const out = bytes.data();
+    std::memcpy(out, head.data(), head.size());
+    if (parts > 0) {
+        runParts(parts, parts, [&](std::size_t part) {
+            if (sinks[part].size() > 0)
+                std::memcpy(out + places[part], sinks[part].data(), sinks[part].size());
+        });
+    }
     return EncodedArticles{std::move(bytes), count};
 }
