@@ -81,10 +81,14 @@ struct Keys {
     {
         slots.fill(Slot{});
         std::size_t next = 0;
-        for (const simdjson::dom::key_value_pair field : object) {
+        // The iterator's own key and value, not a pair: a pair is built on
+        // the stack and read back whole, which stalls each field.
+        for (auto field = object.begin(), end = object.end(); field != end; ++field) {
+            const std::string_view key = field.key();
             for (std::size_t tried = 0, i = next; tried < N; ++tried, i = i + 1 == N ? 0 : i + 1) {
-                if (sameKey(field.key, names[i])) {
-                    slots[i] = Slot{field.value, true};
+                if (sameKey(key, names[i])) {
+                    slots[i].value = field.value();
+                    slots[i].present = true;
                     next = i + 1 == N ? 0 : i + 1;
                     break;
                 }
