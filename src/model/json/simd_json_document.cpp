@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -37,10 +38,17 @@ bool SimdJsonDocument::mayHoldNumberReadOtherwise(const QByteArray& text)
 
 std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text)
 {
+    const auto scanThenParse = [&text] { return mayHoldNumberReadOtherwise(text) ? nullptr : parsed(text); };
     if (text.size() < kScanApartFrom || QThread::idealThreadCount() < 2)
-        return mayHoldNumberReadOtherwise(text) ? nullptr : parsed(text);
+        return scanThenParse();
     bool numberReadOtherwise = false;
-    std::thread scan([&text, &numberReadOtherwise] { numberReadOtherwise = mayHoldNumberReadOtherwise(text); });
+    std::thread scan;
+    try {
+        scan = std::thread([&text, &numberReadOtherwise] { numberReadOtherwise = mayHoldNumberReadOtherwise(text); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the same on this one.
+        return scanThenParse();
+    }
     ParallelParts::Spread().place(scan);
     std::unique_ptr<SimdJsonDocument> document = parsed(text);
     scan.join();
