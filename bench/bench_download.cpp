@@ -1,13 +1,13 @@
 // The download of a large catalogue, over a generated seed of 20,000 and
 // 50,000 articles: the simulator's answer; the download's decoding of its
-// body against simdjson's parse of the same bytes (the floor, no article
-// built) and QJsonDocument's (what a plain Qt program would do); a durable
-// write of the articles to a box, from the articles and from the bytes the
-// download encoded once, against SQLite storing the same encoded list as
-// one blob, and the articles as rows encoded beforehand, each in one
-// transaction; and the whole download against the simulator (on a thread
-// of its own, as a back office elsewhere), with the longest time the event
-// loop did not turn. Files go to temporary folders under the current
+// body (parsed and written straight into the stored bytes) against
+// simdjson's parse of the same bytes (the floor) and QJsonDocument's (what
+// a plain Qt program would do); a durable write of the articles to a box,
+// from the articles and from the bytes encoded once, against SQLite
+// storing the same encoded list as one blob, and the articles as rows
+// encoded beforehand, each in one transaction; and the whole download
+// against the simulator (on a thread of its own, as a back office
+// elsewhere), with the longest time the event loop did not turn. Files go to temporary folders under the current
 // folder, so run it from a folder on the disk you want to measure.
 
 #include "backoffice_simulator.h"
@@ -175,14 +175,17 @@ void BM_ParseArticlesJson(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
+// What the download does to the answer: simdjson's parse, then its DOM
+// written straight into the bytes the store keeps for the articles' list,
+// in parts on the worker threads. No article is built.
 void BM_DecodeArticles(benchmark::State& state)
 {
     const ApiResponse response(200, "application/json", articlesBody(int(state.range(0))));
     for (auto _ : state) {
-        const QList<Article> articles = SyncRemoteDataSourceImpl::readArticles(response, kRestaurant);
-        if (articles.size() != state.range(0))
-            state.SkipWithError("wrong article count");
-        benchmark::DoNotOptimize(articles.constData());
+        const DownloadedArticles articles = SyncRemoteDataSourceImpl::decodeArticles(response, kRestaurant);
+        if (!articles.encoded() || articles.size() != state.range(0))
+            state.SkipWithError("the answer was not taken encoded, or wrong article count");
+        benchmark::DoNotOptimize(articles.encoded()->bytes.constData());
     }
     state.SetBytesProcessed(state.iterations() * response.body().size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -207,11 +210,12 @@ const EncodedArticles& encodedArticles(int articles)
 }
 
 // A durable write of the articles to a fresh box: from the list
-// (encoded:0, the box encodes it) or from the bytes the download encoded
-// for its digest (encoded:1), as the download writes it now.
+// (encoded:0, the box encodes it), from the list with its encoding
+// (encoded:1), or from the encoding alone (encoded:2), as the download
+// writes the catalogue it decoded.
 void BM_StoreArticles(benchmark::State& state)
 {
-    const bool preEncoded = state.range(1) != 0;
+    const int encoded = int(state.range(1));
     const EncodedArticles& articles = encodedArticles(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
@@ -222,8 +226,9 @@ void BM_StoreArticles(benchmark::State& state)
         opening = {};
         state.ResumeTiming();
 
-        const QFuture<void> put = preEncoded ? box->put(StoreKeys::articles, articles.value, articles.bytes)
-                                             : box->put(StoreKeys::articles, articles.value);
+        const QFuture<void> put = encoded == 2 ? box->putEncoded(StoreKeys::articles, articles.bytes)
+            : encoded == 1                     ? box->put(StoreKeys::articles, articles.value, articles.bytes)
+                                               : box->put(StoreKeys::articles, articles.value);
         finish(put);
 
         state.PauseTiming();
@@ -414,7 +419,7 @@ BENCHMARK(BM_SimdjsonParseArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMi
 BENCHMARK(BM_ParseArticlesJson)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreArticles)
-    ->ArgsProduct({{20000, 50000}, {0, 1}})
+    ->ArgsProduct({{20000, 50000}, {0, 1, 2}})
     ->ArgNames({"", "encoded"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -748,6 +748,51 @@ private Q_SLOTS:
         QVERIFY(box->get(QStringLiteral("t")) == small);
     }
 
+    // A value put only encoded is kept so, as opening keeps a large one:
+    // built when read, from its bytes until its frame is written and from
+    // the frame after, through a compaction and a reopening alike.
+    void valuesPutEncodedAloneAreBuiltWhenRead()
+    {
+        const auto large = [](char fill) { return BoxValue::text(QString(300000, QLatin1Char(fill))); };
+        const auto encoded = [this](const BoxValue& value) {
+            BoxWriter writer(m_adapters);
+            writer.writeValue(value);
+            return writer.take();
+        };
+        auto box = openBox();
+        QVERIFY(box);
+        auto putting = box->putEncoded(QStringLiteral("a"), encoded(large('a')));
+        QVERIFY(!box->isBuilt(QStringLiteral("a")));
+        QVERIFY(box->get(QStringLiteral("a")) == large('a'));
+        QVERIFY(settled(putting));
+        QCOMPARE(errorOf(putting), QString());
+        // The frame is the one a put of the value writes.
+        QCOMPARE(readFile(dataPath()), frameOf(m_adapters, QStringLiteral("a"), large('a')));
+
+        auto second = box->putEncoded(QStringLiteral("c"), encoded(large('c')));
+        QVERIFY(settled(second));
+        QVERIFY(!box->isBuilt(QStringLiteral("c")));
+        const qint64 before = QFileInfo(dataPath()).size();
+        for (char fill : {'d', 'e', 'f'})
+            QCOMPARE(put(*box, QStringLiteral("a"), large(fill)), QString());
+        QVERIFY(QFileInfo(dataPath()).size() < before + 3 * 300000);
+        QVERIFY(box->get(QStringLiteral("c")) == large('c'));
+
+        auto third = box->putEncoded(QStringLiteral("g"), encoded(large('g')));
+        QVERIFY(settled(third));
+        box.reset();
+        box = openBox();
+        QVERIFY(box);
+        QVERIFY(box->get(QStringLiteral("c")) == large('c'));
+        QVERIFY(box->get(QStringLiteral("g")) == large('g'));
+
+        // No bytes would be a deletion.
+        auto empty = box->putEncoded(QStringLiteral("c"), QByteArray());
+        QVERIFY(settled(empty));
+        QVERIFY(!errorOf(empty).isEmpty());
+        QVERIFY(box->get(QStringLiteral("c")) == large('c'));
+    }
+
     void largeFileReplaysRewritesAndDeletions()
     {
         QByteArray file;

@@ -8,6 +8,9 @@ class TestSimdJsonDocument : public QObject {
 private Q_SLOTS:
     void refusesNumbersReadOtherwiseWherever_data();
     void refusesNumbersReadOtherwiseWherever();
+    // A large text is looked at on another core while it is parsed.
+    void refusesNumbersReadOtherwiseInALargeText_data() { refusesNumbersReadOtherwiseWherever_data(); }
+    void refusesNumbersReadOtherwiseInALargeText();
 };
 
 void TestSimdJsonDocument::refusesNumbersReadOtherwiseWherever_data()
@@ -39,6 +42,23 @@ void TestSimdJsonDocument::refusesNumbersReadOtherwiseWherever()
     for (int blanks = 0; blanks <= 140; ++blanks) {
         const QByteArray text = "{\"data\":[" + QByteArray(blanks, ' ') + value + "]}";
         QVERIFY2((SimdJsonDocument::parse(text) == nullptr) == refused, text.constData());
+    }
+}
+
+void TestSimdJsonDocument::refusesNumbersReadOtherwiseInALargeText()
+{
+    QFETCH(QByteArray, value);
+    QFETCH(bool, refused);
+
+    QByteArray filler;
+    for (int i = 0; i < 200000; ++i)
+        filler += "\"text\",";
+    for (const QByteArray& text : {"{\"data\":[" + value + "," + filler + "0]}", "{\"data\":[" + filler + value + "]}"}) {
+        QVERIFY(text.size() > (1 << 20));
+        const auto document = SimdJsonDocument::parse(text);
+        QCOMPARE(document == nullptr, refused);
+        if (document)
+            QVERIFY(document->root().isObject());
     }
 }
 

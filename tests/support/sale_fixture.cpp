@@ -1,6 +1,7 @@
 #include "support/sale_fixture.h"
 
 #include "support/manual_clock.h"
+#include "support/downloaded_catalogue.h"
 #include "support/run_task.h"
 #include "support/shared_records.h"
 
@@ -46,7 +47,7 @@ std::unique_ptr<SaleDataController> SaleFixture::saleDataController() const
 QList<Article> SaleFixture::seedArticles() const
 {
     SyncRemoteDataSourceImpl remote(sim.api());
-    return runTask(remote.fetchArticles(kRestaurant));
+    return builtArticles(runTask(remote.fetchArticles(kRestaurant)));
 }
 
 Article SaleFixture::seedArticle(qint64 id) const
@@ -92,7 +93,7 @@ void SaleFixture::storeStaff()
 void SaleFixture::storeCatalogue()
 {
     SyncRemoteDataSourceImpl remote(sim.api());
-    const QList<Article> articles = runTask(remote.fetchArticles(kRestaurant));
+    const QList<Article> articles = builtArticles(runTask(remote.fetchArticles(kRestaurant)));
     const QList<Category> categories = runTask(remote.fetchCategories());
     const QList<DeliveryMethod> methods = runTask(remote.fetchDeliveryMethods());
     runTask(store->saveLocal(StoreKeys::articles, storedList<ArticleModel>(articles)));

@@ -65,6 +65,12 @@ QCoro::Task<void> LocalStore::saveLocal(QString key, BoxValue value, QByteArray 
     co_await box.put(key, value, std::move(encoded));
 }
 
+QCoro::Task<void> LocalStore::saveEncoded(QString key, QByteArray encoded)
+{
+    LocalBox& box = co_await OpenAwaiter(*this);
+    co_await box.putEncoded(key, std::move(encoded));
+}
+
 QCoro::Task<BoxValue> LocalStore::loadLocal(QString key)
 {
     LocalBox& box = co_await OpenAwaiter(*this);

@@ -35,6 +35,9 @@ public:
     // The same with the value already encoded by the store's adapters (see
     // BoxWriter::writeValue): the bytes are written as they are.
     QCoro::Task<void> saveLocal(QString key, BoxValue value, QByteArray encoded);
+    // Only the encoded value: it is built off the event loop when first
+    // loaded, as a large value that opening left encoded is.
+    QCoro::Task<void> saveEncoded(QString key, QByteArray encoded);
     // The value under the key; null when the key is absent. A large value
     // that opening left encoded is built first, off the event loop.
     QCoro::Task<BoxValue> loadLocal(QString key);

@@ -120,6 +120,12 @@ BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& 
 
 } // namespace
 
+BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters)
+{
+    SharedReads shared;
+    return buildValueInParts(data, size, adapters, shared);
+}
+
 BoxValue buildFrameValue(const QByteArray& frame, qsizetype valueStart, const BoxAdapters& adapters)
 {
     const char* data = frame.constData();

@@ -73,6 +73,10 @@ void markDeferred(Scan& scan);
 // of the earliest frame that cannot be read, the scan's key error included.
 void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapters);
 
+// Builds a value from its encoding alone (a value put encoded, before its
+// frame is written).
+BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters);
+
 // Builds the value of a whole frame read back from the file, whose value
 // starts `valueStart` bytes in, and proves the frame's checksum on the way:
 // a frame that no longer matches its checksum fails with that error,

@@ -9,7 +9,9 @@
 
 // A large value of the data file that opening left encoded: its checksum
 // was proven, its value is built on first use, off the box's thread. Until
-// then only where its frame lies in the file is kept, not its bytes.
+// then only where its frame lies in the file is kept, not its bytes. A value
+// put already encoded and without its value is one too: it keeps its bytes
+// until its frame is written, and is then the value of that frame.
 class DeferredValue {
 public:
     DeferredValue(qint64 frameOffset, quint32 frameLength, quint32 valueStart)
@@ -17,6 +19,7 @@ public:
     {
         m_promise.start();
     }
+    explicit DeferredValue(QByteArray encoded) : m_encoded(std::move(encoded)) { m_promise.start(); }
     DeferredValue(const DeferredValue&) = delete;
     DeferredValue& operator=(const DeferredValue&) = delete;
 
@@ -25,6 +28,16 @@ public:
     quint32 frameLength() const { return m_length; }
     // Where the value's bytes start within the frame.
     quint32 valueStart() const { return m_valueStart; }
+    // The value's bytes while its frame is not written; empty after.
+    const QByteArray& encoded() const { return m_encoded; }
+    // Its frame is on disk: its bytes are dropped. On the box's thread.
+    void place(qint64 frameOffset, quint32 frameLength, quint32 valueStart)
+    {
+        m_offset = frameOffset;
+        m_length = frameLength;
+        m_valueStart = valueStart;
+        m_encoded = QByteArray();
+    }
 
     // Whether its build was asked for; set on the box's thread only.
     bool started() const { return m_started; }
@@ -57,9 +70,11 @@ public:
     }
 
 private:
-    const qint64 m_offset;
-    const quint32 m_length;
-    const quint32 m_valueStart;
+    // Changed only on the box's thread, which reads them to start a build.
+    qint64 m_offset = 0;
+    quint32 m_length = 0;
+    quint32 m_valueStart = 0;
+    QByteArray m_encoded;
     bool m_started = false;
     mutable QPromise<void> m_promise;
     BoxValue m_value;

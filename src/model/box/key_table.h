@@ -36,11 +36,14 @@ public:
     public:
         Entry(BoxValue value, quint32 frameLength, quint64 write = 0)
             : m_value(std::move(value)), m_length(frameLength), m_write(write) {}
+        // A value put already encoded, built when first read.
+        Entry(std::shared_ptr<DeferredValue> deferred, quint64 write)
+            : m_deferred(std::move(deferred)), m_write(write) {}
 
         // The value; null while it is deferred (see deferred()).
         const BoxValue& value() const { return m_value; }
-        // The value left encoded in the file by opening; null once put or
-        // when it was built at opening.
+        // The value left encoded in the file by opening or put encoded
+        // alone; null once put as a value or when it was built at opening.
         const std::shared_ptr<DeferredValue>& deferred() const { return m_deferred; }
         quint32 frameLength() const { return m_length; }
         quint64 write() const { return m_write; }

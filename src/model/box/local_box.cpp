@@ -235,18 +235,33 @@ void LocalBox::startBuild(const std::shared_ptr<DeferredValue>& deferred) const
     const BoxFile* file = &m_file;
     FileThread* builds = &m_buildThread;
     const BoxAdapters* adapters = &m_adapters;
-    m_fileThread.start([file, builds, adapters, deferred]() {
+    // A value put encoded whose frame is not on disk yet is built from its
+    // bytes.
+    if (const QByteArray encoded = deferred->encoded(); !encoded.isEmpty()) {
+        builds->start([adapters, deferred, encoded]() {
+            try {
+                deferred->finish(BoxFrames::buildValue(encoded.constData(), encoded.size(), *adapters));
+            } catch (...) {
+                deferred->fail(std::current_exception());
+            }
+        });
+        return;
+    }
+    // Taken here: a value put encoded is placed in its frame on this thread.
+    const qint64 offset = deferred->frameOffset();
+    const qsizetype length = qsizetype(deferred->frameLength());
+    const qsizetype valueStart = qsizetype(deferred->valueStart());
+    m_fileThread.start([file, builds, adapters, deferred, offset, length, valueStart]() {
         std::shared_ptr<const BoxFile::Mapping> frame;
         try {
-            frame = std::make_shared<const BoxFile::Mapping>(*file, deferred->frameOffset(),
-                qsizetype(deferred->frameLength()));
+            frame = std::make_shared<const BoxFile::Mapping>(*file, offset, length);
         } catch (...) {
             deferred->fail(std::current_exception());
             return;
         }
-        builds->start([adapters, deferred, frame = std::move(frame)]() {
+        builds->start([adapters, deferred, valueStart, frame = std::move(frame)]() {
             try {
-                deferred->finish(BoxFrames::buildFrameValue(frame->bytes(), qsizetype(deferred->valueStart()), *adapters));
+                deferred->finish(BoxFrames::buildFrameValue(frame->bytes(), valueStart, *adapters));
             } catch (...) {
                 deferred->fail(std::current_exception());
             }
@@ -269,6 +284,15 @@ QFuture<void> LocalBox::put(const BoxKey& key, const BoxValue& value, QByteArray
     return write(key, &value, std::move(encoded));
 }
 
+QFuture<void> LocalBox::putEncoded(const BoxKey& key, QByteArray encoded)
+{
+    // No bytes would be written as a deletion.
+    if (encoded.isEmpty())
+        return failed<void>(QStringLiteral("Cannot write an empty encoded value."));
+    auto deferred = std::make_shared<DeferredValue>(encoded);
+    return write(key, nullptr, std::move(encoded), std::move(deferred));
+}
+
 QFuture<void> LocalBox::deleteKey(const BoxKey& key)
 {
     if (!m_closed && !containsKey(key))
@@ -276,7 +300,8 @@ QFuture<void> LocalBox::deleteKey(const BoxKey& key)
     return write(key, nullptr);
 }
 
-QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value, QByteArray encoded)
+QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value, QByteArray encoded,
+    std::shared_ptr<DeferredValue> deferred)
 {
     if (m_closed)
         return failed<void>(kClosed);
@@ -284,7 +309,12 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value, QByteArr
     Batch batch{m_nextBatch++, {}, std::make_shared<QPromise<void>>()};
     batch.promise->start();
     const quint64 id = batch.id;
-    applyToTable(key, value ? std::optional<Entry>(Entry(*value, 0, id)) : std::nullopt, batch);
+    std::optional<Entry> entry;
+    if (deferred)
+        entry.emplace(deferred, id);
+    else if (value)
+        entry.emplace(*value, 0, id);
+    applyToTable(key, std::move(entry), batch);
     QFuture<void> future = batch.promise->future();
     m_pending.push_back(std::move(batch));
 
@@ -294,22 +324,27 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value, QByteArr
     // before anything is written, and the batch is undone like a failed
     // append.
     auto length = std::make_shared<quint32>(0);
+    auto offset = std::make_shared<qint64>(0);
+    const bool preEncoded = (value || deferred) && !encoded.isEmpty();
     runOnFileThread(
         [this, key, value = value ? std::optional<BoxValue>(*value) : std::nullopt, encoded = std::move(encoded),
-         length]() -> std::exception_ptr {
+         preEncoded, length, offset]() -> std::exception_ptr {
             try {
                 BoxWriter writer(m_adapters);
-                if (value && !encoded.isEmpty())
+                if (preEncoded)
                     *length = BoxFrames::appendEncoded(writer, key, encoded);
                 else
                     *length = BoxFrames::append(writer, key, value ? &*value : nullptr);
+                *offset = m_file.writeOffset();
                 m_file.append(writer.buffer());
                 return {};
             } catch (...) {
                 return std::current_exception();
             }
         },
-        [this, id, length](std::exception_ptr error) { finishAppend(id, error, *length); });
+        [this, id, length, offset, deferred](std::exception_ptr error) {
+            finishAppend(id, error, *length, deferred, *offset);
+        });
     return future;
 }
 
@@ -328,7 +363,8 @@ void LocalBox::applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch
     batch.changes.push_back({key, std::move(previous)});
 }
 
-void LocalBox::finishAppend(quint64 id, std::exception_ptr error, quint32 length)
+void LocalBox::finishAppend(quint64 id, std::exception_ptr error, quint32 length,
+    const std::shared_ptr<DeferredValue>& deferred, qint64 offset)
 {
     Q_ASSERT(!m_pending.empty() && m_pending.front().id == id);
     Batch batch = std::move(m_pending.front());
@@ -342,6 +378,9 @@ void LocalBox::finishAppend(quint64 id, std::exception_ptr error, quint32 length
     // The frame's bytes hold a live value only while no later write or
     // deletion has replaced it.
     m_fileBytes += length;
+    // Before any compaction below moves the frame: it reads the value first.
+    if (deferred)
+        deferred->place(offset, length, quint32(length - 4 - deferred->encoded().size()));
     for (const Change& change : batch.changes) {
         if (m_table.settle(change.key, id, length))
             m_liveBytes += length;

@@ -81,6 +81,11 @@ public:
     // The same, with the value already encoded (BoxWriter::writeValue with
     // this box's adapters): the frame takes those bytes, not a new encoding.
     QFuture<void> put(const BoxKey& key, const BoxValue& value, QByteArray encoded);
+    // Only the encoded value: it is kept as a value that opening left
+    // encoded, built off the box's thread when first read (see
+    // pendingValue), from these bytes until its frame is on disk and from
+    // the frame after.
+    QFuture<void> putEncoded(const BoxKey& key, QByteArray encoded);
     QFuture<void> deleteKey(const BoxKey& key);
 
     // Waits for the writes already started, then releases the files.
@@ -104,9 +109,13 @@ private:
     // Reads the frames into the key table; returns where a damaged tail
     // starts (-1: none). Throws BoxError when a frame cannot be read.
     qint64 load(const QByteArray& bytes);
-    QFuture<void> write(const BoxKey& key, const BoxValue* value, QByteArray encoded = {});
+    QFuture<void> write(const BoxKey& key, const BoxValue* value, QByteArray encoded = {},
+        std::shared_ptr<DeferredValue> deferred = {});
     void applyToTable(const BoxKey& key, std::optional<Entry> entry, Batch& batch);
-    void finishAppend(quint64 id, std::exception_ptr error, quint32 length);
+    // `deferred`, the value a write put encoded alone, is placed in the frame
+    // written at `offset`.
+    void finishAppend(quint64 id, std::exception_ptr error, quint32 length,
+        const std::shared_ptr<DeferredValue>& deferred = {}, qint64 offset = 0);
     void rollBack(const Batch& batch);
     bool needsCompaction() const;
     void startCompaction(std::shared_ptr<QPromise<void>> waiting);

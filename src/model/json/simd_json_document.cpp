@@ -1,9 +1,14 @@
 #include "model/json/simd_json_document.h"
 
+#include "model/box/parallel_parts.h"
 #include "model/json/number_patterns.h"
+
+#include <QThread>
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -20,6 +25,10 @@ ThreadParser& threadParser()
     return parser;
 }
 
+// From this size on, the number scan runs on another core while simdjson
+// parses: both only read the text, and a helper thread costs far less.
+constexpr qsizetype kScanApartFrom = qsizetype(1) << 20;
+
 } // namespace
 
 bool SimdJsonDocument::mayHoldNumberReadOtherwise(const QByteArray& text)
@@ -29,8 +38,25 @@ bool SimdJsonDocument::mayHoldNumberReadOtherwise(const QByteArray& text)
 
 std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text)
 {
-    if (mayHoldNumberReadOtherwise(text))
-        return nullptr;
+    const auto scanThenParse = [&text] { return mayHoldNumberReadOtherwise(text) ? nullptr : parsed(text); };
+    if (text.size() < kScanApartFrom || QThread::idealThreadCount() < 2)
+        return scanThenParse();
+    bool numberReadOtherwise = false;
+    std::thread scan;
+    try {
+        scan = std::thread([&text, &numberReadOtherwise] { numberReadOtherwise = mayHoldNumberReadOtherwise(text); });
+    } catch (const std::system_error&) {
+        // No thread to be had: the same on this one.
+        return scanThenParse();
+    }
+    ParallelParts::Spread().place(scan);
+    std::unique_ptr<SimdJsonDocument> document = parsed(text);
+    scan.join();
+    return numberReadOtherwise ? nullptr : std::move(document);
+}
+
+std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parsed(const QByteArray& text)
+{
     std::unique_ptr<SimdJsonDocument> document(new SimdJsonDocument);
     ThreadParser& shared = threadParser();
     if (!shared.busy.exchange(true)) {

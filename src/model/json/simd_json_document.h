@@ -30,6 +30,8 @@ public:
     SimdJsonDocument& operator=(const SimdJsonDocument&) = delete;
 
     SimdJsonValue root() const { return SimdJsonValue(m_root); }
+    // The same in simdjson's own terms, for a reader that walks the DOM.
+    simdjson::dom::element rootElement() const { return m_root; }
 
 private:
     SimdJsonDocument() = default;
@@ -37,6 +39,8 @@ private:
     // Whether simdjson and QJsonDocument may read a number of the text
     // differently (see above).
     static bool mayHoldNumberReadOtherwise(const QByteArray& text);
+    // simdjson's parse alone.
+    static std::unique_ptr<SimdJsonDocument> parsed(const QByteArray& text);
 
     // Shallower than QJsonDocument's limit: a deeper text goes its way.
     static constexpr std::size_t kMaxDepth = 512;

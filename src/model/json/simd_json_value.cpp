@@ -7,35 +7,9 @@
 
 using simdjson::dom::element_type;
 
-bool SimdJsonValue::isDouble() const
-{
-    if (!m_present)
-        return false;
-    const element_type type = m_element.type();
-    return type == element_type::INT64 || type == element_type::UINT64 || type == element_type::DOUBLE;
-}
-
 bool SimdJsonValue::toBool() const
 {
     return isBool() && m_element.get_bool().value_unsafe();
-}
-
-double SimdJsonValue::toDouble() const
-{
-    if (!m_present)
-        return 0;
-    switch (m_element.type()) {
-    case element_type::INT64:
-        return double(m_element.get_int64().value_unsafe());
-    case element_type::UINT64:
-        return double(m_element.get_uint64().value_unsafe());
-    case element_type::DOUBLE: {
-        const double value = m_element.get_double().value_unsafe();
-        return value == 0 ? 0.0 : value;
-    }
-    default:
-        return 0;
-    }
 }
 
 QString SimdJsonValue::toString() const

@@ -49,6 +49,34 @@ private:
     bool m_present = false;
 };
 
+// Inline: a catalogue reads millions of numbers.
+inline bool SimdJsonValue::isDouble() const
+{
+    if (!m_present)
+        return false;
+    const simdjson::dom::element_type type = m_element.type();
+    return type == simdjson::dom::element_type::INT64 || type == simdjson::dom::element_type::UINT64
+        || type == simdjson::dom::element_type::DOUBLE;
+}
+
+inline double SimdJsonValue::toDouble() const
+{
+    if (!m_present)
+        return 0;
+    switch (m_element.type()) {
+    case simdjson::dom::element_type::INT64:
+        return double(m_element.get_int64().value_unsafe());
+    case simdjson::dom::element_type::UINT64:
+        return double(m_element.get_uint64().value_unsafe());
+    case simdjson::dom::element_type::DOUBLE: {
+        const double value = m_element.get_double().value_unsafe();
+        return value == 0 ? 0.0 : value;
+    }
+    default:
+        return 0;
+    }
+}
+
 // The elements of an array of the document, read in place: no list is
 // built for them. Empty for a value that is not an array.
 class SimdJsonArray {

@@ -21,6 +21,15 @@ ListWrite listWrite(const QString& key, const QList<typename R::Entity>& entitie
     return list;
 }
 
+// The download's catalogue: stored as the bytes it came in when it came
+// encoded, its digest taken over those very bytes.
+ListWrite articlesWrite(const DownloadedArticles& articles)
+{
+    if (const std::optional<EncodedArticles>& encoded = articles.encoded())
+        return ListWrite{StoreKeys::articles, BoxValue(), encoded->bytes, DownloadDigests::ofEncoded(encoded->bytes), false};
+    return listWrite<ArticleModel>(StoreKeys::articles, articles.articles(), true);
+}
+
 // On the worker too: freeing a large catalogue would hold up the event loop.
 void dropUnchanged(QList<ListWrite>& lists, const DownloadDigests::Map& stored)
 {
@@ -48,10 +57,17 @@ QList<const ListWrite*> pointersTo(const QList<ListWrite>& lists, const QList<Li
 template <typename R>
 QCoro::Task<void> SyncLocalDataSourceImpl::saveList(QString key, QList<typename R::Entity> entities, bool downloadOnly)
 {
+    return saveOne([key = std::move(key), entities = std::move(entities), downloadOnly] {
+        return listWrite<R>(key, entities, downloadOnly);
+    });
+}
+
+QCoro::Task<void> SyncLocalDataSourceImpl::saveOne(std::function<ListWrite()> build)
+{
     const TurnQueue::Turn turn = co_await m_turns.take();
     const DownloadDigests::Map stored = co_await readDigests();
-    auto building = runOffThread([key, entities = std::move(entities), downloadOnly, stored] {
-        QList<ListWrite> lists{listWrite<R>(key, entities, downloadOnly)};
+    auto building = runOffThread([build = std::move(build), stored] {
+        QList<ListWrite> lists{build()};
         dropUnchanged(lists, stored);
         return lists;
     });
@@ -62,9 +78,9 @@ QCoro::Task<void> SyncLocalDataSourceImpl::saveList(QString key, QList<typename 
     co_await rememberChanged(written, std::move(digests));
 }
 
-QCoro::Task<void> SyncLocalDataSourceImpl::saveArticles(QList<Article> articles)
+QCoro::Task<void> SyncLocalDataSourceImpl::saveArticles(DownloadedArticles articles)
 {
-    return saveList<ArticleModel>(StoreKeys::articles, std::move(articles), true);
+    return saveOne([articles = std::move(articles)] { return articlesWrite(articles); });
 }
 
 QCoro::Task<void> SyncLocalDataSourceImpl::saveCategories(QList<Category> categories)
@@ -161,7 +177,7 @@ SyncLocalDataSourceImpl::Prepared SyncLocalDataSourceImpl::prepare(TerminalData 
 {
     Prepared prepared;
     prepared.beforePrefs = {
-        listWrite<ArticleModel>(StoreKeys::articles, data.articles, true),
+        articlesWrite(data.articles),
         listWrite<CategoryModel>(StoreKeys::categories, data.categories, true),
         listWrite<DeliveryMethodModel>(StoreKeys::deliveryMethods, data.deliveryMethods, true),
         listWrite<PrinterModel>(StoreKeys::printers, data.printers, false),
@@ -257,6 +273,8 @@ QCoro::Task<void> SyncLocalDataSourceImpl::write(const ListWrite& list)
         co_return;
     if (list.encoded.isEmpty())
         co_await m_store->saveLocal(list.key, list.value);
+    else if (list.value.isNull())
+        co_await m_store->saveEncoded(list.key, list.encoded);
     else
         co_await m_store->saveLocal(list.key, list.value, list.encoded);
 }

@@ -5,6 +5,7 @@
 #include "features/session/sync/data/sync_local_data_source.h"
 #include "model/staff/app_prefs.h"
 
+#include <functional>
 #include <memory>
 
 class LocalStore;
@@ -17,7 +18,7 @@ public:
     {
     }
 
-    QCoro::Task<void> saveArticles(QList<Article> articles) override;
+    QCoro::Task<void> saveArticles(DownloadedArticles articles) override;
     QCoro::Task<void> saveCategories(QList<Category> categories) override;
     QCoro::Task<void> saveDeliveryMethods(QList<DeliveryMethod> methods) override;
     QCoro::Task<void> savePrinters(QList<Printer> printers) override;
@@ -36,6 +37,7 @@ public:
     // One list key with its stored value, built off the event loop.
     struct ListWrite {
         QString key;
+        // Null for a value given only encoded.
         BoxValue value;
         // The value as the box encodes it, and the digest of those bytes,
         // when only the download writes the key; both empty for a key that
@@ -59,6 +61,8 @@ private:
     static Prepared prepare(TerminalData data, const DownloadDigests::Map& stored);
     template <typename R>
     QCoro::Task<void> saveList(QString key, QList<typename R::Entity> entities, bool downloadOnly);
+    // One key's write, made by `build` off the event loop.
+    QCoro::Task<void> saveOne(std::function<ListWrite()> build);
 
     // The same values with every PIN replaced by its digest.
     QCoro::Task<QList<Employee>> withPinDigests(QList<Employee> employees);

@@ -11,7 +11,8 @@ class SyncRemoteDataSource {
 public:
     virtual ~SyncRemoteDataSource() = default;
 
-    virtual QCoro::Task<QList<Article>> fetchArticles(qint64 restaurantId) = 0;
+    // The catalogue, encoded as the store keeps it when the answer allows.
+    virtual QCoro::Task<DownloadedArticles> fetchArticles(qint64 restaurantId) = 0;
     virtual QCoro::Task<QList<Category>> fetchCategories() = 0;
     virtual QCoro::Task<QList<DeliveryMethod>> fetchDeliveryMethods() = 0;
     virtual QCoro::Task<Restaurant> fetchTerminalRestaurant(qint64 restaurantId) = 0;

@@ -5,6 +5,7 @@
 #include "core/api/bulk_data_list.h"
 #include "core/concurrency/run_off_thread.h"
 #include "core/result/exceptions.h"
+#include "features/session/sync/data/article_transcoder.h"
 
 #include <QJsonArray>
 
@@ -102,13 +103,23 @@ QList<Article> SyncRemoteDataSourceImpl::readArticles(const ApiResponse& respons
     return readList<Article>(response, kError, read);
 }
 
-QCoro::Task<QList<Article>> SyncRemoteDataSourceImpl::fetchArticles(qint64 restaurantId)
+DownloadedArticles SyncRemoteDataSourceImpl::decodeArticles(const ApiResponse& response, qint64 restaurantId)
+{
+    response.ensureSuccess(kError);
+    if (response.isUtf8()) {
+        if (std::optional<EncodedArticles> encoded = ArticleTranscoder::typedRecords().transcode(response.body(), restaurantId))
+            return DownloadedArticles(std::move(*encoded));
+    }
+    return DownloadedArticles(readArticles(response, restaurantId));
+}
+
+QCoro::Task<DownloadedArticles> SyncRemoteDataSourceImpl::fetchArticles(qint64 restaurantId)
 {
     const QJsonObject body{{QStringLiteral("search"), QString()}, {QStringLiteral("restaurantId"), restaurantId}};
     ApiResponse response = co_await m_api->post(QStringLiteral("/articles/search"), body);
     // Built in a statement of its own (GCC 12, see guardedAsync).
     auto articles = decoded(std::move(response),
-                            [restaurantId](const ApiResponse& answer) { return readArticles(answer, restaurantId); });
+                            [restaurantId](const ApiResponse& answer) { return decodeArticles(answer, restaurantId); });
     co_return co_await std::move(articles);
 }
 

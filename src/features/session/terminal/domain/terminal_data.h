@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/session/terminal/domain/downloaded_articles.h"
 #include "model/cash/shift.h"
 #include "model/catalog/article.h"
 #include "model/catalog/category.h"
@@ -18,7 +19,7 @@
 // Everything the terminal downloads before anyone can sell, gathered in
 // full before the first write.
 struct TerminalData {
-    QList<Article> articles;
+    DownloadedArticles articles;
     QList<Category> categories;
     QList<DeliveryMethod> deliveryMethods;
     Restaurant restaurant;
