@@ -506,19 +506,29 @@ private Q_SLOTS:
     {
         QTest::addColumn<int>("flippedFrame");
         QTest::addColumn<int>("unknownTypeFrame");
+        QTest::addColumn<int>("badKeyFrame");
+        QTest::addColumn<bool>("tornTail");
         QTest::addColumn<int>("keptFrames");
         QTest::addColumn<QString>("error");
         const QString unknown = QStringLiteral("Cannot read, unknown typeId: 13. Did you forget to register an adapter?");
-        QTest::newRow("checksum error before a decoding error") << 5000 << 5500 << 5000 << QString();
-        QTest::newRow("decoding error before a checksum error") << 5000 << 1000 << 0 << unknown;
-        QTest::newRow("checksum error near the start") << 3 << -1 << 3 << QString();
-        QTest::newRow("decoding error in the last frame") << -1 << 5999 << 0 << unknown;
-        QTest::newRow("intact") << -1 << -1 << 6000 << QString();
+        const QString badKey = QStringLiteral("Unsupported key type. Frame might be corrupted.");
+        QTest::newRow("checksum error before a decoding error") << 5000 << 5500 << -1 << false << 5000 << QString();
+        QTest::newRow("decoding error before a checksum error") << 5000 << 1000 << -1 << false << 0 << unknown;
+        QTest::newRow("checksum error near the start") << 3 << -1 << -1 << false << 3 << QString();
+        QTest::newRow("decoding error in the last frame") << -1 << 5999 << -1 << false << 0 << unknown;
+        QTest::newRow("intact") << -1 << -1 << -1 << false << 6000 << QString();
+        QTest::newRow("checksum error before a bad key") << 5000 << -1 << 5500 << false << 5000 << QString();
+        QTest::newRow("bad key before a checksum error") << 5000 << -1 << 1000 << false << 0 << badKey;
+        QTest::newRow("bad key late in the file") << -1 << -1 << 4000 << false << 0 << badKey;
+        QTest::newRow("checksum error before a torn tail") << 3000 << -1 << -1 << true << 3000 << QString();
+        QTest::newRow("torn tail") << -1 << -1 << -1 << true << 6000 << QString();
     }
     void largeFileStopsAtTheEarliestBadFrame()
     {
         QFETCH(int, flippedFrame);
         QFETCH(int, unknownTypeFrame);
+        QFETCH(int, badKeyFrame);
+        QFETCH(bool, tornTail);
         QFETCH(int, keptFrames);
         QFETCH(QString, error);
         // Some megabytes, so that several threads check the frames.
@@ -527,9 +537,9 @@ private Q_SLOTS:
         qsizetype keptBytes = 0;
         for (int i = 0; i < 6000; ++i) {
             const QByteArray key = keyBytes(qPrintable(QStringLiteral("k%1").arg(i)));
-            QByteArray frame = i == unknownTypeFrame
-                ? frameAround(key + '\x0d')
-                : frameOf(m_adapters, QStringLiteral("k%1").arg(i), BoxValue::list({BoxValue::integer(i), padding}));
+            QByteArray frame = i == unknownTypeFrame ? frameAround(key + '\x0d')
+                : i == badKeyFrame                   ? frameAround(QByteArray("\x02\x01x\x00", 4))
+                                                     : frameOf(m_adapters, QStringLiteral("k%1").arg(i), BoxValue::list({BoxValue::integer(i), padding}));
             if (i == flippedFrame)
                 frame[6] = char(frame[6] ^ 0x01);
             if (i == keptFrames)
@@ -538,6 +548,8 @@ private Q_SLOTS:
         }
         if (keptFrames == 6000)
             keptBytes = file.size();
+        if (tornTail)
+            file += frameOf(m_adapters, QStringLiteral("k6000"), padding).left(100);
         writeFile(dataPath(), file);
         auto future = opening();
         QVERIFY(settled(future));

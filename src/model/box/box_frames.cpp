@@ -13,6 +13,7 @@
 #include <QtEndian>
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 #include <vector>
 
@@ -155,39 +156,51 @@ Scan scan(const QByteArray& file)
     Scan result;
     std::vector<Frame>& frames = result.frames;
 
-    // One pass in file order: the frame boundaries come from the length
-    // fields alone, and checksumming a frame brings the next one's length
-    // in from memory on the way, where a walk over the lengths alone would
-    // wait for each. A frame that does not fit ends the log; the earliest
-    // frame that fails its checksum or whose key cannot be read ends the
-    // good ones.
+    // The boundaries come from the length fields alone; a frame that does
+    // not fit ends the log. Checksums and keys are then checked in parts,
+    // on a second thread for a file large enough to be worth one.
+    qint64 tornOffset = -1;
     for (qint64 p = 0; p < size;) {
         const quint32 length = size - p >= 4 ? qFromLittleEndian<quint32>(data + p) : 0;
         if (length < kMinFrameLength || qint64(length) > size - p) {
-            result.badOffset = p;
-            break;
-        }
-        const char* at = data + p;
-        if (crc32Of(at, length - 4) != qFromLittleEndian<quint32>(at + length - 4)) {
-            result.badOffset = p;
+            tornOffset = p;
             break;
         }
         Frame& frame = frames.emplace_back();
         frame.offset = p;
         frame.length = length;
+        p += length;
+    }
+
+    // A key that cannot be read is kept per part; a failing checksum leaves
+    // it empty. The earliest failing frame ends the good ones.
+    std::vector<std::exception_ptr> keyErrors(frames.size() / kFramesPerPart + 1);
+    const std::size_t threads = std::size_t(size / kValueBytesPerThread);
+    const std::size_t failed = firstFailureWith<std::nullptr_t>(frames.size(), threads, [&](std::size_t i, std::nullptr_t&) {
+        Frame& frame = frames[i];
+        const char* at = data + frame.offset;
+        if (crc32Of(at, frame.length - 4) != qFromLittleEndian<quint32>(at + frame.length - 4))
+            return false;
         try {
-            BoxReader reader(at + 4, length - kMinFrameLength, noAdapters);
+            BoxReader reader(at + 4, frame.length - kMinFrameLength, noAdapters);
             frame.key = reader.readKey();
             frame.keyHash = BoxKeyHash()(frame.key);
             if (reader.remaining() > 0)
                 frame.valueStart = quint32(4 + reader.position());
+            return true;
         } catch (...) {
-            result.keyError = std::current_exception();
-            frames.pop_back();
-            break;
+            keyErrors[i / kFramesPerPart] = std::current_exception();
+            return false;
         }
-        p += length;
+    });
+    if (failed == kNoStop) {
+        result.badOffset = tornOffset;
+        return result;
     }
+    result.keyError = keyErrors[failed / kFramesPerPart];
+    if (!result.keyError)
+        result.badOffset = frames[failed].offset;
+    frames.erase(frames.begin() + qsizetype(failed), frames.end());
     return result;
 }
 
