@@ -6,15 +6,10 @@
 
 QList<Article> builtArticles(const DownloadedArticles& catalogue)
 {
-    static const BoxAdapters adapters = [] {
-        BoxAdapters table;
-        registerTypedRecords(table);
-        return table;
-    }();
     const std::optional<EncodedArticles>& encoded = catalogue.encoded();
     if (!encoded)
         return catalogue.articles();
-    const BoxValue value = BoxFrames::buildValue(encoded->bytes.constData(), encoded->bytes.size(), adapters);
+    const BoxValue value = BoxFrames::buildValue(encoded->bytes.constData(), encoded->bytes.size(), typedRecordAdapters());
     const std::optional<QList<Article>> articles = storedEntities<ArticleModel>(value);
     if (!articles)
         qFatal("the encoded catalogue is not a list of articles");

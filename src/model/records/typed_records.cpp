@@ -175,3 +175,13 @@ void registerTypedRecords(BoxAdapters& adapters)
     for (int id : typedRecordOrder())
         adapters.registerAdapter(all.at(id));
 }
+
+const BoxAdapters& typedRecordAdapters()
+{
+    static const BoxAdapters adapters = [] {
+        BoxAdapters table;
+        registerTypedRecords(table);
+        return table;
+    }();
+    return adapters;
+}

@@ -89,3 +89,7 @@ void registerTypedRecords(BoxAdapters& adapters);
 
 // The type ids in that order.
 QList<int> typedRecordOrder();
+
+// The typed records in a table of their own, filled on first use and only
+// read after: for encoding and building values away from any box.
+const BoxAdapters& typedRecordAdapters();

@@ -1,5 +1,3 @@
-#include "backoffice_simulator.h"
-#include "catalogue_generator.h"
 #include "core/api/api_response.h"
 #include "core/api/bulk_data_list.h"
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
@@ -8,32 +6,24 @@
 #include "model/box/box_writer.h"
 #include "model/errors/decode_exception.h"
 #include "model/records/typed_records.h"
+#include "support/article_search_answers.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QtTest>
 
+using namespace ArticleSearchAnswers;
+
 namespace {
 
 constexpr qint64 kRestaurant = 1;
 
-const BoxAdapters& adapters()
-{
-    static const BoxAdapters table = [] {
-        BoxAdapters t;
-        registerTypedRecords(t);
-        return t;
-    }();
-    return table;
-}
-
-// The articles as the store would hold them, byte for byte: every field,
-// the sign of a zero included.
-// The bytes the box would store, or why it refuses them (a text the server
+// The articles as the store would hold them, byte for byte (every field,
+// the sign of a zero included), or why it refuses them (a text the server
 // sent that no file can hold): both readers must agree on either.
 QByteArray stored(const QList<Article>& articles)
 {
-    BoxWriter writer(adapters());
+    BoxWriter writer(typedRecordAdapters());
     try {
         writer.writeValue(storedList<ArticleModel>(articles));
     } catch (const BoxError& error) {
@@ -49,28 +39,6 @@ QList<Article> readThroughTheTree(const ApiResponse& response)
     for (const QJsonValue& element : response.dataArray())
         articles.append(Article::fromJson(element.toObject(), kRestaurant));
     return articles;
-}
-
-QByteArray body(const QByteArray& articles)
-{
-    return "{\"data\":[" + articles + "]}";
-}
-
-// One article around the given keys.
-QByteArray article(const QByteArray& keys)
-{
-    return R"({"id":5,"color":"#E53935","category":{"id":2,"name":"Bebidas"})" + (keys.isEmpty() ? "" : "," + keys)
-        + "}";
-}
-
-QByteArray generatedCatalogue(int articles)
-{
-    BackOfficeSimulator simulator;
-    simulator.loadSeed(
-        CatalogueGenerator(*BackOfficeSimulator::readSeed(BackOfficeSimulator::defaultSeedPath())).grown(articles));
-    SimRequest search;
-    search.body = R"({"search":"","restaurantId":1})";
-    return simulator.router().match("POST", "/articles/search")->route->handler(search).body;
 }
 
 } // namespace

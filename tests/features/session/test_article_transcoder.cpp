@@ -1,5 +1,3 @@
-#include "backoffice_simulator.h"
-#include "catalogue_generator.h"
 #include "core/api/api_response.h"
 #include "features/session/sync/data/article_transcoder.h"
 #include "features/session/sync/data/download_digests.h"
@@ -8,6 +6,7 @@
 #include "model/errors/decode_exception.h"
 #include "model/json/decimal_parsing.h"
 #include "model/records/typed_records.h"
+#include "support/article_search_answers.h"
 
 #include <QRandomGenerator>
 #include <QtTest>
@@ -15,21 +14,11 @@
 #include <cmath>
 #include <cstring>
 
+using namespace ArticleSearchAnswers;
+
 namespace {
 
 constexpr qint64 kRestaurant = 1;
-
-QByteArray body(const QByteArray& articles)
-{
-    return "{\"data\":[" + articles + "]}";
-}
-
-// One article around the given keys.
-QByteArray article(const QByteArray& keys)
-{
-    return R"({"id":5,"color":"#E53935","category":{"id":2,"name":"Bebidas"})" + (keys.isEmpty() ? "" : "," + keys)
-        + "}";
-}
 
 // Articles whose names and descriptions take every length up to 40 bytes,
 // some with two-byte letters.
@@ -42,16 +31,6 @@ QByteArray textsOfEveryLength()
         articles += (n > 0 ? "," : "") + article("\"name\":\"" + name + "\",\"description\":\"" + accented + "\"");
     }
     return body(articles);
-}
-
-QByteArray generatedCatalogue(int articles)
-{
-    BackOfficeSimulator simulator;
-    simulator.loadSeed(
-        CatalogueGenerator(*BackOfficeSimulator::readSeed(BackOfficeSimulator::defaultSeedPath())).grown(articles));
-    SimRequest search;
-    search.body = R"({"search":"","restaurantId":1})";
-    return simulator.router().match("POST", "/articles/search")->route->handler(search).body;
 }
 
 // What the download stored before: the articles built, then encoded; or

@@ -1,3 +1,4 @@
+#include "support/article_search_answers.h"
 #include "support/run_task.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -19,17 +20,12 @@
 
 using namespace std::chrono_literals;
 
+using ArticleSearchAnswers::searchAnswer;
+
 namespace {
 
 constexpr qint64 kRestaurant = 1;
 constexpr qint64 kTpv = 1;
-
-QByteArray searchAnswer(BackOfficeSimulator& simulator)
-{
-    SimRequest search;
-    search.body = R"({"search":"","restaurantId":1})";
-    return simulator.router().match("POST", "/articles/search")->route->handler(search).body;
-}
 
 QByteArray stored(const QList<Article>& articles)
 {

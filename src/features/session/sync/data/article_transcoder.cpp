@@ -117,12 +117,7 @@ ArticleTranscoder::ArticleTranscoder(const BoxAdapters& adapters)
 
 const ArticleTranscoder& ArticleTranscoder::typedRecords()
 {
-    static const BoxAdapters adapters = [] {
-        BoxAdapters table;
-        registerTypedRecords(table);
-        return table;
-    }();
-    static const ArticleTranscoder transcoder(adapters);
+    static const ArticleTranscoder transcoder(typedRecordAdapters());
     return transcoder;
 }
 

@@ -97,23 +97,19 @@ struct Keys {
     }
 };
 
-inline bool textOr(const Slot& slot, std::string_view fallback, std::string_view& out)
+inline bool requiredText(const Slot& slot, std::string_view& out)
 {
-    if (slot.nullish()) {
-        out = fallback;
-        return true;
-    }
     if (!slot.is(element_type::STRING))
         return false;
     out = slot.value.get_string().value_unsafe();
     return true;
 }
 
-inline bool requiredText(const Slot& slot, std::string_view& out)
+inline bool textOr(const Slot& slot, std::string_view fallback, std::string_view& out)
 {
-    if (!slot.is(element_type::STRING))
-        return false;
-    out = slot.value.get_string().value_unsafe();
+    if (!slot.nullish())
+        return requiredText(slot, out);
+    out = fallback;
     return true;
 }
 

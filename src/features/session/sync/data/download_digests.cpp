@@ -8,21 +8,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The same records as the store's table, filled once and only read after.
-const BoxAdapters& recordAdapters()
-{
-    static const BoxAdapters adapters = [] {
-        BoxAdapters table;
-        registerTypedRecords(table);
-        return table;
-    }();
-    return adapters;
-}
-
-} // namespace
-
 QByteArray DownloadDigests::of(const BoxValue& value)
 {
     return ofEncoded(encode(value));
@@ -30,7 +15,7 @@ QByteArray DownloadDigests::of(const BoxValue& value)
 
 QByteArray DownloadDigests::encode(const BoxValue& value)
 {
-    BoxWriter writer(recordAdapters());
+    BoxWriter writer(typedRecordAdapters());
     writer.writeValue(value);
     return writer.take();
 }
