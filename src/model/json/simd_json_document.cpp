@@ -50,8 +50,17 @@ std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text
         return scanThenParse();
     }
     ParallelParts::Spread().place(scan);
-    std::unique_ptr<SimdJsonDocument> document = parsed(text);
-    scan.join();
+    // Joined however the parse ends: a failed allocation must not leave
+    // the scan running over a text that is gone.
+    struct Joined {
+        std::thread& thread;
+        ~Joined() { thread.join(); }
+    };
+    std::unique_ptr<SimdJsonDocument> document;
+    {
+        const Joined joined{scan};
+        document = parsed(text);
+    }
     return numberReadOtherwise ? nullptr : std::move(document);
 }
 
