@@ -4,7 +4,7 @@
 #include "model/box/parallel_parts.h"
 #include "model/errors/decode_exception.h"
 #include "model/json/shared_texts.h"
-#include "model/json/simd_json_document.h"
+#include "model/json/simd_json_root_array.h"
 #include "model/json/simd_json_object.h"
 
 #include <QList>
@@ -27,19 +27,11 @@ std::optional<QList<T>> readBulkDataList(const ApiResponse& response, Read read)
     constexpr qsizetype kElementsPerPart = 512;
     if (!response.isUtf8())
         return std::nullopt;
-    const auto document = SimdJsonDocument::parse(response.body());
-    if (!document)
+    const auto data = SimdJsonRootArray::parse(response.body(), "data");
+    if (!data)
         return std::nullopt;
-    const SimdJsonValue root = document->root();
-    const SimdJsonValue data = root.isObject() ? root.toObject().value(QStringLiteral("data")) : SimdJsonValue();
-    if (!data.isArray())
-        return std::nullopt;
-    // The elements at hand by index, for the parts.
-    QList<SimdJsonValue> elements;
-    elements.reserve(data.toArray().size());
-    for (const SimdJsonValue element : data.toArray())
-        elements.append(element);
-    const qsizetype count = elements.size();
+    const std::vector<simdjson::dom::element>& elements = data->elements();
+    const qsizetype count = qsizetype(elements.size());
     QList<T> items(count);
     T* out = items.data();
     std::atomic<bool> refused{false};
@@ -49,7 +41,7 @@ std::optional<QList<T>> readBulkDataList(const ApiResponse& response, Read read)
         const SharedTexts sharing;
         const qsizetype end = std::min(count, qsizetype(part + 1) * kElementsPerPart);
         for (qsizetype i = qsizetype(part) * kElementsPerPart; i < end && !refused.load(std::memory_order_relaxed); ++i) {
-            const SimdJsonValue& element = elements.at(i);
+            const SimdJsonValue element(elements[std::size_t(i)]);
             if (!element.isObject()) {
                 refused = true;
                 return;

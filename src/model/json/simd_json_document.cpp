@@ -2,6 +2,7 @@
 
 #include "model/box/parallel_parts.h"
 #include "model/json/number_patterns.h"
+#include "model/json/simd_json_thread_parsers.h"
 
 #include <QThread>
 
@@ -12,39 +13,30 @@
 
 namespace {
 
-// The parser of this thread, kept between documents; `busy` while a
-// document holds it. Freed with the thread (an idle pool thread expires).
-struct ThreadParser {
-    simdjson::dom::parser parser;
-    std::atomic_bool busy = false;
-};
-
-ThreadParser& threadParser()
-{
-    thread_local ThreadParser parser;
-    return parser;
-}
-
 // From this size on, the number scan runs on another core while simdjson
 // parses: both only read the text, and a helper thread costs far less.
 constexpr qsizetype kScanApartFrom = qsizetype(1) << 20;
 
 } // namespace
 
-bool SimdJsonDocument::mayHoldNumberReadOtherwise(const QByteArray& text)
+bool SimdJsonDocument::mayHoldNumberReadOtherwise(const char* text, qsizetype size)
 {
-    return holdsLongNumberPattern(text.constData(), text.size());
+    return holdsLongNumberPattern(text, size);
 }
 
 std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text)
 {
-    const auto scanThenParse = [&text] { return mayHoldNumberReadOtherwise(text) ? nullptr : parsed(text); };
+    const auto scanThenParse = [&text] {
+        return mayHoldNumberReadOtherwise(text.constData(), text.size()) ? nullptr : parsed(text);
+    };
     if (text.size() < kScanApartFrom || QThread::idealThreadCount() < 2)
         return scanThenParse();
     bool numberReadOtherwise = false;
     std::thread scan;
     try {
-        scan = std::thread([&text, &numberReadOtherwise] { numberReadOtherwise = mayHoldNumberReadOtherwise(text); });
+        scan = std::thread([&text, &numberReadOtherwise] { 
+            numberReadOtherwise = mayHoldNumberReadOtherwise(text.constData(), text.size());
+        });
     } catch (const std::system_error&) {
         // No thread to be had: the same on this one.
         return scanThenParse();
@@ -67,22 +59,31 @@ std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text
 std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parsed(const QByteArray& text)
 {
     std::unique_ptr<SimdJsonDocument> document(new SimdJsonDocument);
-    ThreadParser& shared = threadParser();
+    SimdJsonThreadParsers& shared = SimdJsonThreadParsers::here();
     if (!shared.busy.exchange(true)) {
         document->m_threadParserBusy = &shared.busy;
-        document->m_parser = &shared.parser;
+        document->m_parser = &shared.slots[0].parser;
     } else {
         document->m_ownParser = std::make_unique<simdjson::dom::parser>();
         document->m_parser = document->m_ownParser.get();
     }
     simdjson::dom::parser& parser = *document->m_parser;
-    // The depth is set once; the capacity grows with the largest text met.
-    if (parser.max_depth() != kMaxDepth
-        && parser.allocate(std::max(parser.capacity(), std::size_t(text.size())), kMaxDepth) != simdjson::SUCCESS)
+    if (!SimdJsonThreadParsers::ready(parser, std::size_t(text.size())))
         return nullptr;
     auto parsed = parser.parse(text.constData(), std::size_t(text.size()), true);
     if (parsed.error() != simdjson::SUCCESS)
         return nullptr;
+    document->m_root = parsed.value_unsafe();
+    return document;
+}
+
+std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parsedPadded(simdjson::dom::parser& parser, const char* text, std::size_t size)
+{
+    auto parsed = parser.parse(text, size, false);
+    if (parsed.error() != simdjson::SUCCESS)
+        return nullptr;
+    std::unique_ptr<SimdJsonDocument> document(new SimdJsonDocument);
+    document->m_parser = &parser;
     document->m_root = parsed.value_unsafe();
     return document;
 }

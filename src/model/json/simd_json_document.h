@@ -16,10 +16,9 @@
 // infinity where the other refuses it. The caller reads what is refused
 // with QJsonDocument, which also gives the error of a text that is not JSON.
 //
-// Each thread keeps one parser for its documents: a catalogue of tens of
-// megabytes is parsed into memory that is already there, not into fresh
-// pages. A second document alive on the same thread gets a parser of its
-// own. A document is used and destroyed on the thread that parsed it.
+// Each thread keeps its parsers for its documents (SimdJsonThreadParsers).
+// A second document alive on the same thread gets a parser of its own. A
+// document is used and destroyed on the thread that parsed it.
 class SimdJsonDocument {
 public:
     // Nothing when the text is refused.
@@ -33,17 +32,20 @@ public:
     // The same in simdjson's own terms, for a reader that walks the DOM.
     simdjson::dom::element rootElement() const { return m_root; }
 
-private:
-    SimdJsonDocument() = default;
-
     // Whether simdjson and QJsonDocument may read a number of the text
     // differently (see above).
-    static bool mayHoldNumberReadOtherwise(const QByteArray& text);
+    static bool mayHoldNumberReadOtherwise(const char* text, qsizetype size);
+
+private:
+    friend class SimdJsonRootArray;
+
+    SimdJsonDocument() = default;
+
     // simdjson's parse alone.
     static std::unique_ptr<SimdJsonDocument> parsed(const QByteArray& text);
-
-    // Shallower than QJsonDocument's limit: a deeper text goes its way.
-    static constexpr std::size_t kMaxDepth = 512;
+    // The same of a text already padded for simdjson, by a parser held by
+    // the caller, which the document then borrows.
+    static std::unique_ptr<SimdJsonDocument> parsedPadded(simdjson::dom::parser& parser, const char* text, std::size_t size);
 
     // The thread's parser while this document holds it, or one of its own.
     simdjson::dom::parser* m_parser = nullptr;

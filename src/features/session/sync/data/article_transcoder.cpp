@@ -3,7 +3,7 @@
 #include "features/session/sync/data/dom_fields.h"
 #include "features/session/sync/data/encoded_sink.h"
 #include "model/box/parallel_parts.h"
-#include "model/json/simd_json_document.h"
+#include "model/json/simd_json_root_array.h"
 #include "model/records/typed_records.h"
 
 #include <array>
@@ -310,22 +310,12 @@ bool ArticleTranscoder::appendOptions(EncodedSink& sink, const simdjson::dom::ar
 std::optional<EncodedArticles> ArticleTranscoder::transcode(const QByteArray& body, qint64 restaurantId) const
 {
     constexpr qsizetype kElementsPerPart = 512;
-    const auto document = SimdJsonDocument::parse(body);
-    if (!document)
-        return std::nullopt;
     // "data" of the root object, the last one when given twice, as the
     // readers look keys up.
-    simdjson::dom::object root;
-    if (!object(document->rootElement(), root))
+    const auto data = SimdJsonRootArray::parse(body, "data");
+    if (!data)
         return std::nullopt;
-    const Slot data = Keys<1>{{"data"}}.pick(root)[0];
-    if (!data.is(element_type::ARRAY))
-        return std::nullopt;
-    const simdjson::dom::array array = data.value.get_array().value_unsafe();
-    std::vector<simdjson::dom::element> elements;
-    elements.reserve(array.size());
-    for (const simdjson::dom::element element : array)
-        elements.push_back(element);
+    const std::vector<simdjson::dom::element>& elements = data->elements();
     const qsizetype count = qsizetype(elements.size());
     if (count > qsizetype(0xFFFFFFFFu))
         return std::nullopt;
