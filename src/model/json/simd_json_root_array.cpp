@@ -4,6 +4,7 @@
 
 #include <QThread>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <string>
@@ -134,9 +135,11 @@ bool SimdJsonRootArray::parseHalves(const QByteArray& text, std::string_view key
         char* const bytes = slot.padded(size);
         if (!bytes || !SimdJsonThreadParsers::ready(slot.parser, size))
             return;
-        std::memcpy(bytes, half.before.data(), half.before.size());
-        std::memcpy(bytes + half.before.size(), half.from, std::size_t(half.size));
-        std::memcpy(bytes + half.before.size() + half.size, half.after.data(), half.after.size());
+        char* at = bytes;
+        for (const std::string_view piece : {half.before, std::string_view(half.from, std::size_t(half.size)), half.after}) {
+            if (!piece.empty())
+                at = std::copy(piece.begin(), piece.end(), at);
+        }
         m_halves[i] = SimdJsonDocument::parsedPadded(slot.parser, bytes, size);
         // The elements listed on the core that has just written them.
         half.taken = m_halves[i] && halfElements(*m_halves[i], i == 0, key, half.elements);
