@@ -146,7 +146,14 @@ bool SimdJsonRootArray::parseHalves(const QByteArray& text, std::string_view key
     };
     std::thread second;
     try {
-        second = std::thread(parseHalf, 1);
+        second = std::thread([&parseHalf] {
+            // Nothing may leave the thread: a half not taken parses the
+            // text whole.
+            try {
+                parseHalf(1);
+            } catch (...) {
+            }
+        });
         ParallelParts::Spread().place(second);
     } catch (const std::system_error&) {
         // No thread to be had: both on this one.
