@@ -12,9 +12,7 @@ constexpr std::size_t kFramesPerThread = 1024;
 const KeyTable::Entry* KeyTable::find(const BoxKey& key) const
 {
     const HashedKey hashed(key);
-    const Shard& shard = m_shards[shardOf(hashed.hash)];
-    auto it = shard.constFind(hashed);
-    return it == shard.constEnd() ? nullptr : &it.value();
+    return m_shards[shardOf(hashed.hash)].find(hashed);
 }
 
 void KeyTable::assign(const BoxKey& key, Entry entry)
@@ -27,17 +25,16 @@ void KeyTable::assign(const BoxKey& key, Entry entry)
 void KeyTable::erase(const BoxKey& key)
 {
     const HashedKey hashed(key);
-    m_shards[shardOf(hashed.hash)].remove(hashed);
+    m_shards[shardOf(hashed.hash)].erase(hashed);
 }
 
 bool KeyTable::settle(const BoxKey& key, quint64 write, quint32 frameLength)
 {
     const HashedKey hashed(key);
-    Shard& shard = m_shards[shardOf(hashed.hash)];
-    auto it = shard.find(hashed);
-    if (it == shard.end() || it->m_write != write)
+    Entry* entry = m_shards[shardOf(hashed.hash)].find(hashed);
+    if (!entry || entry->m_write != write)
         return false;
-    it->m_length = frameLength;
+    entry->m_length = frameLength;
     return true;
 }
 
@@ -45,7 +42,7 @@ std::size_t KeyTable::size() const
 {
     std::size_t total = 0;
     for (const Shard& shard : m_shards)
-        total += std::size_t(shard.size());
+        total += shard.size();
     return total;
 }
 
@@ -67,27 +64,27 @@ int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
     std::array<int, kShards> superseded{};
     runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
         Shard& shard = m_shards[s];
-        shard.reserve(qsizetype(shards[s].size()));
+        shard.reserve(shards[s].size());
         for (std::size_t i : shards[s]) {
             BoxFrames::Frame& frame = frames[i];
             HashedKey key(std::move(frame.key), frame.keyHash);
-            auto it = shard.find(key);
-            if (it != shard.end()) {
+            Entry* entry = shard.find(key);
+            if (entry) {
                 ++superseded[s];
                 if (frame.isDeletion()) {
-                    shard.erase(it);
+                    shard.erase(key);
                     continue;
                 }
             } else if (frame.isDeletion()) {
                 continue;
             } else {
-                it = shard.emplace(std::move(key), BoxValue(), 0);
+                entry = &shard.insert(std::move(key), Entry(BoxValue(), 0));
             }
-            it->m_length = frame.length;
-            it->m_frame = i;
+            entry->m_length = frame.length;
+            entry->m_frame = i;
         }
-        for (const Entry& entry : std::as_const(shard))
-            frames[entry.m_frame].live = true;
+        for (const auto& node : shard.nodes())
+            frames[node.value.m_frame].live = true;
     });
     int total = 0;
     for (int count : superseded)
@@ -98,7 +95,8 @@ int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
 void KeyTable::takeValues(std::vector<BoxFrames::Frame>& frames)
 {
     runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
-        for (Entry& entry : m_shards[s]) {
+        for (auto& node : m_shards[s].nodes()) {
+            Entry& entry = node.value;
             BoxFrames::Frame& frame = frames[entry.m_frame];
             if (frame.deferred)
                 entry.m_deferred = std::make_shared<DeferredValue>(frame.offset, frame.length, frame.valueStart);

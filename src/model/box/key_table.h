@@ -4,25 +4,12 @@
 #include "model/box/box_key.h"
 #include "model/box/box_value.h"
 #include "model/box/deferred_value.h"
-
-#include <QHash>
+#include "model/box/flat_key_map.h"
 
 #include <array>
 #include <limits>
 #include <memory>
 #include <vector>
-
-// A key with its hash, computed once.
-struct HashedKey {
-    BoxKey key;
-    std::size_t hash = 0;
-
-    HashedKey(BoxKey&& k, std::size_t h) : key(std::move(k)), hash(h) {}
-    explicit HashedKey(BoxKey k) : key(std::move(k)), hash(BoxKeyHash()(key)) {}
-    bool operator==(const HashedKey& other) const { return hash == other.hash && key == other.key; }
-};
-
-inline std::size_t qHash(const HashedKey& key, std::size_t seed = 0) noexcept { return key.hash ^ seed; }
 
 // The key table of an open box: the latest value of every key, split into
 // shards by the key's hash so that opening can fill the shards on several
@@ -71,8 +58,8 @@ public:
     void forEach(Fn fn) const
     {
         for (const Shard& shard : m_shards) {
-            for (const Entry& entry : shard)
-                fn(entry);
+            for (const auto& node : shard.nodes())
+                fn(node.value);
         }
     }
 
@@ -88,7 +75,7 @@ public:
 
 private:
     static constexpr std::size_t kShards = 16;
-    using Shard = QHash<HashedKey, Entry>;
+    using Shard = FlatKeyMap<Entry>;
 
     static constexpr int kShardBits = 4;
     static_assert(kShards == 1u << kShardBits);
