@@ -83,25 +83,16 @@ int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
             entry->m_length = frame.length;
             entry->m_frame = i;
         }
-        for (const auto& node : shard.nodes())
-            frames[node.value.m_frame].live = true;
+        for (auto& node : shard.nodes()) {
+            Entry& entry = node.value;
+            BoxFrames::Frame& frame = frames[entry.m_frame];
+            frame.value = &entry.m_value;
+            if (frame.isLarge())
+                entry.m_deferred = std::make_shared<DeferredValue>(frame.offset, frame.length, frame.valueStart);
+        }
     });
     int total = 0;
     for (int count : superseded)
         total += count;
     return total;
-}
-
-void KeyTable::takeValues(std::vector<BoxFrames::Frame>& frames)
-{
-    runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
-        for (auto& node : m_shards[s].nodes()) {
-            Entry& entry = node.value;
-            BoxFrames::Frame& frame = frames[entry.m_frame];
-            if (frame.deferred)
-                entry.m_deferred = std::make_shared<DeferredValue>(frame.offset, frame.length, frame.valueStart);
-            else
-                entry.m_value = std::move(frame.value);
-        }
-    });
 }

@@ -65,13 +65,11 @@ public:
 
     // Replays the frames of a data file into the empty table, in order, as
     // opening does: a value frame sets its key, a deletion frame removes it.
-    // Marks the frames left holding their key's value as live and returns
-    // how many entries were replaced or removed on the way. The keys are
-    // taken from the frames.
+    // Points the frames left holding their key's value at where it is kept,
+    // leaves the large ones for their first use (see Frame::isLarge), and
+    // returns how many entries were replaced or removed on the way. The keys
+    // are taken from the frames.
     int replay(std::vector<BoxFrames::Frame>& frames);
-    // Gives every entry the value built for its live frame, or the place in
-    // the file of a deferred one.
-    void takeValues(std::vector<BoxFrames::Frame>& frames);
 
 private:
     static constexpr std::size_t kShards = 16;
