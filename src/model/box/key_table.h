@@ -6,14 +6,10 @@
 #include "model/box/deferred_value.h"
 #include "model/box/flat_key_map.h"
 
-#include <array>
-#include <limits>
 #include <memory>
 #include <vector>
 
-// The key table of an open box: the latest value of every key, split into
-// shards by the key's hash so that opening can fill the shards on several
-// threads at once.
+// The key table of an open box: the latest value of every key.
 class KeyTable {
 public:
     // The latest value of a key, the write that gave it (0: the file read at
@@ -57,10 +53,8 @@ public:
     template <typename Fn>
     void forEach(Fn fn) const
     {
-        for (const Shard& shard : m_shards) {
-            for (const auto& node : shard.nodes())
-                fn(node.value);
-        }
+        for (const auto& node : m_map.nodes())
+            fn(node.value);
     }
 
     // Replays the frames of a data file into the empty table, in order, as
@@ -72,17 +66,8 @@ public:
     int replay(std::vector<BoxFrames::Frame>& frames);
 
 private:
-    static constexpr std::size_t kShards = 16;
-    using Shard = FlatKeyMap<Entry>;
-
-    static constexpr int kShardBits = 4;
-    static_assert(kShards == 1u << kShardBits);
-
-    // The frames of each shard, in file order.
-    static std::array<std::vector<std::size_t>, kShards> byShard(const std::vector<BoxFrames::Frame>& frames);
-
-    // The top bits: each shard's own table picks buckets by the low ones.
-    static std::size_t shardOf(std::size_t hash) { return hash >> (std::numeric_limits<std::size_t>::digits - kShardBits); }
-
-    std::array<Shard, kShards> m_shards;
+    // The keys of a file read at opening lie in the order of its frames,
+    // and so do their values: the reads that follow an opening, in about
+    // that order, find them one after another in memory.
+    FlatKeyMap<Entry> m_map;
 };
