@@ -34,8 +34,11 @@ public:
         V value;
     };
 
-    V* find(const HashedKey& key) { return nodeAt(slotOf(key)); }
-    const V* find(const HashedKey& key) const { return const_cast<FlatKeyMap*>(this)->find(key); }
+    V* find(const HashedKey& key) { return find(key.key, key.hash); }
+    const V* find(const HashedKey& key) const { return const_cast<FlatKeyMap*>(this)->find(key.key, key.hash); }
+    // The same for a key whose hash is known, without copying the key.
+    V* find(const BoxKey& key, std::size_t hash) { return nodeAt(slotOf(key, hash)); }
+    const V* find(const BoxKey& key, std::size_t hash) const { return const_cast<FlatKeyMap*>(this)->find(key, hash); }
 
     // Sets the key's value, adding the key when it is new.
     V& insert(HashedKey key, V value)
@@ -101,17 +104,21 @@ private:
 
     static quint32 tagOf(const HashedKey& key) { return quint32(key.hash); }
 
-    std::size_t slotOf(const HashedKey& key) const
+    std::size_t slotOf(const HashedKey& key) const { return slotOf(key.key, key.hash); }
+    std::size_t slotOf(const BoxKey& key, std::size_t hash) const
     {
         if (m_slots.empty())
             return kNone;
-        const quint32 tag = tagOf(key);
+        const quint32 tag = quint32(hash);
         for (std::size_t i = tag & m_mask;; i = (i + 1) & m_mask) {
             const Slot& slot = m_slots[i];
             if (slot.node == 0)
                 return kNone;
-            if (slot.tag == tag && m_nodes[slot.node - 1].key == key)
-                return i;
+            if (slot.tag == tag) {
+                const HashedKey& found = m_nodes[slot.node - 1].key;
+                if (found.hash == hash && found.key == key)
+                    return i;
+            }
         }
     }
     V* nodeAt(std::size_t slot) { return slot == kNone ? nullptr : &m_nodes[m_slots[slot].node - 1].value; }

@@ -2,7 +2,7 @@
 
 const KeyTable::Entry* KeyTable::find(const BoxKey& key) const
 {
-    return m_map.find(HashedKey(key));
+    return m_map.find(key, BoxKeyHash()(key));
 }
 
 void KeyTable::assign(const BoxKey& key, Entry entry)
@@ -17,7 +17,7 @@ void KeyTable::erase(const BoxKey& key)
 
 bool KeyTable::settle(const BoxKey& key, quint64 write, quint32 frameLength)
 {
-    Entry* entry = m_map.find(HashedKey(key));
+    Entry* entry = m_map.find(key, BoxKeyHash()(key));
     if (!entry || entry->m_write != write)
         return false;
     entry->m_length = frameLength;
