@@ -90,10 +90,11 @@ private:
     };
     static constexpr std::size_t kNone = ~std::size_t(0);
 
-    // At most half the slots in use: probes stay short.
+    // At most two thirds of the slots in use: a probe still reads a line or
+    // two of slots, from a table half the size it would be at one half.
     void fitSlots(std::size_t count)
     {
-        const std::size_t wanted = std::bit_ceil(std::max<std::size_t>(8, count * 2));
+        const std::size_t wanted = std::bit_ceil(std::max<std::size_t>(8, count + count / 2));
         if (wanted <= m_slots.size())
             return;
         m_slots.assign(wanted, Slot{});
