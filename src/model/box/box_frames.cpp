@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <cstddef>
 #include <limits>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include <isa-l/crc.h>
@@ -159,18 +161,20 @@ Scan scan(const QByteArray& file)
     // The boundaries come from the length fields alone; a frame that does
     // not fit ends the log. Checksums and keys are then checked in parts,
     // on a second thread for a file large enough to be worth one.
+    // The frames are made once their count is known: growing a vector of
+    // them would move every key it holds again and again.
     qint64 tornOffset = -1;
+    std::vector<std::pair<qint64, quint32>> bounds;
     for (qint64 p = 0; p < size;) {
         const quint32 length = size - p >= 4 ? qFromLittleEndian<quint32>(data + p) : 0;
         if (length < kMinFrameLength || qint64(length) > size - p) {
             tornOffset = p;
             break;
         }
-        Frame& frame = frames.emplace_back();
-        frame.offset = p;
-        frame.length = length;
+        bounds.emplace_back(p, length);
         p += length;
     }
+    frames.resize(bounds.size());
 
     // A key that cannot be read is kept per part; a failing checksum leaves
     // it empty. The earliest failing frame ends the good ones.
@@ -178,6 +182,7 @@ Scan scan(const QByteArray& file)
     const std::size_t threads = std::size_t(size / kValueBytesPerThread);
     const std::size_t failed = firstFailureWith<std::nullptr_t>(frames.size(), threads, [&](std::size_t i, std::nullptr_t&) {
         Frame& frame = frames[i];
+        std::tie(frame.offset, frame.length) = bounds[i];
         const char* at = data + frame.offset;
         if (crc32Of(at, frame.length - 4) != qFromLittleEndian<quint32>(at + frame.length - 4))
             return false;
@@ -204,12 +209,6 @@ Scan scan(const QByteArray& file)
     return result;
 }
 
-void markDeferred(Scan& scan)
-{
-    for (Frame& frame : scan.frames)
-        frame.deferred = frame.live && !frame.isDeletion() && frame.valueSize() >= kDeferredValueBytes;
-}
-
 void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapters)
 {
     const char* data = file.constData();
@@ -220,12 +219,12 @@ void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapter
     const std::size_t threads = std::size_t(file.size() / kValueBytesPerThread);
     const std::size_t failed = firstFailureWith<SharedReads>(frames.size(), threads, [&](std::size_t i, SharedReads& shared) {
         Frame& frame = frames[i];
-        if (frame.isDeletion() || frame.deferred || (!frame.live && frame.valueSize() >= kDeferredValueBytes))
+        if (frame.isDeletion() || frame.isLarge())
             return true;
         try {
             // Superseded values are only proven readable, never built.
-            if (frame.live)
-                frame.value = buildValueInParts(data + frame.valueOffset(), frame.valueSize(), adapters, shared);
+            if (frame.value)
+                *frame.value = buildValueInParts(data + frame.valueOffset(), frame.valueSize(), adapters, shared);
             else
                 BoxReader(data + frame.valueOffset(), frame.valueSize(), adapters).checkValue();
             return true;

@@ -27,6 +27,10 @@ quint32 append(BoxWriter& writer, const BoxKey& key, const BoxValue* value);
 // with the same adapters): its bytes are not built again.
 quint32 appendEncoded(BoxWriter& writer, const BoxKey& key, const QByteArray& encodedValue);
 
+// Values of at least this many bytes are not built at opening: the first
+// screen needs the session's few small values, not the catalogue.
+constexpr qsizetype kDeferredValueBytes = 256 * 1024;
+
 struct Frame {
     BoxKey key;
     std::size_t keyHash = 0; // BoxKeyHash of the key
@@ -35,14 +39,15 @@ struct Frame {
     // Where the value's encoding starts, from the frame's start; 0 for a
     // deletion. The value runs at most to the checksum.
     quint32 valueStart = 0;
-    // The latest frame of its key, holding its value (set by the replay).
-    bool live = false;
-    // A value too large to build at opening: left for its first use.
-    bool deferred = false;
-    // A live frame's value, built by decodeValues.
-    BoxValue value;
+    // Where the value of the latest frame of its key is kept (set by the
+    // replay); null for a frame a later one superseded.
+    BoxValue* value = nullptr;
 
     bool isDeletion() const { return valueStart == 0; }
+    bool isLive() const { return value != nullptr; }
+    // A value too large to build at opening: left for its first use when
+    // live, never read when superseded.
+    bool isLarge() const { return !isDeletion() && valueSize() >= kDeferredValueBytes; }
     qsizetype valueOffset() const { return qsizetype(offset) + valueStart; }
     qsizetype valueSize() const { return qsizetype(length) - 4 - valueStart; }
 };
@@ -60,17 +65,10 @@ struct Scan {
 // cannot be read).
 Scan scan(const QByteArray& file);
 
-// Values of at least this many bytes are not built at opening: the first
-// screen needs the session's few small values, not the catalogue.
-constexpr qsizetype kDeferredValueBytes = 256 * 1024;
-
-// Marks the live frames whose values are large enough to defer.
-void markDeferred(Scan& scan);
-
 // Proves the values of the scanned frames readable: builds the value of
-// each live frame and checks the others, except the large ones, left for
-// their first use (deferred) or never read (superseded). Throws the BoxError
-// of the earliest frame that cannot be read, the scan's key error included.
+// each live frame where the replay points it to and checks the others,
+// except the large ones. Throws the BoxError of the earliest frame that
+// cannot be read, the scan's key error included.
 void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapters);
 
 // Builds a value from its encoding alone (a value put encoded, before its

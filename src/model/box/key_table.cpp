@@ -1,109 +1,64 @@
 #include "model/box/key_table.h"
 
-#include "model/box/parallel_parts.h"
-
-namespace {
-
-// Spreading the shards over threads pays from this many frames on.
-constexpr std::size_t kFramesPerThread = 1024;
-
-} // namespace
-
 const KeyTable::Entry* KeyTable::find(const BoxKey& key) const
 {
-    const HashedKey hashed(key);
-    const Shard& shard = m_shards[shardOf(hashed.hash)];
-    auto it = shard.constFind(hashed);
-    return it == shard.constEnd() ? nullptr : &it.value();
+    return m_map.find(key, BoxKeyHash()(key));
 }
 
 void KeyTable::assign(const BoxKey& key, Entry entry)
 {
-    HashedKey hashed(key);
-    const std::size_t s = shardOf(hashed.hash);
-    m_shards[s].insert(std::move(hashed), std::move(entry));
+    m_map.insert(HashedKey(key), std::move(entry));
 }
 
 void KeyTable::erase(const BoxKey& key)
 {
-    const HashedKey hashed(key);
-    m_shards[shardOf(hashed.hash)].remove(hashed);
+    m_map.erase(HashedKey(key));
 }
 
 bool KeyTable::settle(const BoxKey& key, quint64 write, quint32 frameLength)
 {
-    const HashedKey hashed(key);
-    Shard& shard = m_shards[shardOf(hashed.hash)];
-    auto it = shard.find(hashed);
-    if (it == shard.end() || it->m_write != write)
+    Entry* entry = m_map.find(key, BoxKeyHash()(key));
+    if (!entry || entry->m_write != write)
         return false;
-    it->m_length = frameLength;
+    entry->m_length = frameLength;
     return true;
 }
 
 std::size_t KeyTable::size() const
 {
-    std::size_t total = 0;
-    for (const Shard& shard : m_shards)
-        total += std::size_t(shard.size());
-    return total;
-}
-
-std::array<std::vector<std::size_t>, KeyTable::kShards> KeyTable::byShard(const std::vector<BoxFrames::Frame>& frames)
-{
-    std::array<std::vector<std::size_t>, kShards> shards;
-    for (std::vector<std::size_t>& shard : shards)
-        shard.reserve(frames.size() / kShards + 16);
-    for (std::size_t i = 0; i < frames.size(); ++i)
-        shards[shardOf(frames[i].keyHash)].push_back(i);
-    return shards;
+    return m_map.size();
 }
 
 int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
 {
-    // Each shard sees its own keys' frames in file order, so the outcome is
-    // that of one replay in order.
-    const auto shards = byShard(frames);
-    std::array<int, kShards> superseded{};
-    runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
-        Shard& shard = m_shards[s];
-        shard.reserve(qsizetype(shards[s].size()));
-        for (std::size_t i : shards[s]) {
-            BoxFrames::Frame& frame = frames[i];
-            HashedKey key(std::move(frame.key), frame.keyHash);
-            auto it = shard.find(key);
-            if (it != shard.end()) {
-                ++superseded[s];
-                if (frame.isDeletion()) {
-                    shard.erase(it);
-                    continue;
-                }
-            } else if (frame.isDeletion()) {
+    // One thread: the keys' table is filled in the frames' order, and the
+    // work per frame is a probe or two.
+    int superseded = 0;
+    m_map.reserve(frames.size());
+    for (std::size_t i = 0; i < frames.size(); ++i) {
+        BoxFrames::Frame& frame = frames[i];
+        HashedKey key(std::move(frame.key), frame.keyHash);
+        Entry* entry = m_map.find(key);
+        if (entry) {
+            ++superseded;
+            if (frame.isDeletion()) {
+                m_map.erase(key);
                 continue;
-            } else {
-                it = shard.emplace(std::move(key), BoxValue(), 0);
             }
-            it->m_length = frame.length;
-            it->m_frame = i;
+        } else if (frame.isDeletion()) {
+            continue;
+        } else {
+            entry = &m_map.insert(std::move(key), Entry(BoxValue(), 0));
         }
-        for (const Entry& entry : std::as_const(shard))
-            frames[entry.m_frame].live = true;
-    });
-    int total = 0;
-    for (int count : superseded)
-        total += count;
-    return total;
-}
-
-void KeyTable::takeValues(std::vector<BoxFrames::Frame>& frames)
-{
-    runParts(kShards, frames.size() / kFramesPerThread, [&](std::size_t s) {
-        for (Entry& entry : m_shards[s]) {
-            BoxFrames::Frame& frame = frames[entry.m_frame];
-            if (frame.deferred)
-                entry.m_deferred = std::make_shared<DeferredValue>(frame.offset, frame.length, frame.valueStart);
-            else
-                entry.m_value = std::move(frame.value);
-        }
-    });
+        entry->m_length = frame.length;
+        entry->m_frame = i;
+    }
+    for (auto& node : m_map.nodes()) {
+        Entry& entry = node.value;
+        BoxFrames::Frame& frame = frames[entry.m_frame];
+        frame.value = &entry.m_value;
+        if (frame.isLarge())
+            entry.m_deferred = std::make_shared<DeferredValue>(frame.offset, frame.length, frame.valueStart);
+    }
+    return superseded;
 }

@@ -4,29 +4,12 @@
 #include "model/box/box_key.h"
 #include "model/box/box_value.h"
 #include "model/box/deferred_value.h"
+#include "model/box/flat_key_map.h"
 
-#include <QHash>
-
-#include <array>
-#include <limits>
 #include <memory>
 #include <vector>
 
-// A key with its hash, computed once.
-struct HashedKey {
-    BoxKey key;
-    std::size_t hash = 0;
-
-    HashedKey(BoxKey&& k, std::size_t h) : key(std::move(k)), hash(h) {}
-    explicit HashedKey(BoxKey k) : key(std::move(k)), hash(BoxKeyHash()(key)) {}
-    bool operator==(const HashedKey& other) const { return hash == other.hash && key == other.key; }
-};
-
-inline std::size_t qHash(const HashedKey& key, std::size_t seed = 0) noexcept { return key.hash ^ seed; }
-
-// The key table of an open box: the latest value of every key, split into
-// shards by the key's hash so that opening can fill the shards on several
-// threads at once.
+// The key table of an open box: the latest value of every key.
 class KeyTable {
 public:
     // The latest value of a key, the write that gave it (0: the file read at
@@ -70,34 +53,21 @@ public:
     template <typename Fn>
     void forEach(Fn fn) const
     {
-        for (const Shard& shard : m_shards) {
-            for (const Entry& entry : shard)
-                fn(entry);
-        }
+        for (const auto& node : m_map.nodes())
+            fn(node.value);
     }
 
     // Replays the frames of a data file into the empty table, in order, as
     // opening does: a value frame sets its key, a deletion frame removes it.
-    // Marks the frames left holding their key's value as live and returns
-    // how many entries were replaced or removed on the way. The keys are
-    // taken from the frames.
+    // Points the frames left holding their key's value at where it is kept,
+    // leaves the large ones for their first use (see Frame::isLarge), and
+    // returns how many entries were replaced or removed on the way. The keys
+    // are taken from the frames.
     int replay(std::vector<BoxFrames::Frame>& frames);
-    // Gives every entry the value built for its live frame, or the place in
-    // the file of a deferred one.
-    void takeValues(std::vector<BoxFrames::Frame>& frames);
 
 private:
-    static constexpr std::size_t kShards = 16;
-    using Shard = QHash<HashedKey, Entry>;
-
-    static constexpr int kShardBits = 4;
-    static_assert(kShards == 1u << kShardBits);
-
-    // The frames of each shard, in file order.
-    static std::array<std::vector<std::size_t>, kShards> byShard(const std::vector<BoxFrames::Frame>& frames);
-
-    // The top bits: each shard's own table picks buckets by the low ones.
-    static std::size_t shardOf(std::size_t hash) { return hash >> (std::numeric_limits<std::size_t>::digits - kShardBits); }
-
-    std::array<Shard, kShards> m_shards;
+    // The keys of a file read at opening lie in the order of its frames,
+    // and so do their values: the reads that follow an opening, in about
+    // that order, find them one after another in memory.
+    FlatKeyMap<Entry> m_map;
 };

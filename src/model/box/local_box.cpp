@@ -130,14 +130,13 @@ qint64 LocalBox::load(const QByteArray& bytes)
 {
     BoxFrames::Scan scan = BoxFrames::scan(bytes);
     m_superseded = m_table.replay(scan.frames);
-    BoxFrames::markDeferred(scan);
-    // The small values are built here, off the thread that reads them.
+    // The small values are built here, off the thread that reads them,
+    // straight into the table.
     BoxFrames::decodeValues(bytes, scan, m_adapters);
     for (const BoxFrames::Frame& frame : scan.frames) {
-        if (frame.live)
+        if (frame.isLive())
             m_liveBytes += frame.length;
     }
-    m_table.takeValues(scan.frames);
     return scan.badOffset;
 }
 
