@@ -17,6 +17,9 @@ namespace {
 constexpr qsizetype kParseInHalvesFrom = qsizetype(1) << 20;
 // How far the depths around the middle are followed to find the cut.
 constexpr qsizetype kCutStretch = 64 * 1024;
+// How many objects after the middle are tried as the start of the
+// depths before the text is parsed whole.
+constexpr int kCutStarts = 16;
 
 bool plainKey(std::string_view key)
 {
@@ -26,10 +29,6 @@ bool plainKey(std::string_view key)
     }
     return true;
 }
-
-// How many objects after the middle are tried as the start of the
-// depths before the text is parsed whole.
-constexpr int kCutStarts = 16;
 
 bool blank(char c)
 {
