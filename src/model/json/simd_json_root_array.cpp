@@ -55,6 +55,14 @@ bool arrayField(const simdjson::dom::key_value_pair& field, std::string_view key
     return field.key == key && field.value.get_array().get(array) == simdjson::SUCCESS;
 }
 
+// The array's elements at hand by index.
+void listElements(simdjson::dom::array array, std::vector<simdjson::dom::element>& elements)
+{
+    elements.reserve(array.size());
+    for (const simdjson::dom::element element : array)
+        elements.push_back(element);
+}
+
 } // namespace
 
 std::unique_ptr<SimdJsonRootArray> SimdJsonRootArray::parse(const QByteArray& text, std::string_view key)
@@ -78,17 +86,16 @@ std::unique_ptr<SimdJsonRootArray> SimdJsonRootArray::parsedWhole(const QByteArr
     simdjson::dom::object root;
     if (array->m_whole->rootElement().get_object().get(root) != simdjson::SUCCESS)
         return nullptr;
+    // The last of the key counts, array or not.
     std::optional<simdjson::dom::array> found;
     for (const simdjson::dom::key_value_pair field : root) {
         simdjson::dom::array value;
         if (field.key == key)
-            found = field.value.get_array().get(value) == simdjson::SUCCESS ? std::optional(value) : std::nullopt;
+            found = arrayField(field, key, value) ? std::optional(value) : std::nullopt;
     }
     if (!found)
         return nullptr;
-    array->m_elements.reserve(found->size());
-    for (const simdjson::dom::element element : *found)
-        array->m_elements.push_back(element);
+    listElements(*found, array->m_elements);
     return array;
 }
 
@@ -207,9 +214,7 @@ bool SimdJsonRootArray::halfElements(const SimdJsonDocument& half, bool first, s
     }
     if (array.begin() == array.end())
         return false;
-    elements.reserve(array.size());
-    for (const simdjson::dom::element element : array)
-        elements.push_back(element);
+    listElements(array, elements);
     return true;
 }
 
