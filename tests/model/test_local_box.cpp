@@ -805,6 +805,50 @@ private Q_SLOTS:
         QVERIFY(box->get(QStringLiteral("c")) == large('c'));
     }
 
+    void bytesPutEncodedThatCannotBeReadAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("error");
+
+        const QString notEnough = QStringLiteral("Not enough bytes available.");
+        BoxWriter writer(m_adapters);
+        writer.writeValue(BoxValue::list({BoxValue::text(QString(700000, QLatin1Char('l'))),
+                                          BoxValue::text(QString(700000, QLatin1Char('m')))}));
+        const QByteArray largeList = writer.take();
+        QTest::newRow("unknown type byte") << QByteArray(1, '\x0d')
+            << QStringLiteral("Cannot read, unknown typeId: 13. Did you forget to register an adapter?");
+        QTest::newRow("record without adapter") << QByteArray(1, char(32 + 99))
+            << QStringLiteral("Cannot read, unknown typeId: 131. Did you forget to register an adapter?");
+        QTest::newRow("invalid UTF-8 text") << QByteArray(1, '\x04') + u32(2) + "\xc3\x28"
+            << QStringLiteral("Invalid UTF-8 text.");
+        QTest::newRow("list count larger than the bytes") << QByteArray(1, '\x0a') + u32(3) + '\x00' << notEnough;
+        QTest::newRow("large list cut short") << largeList.left(largeList.size() - 1) << notEnough;
+    }
+
+    // Bytes from outside the box that do not read as a value are never
+    // written: the key keeps its value, and the box still opens.
+    void bytesPutEncodedThatCannotBeReadAreRefused()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, error);
+        const BoxValue kept = BoxValue::text(QStringLiteral("kept"));
+        auto box = openBox();
+        QVERIFY(box);
+        QCOMPARE(put(*box, QStringLiteral("x"), kept), QString());
+        const qint64 before = QFileInfo(dataPath()).size();
+
+        auto putting = box->putEncoded(QStringLiteral("x"), bytes);
+        QVERIFY(settled(putting));
+        QCOMPARE(errorOf(putting), error);
+        QVERIFY(box->get(QStringLiteral("x")) == kept);
+        QCOMPARE(QFileInfo(dataPath()).size(), before);
+
+        box.reset();
+        box = openBox();
+        QVERIFY(box);
+        QVERIFY(box->get(QStringLiteral("x")) == kept);
+    }
+
     void largeFileReplaysRewritesAndDeletions()
     {
         QByteArray file;

@@ -2,6 +2,7 @@
 
 #include "model/box/box_error.h"
 #include "model/box/box_frames.h"
+#include "model/box/box_reader.h"
 #include "model/box/box_writer.h"
 
 #include <QDateTime>
@@ -235,10 +236,16 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value, QByteArr
     auto length = std::make_shared<quint32>(0);
     auto offset = std::make_shared<qint64>(0);
     const bool preEncoded = (value || deferred) && !encoded.isEmpty();
+    const bool bytesAlone = deferred && !value;
     runOnFileThread(
         [this, key, value = value ? std::optional<BoxValue>(*value) : std::nullopt, encoded = std::move(encoded),
-         preEncoded, length, offset]() -> std::exception_ptr {
+         preEncoded, bytesAlone, length, offset]() -> std::exception_ptr {
             try {
+                // Bytes the box did not encode itself are proven readable
+                // first: a frame it cannot read back would fail the next
+                // opening, and with it every other value of the box.
+                if (bytesAlone)
+                    BoxReader(encoded.constData(), encoded.size(), m_adapters).checkValue();
                 BoxWriter writer(m_adapters);
                 if (preEncoded)
                     *length = BoxFrames::appendEncoded(writer, key, encoded);

@@ -84,7 +84,8 @@ public:
     // Only the encoded value: it is kept as a value that opening left
     // encoded, built off the box's thread when first read (see
     // pendingValue), from these bytes until its frame is on disk and from
-    // the frame after.
+    // the frame after. Bytes that do not read as a value fail the put, and
+    // the key keeps what it held.
     QFuture<void> putEncoded(const BoxKey& key, QByteArray encoded);
     QFuture<void> deleteKey(const BoxKey& key);
 
