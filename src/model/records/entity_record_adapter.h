@@ -168,17 +168,18 @@ public:
     void check(BoxReader& reader) const override
     {
         const auto shapes = readFields<BoxValueShape>(reader, [&] { return reader.checkValue(); });
-        forEachStored(m_blank, [&](const RecordField* field, const auto& member) {
-            using M = std::decay_t<decltype(member)>;
-            const BoxValueShape& shape = field ? shapes[field->index] : shapes[0];
-            if (useOf<M>(field, shape.isNull()) == Use::Read && !RecordValues::accepts<M>(shape, *field))
-                throw otherKind(*field);
-        });
+        for (const MemberRule& rule : m_rules) {
+            const BoxValueShape& shape = shapes[rule.field->index];
+            if (!shape.isNull()) {
+                if (!rule.accepts(shape, *rule.field))
+                    throw otherKind(*rule.field);
+            } else if (rule.onNull == OnNull::Fail) {
+                throw missing(*rule.field);
+            }
+        }
     }
 
 private:
-    enum class Use { Read, Skip, Clear };
-
     // The stored (index, value) pairs by index; a later pair with the same
     // index replaces an earlier one, and indexes this record does not know
     // are read and dropped.
@@ -205,39 +206,25 @@ private:
         Entity::fields(entity, [&](const char*, auto& member) { fn(m_byPosition[position++], member); });
     }
 
-    // What a stored value (or its absence) means for a member: read it,
-    // leave the member blank, or set an optional member empty. A missing
-    // value that the field needs fails the record.
-    template <class M>
-    Use useOf(const RecordField* field, bool isNull) const
-    {
-        if (!field || field->rule == RecordField::Rule::WrittenBlank)
-            return Use::Skip;
-        if (!isNull)
-            return Use::Read;
-        if (field->rule == RecordField::Rule::NullGivesDefault)
-            return Use::Skip;
-        if constexpr (RecordValues::IsOptional<M>::value) {
-            if (field->rule != RecordField::Rule::Required)
-                return Use::Clear;
-        }
-        throw missing(*field);
-    }
-
-    // What reading does with a member whose stored value is missing or
-    // null (see useOf): leave it, set it empty, or fail the record.
+    // What reading and checking do with a member read from a stored field
+    // (never one written blank): a value must be of a kind the member
+    // accepts; a missing or null one leaves the member blank (null gives
+    // the default), sets an optional member empty (not required), or
+    // fails the record.
     enum class OnNull { Keep, Clear, Fail };
     struct MemberRule {
         std::size_t position = 0;
         const RecordField* field = nullptr;
         OnNull onNull = OnNull::Fail;
         void (*clear)(void*) = nullptr;
+        bool (*accepts)(const BoxValueShape&, const RecordField&) = nullptr;
     };
 
     template <class M>
     static MemberRule ruleFor(std::size_t position, const RecordField& field)
     {
         MemberRule rule{position, &field};
+        rule.accepts = [](const BoxValueShape& shape, const RecordField& of) { return RecordValues::accepts<M>(shape, of); };
         if (field.rule == RecordField::Rule::NullGivesDefault) {
             rule.onNull = OnNull::Keep;
         } else if constexpr (RecordValues::IsOptional<M>::value) {
