@@ -24,7 +24,6 @@
 #include "model/box/box_adapters.h"
 #include "support/box_samples.h"
 #include "support/stall_meter.h"
-#include "support/typed_record_table.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
 #include "model/records/typed_records.h"
@@ -220,7 +219,7 @@ void BM_StoreArticles(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
-        auto opening = LocalBox::open(dir->path(), kBenchBoxName, typedRecordTable());
+        auto opening = LocalBox::open(dir->path(), kBenchBoxName, typedRecordAdapters());
         finish(opening);
         std::shared_ptr<LocalBox> box = opening.result();
         opening = {};
@@ -322,7 +321,7 @@ void BM_SqliteStoreArticles(benchmark::State& state)
     QList<QByteArray> rows;
     rows.reserve(articles.size());
     for (const Article& article : articles) {
-        BoxWriter writer(typedRecordTable());
+        BoxWriter writer(typedRecordAdapters());
         writer.writeValue(storedValue<ArticleModel>(article));
         rows.append(writer.take());
     }
@@ -388,7 +387,7 @@ void BM_DownloadCatalogue(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
-        auto store = std::make_shared<LocalStore>(dir->path(), typedRecordTable());
+        auto store = std::make_shared<LocalStore>(dir->path(), typedRecordAdapters());
         runToEnd(store->saveLocal(StoreKeys::appPrefs, storedValue<AppPrefsModel>(terminalChoice())));
         SyncRepositoryImpl repository(remote, std::make_shared<SyncLocalDataSourceImpl>(store, digester));
         if (again && !runToEnd(repository.downloadTerminalData(kRestaurant, kTpv)).isValue())

@@ -7,7 +7,6 @@
 #include "model/box/box_adapters.h"
 #include "model/box/box_frames.h"
 #include "support/box_samples.h"
-#include "support/typed_record_table.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
 #include "model/records/typed_records.h"
@@ -68,7 +67,7 @@ public:
 private:
     explicit LargeBox(Shape shape) : m_dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")))
     {
-        auto box = LocalBox::open(m_dir.path(), kBenchBoxName, typedRecordTable());
+        auto box = LocalBox::open(m_dir.path(), kBenchBoxName, typedRecordAdapters());
         finish(box);
         QList<Article> articles;
         for (int i = 0; i < kEntries; ++i)
@@ -105,7 +104,7 @@ void openLargeBox(benchmark::State& state, bool readAll)
 {
     LargeBox& large = LargeBox::get(int(state.range(0)));
     for (auto _ : state) {
-        auto opening = LocalBox::open(large.folder(), kBenchBoxName, typedRecordTable());
+        auto opening = LocalBox::open(large.folder(), kBenchBoxName, typedRecordAdapters());
         finish(opening);
         auto box = opening.result();
         if (box->length() != large.keys().size())
@@ -164,7 +163,7 @@ void BM_ReadAndCrc(benchmark::State& state)
 void BM_DurablePut(benchmark::State& state)
 {
     QTemporaryDir dir(QDir::current().filePath(QStringLiteral("bench_local_store-XXXXXX")));
-    auto opening = LocalBox::open(dir.path(), kBenchBoxName, typedRecordTable());
+    auto opening = LocalBox::open(dir.path(), kBenchBoxName, typedRecordAdapters());
     finish(opening);
     auto box = opening.result();
     int i = 0;
@@ -197,7 +196,7 @@ void BM_SqliteDurableInsert(benchmark::State& state)
     for (auto _ : state) {
         // The same entry the box writes: its key and its encoded value.
         const QByteArray key = QStringLiteral("payment%1").arg(i % 1000).toUtf8();
-        BoxWriter writer(typedRecordTable());
+        BoxWriter writer(typedRecordAdapters());
         writer.writeValue(storedValue<PaymentModel>(samplePayment(i)));
         const QByteArray value = writer.take();
         sqlite3_bind_text(insert, 1, key.constData(), int(key.size()), SQLITE_TRANSIENT);

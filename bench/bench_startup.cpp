@@ -12,7 +12,6 @@
 #include "model/box/local_box.h"
 #include "model/records/typed_records.h"
 #include "support/box_samples.h"
-#include "support/typed_record_table.h"
 
 #include <benchmark/benchmark.h>
 
@@ -54,7 +53,7 @@ private:
         QList<Article> list;
         for (int i = 0; i < articles; ++i)
             list.append(sampleArticle(i + 1));
-        auto opening = LocalBox::open(store, kBenchBoxName, typedRecordTable());
+        auto opening = LocalBox::open(store, kBenchBoxName, typedRecordAdapters());
         finish(opening);
         std::shared_ptr<LocalBox> box = opening.result();
         opening = {};
