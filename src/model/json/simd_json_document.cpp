@@ -34,7 +34,7 @@ std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text
     bool numberReadOtherwise = false;
     std::thread scan;
     try {
-        scan = std::thread([&text, &numberReadOtherwise] { 
+        scan = std::thread([&text, &numberReadOtherwise] {
             numberReadOtherwise = mayHoldNumberReadOtherwise(text.constData(), text.size());
         });
     } catch (const std::system_error&) {
