@@ -75,6 +75,17 @@ private Q_SLOTS:
         QCOMPARE(storedEntities<ArticleModel>(stored), std::optional(catalogue));
     }
 
+    // Every location the terminal knows is registered with its page: a
+    // route left out would send its visitors to "/" without a word.
+    void everyRouteHasItsPage()
+    {
+        AppRegistryFixture f;
+        auto app = buildRootView(f.registry);
+        QCOMPARE(app->router()->routesWithoutPage(), QStringList());
+        QTRY_COMPARE(appScopeOf(*app)->read<AuthController>()->state().status,
+                     AuthenticationStatus::unauthenticated);
+    }
+
     void colourSchemeFollowsTheSettings()
     {
         AppRegistryFixture f;

@@ -294,6 +294,7 @@ private Q_SLOTS:
     void unknownPatternIsRefused()
     {
         Fixture f(AuthenticationStatus::authenticated);
+        QTest::ignoreMessage(QtCriticalMsg, "AppRouter: /made-up is not in the route list");
         QVERIFY(!f.router->addRoute(QStringLiteral("/made-up"), labelPage));
     }
 

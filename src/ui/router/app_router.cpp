@@ -35,7 +35,21 @@ bool AppRouter::addRoute(const QString& pattern, RouteBuilder builder)
             return true;
         }
     }
+    // A visit to a route that was never attached would land elsewhere
+    // without a word; say so where it is registered.
+    qCritical("AppRouter: %s is not in the route list", qUtf8Printable(pattern));
+    Q_ASSERT_X(false, "AppRouter::addRoute", "route pattern missing from AppRoutes::all()");
     return false;
+}
+
+QStringList AppRouter::routesWithoutPage() const
+{
+    QStringList missing;
+    for (const Route& route : m_routes) {
+        if (!route.builder)
+            missing.append(route.pattern.text());
+    }
+    return missing;
 }
 
 void AppRouter::refreshOn(ControllerBase* controller)

@@ -34,9 +34,13 @@ public:
 
     static AppRouter* of(const QWidget* widget);
 
-    // Attaches the page builder of one of the routes of AppRoutes::all();
-    // false for a pattern that is not one of them.
+    // Attaches the page builder of one of the routes of AppRoutes::all().
+    // A pattern that is not one of them is a programming error: it stops a
+    // debug build, is reported as critical otherwise, and returns false.
     bool addRoute(const QString& pattern, RouteBuilder builder);
+
+    // The patterns of AppRoutes::all() that no builder was attached to.
+    QStringList routesWithoutPage() const;
 
     // Re-runs the redirect after every state the controller publishes.
     void refreshOn(ControllerBase* controller);
