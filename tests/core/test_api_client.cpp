@@ -36,6 +36,8 @@ QByteArray headerNamed(const SimRequest& request, const QByteArray& name, bool* 
 
 } // namespace
 
+Q_DECLARE_METATYPE(SimFault)
+
 class TestApiClient : public QObject {
     Q_OBJECT
 
@@ -44,6 +46,8 @@ private Q_SLOTS:
     void answersMapToOutcomes();
     void anAnswerCutShortIsLost_data();
     void anAnswerCutShortIsLost();
+    void aWriteIsSentOnceWhateverTheConnectionDoes_data();
+    void aWriteIsSentOnceWhateverTheConnectionDoes();
     void everyVerbCarriesTheHeaders_data();
     void everyVerbCarriesTheHeaders();
     void aRedirectIsNotFollowed();
@@ -126,6 +130,59 @@ void TestApiClient::anAnswerCutShortIsLost()
     for (int i = 0; i < 5; ++i)
         QCOMPARE(outcomeOf(api, path, ApiResponse::kErrorKey),
                  QStringLiteral("connection:Ocurrió un error de conexión con el servidor"));
+}
+
+// The route does its work and the connection then closes or stays silent:
+// the caller hears of a lost connection, and the server saw one request.
+void TestApiClient::aWriteIsSentOnceWhateverTheConnectionDoes_data()
+{
+    QTest::addColumn<QString>("verb");
+    QTest::addColumn<bool>("withBody");
+    QTest::addColumn<SimFault>("fault");
+
+    const struct {
+        const char* name;
+        SimFault fault;
+    } faults[] = {
+        {"closed before any answer", SimFault::closed()},
+        {"cut short", SimFault::dropped()},
+        {"answered after the time limit", SimFault::held()},
+    };
+    for (const auto& [name, fault] : faults) {
+        QTest::addRow("POST, %s", name) << "POST" << true << fault;
+        QTest::addRow("POST without body, %s", name) << "POST" << false << fault;
+        QTest::addRow("PUT, %s", name) << "PUT" << true << fault;
+        QTest::addRow("PUT without body, %s", name) << "PUT" << false << fault;
+        QTest::addRow("DELETE, %s", name) << "DELETE" << false << fault;
+    }
+}
+
+void TestApiClient::aWriteIsSentOnceWhateverTheConnectionDoes()
+{
+    QFETCH(QString, verb);
+    QFETCH(bool, withBody);
+    QFETCH(SimFault, fault);
+
+    SimulatorFixture fixture;
+    QVERIFY(fixture.signInWhenReady());
+    const QString path = "/tpv/1";
+    fixture.simulator().setFault(verb, path, fault);
+    ApiClient api(fixture.http(), fixture.credentials(), fixture.baseUrl(), 300ms);
+    const QJsonObject body{{"name", "Caja"}};
+    auto send = [&]() -> QCoro::Task<ApiResponse> {
+        if (verb == "POST")
+            return withBody ? api.post(path, body) : api.post(path);
+        if (verb == "PUT")
+            return withBody ? api.put(path, body) : api.put(path);
+        return api.del(path);
+    };
+    // A resend by the transport happens before the reply ends, so it has
+    // reached the server by then.
+    QVERIFY_THROWS_EXCEPTION(ConnectionException, runTask(send()));
+    const QList<SimRequest> sent = fixture.simulator().requestsTo(verb, path);
+    QCOMPARE(sent.size(), 1);
+    QCOMPARE(sent.first().body, withBody ? QByteArray(R"({"name":"Caja"})") : QByteArray());
+    fixture.simulator().releaseHeldAnswers();
 }
 
 void TestApiClient::everyVerbCarriesTheHeaders_data()

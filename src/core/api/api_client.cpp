@@ -1,6 +1,7 @@
 #include "core/api/api_client.h"
 
 #include "core/api/await_response.h"
+#include "core/api/one_shot_body.h"
 #include "platform/credentials/credential_store.h"
 
 #include <QJsonDocument>
@@ -73,20 +74,29 @@ QCoro::Task<ApiResponse> ApiClient::sendAuthorized(Verb verb, QString path, std:
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setTransferTimeout(static_cast<int>(m_timeout.count()));
 
+    if (verb == Verb::Get)
+        co_return co_await awaitResponse(m_http->get(request));
+
+    // A write goes out once: its body cannot be rewound, so a connection
+    // closed before the answer ends the reply instead of sending it again.
+    const QByteArray bytes = body.value_or(QByteArray());
+    auto* device = new OneShotBody(bytes);
+    request.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
+    request.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
     QNetworkReply* reply = nullptr;
     switch (verb) {
-    case Verb::Get:
-        reply = m_http->get(request);
-        break;
     case Verb::Post:
-        reply = m_http->post(request, body.value_or(QByteArray()));
+        reply = m_http->post(request, device);
         break;
     case Verb::Put:
-        reply = m_http->put(request, body.value_or(QByteArray()));
+        reply = m_http->put(request, device);
         break;
     case Verb::Delete:
-        reply = m_http->deleteResource(request);
+        reply = m_http->sendCustomRequest(request, QByteArrayLiteral("DELETE"), device);
+        break;
+    case Verb::Get:
         break;
     }
+    device->setParent(reply);
     co_return co_await awaitResponse(reply);
 }

@@ -16,9 +16,10 @@ class QNetworkRequest;
 
 // The authorised client of the back office. Before every request it reads
 // the bearer token from the credential store (never cached) and sets the
-// JSON content type; no connection is kept alive and nothing is retried.
-// A request without an answer within the time limit ends with
-// ConnectionException.
+// JSON content type; no connection is kept alive and nothing is retried:
+// a write is sent once, whatever the connection does (a GET may be sent
+// again by the transport). A request without an answer within the time
+// limit ends with ConnectionException.
 class ApiClient {
 public:
     static constexpr std::chrono::milliseconds kDefaultTimeout{30000};

@@ -87,6 +87,34 @@ private Q_SLOTS:
         QCOMPARE(stored.size(), 2);
     }
 
+    // While a sent line's deletion runs, the order is held: a save sends
+    // nothing, and once the deletion ends the order is the back office's.
+    void aLineBeingDeletedHoldsTheOrder()
+    {
+        SaleFixture f;
+        auto order = f.orderController();
+        loadTicket(*order, f.openTicket(QStringLiteral("Mesa 4")));
+        order->addItem(orderLine(f.seedArticle(2)));
+        f.sim.simulator().holdAnswers("DELETE", "/tickets/items/{itemId}");
+        auto deleting = order->deleteSentItem(2);
+        QTRY_COMPARE(f.sim.simulator().heldCount(), 1);
+        QVERIFY(order->state().isWriting());
+
+        runTask(order->saveTicketChanges(kRestaurant, SaleFixture::kEmployee, TicketUpdatedAfter::saveChanges));
+        order->removeItem(order->state().items.last());
+        QVERIFY(f.requestsTo("PUT", "/tickets/1").isEmpty());
+        QVERIFY(f.requestsTo("POST", "/tickets/items/1").isEmpty());
+        QCOMPARE(order->state().items.size(), 4);
+
+        f.sim.simulator().releaseHeld();
+        runTask(std::move(deleting));
+        QVERIFY(!order->state().isWriting());
+        QCOMPARE(order->state().deleteItemStatus, BlocDataStatus::success);
+        QList<OrderItem> sent = order->state().items;
+        sent.removeIf([](const OrderItem& line) { return !line.isReadOnly; });
+        QCOMPARE(sent.size(), f.backOfficeTicket(1).value("items").toArray().size());
+    }
+
     void aRefusedDeletionKeepsTheLine_data()
     {
         QTest::addColumn<int>("status");

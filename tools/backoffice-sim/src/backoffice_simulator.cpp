@@ -193,6 +193,8 @@ void BackOfficeSimulator::answer(const QHttpServerRequest& httpRequest, QTcpSock
     auto reply = [&](const SimResponse& response) {
         if (fault && kind == SimFault::Kind::Dropped) {
             SimHttpServer::dropMidAnswer(socket, response.status, response.body);
+        } else if (fault && kind == SimFault::Kind::Closed) {
+            socket->disconnectFromHost();
         } else if (fault && kind == SimFault::Kind::Held) {
             m_heldAnswers.push_back(std::make_shared<HeldAnswer>(
                 HeldAnswer{socket, response}));

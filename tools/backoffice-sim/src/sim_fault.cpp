@@ -43,6 +43,13 @@ SimFault SimFault::dropped()
     return fault;
 }
 
+SimFault SimFault::closed()
+{
+    SimFault fault;
+    fault.kind = Kind::Closed;
+    return fault;
+}
+
 SimFault SimFault::held()
 {
     SimFault fault;

@@ -7,9 +7,9 @@
 
 // How a test makes a route fail.
 struct SimFault {
-    // Answer and NoAnswer stand in for the route; Dropped and Held let the
-    // route do its work and then lose or delay its answer.
-    enum class Kind { Answer, NoAnswer, Dropped, Held };
+    // Answer and NoAnswer stand in for the route; Dropped, Closed and Held
+    // let the route do its work and then lose or delay its answer.
+    enum class Kind { Answer, NoAnswer, Dropped, Closed, Held };
 
     Kind kind = Kind::Answer;
     int status = 500;
@@ -33,7 +33,11 @@ struct SimFault {
     // The route does its work, then the connection drops part-way through
     // its answer: the caller cannot know what happened.
     static SimFault dropped();
-    // The route does its work; its answer waits until the test releases it.
+    // The route does its work, then the connection closes before any byte
+    // of its answer (a restarted server, a proxy giving up).
+    static SimFault closed();
+    // The route does its work; its answer waits until the test releases it
+    // (after the caller's time limit, an answer that comes too late).
     static SimFault held();
 
     // The same fault, after that many requests were answered normally.

@@ -6,6 +6,8 @@
 
 #include <QCoro/QCoroTask>
 
+#include <optional>
+
 // The ticket requests of the sale screen. Every operation throws
 // ServerException for a refusal.
 class SaleRemoteDataSource {
@@ -19,6 +21,8 @@ public:
     // Adds the lines to the ticket (an empty list too).
     virtual QCoro::Task<void> postTicketItems(qint64 ticketId, QList<OrderItem> lines) = 0;
     virtual QCoro::Task<Ticket> getTicket(qint64 ticketId) = 0;
+    // The restaurant's open tickets, as the back office lists them.
+    virtual QCoro::Task<QList<Ticket>> getOpenTickets(qint64 restaurantId) = 0;
     // Any 2xx answer is a cancellation.
     virtual QCoro::Task<void> cancelSaleTicket(qint64 ticketId) = 0;
 
@@ -28,4 +32,6 @@ public:
                                                    double startAmount) = 0;
     // The refusal's text is the answer's "message".
     virtual QCoro::Task<Shift> fetchShift(qint64 shiftId) = 0;
+    // The id of the terminal's open shift; none when it has none.
+    virtual QCoro::Task<std::optional<qint64>> fetchOpenShiftId(qint64 tpvId) = 0;
 };

@@ -4,6 +4,8 @@
 #include "core/result/exceptions.h"
 #include "features/sales/data/ticket_request_json.h"
 
+#include <QJsonArray>
+
 namespace {
 
 QString ticketPath(qint64 ticketId)
@@ -13,14 +15,19 @@ QString ticketPath(qint64 ticketId)
 
 // The integer under "data" -> "id" of a successful answer; what names the
 // record in the error ("del ticket", "del turno").
-qint64 answeredId(const ApiResponse& response, const QString& of = QStringLiteral("del ticket"))
+qint64 idIn(const QJsonObject& object, const QString& of)
 {
-    response.ensureSuccess(ApiResponse::kErrorKey);
-    const QJsonValue id = response.dataObject().value(QStringLiteral("id"));
+    const QJsonValue id = object.value(QStringLiteral("id"));
     const double number = id.toDouble(-1);
     if (!id.isDouble() || number != double(qint64(number)))
         throw DecodeException(QStringLiteral("La respuesta del servidor no trae el \"id\" ") + of);
     return qint64(number);
+}
+
+qint64 answeredId(const ApiResponse& response, const QString& of = QStringLiteral("del ticket"))
+{
+    response.ensureSuccess(ApiResponse::kErrorKey);
+    return idIn(response.dataObject(), of);
 }
 
 } // namespace
@@ -54,6 +61,17 @@ QCoro::Task<Ticket> SaleRemoteDataSourceImpl::getTicket(qint64 ticketId)
     co_return Ticket::fromJson(response.dataObject());
 }
 
+QCoro::Task<QList<Ticket>> SaleRemoteDataSourceImpl::getOpenTickets(qint64 restaurantId)
+{
+    const ApiResponse response =
+        co_await m_api->get(QStringLiteral("/tickets/open?restaurantId=%1").arg(restaurantId));
+    response.ensureSuccess(ApiResponse::kErrorKey);
+    QList<Ticket> tickets;
+    for (const QJsonValue& element : response.dataArray())
+        tickets.append(Ticket::fromJson(element.toObject()));
+    co_return tickets;
+}
+
 QCoro::Task<void> SaleRemoteDataSourceImpl::cancelSaleTicket(qint64 ticketId)
 {
     const QJsonObject body{{QStringLiteral("ticketId"), ticketId}};
@@ -77,4 +95,16 @@ QCoro::Task<Shift> SaleRemoteDataSourceImpl::fetchShift(qint64 shiftId)
     const ApiResponse response = co_await m_api->get(QStringLiteral("/shifts/%1").arg(shiftId));
     response.ensureSuccess(ApiResponse::kMessageKey);
     co_return Shift::fromJson(response.dataObject());
+}
+
+QCoro::Task<std::optional<qint64>> SaleRemoteDataSourceImpl::fetchOpenShiftId(qint64 tpvId)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/shifts/tpv/%1").arg(tpvId));
+    response.ensureSuccess(ApiResponse::kMessageKey);
+    for (const QJsonValue& element : response.dataArray()) {
+        const QJsonObject shift = element.toObject();
+        if (shift.value(QStringLiteral("status")).toString() != QStringLiteral("CLOSED"))
+            co_return idIn(shift, QStringLiteral("del turno"));
+    }
+    co_return std::nullopt;
 }

@@ -3,6 +3,8 @@
 #include "core/result/catch_pattern.h"
 #include "features/sales/data/catalog_page_records.h"
 
+#include <QSet>
+
 // Guarded tasks are built in statements of their own, never inside a
 // co_await expression: GCC 12 destroys a temporary lambda there twice.
 
@@ -30,10 +32,67 @@ QCoro::Task<Result<Ticket>> SaleRepositoryImpl::readBack(std::shared_ptr<SaleRem
     co_return ticket;
 }
 
+namespace {
+
+// Whether a ticket of the list is the draft's: one the list did not hold
+// before the save, with its name, employee and number of lines.
+bool isDraftTicket(const Ticket& ticket, const TicketDraft& draft, const QSet<qint64>& before)
+{
+    return !before.contains(ticket.id) && ticket.name == draft.name && ticket.employee.id == draft.employeeId
+           && ticket.items.size() == draft.lines.size();
+}
+
+// Sends the lines; the number the back office took of them. After a lost
+// answer, the lines the ticket holds beyond those it held before, less those
+// this save already sent (alreadyTaken), were taken.
+UnsureWrites::Write<qsizetype> linesWrite(std::shared_ptr<SaleRemoteDataSource> remote, qint64 ticketId,
+                                          QList<OrderItem> lines, QList<qint64> heldLineIds, qsizetype alreadyTaken)
+{
+    return {QStringLiteral("POST /tickets/items/%1").arg(ticketId),
+            [remote, ticketId, lines]() -> QCoro::Task<qsizetype> {
+                co_await remote->postTicketItems(ticketId, lines);
+                co_return lines.size();
+            },
+            [remote, ticketId, heldLineIds, alreadyTaken]() -> QCoro::Task<std::optional<qsizetype>> {
+                const Ticket ticket = co_await remote->getTicket(ticketId);
+                qsizetype added = -alreadyTaken;
+                for (const TicketItem& item : ticket.items)
+                    added += heldLineIds.contains(item.id) ? 0 : 1;
+                co_return added > 0 ? std::optional<qsizetype>(added) : std::nullopt;
+            }};
+}
+
+} // namespace
+
 QCoro::Task<Result<Ticket>> SaleRepositoryImpl::createTicket(TicketDraft draft)
 {
     auto remote = m_remote;
-    auto write = guardedAsync<qint64>(CatchPattern::S, [remote, draft] { return remote->postTicket(draft); });
+    // The open tickets before the save tell a ticket it created from one
+    // that was there, should its answer be lost.
+    auto write = guardedAsync<qint64>(CatchPattern::S, [remote, draft, unsure = m_unsure,
+                                                        listedBefore = m_listedBefore]() mutable -> QCoro::Task<qint64> {
+        const QString key = QStringLiteral("POST /tickets %1 %2").arg(draft.employeeId).arg(draft.name);
+        // A save sent again after a lost answer keeps the list of its first
+        // attempt, which did not hold the ticket that attempt may have made.
+        if (!unsure.isUnsure(key)) {
+            QSet<qint64> before;
+            for (const Ticket& ticket : co_await remote->getOpenTickets(draft.restaurantId))
+                before.insert(ticket.id);
+            listedBefore->insert(key, before);
+        }
+        const QSet<qint64> before = listedBefore->value(key);
+        UnsureWrites::Write<qint64> post{
+            key,
+            [remote, draft] { return remote->postTicket(draft); },
+            [remote, draft, before]() -> QCoro::Task<std::optional<qint64>> {
+                for (const Ticket& ticket : co_await remote->getOpenTickets(draft.restaurantId)) {
+                    if (isDraftTicket(ticket, draft, before))
+                        co_return ticket.id;
+                }
+                co_return std::nullopt;
+            }};
+        co_return co_await unsure.send(post);
+    });
     const Result<qint64> created = co_await std::move(write);
     if (created.isFailure())
         co_return created.failure();
@@ -44,9 +103,16 @@ QCoro::Task<Result<Ticket>> SaleRepositoryImpl::createTicket(TicketDraft draft)
 QCoro::Task<Result<Ticket>> SaleRepositoryImpl::updateTicket(TicketDraft draft, qint64 ticketId)
 {
     auto remote = m_remote;
-    auto write = guardedAsync<Unit>(CatchPattern::S, [remote, draft, ticketId]() -> QCoro::Task<Unit> {
+    auto write = guardedAsync<Unit>(CatchPattern::S, [remote, draft, ticketId,
+                                                      unsure = m_unsure]() mutable -> QCoro::Task<Unit> {
         co_await remote->putTicket(draft, ticketId);
-        co_await remote->postTicketItems(ticketId, draft.lines);
+        // Only the lines the ticket does not hold yet are sent.
+        qsizetype sent = 0;
+        do {
+            UnsureWrites::Write<qsizetype> write =
+                linesWrite(remote, ticketId, draft.lines.mid(sent), draft.heldLineIds, sent);
+            sent += co_await unsure.send(std::move(write));
+        } while (sent < draft.lines.size());
         co_return Unit{};
     });
     const Result<Unit> written = co_await std::move(write);
@@ -104,8 +170,14 @@ QCoro::Task<Result<Unit>> SaleRepositoryImpl::openShiftAtSale(qint64 employeeId,
 {
     auto remote = m_remote;
     auto local = m_local;
-    auto create = guardedAsync<qint64>(CatchPattern::S, [remote, employeeId, restaurantId, tpvId, startAmount] {
-        return remote->createShiftRequest(employeeId, restaurantId, tpvId, startAmount);
+    UnsureWrites::Write<qint64> open{
+        QStringLiteral("POST /shifts %1").arg(tpvId),
+        [remote, employeeId, restaurantId, tpvId, startAmount] {
+            return remote->createShiftRequest(employeeId, restaurantId, tpvId, startAmount);
+        },
+        [remote, tpvId] { return remote->fetchOpenShiftId(tpvId); }};
+    auto create = guardedAsync<qint64>(CatchPattern::S, [unsure = m_unsure, open = std::move(open)]() mutable {
+        return unsure.send(open);
     });
     const Result<qint64> created = co_await std::move(create);
     if (created.isFailure())

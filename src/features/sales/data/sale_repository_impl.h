@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/api/unsure_writes.h"
 #include "features/sales/data/sale_local_data_source.h"
 #include "features/sales/data/sale_remote_data_source.h"
 #include "features/sales/domain/sale_repository.h"
+
+#include <QHash>
+#include <QSet>
 
 #include <memory>
 
@@ -40,4 +44,7 @@ private:
 
     std::shared_ptr<SaleRemoteDataSource> m_remote;
     std::shared_ptr<SaleLocalDataSource> m_local;
+    UnsureWrites m_unsure;
+    // The open tickets' ids before a new ticket's save, by its write's key.
+    std::shared_ptr<QHash<QString, QSet<qint64>>> m_listedBefore = std::make_shared<QHash<QString, QSet<qint64>>>();
 };

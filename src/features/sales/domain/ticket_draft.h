@@ -16,4 +16,7 @@ struct TicketDraft {
     qint64 employeeId = 0;
     qint64 restaurantId = 0;
     QList<OrderItem> lines;
+    // The ids of the lines the ticket held when the order last read it: a
+    // line beyond them came from this save.
+    QList<qint64> heldLineIds;
 };

@@ -7,6 +7,8 @@
 #include <QCoro/QCoroTask>
 #include <QList>
 
+#include <optional>
+
 // The back office's shifts and cash flows. A status of 400 or above throws
 // ServerException carrying the body's text as it came.
 class ShiftRemoteDataSource {
@@ -17,6 +19,8 @@ public:
     virtual QCoro::Task<QList<CashFlow>> fetchShiftCashFlows(qint64 shiftId) = 0;
     // The terminal's closed shifts, in the order received.
     virtual QCoro::Task<QList<Shift>> fetchShiftsByTpv(qint64 tpvId) = 0;
+    // The id of the terminal's open shift; none when it has none.
+    virtual QCoro::Task<std::optional<qint64>> fetchOpenShiftId(qint64 tpvId) = 0;
     // Both return the id the back office answers with; the caller reads the
     // shift back, so that a failed read-back never hides a confirmed change.
     virtual QCoro::Task<qint64> createShiftRequest(qint64 employeeId, qint64 restaurantId, qint64 tpvId,

@@ -17,12 +17,17 @@ const ApiResponse& accepted(const ApiResponse& response)
     return response;
 }
 
-qint64 answeredId(const ApiResponse& response)
+qint64 shiftIdOf(const QJsonObject& shift)
 {
-    const QJsonValue id = accepted(response).dataObject().value(QStringLiteral("id"));
+    const QJsonValue id = shift.value(QStringLiteral("id"));
     if (!id.isDouble() || id.toDouble() < 1)
         throw DecodeException(QStringLiteral("La respuesta del servidor no trae el id del turno"));
     return id.toInteger();
+}
+
+qint64 answeredId(const ApiResponse& response)
+{
+    return shiftIdOf(accepted(response).dataObject());
 }
 
 template <typename T>
@@ -61,6 +66,17 @@ QCoro::Task<QList<Shift>> ShiftRemoteDataSourceImpl::fetchShiftsByTpv(qint64 tpv
             closed.append(element);
     }
     co_return decodedList<Shift>(closed, &Shift::fromJson);
+}
+
+QCoro::Task<std::optional<qint64>> ShiftRemoteDataSourceImpl::fetchOpenShiftId(qint64 tpvId)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/shifts/tpv/%1").arg(tpvId));
+    for (const QJsonValue& element : accepted(response).dataArray()) {
+        const QJsonObject shift = element.toObject();
+        if (shift.value(QStringLiteral("status")).toString() != QStringLiteral("CLOSED"))
+            co_return shiftIdOf(shift);
+    }
+    co_return std::nullopt;
 }
 
 QCoro::Task<qint64> ShiftRemoteDataSourceImpl::createShiftRequest(qint64 employeeId, qint64 restaurantId,

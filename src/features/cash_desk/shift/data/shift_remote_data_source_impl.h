@@ -13,6 +13,7 @@ public:
     QCoro::Task<Shift> fetchShift(qint64 shiftId) override;
     QCoro::Task<QList<CashFlow>> fetchShiftCashFlows(qint64 shiftId) override;
     QCoro::Task<QList<Shift>> fetchShiftsByTpv(qint64 tpvId) override;
+    QCoro::Task<std::optional<qint64>> fetchOpenShiftId(qint64 tpvId) override;
     QCoro::Task<qint64> createShiftRequest(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
                                            double startAmount) override;
     QCoro::Task<qint64> endShiftRequest(ShiftClose close) override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/unsure_writes.h"
 #include "features/cash_desk/shift/data/shift_local_data_source.h"
 #include "features/cash_desk/shift/data/shift_remote_data_source.h"
 #include "features/cash_desk/shift/domain/shift_repository.h"
@@ -29,4 +30,5 @@ public:
 private:
     std::shared_ptr<ShiftRemoteDataSource> m_remote;
     std::shared_ptr<ShiftLocalDataSource> m_local;
+    UnsureWrites m_unsure;
 };

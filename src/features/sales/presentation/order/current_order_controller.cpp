@@ -236,6 +236,10 @@ TicketDraft CurrentOrderController::draft(qint64 restaurantId, qint64 employeeId
     d.employeeId = employeeId;
     d.restaurantId = restaurantId;
     d.lines = std::move(lines);
+    for (const OrderItem& line : s.items) {
+        if (line.isReadOnly)
+            d.heldLineIds.append(line.id);
+    }
     return d;
 }
 
@@ -321,12 +325,16 @@ void CurrentOrderController::takeLoadedTicket()
 
 QCoro::Task<void> CurrentOrderController::deleteSentItem(qint64 itemId)
 {
+    if (m_writing)
+        co_return;
+    m_writing = true;
     QPointer<CurrentOrderController> self(this);
     change([](auto& s) { s.deleteItemStatus = BlocDataStatus::loading; });
     auto remove = m_deleteTicketItem(itemId);
     const Result<Unit> result = co_await std::move(remove);
     if (!self)
         co_return;
+    m_writing = false;
     if (result.isFailure()) {
         change([&](auto& s) {
             s.deleteItemStatus = BlocDataStatus::failure;

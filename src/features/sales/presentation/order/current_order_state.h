@@ -38,11 +38,12 @@ struct CurrentOrderState {
     TicketUpdatedAfter updatedAfter = TicketUpdatedAfter::saveChanges;
 
     bool hasTicket() const { return !ticket.isEmpty(); }
-    // A save or a cancellation carries the order to the back office: the
-    // order holds still until it ends.
+    // A save, a cancellation or a line's deletion carries the order to the
+    // back office: the order holds still until it ends.
     bool isWriting() const
     {
-        return saveStatus == SendFormStatus::submitting || cancelStatus == SendFormStatus::submitting;
+        return saveStatus == SendFormStatus::submitting || cancelStatus == SendFormStatus::submitting
+               || deleteItemStatus == BlocDataStatus::loading;
     }
 
     bool operator==(const CurrentOrderState&) const = default;

@@ -87,7 +87,9 @@ void OrderFooterView::charge()
 
 void OrderFooterView::pushPayment()
 {
-    if (!hasOrderType())
+    // The permission asked may have let a request of the order start: the
+    // payment page opens only on the order as the back office holds it.
+    if (m_context.order->state().isWriting() || !hasOrderType())
         return;
     AppRouter* router = AppRouter::of(this);
     if (!router)

@@ -1,0 +1,87 @@
+#pragma once
+
+#include "core/result/exceptions.h"
+#include "core/result/failure.h"
+
+#include <QCoro/QCoroTask>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// The operator reads this while a write's outcome is unknown.
+inline const QString kUnknownOutcomeText =
+    QStringLiteral("No se pudo confirmar si el back office recibió el cambio. Revisa la conexión y vuelve a "
+                   "intentarlo: antes de enviarlo otra vez se comprobará si ya quedó guardado.");
+
+// A write was sent and neither its answer nor the back office could tell
+// whether it was taken.
+class UnknownOutcomeException : public ServerException {
+public:
+    UnknownOutcomeException() : ServerException(kUnknownOutcomeText) {}
+};
+
+// Writes whose answer was lost (a time-out, a connection closed, an answer
+// cut short): the back office may have taken them. Such a write is never sent
+// again blindly: the back office is read first to find out what it holds.
+// A write is known by its key; the same key is the same write sent again.
+// The repository that sends the writes owns one, for the whole run.
+class UnsureWrites {
+public:
+    template <typename T>
+    struct Write {
+        QString key;
+        // Sends the write; ConnectionException when its answer was lost.
+        std::function<QCoro::Task<T>()> send;
+        // Reads the back office: the write's value when it holds the write,
+        // none when it does not. Throws when it cannot tell.
+        std::function<QCoro::Task<std::optional<T>>()> findOut;
+    };
+
+    bool isUnsure(const QString& key) const { return m_keys->contains(key); }
+
+    // Sends the write once: when its answer is lost, or it was lost before,
+    // the back office is read. Taken, the value is the one found; not taken,
+    // a lost answer ends as a connection failure (nothing happened, it may be
+    // sent again); unknown, UnknownOutcomeException, and the write stays
+    // unsure until a later attempt can tell.
+    template <typename T>
+    QCoro::Task<T> send(Write<T> write)
+    {
+        const std::shared_ptr<QSet<QString>> keys = m_keys;
+        if (keys->contains(write.key)) {
+            const std::optional<T> found = co_await findOut(keys, write);
+            if (found)
+                co_return *found;
+        }
+        try {
+            co_return co_await write.send();
+        } catch (const ConnectionException&) {
+        }
+        keys->insert(write.key);
+        const std::optional<T> found = co_await findOut(keys, write);
+        if (found)
+            co_return *found;
+        throw ConnectionException(kConnectionErrorText);
+    }
+
+private:
+    template <typename T>
+    static QCoro::Task<std::optional<T>> findOut(std::shared_ptr<QSet<QString>> keys, const Write<T>& write)
+    {
+        std::optional<std::optional<T>> found;
+        try {
+            found = co_await write.findOut();
+        } catch (const std::exception&) {
+        }
+        if (!found)
+            throw UnknownOutcomeException();
+        keys->remove(write.key);
+        co_return *found;
+    }
+
+    // Shared with the steps in flight, which may outlive their owner.
+    std::shared_ptr<QSet<QString>> m_keys = std::make_shared<QSet<QString>>();
+};
