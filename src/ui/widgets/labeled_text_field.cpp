@@ -2,6 +2,7 @@
 
 #include "ui/widgets/character_filter.h"
 #include "ui/widgets/field_decoration.h"
+#include "ui/widgets/select_on_focus.h"
 
 #include <QAction>
 #include <QEvent>
@@ -65,6 +66,9 @@ void LabeledTextField::buildSingleLine()
         m_line->setValidator(new CharacterFilter(*m_options.allowedCharacters, m_line));
     if (m_options.contentPadding)
         m_line->setTextMargins(*m_options.contentPadding);
+    // A number typed replaces the number shown, never adds to it.
+    if (m_options.keyboardType == KeyboardType::number)
+        SelectOnFocus::install(m_line);
     if (m_options.prefixIcon)
         m_prefix = m_line->addAction(QIcon(), QLineEdit::LeadingPosition);
     if (m_options.onToggleObscure) {
