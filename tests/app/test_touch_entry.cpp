@@ -83,7 +83,9 @@ private:
             for (QComboBox* combo : window->findChildren<QComboBox*>())
                 targets << combo;
             for (QWidget* target : targets) {
-                if (!pressable(target, window))
+                // A field's own icon slots hold its leading icons, which are
+                // not pressed; the fields' buttons are buttons of their own.
+                if (!pressable(target, window) || target->inherits("QLineEditIconButton"))
                     continue;
                 // An icon alone is as wide as it is high.
                 const auto* button = qobject_cast<QAbstractButton*>(target);

@@ -66,7 +66,7 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QPushButton { min-height: 48px; }\n");
     // A check box (a modifier's option, a printing group, a switch) is
     // pressed anywhere on its row.
-    sheet += QStringLiteral("QCheckBox { min-height: 48px; }\n"
+    sheet += QStringLiteral("QCheckBox { min-height: 48px; min-width: 48px; }\n"
                             "QCheckBox::indicator { width: 24px; height: 24px; }\n");
     // A drop-down too, closed and every row of its open list. The row's
     // padding is what makes the style honour its height.
@@ -80,9 +80,10 @@ QString styleSheetFor(const ColorScheme& s)
                             "QComboBox::down-arrow { image: url(:/assets/img/arrow_drop_down.svg); width: 24px; height: 24px; }\n");
     // A menu's button shows its icon alone, like every other icon button.
     sheet += QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }\n");
-    // Icon buttons are flat and round, tinted while pressed: never the
-    // style's square gradient button.
-    sheet += QStringLiteral("QToolButton { border: none; background: transparent; border-radius: 24px; }\n"
+    // Icon buttons are flat and round, a finger's size, tinted while
+    // pressed: never the style's square gradient button.
+    sheet += QStringLiteral("QToolButton { border: none; background: transparent; border-radius: 24px;"
+                            " min-width: 48px; min-height: 48px; }\n"
                             "QToolButton:hover { background: %1; }\n"
                             "QToolButton:pressed, QToolButton:checked { background: %2; }\n")
                  .arg(css(s.onSurface, 0.08), faint);

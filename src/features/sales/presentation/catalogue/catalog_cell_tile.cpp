@@ -19,7 +19,9 @@ CatalogCellTile::CatalogCellTile(const CatalogPageCell& cell, const std::optiona
         m_remove->setObjectName(QStringLiteral("removeCellButton"));
         m_remove->setIcon(catalogueIcon(CatalogueIcon::close, Qt::white, 14));
         m_remove->setFixedSize(22, 22);
-        m_remove->setStyleSheet(QStringLiteral("QToolButton { background: #E53935; border-radius: 11px; }"));
+        // The small badge on the tile's corner.
+        m_remove->setStyleSheet(
+            QStringLiteral("QToolButton { background: #E53935; border-radius: 11px; min-width: 22px; min-height: 22px; }"));
         connect(m_remove, &QToolButton::clicked, this, &CatalogCellTile::removeRequested);
     }
 }
