@@ -88,8 +88,10 @@ private:
                 if (!pressable(target, window) || target->inherits("QLineEditIconButton"))
                     continue;
                 // An icon alone is as wide as it is high.
+                // (A check box without text is pressed on its row's height; its
+                // width is its indicator's.)
                 const auto* button = qobject_cast<QAbstractButton*>(target);
-                const bool iconOnly = button && button->text().trimmed().size() <= 1;
+                const bool iconOnly = button && button->text().trimmed().size() <= 1 && !target->inherits("QCheckBox");
                 if (target->height() < 48 || (iconOnly && target->width() < 48))
                     smallTargets << QStringLiteral("%1: %2 (%3) %4x%5")
                                         .arg(screen, target->objectName(), target->metaObject()->className())

@@ -66,7 +66,7 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QPushButton { min-height: 48px; }\n");
     // A check box (a modifier's option, a printing group, a switch) is
     // pressed anywhere on its row.
-    sheet += QStringLiteral("QCheckBox { min-height: 48px; min-width: 48px; }\n"
+    sheet += QStringLiteral("QCheckBox { min-height: 48px; }\n"
                             "QCheckBox::indicator { width: 24px; height: 24px; }\n");
     // A drop-down too, closed and every row of its open list. The row's
     // padding is what makes the style honour its height.
