@@ -28,6 +28,9 @@ namespace {
 
 constexpr int kBare = -1;
 constexpr int kBareWithText = -2;
+// The terminal over an empty store with no input method: what the on-screen
+// keyboard costs is the empty store's start less this one.
+constexpr int kWithoutKeyboard = -3;
 
 // A data home for the probe (XDG_DATA_HOME): its store holds `articles`
 // articles under "articles", or nothing.
@@ -63,8 +66,9 @@ private:
     QTemporaryDir m_dir;
 };
 
-// Argument: -1 for a bare window, -2 for a bare window with one label, else
-// the articles in the terminal's store.
+// Argument: -1 for a bare window, -2 for a bare window with one label, -3 for
+// the terminal without its on-screen keyboard, else the articles in the
+// terminal's store.
 void BM_FirstFrame(benchmark::State& state)
 {
     const int articles = int(state.range(0));
@@ -72,7 +76,10 @@ void BM_FirstFrame(benchmark::State& state)
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     const bool bare = articles == kBare || articles == kBareWithText;
     if (!bare)
-        environment.insert(QStringLiteral("XDG_DATA_HOME"), DataHome::get(articles).path());
+        environment.insert(QStringLiteral("XDG_DATA_HOME"), DataHome::get(std::max(articles, 0)).path());
+    environment.remove(QStringLiteral("QT_IM_MODULE"));
+    if (articles == kWithoutKeyboard)
+        environment.insert(QStringLiteral("QT_IM_MODULE"), QStringLiteral("none"));
     const QString program = QString::fromUtf8(bare ? BARE_WINDOW_PROBE : STARTUP_PROBE);
     const QStringList arguments = articles == kBareWithText ? QStringList{QStringLiteral("text")} : QStringList{};
     double residentMib = 0;
@@ -105,5 +112,5 @@ void BM_FirstFrame(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(BM_FirstFrame)->ArgName("articles")->Arg(kBare)->Arg(kBareWithText)->Arg(0)->Arg(20000)->UseManualTime()
+BENCHMARK(BM_FirstFrame)->ArgName("articles")->Arg(kBare)->Arg(kBareWithText)->Arg(kWithoutKeyboard)->Arg(0)->Arg(20000)->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -6,6 +6,7 @@
 #include "app/pos_application.h"
 #include "core/registry/service_registry.h"
 #include "first_paint_report.h"
+#include "platform/input/on_screen_keyboard.h"
 
 #include <QTextStream>
 #include <QWidget>
@@ -14,6 +15,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    OnScreenKeyboard::choose();
     PosApplication app(argc, argv);
     PosApplication::setOrganizationName(QStringLiteral("pos-terminal"));
     PosApplication::setApplicationName(QStringLiteral("pos-terminal"));

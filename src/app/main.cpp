@@ -1,6 +1,7 @@
 #include "app/bootstrap.h"
 #include "app/pos_application.h"
 #include "core/registry/service_registry.h"
+#include "platform/input/on_screen_keyboard.h"
 #include "platform/instance/single_instance.h"
 #include "platform/process/quit_on_termination.h"
 
@@ -45,6 +46,8 @@ void showWhenReady(QWidget* window, bool fixedSize)
 
 int main(int argc, char** argv)
 {
+    // Every field can be filled by touch alone.
+    OnScreenKeyboard::choose();
     PosApplication app(argc, argv);
     PosApplication::setOrganizationName(QStringLiteral("pos-terminal"));
     PosApplication::setApplicationName(QStringLiteral("pos-terminal"));

@@ -49,6 +49,8 @@ void SnackBarHost::showNext()
     auto* view = new QFrame(m_root);
     view->setObjectName(QStringLiteral("snackBar"));
     view->setAttribute(Qt::WA_StyledBackground);
+    // A bar has no action of its own: a tap on it reaches the page under it.
+    view->setAttribute(Qt::WA_TransparentForMouseEvents);
     view->setStyleSheet(QStringLiteral("QFrame#snackBar { background: %1; border-radius: 4px; }")
                             .arg(ThemeStyle::css(bar.background.value_or(scheme.inverseSurface))));
     auto* layout = new QHBoxLayout(view);

@@ -5,11 +5,13 @@
 #include "ui/messages/top_banner_view.h"
 
 #include <QEvent>
+#include <QLabel>
 #include <QWidget>
 
 namespace {
 constexpr int kBannerMargin = 8;
 constexpr int kHeight = 96;
+constexpr int kNarrowest = 240;
 } // namespace
 
 bool showTopBanner(const QWidget* context, const QString& message, CustomSnackBarType kind)
@@ -33,7 +35,33 @@ TopBannerHost::TopBannerHost(QWidget* root) : QObject(root), m_root(root)
 
 QRect TopBannerHost::shownGeometry() const
 {
-    return QRect(kBannerMargin, kBannerMargin, qMax(0, m_root->width() - 2 * kBannerMargin), kHeight);
+    const QRect band(kBannerMargin, kBannerMargin, qMax(0, m_root->width() - 2 * kBannerMargin), kHeight);
+    // What the screen keeps in sight (the total and the change after a sale)
+    // stays uncovered: the banner takes the widest stretch of the top edge
+    // beside them, when one is wide enough to read.
+    QList<QPair<int, int>> taken;
+    for (const QWidget* widget : m_root->findChildren<QWidget*>()) {
+        if (!widget->property(kKeepClearProperty).toBool() || !widget->isVisible() || widget->visibleRegion().isEmpty())
+            continue;
+        QRect drawn(widget->mapTo(m_root, QPoint(0, 0)), widget->size());
+        if (const auto* label = qobject_cast<const QLabel*>(widget); label && !(label->alignment() & Qt::AlignRight))
+            drawn.setWidth(qMin(drawn.width(), label->sizeHint().width()));
+        if (drawn.intersects(band))
+            taken.append({drawn.left(), drawn.right()});
+    }
+    if (taken.isEmpty())
+        return band;
+    std::sort(taken.begin(), taken.end());
+    QRect widest;
+    int from = band.left();
+    taken.append({band.right() + 1, band.right() + 1});
+    for (const auto& [left, right] : taken) {
+        const int end = left > band.right() ? left : left - kBannerMargin;
+        if (end - from > widest.width())
+            widest = QRect(from, band.top(), end - from, band.height());
+        from = qMax(from, right + 1 + kBannerMargin);
+    }
+    return widest.width() >= kNarrowest ? widest : band;
 }
 
 void TopBannerHost::show(const QString& message, CustomSnackBarType kind)

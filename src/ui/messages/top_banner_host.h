@@ -15,6 +15,10 @@ class QWidget;
 class TopBannerHost : public QObject {
     Q_OBJECT
 public:
+    // A widget with this property set to true is kept in sight: the banner
+    // stands beside it on the top edge rather than over it.
+    static constexpr const char* kKeepClearProperty = "posKeepClearOfBanner";
+
     explicit TopBannerHost(QWidget* root);
 
     void show(const QString& message, CustomSnackBarType kind);

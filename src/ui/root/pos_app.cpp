@@ -3,6 +3,9 @@
 #include "ui/messages/snack_bar_host.h"
 #include "ui/messages/toast_host.h"
 #include "ui/messages/top_banner_host.h"
+#include "ui/root/keyboard_lift.h"
+#include "ui/root/modal_scrim.h"
+#include "ui/root/touch_keyboard.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/theme/text_scale.h"
@@ -32,6 +35,9 @@ PosApp::PosApp(std::function<AuthenticationStatus()> sessionStatus, QWidget* par
     m_snackBars = new SnackBarHost(this);
     m_toasts = new ToastHost(this);
     m_banners = new TopBannerHost(this);
+    new ModalScrim(this);
+    new KeyboardLift(this);
+    new TouchKeyboard(this);
 
     m_themeChange.setDuration(kThemeChangeMs);
     m_themeChange.setEasingCurve(QEasingCurve::Linear);

@@ -74,8 +74,23 @@ QString styleSheetFor(const ColorScheme& s)
                             "QComboBox::item { height: 48px; padding: 0px; }\n"
                             "QComboBox::item:selected { background: %1; color: %2; }\n")
                  .arg(css(s.secondaryContainer), css(s.onSecondaryContainer));
+    // The arrow sits inside the field, on its fill, not in a strip of its own.
+    sheet += QStringLiteral("QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
+                            " width: 32px; border: none; background: transparent; }\n"
+                            "QComboBox::down-arrow { image: url(:/assets/img/arrow_drop_down.svg); width: 24px; height: 24px; }\n");
     // A menu's button shows its icon alone, like every other icon button.
     sheet += QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }\n");
+    // Icon buttons are flat and round, a finger's size, tinted while
+    // pressed: never the style's square gradient button.
+    sheet += QStringLiteral("QToolButton { border: none; background: transparent; border-radius: 24px;"
+                            " min-width: 48px; min-height: 48px; }\n"
+                            "QToolButton:hover { background: %1; }\n"
+                            "QToolButton:pressed, QToolButton:checked { background: %2; }\n")
+                 .arg(css(s.onSurface, 0.08), faint);
+    // Busy and progress bars: a thin track in the scheme's colours.
+    sheet += QStringLiteral("QProgressBar { border: none; border-radius: 2px; background: %1; color: transparent; }\n"
+                            "QProgressBar::chunk { background: %2; border-radius: 2px; }\n")
+                 .arg(css(s.secondaryContainer), css(s.primary));
     sheet += QStringLiteral("QPushButton[posRole=\"outlinedButton\"] { color: %1; background: transparent; border: 1px solid %2;"
                             " border-radius: 24px; min-height: 48px; padding: 0 24px; }\n"
                             "QPushButton[posRole=\"outlinedButton\"]:checked { background: %3; color: %4; }\n"

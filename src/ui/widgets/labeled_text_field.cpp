@@ -2,19 +2,23 @@
 
 #include "ui/widgets/character_filter.h"
 #include "ui/widgets/field_decoration.h"
+#include "ui/widgets/select_on_focus.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kIconSize = 24;
+constexpr int kEyeSize = 48;
 
 Qt::InputMethodHints hintsFor(KeyboardType type)
 {
@@ -65,12 +69,30 @@ void LabeledTextField::buildSingleLine()
         m_line->setValidator(new CharacterFilter(*m_options.allowedCharacters, m_line));
     if (m_options.contentPadding)
         m_line->setTextMargins(*m_options.contentPadding);
+    // A number typed replaces the number shown, never adds to it.
+    if (m_options.keyboardType == KeyboardType::number)
+        SelectOnFocus::install(m_line);
     if (m_options.prefixIcon)
         m_prefix = m_line->addAction(QIcon(), QLineEdit::LeadingPosition);
     if (m_options.onToggleObscure) {
-        m_eye = m_line->addAction(QIcon(), QLineEdit::TrailingPosition);
+        // A finger's size at the field's end, not the field's small icon slot.
+        m_eye = new QAction(this);
         m_eye->setObjectName(m_options.objectName + QStringLiteral("Eye"));
         connect(m_eye, &QAction::triggered, this, [this] { m_options.onToggleObscure(); });
+        auto* eye = new QToolButton(m_line);
+        eye->setObjectName(m_options.objectName + QStringLiteral("EyeButton"));
+        eye->setDefaultAction(m_eye);
+        eye->setFixedSize(kEyeSize, kEyeSize);
+        eye->setIconSize(QSize(kIconSize, kIconSize));
+        eye->setCursor(Qt::ArrowCursor);
+        eye->setFocusPolicy(Qt::NoFocus);
+        auto* row = new QHBoxLayout(m_line);
+        row->setContentsMargins(0, 0, 0, 0);
+        row->addStretch();
+        row->addWidget(eye);
+        QMargins margins = m_line->textMargins();
+        margins.setRight(margins.right() + kEyeSize - 12);
+        m_line->setTextMargins(margins);
     }
     paintIcons();
     connect(m_line, &QLineEdit::textEdited, this, [this](const QString& text) {

@@ -2,6 +2,7 @@
 
 #include "core/money/cents.h"
 #include "features/cash_desk/payment/presentation/payment_state.h"
+#include "ui/messages/top_banner_host.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -33,6 +34,9 @@ PaymentSummaryView::PaymentSummaryView(const QString& objectName, std::function<
     changeColumn->addWidget(m_change);
     changeColumn->addWidget(new QLabel(QStringLiteral("Cambio"), m_changeBox));
     line->addWidget(m_changeBox);
+    // The cashier reads them right after a sale, while its banner shows.
+    for (QWidget* kept : {static_cast<QWidget*>(m_total), static_cast<QWidget*>(m_caption), m_changeBox})
+        kept->setProperty(TopBannerHost::kKeepClearProperty, true);
     column->addLayout(line);
     if (onShowProducts) {
         auto* products = new QPushButton(QStringLiteral("Ver productos"), this);

@@ -70,6 +70,7 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     m_add->setObjectName(QStringLiteral("addKitchenDeviceButton"));
     m_add->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 32));
     m_add->setIconSize(QSize(32, 32));
+    m_add->setMinimumSize(48, 48);
     m_add->setToolTip(QStringLiteral("Agregar pantalla de cocina"));
     connect(m_add, &QToolButton::clicked, this, [this] { openForm(std::nullopt); });
 

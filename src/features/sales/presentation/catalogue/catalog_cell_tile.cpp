@@ -1,9 +1,8 @@
 #include "features/sales/presentation/catalogue/catalog_cell_tile.h"
 
-#include "core/formats/money_format.h"
 #include "features/sales/presentation/catalogue/catalogue_icon.h"
+#include "features/sales/presentation/product_entry/plain_tile_paint.h"
 #include "ui/theme/color_from_hex.h"
-#include "features/sales/presentation/catalogue/plain_tile_painter.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -20,7 +19,9 @@ CatalogCellTile::CatalogCellTile(const CatalogPageCell& cell, const std::optiona
         m_remove->setObjectName(QStringLiteral("removeCellButton"));
         m_remove->setIcon(catalogueIcon(CatalogueIcon::close, Qt::white, 14));
         m_remove->setFixedSize(22, 22);
-        m_remove->setStyleSheet(QStringLiteral("QToolButton { background: #E53935; border-radius: 11px; }"));
+        // The small badge on the tile's corner.
+        m_remove->setStyleSheet(
+            QStringLiteral("QToolButton { background: #E53935; border-radius: 11px; min-width: 22px; min-height: 22px; }"));
         connect(m_remove, &QToolButton::clicked, this, &CatalogCellTile::removeRequested);
     }
 }
@@ -38,15 +39,14 @@ void CatalogCellTile::setDragging(bool dragging)
 void CatalogCellTile::paintTile(QPainter* painter, const QRect& rect, bool marker) const
 {
     if (m_cell.isCategory && m_cell.category) {
-        paintPlainTile(painter, rect, colorFromHex(m_cell.category->color), m_cell.category->name, QString(), marker);
+        paintPlainProductTile(painter, rect, colorFromHex(m_cell.category->color), m_cell.category->name, marker);
         return;
     }
     const Article& article = m_shown ? *m_shown : m_cell.article.value_or(Article());
     QColor fill = colorFromHex(article.color);
     if (!m_shown)
         fill.setAlphaF(fill.alphaF() * 0.4);
-    const QString price = !m_editMode && article.price ? formatMoney(*article.price) : QString();
-    paintPlainTile(painter, rect, fill, article.name, price, false);
+    paintPlainProductTile(painter, rect, fill, article.name, false);
 }
 
 QPixmap CatalogCellTile::dragImage(QSize size) const
@@ -65,7 +65,7 @@ void CatalogCellTile::paintEvent(QPaintEvent*)
     if (m_dragging) {
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(palette().color(QPalette::Mid), 1));
-        painter.drawRoundedRect(area, 8, 8);
+        painter.drawRoundedRect(area, 12, 12);
         return;
     }
     // The marker shows outside edit mode only.

@@ -6,7 +6,7 @@
 #include "features/sales/presentation/catalogue/catalog_pages_controller.h"
 #include "features/sales/presentation/catalogue/catalogue_icon.h"
 #include "ui/theme/color_from_hex.h"
-#include "features/sales/presentation/catalogue/plain_tile_painter.h"
+#include "features/sales/presentation/product_entry/plain_tile_paint.h"
 #include "features/sales/presentation/catalogue/products_browser_view.h"
 #include "features/sales/presentation/catalogue/rename_page_dialog.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
@@ -260,10 +260,10 @@ void CatalogPagesView::startDrag(const CatalogPageCell& cell, const CatalogPage&
         QPainter painter(&image);
         const QRect rect(QPoint(0, 0), kDragCopySize);
         if (cell.isCategory && cell.category) {
-            paintPlainTile(&painter, rect, colorFromHex(cell.category->color), cell.category->name, QString(), true);
+            paintPlainProductTile(&painter, rect, colorFromHex(cell.category->color), cell.category->name, true);
         } else if (cell.article) {
             const Article shown = findArticle(cell.article->id).value_or(*cell.article);
-            paintPlainTile(&painter, rect, colorFromHex(shown.color), shown.name, QString(), false);
+            paintPlainProductTile(&painter, rect, colorFromHex(shown.color), shown.name, false);
         }
     }
     auto* copy = new QLabel(this);

@@ -1,6 +1,7 @@
 #include "features/sales/presentation/product_detail/quantity_stepper.h"
 
 #include "features/sales/domain/entry_limits.h"
+#include "ui/widgets/select_on_focus.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -40,6 +41,7 @@ QuantityStepper::QuantityStepper(qint64 initial, QWidget* parent)
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);
     m_field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_field));
     m_field->setText(QString::number(m_value));
+    SelectOnFocus::install(m_field);
     row->addWidget(minus);
     row->addWidget(m_field, 1);
     row->addWidget(plus);

@@ -5,6 +5,7 @@
 #include "ui/router/permission_ask.h"
 #include "ui/router/pin_route_argument.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/tinted_svg_view.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -36,6 +37,7 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
                                  "#drawerBand { background: palette(highlight); }"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
 
     auto* band = new QFrame(this);
     band->setObjectName(QStringLiteral("drawerBand"));
@@ -63,6 +65,10 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     });
     bandRow->addWidget(lock);
     column->addWidget(band);
+    auto* wave = new TintedSvgView(QStringLiteral(":/assets/img/wave_drawer.svg"), this);
+    wave->setObjectName(QStringLiteral("drawerWave"));
+    wave->setFixedHeight(kWaveHeight);
+    column->addWidget(wave);
     column->addSpacing(8);
 
     auto* scroll = new QScrollArea(this);
@@ -87,8 +93,10 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     m_version->setObjectName(QStringLiteral("drawerVersion"));
     m_version->setAlignment(Qt::AlignCenter);
     m_version->setStyleSheet(QStringLiteral("color: #9E9E9E; font-weight: 700; font-style: italic;"));
-    m_version->setContentsMargins(0, 16, 0, 16);
+    // The gaps are the layout's: a style sheet would reset a label's margins.
+    column->addSpacing(kVersionGap);
     column->addWidget(m_version);
+    column->addSpacing(kVersionGap);
     refresh();
 }
 

@@ -13,6 +13,8 @@ class AppDrawer : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kWidth = 350;
+    static constexpr int kWaveHeight = 60;
+    static constexpr int kVersionGap = 16;
 
     AppDrawer(const SaleScreenContext& context, QWidget* parent = nullptr);
 

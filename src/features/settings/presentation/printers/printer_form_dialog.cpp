@@ -8,6 +8,7 @@
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/bottom_sheet.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -53,6 +54,8 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(440);
+    // A bottom sheet: its top corners rounded, its bottom on the window's edge.
+    setStyleSheet(QStringLiteral("#printerFormDialog { border-bottom-left-radius: 0; border-bottom-right-radius: 0; }"));
 
     auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("printerFormBack"));
@@ -154,7 +157,7 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     fields->addWidget(m_groupsSection);
     fields->addStretch();
 
-    auto* scroll = new QScrollArea(this);
+    auto* scroll = m_scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("printerFormScroll"));
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
@@ -213,6 +216,17 @@ void PrinterFormDialog::rebuildGroups()
         m_groups->addWidget(box);
     }
     render();
+    // The groups make the form taller: the sheet grows with it.
+    if (isVisible())
+        BottomSheet::place(this);
+}
+
+QSize PrinterFormDialog::sizeHint() const
+{
+    QSize hint = QDialog::sizeHint();
+    if (m_scroll && m_scroll->widget())
+        hint.rheight() += m_scroll->widget()->sizeHint().height() - m_scroll->sizeHint().height();
+    return hint;
 }
 
 void PrinterFormDialog::render()

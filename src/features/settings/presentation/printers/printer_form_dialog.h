@@ -15,6 +15,7 @@
 class ConfigurationController;
 class LabeledTextField;
 class QCheckBox;
+class QScrollArea;
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -32,6 +33,10 @@ public:
     ~PrinterFormDialog() override;
 
     PrinterFormController* controller() const { return m_controller.get(); }
+
+    // As tall as the whole form, which the sheet shows up to the window's
+    // height and scrolls beyond.
+    QSize sizeHint() const override;
 
 private:
     void stateChanged();
@@ -58,6 +63,7 @@ private:
     QCheckBox* m_automatic = nullptr;
     QWidget* m_groupsSection = nullptr;
     QVBoxLayout* m_groups = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QPushButton* m_save = nullptr;
     QProgressBar* m_saving = nullptr;
     QPushButton* m_test = nullptr;

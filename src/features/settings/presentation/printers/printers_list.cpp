@@ -6,6 +6,7 @@
 #include "features/settings/presentation/printers/printer_form_controller.h"
 #include "features/settings/presentation/printers/printer_form_dialog.h"
 #include "features/settings/presentation/printers/printers_empty_view.h"
+#include "ui/widgets/bottom_sheet.h"
 #include "ui/theme/icon_font.h"
 
 #include <QLabel>
@@ -61,6 +62,7 @@ PrintersList::PrintersList(ConfigurationController* configuration, PrinterScreen
     m_add->setObjectName(QStringLiteral("addPrinterButton"));
     m_add->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 32));
     m_add->setIconSize(QSize(32, 32));
+    m_add->setMinimumSize(48, 48);
     m_add->setToolTip(QStringLiteral("Agregar impresora"));
     connect(m_add, &QToolButton::clicked, this, [this] { openForm(std::nullopt); });
 
@@ -129,7 +131,7 @@ void PrintersList::openForm(const std::optional<Printer>& printer)
         controller->loadPrinter(*printer);
     auto* dialog = new PrinterFormDialog(this, controller, m_configuration, m_hooks);
     connect(dialog, &QDialog::accepted, this, &PrintersList::reload);
-    dialog->open();
+    BottomSheet::open(dialog);
 }
 
 void PrintersList::askToDelete(qint64 id)

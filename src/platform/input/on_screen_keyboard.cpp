@@ -1,0 +1,24 @@
+#include "platform/input/on_screen_keyboard.h"
+
+#include <QDir>
+#include <QLibraryInfo>
+
+bool OnScreenKeyboard::pluginInstalled()
+{
+    const QDir contexts(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforminputcontexts"));
+    return !contexts.entryList({QStringLiteral("*qtvirtualkeyboard*")}, QDir::Files).isEmpty();
+}
+
+QString OnScreenKeyboard::choose()
+{
+    if (qEnvironmentVariableIsSet("QT_IM_MODULE"))
+        return qEnvironmentVariable("QT_IM_MODULE");
+    if (!pluginInstalled())
+        return {};
+    qputenv("QT_IM_MODULE", kInputMethod);
+    // Its panel is drawn by Qt Quick; without a GPU the software renderer
+    // draws it.
+    if (!qEnvironmentVariableIsSet("QT_QUICK_BACKEND"))
+        qputenv("QT_QUICK_BACKEND", "software");
+    return QString::fromLatin1(kInputMethod);
+}

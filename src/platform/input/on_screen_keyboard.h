@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+// The toolkit's touch keyboard as the terminal's input method. Chosen before
+// the application object exists, as the toolkit reads it only then. An input
+// method the environment already names is kept, so a till with a physical
+// keyboard only can set its own; a machine without the keyboard's plugin
+// starts with none, the physical keyboard working as before.
+class OnScreenKeyboard {
+public:
+    static constexpr const char* kInputMethod = "qtvirtualkeyboard";
+
+    // Names the keyboard as the input method when the environment names none
+    // and the plugin is installed; returns the input method in force.
+    static QString choose();
+    static bool pluginInstalled();
+};

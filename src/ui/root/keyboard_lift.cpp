@@ -1,0 +1,56 @@
+#include "ui/root/keyboard_lift.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QGuiApplication>
+#include <QInputMethod>
+#include <QWidget>
+
+KeyboardLift::KeyboardLift(QObject* parent) : QObject(parent)
+{
+    QInputMethod* input = QGuiApplication::inputMethod();
+    connect(input, &QInputMethod::keyboardRectangleChanged, this, &KeyboardLift::follow);
+    connect(input, &QInputMethod::visibleChanged, this, &KeyboardLift::follow);
+}
+
+QRect KeyboardLift::lifted(const QRect& dialog, const QRect& keyboard, const QRect& window)
+{
+    if (keyboard.isEmpty() || !dialog.intersects(keyboard))
+        return dialog;
+    const int room = keyboard.top() - window.top();
+    QRect moved = dialog;
+    moved.setHeight(std::min(dialog.height(), std::max(room, 0)));
+    moved.moveBottom(std::min(dialog.bottom(), keyboard.top() - 1));
+    if (moved.top() < window.top())
+        moved.moveTop(window.top());
+    return moved;
+}
+
+void KeyboardLift::follow()
+{
+    QInputMethod* input = QGuiApplication::inputMethod();
+    QWidget* focus = QApplication::focusWidget();
+    QWidget* dialog = focus ? focus->window() : nullptr;
+    if (!input->isVisible() || !qobject_cast<QDialog*>(dialog) || !dialog->parentWidget()) {
+        restore();
+        return;
+    }
+    if (dialog != m_lifted) {
+        restore();
+        m_lifted = dialog;
+        m_before = dialog->geometry();
+    }
+    // The keyboard's rectangle comes in the focused field's coordinates.
+    const QRectF local = input->keyboardRectangle();
+    const QRect keyboard(focus->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+    const QWidget* window = dialog->parentWidget()->window();
+    const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
+    dialog->setGeometry(lifted(m_before, keyboard, area));
+}
+
+void KeyboardLift::restore()
+{
+    if (m_lifted)
+        m_lifted->setGeometry(m_before);
+    m_lifted = nullptr;
+}

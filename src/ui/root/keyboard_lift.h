@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QRect>
+
+class QWidget;
+
+// Keeps the sheet or dialog being typed into above the on-screen keyboard:
+// while the keyboard covers part of it, the dialog moves up (never above its
+// window's top) and, when still too tall, gives up height; it goes back
+// where it was once the keyboard hides or the focus leaves it.
+class KeyboardLift : public QObject {
+    Q_OBJECT
+public:
+    explicit KeyboardLift(QObject* parent = nullptr);
+
+    // Where a dialog at `dialog` (global) stands when a keyboard covers
+    // `keyboard` (global), inside the window's `window` (global).
+    static QRect lifted(const QRect& dialog, const QRect& keyboard, const QRect& window);
+
+private:
+    void follow();
+    void restore();
+
+    QPointer<QWidget> m_lifted;
+    QRect m_before;
+};

@@ -1,0 +1,176 @@
+#include "features/sales/presentation/screen/order_menu_button.h"
+#include "support/screen_walk.h"
+#include "ui/root/touch_keyboard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMap>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+namespace {
+
+bool isNumeric(const QLineEdit* field)
+{
+    return field->inputMethodHints() & (Qt::ImhFormattedNumbersOnly | Qt::ImhDigitsOnly);
+}
+
+bool pressable(const QWidget* widget, const QWidget* window)
+{
+    return widget->isVisibleTo(window) && widget->isEnabled() && !widget->visibleRegion().isEmpty();
+}
+
+struct TypedAmount {
+    QString screen;
+    QString text;
+    int keyboardRequests = 0;
+    Qt::InputMethodHints hints;
+};
+
+} // namespace
+
+// What a cashier with a finger and no physical keyboard meets on every
+// screen of a day: each amount field asks for the numeric on-screen
+// keyboard when tapped and takes the number typed in place of the one shown;
+// everything pressed is a finger's size.
+class TestTouchEntry : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<ScreenWalk> walk;
+    QMap<QString, TypedAmount> amounts;
+    QStringList smallTargets;
+    QList<int> orderMenuEntryHeights;
+
+    // Taps the field where its text ends, types 593 and puts back what it
+    // held, so that the walk goes on as before.
+    void tapAndType(const QString& screen, QLineEdit* field)
+    {
+        const QString before = field->text();
+        field->clearFocus();
+        // The offscreen platform leaves no window active once a dialog has
+        // closed; a screen's own does.
+        QApplication::setActiveWindow(field->window());
+        auto* keyboard = walk->shownWindows().constFirst()->findChild<TouchKeyboard*>();
+        QSignalSpy requests(keyboard, &TouchKeyboard::shown);
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 6, field->height() / 2));
+        QTest::qWait(20);
+        QTest::keyClicks(field, QStringLiteral("593"));
+        amounts.insert(field->objectName(), {screen, field->text(), int(requests.count()), field->inputMethodHints()});
+        field->selectAll();
+        if (before.isEmpty())
+            QTest::keyClick(field, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(field, before);
+        field->clearFocus();
+    }
+
+    void visit(const QString& screen)
+    {
+        for (QWidget* window : walk->shownWindows()) {
+            for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+                if (pressable(field, window) && !field->isReadOnly() && isNumeric(field)
+                    && !amounts.contains(field->objectName()))
+                    tapAndType(screen, field);
+            }
+            QList<QWidget*> targets;
+            for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+                targets << button;
+            for (QComboBox* combo : window->findChildren<QComboBox*>())
+                targets << combo;
+            for (QWidget* target : targets) {
+                // A field's own icon slots hold its leading icons, which are
+                // not pressed; the fields' buttons are buttons of their own.
+                if (!pressable(target, window) || target->inherits("QLineEditIconButton"))
+                    continue;
+                // An icon alone is as wide as it is high.
+                // (A check box without text is pressed on its row's height; its
+                // width is its indicator's.)
+                const auto* button = qobject_cast<QAbstractButton*>(target);
+                const bool iconOnly = button && button->text().trimmed().size() <= 1 && !target->inherits("QCheckBox");
+                if (target->height() < 48 || (iconOnly && target->width() < 48))
+                    smallTargets << QStringLiteral("%1: %2 (%3) %4x%5")
+                                        .arg(screen, target->objectName(), target->metaObject()->className())
+                                        .arg(target->width())
+                                        .arg(target->height());
+            }
+        }
+        if (screen == QStringLiteral("venta-con-lineas"))
+            measureOrderMenu();
+    }
+
+    void measureOrderMenu()
+    {
+        QWidget* root = walk->shownWindows().constFirst();
+        auto* button = root->findChild<OrderMenuButton*>(QStringLiteral("orderMenuButton"));
+        if (!button)
+            return;
+        QMenu* menu = button->menu();
+        menu->popup(button->mapToGlobal(QPoint(0, button->height())));
+        if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
+            return;
+        for (QAction* action : menu->actions()) {
+            if (!action->isSeparator() && action->isVisible())
+                orderMenuEntryHeights << menu->actionGeometry(action).height();
+        }
+        menu->hide();
+    }
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        walk = std::make_unique<ScreenWalk>(QSize(800, 600));
+        QVERIFY2(walk->run([this](const QString& screen) { visit(screen); }), qPrintable(walk->error()));
+    }
+    void cleanupTestCase() { walk.reset(); }
+
+    void everyAmountFieldTakesWhatIsTyped_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("opening cash, from the sale screen") << QStringLiteral("openShiftAmountField") << QStringLiteral("abrir-turno");
+        QTest::newRow("quantity of the product detail") << QStringLiteral("quantityField") << QStringLiteral("detalle-de-producto");
+        QTest::newRow("cash received") << QStringLiteral("cashReceivedField") << QStringLiteral("cobro-dividido");
+        QTest::newRow("counted amount of a method") << QStringLiteral("closingAmount0") << QStringLiteral("cerrar-turno");
+        QTest::newRow("final cash") << QStringLiteral("finalCashField") << QStringLiteral("cerrar-turno");
+        QTest::newRow("cash flow amount") << QStringLiteral("cashFlowAmountField") << QStringLiteral("movimientos-de-caja");
+    }
+    void everyAmountFieldTakesWhatIsTyped()
+    {
+        QFETCH(QString, field);
+        QFETCH(QString, screen);
+        QVERIFY2(amounts.contains(field), qPrintable(QStringList(amounts.keys()).join(u',')));
+        const TypedAmount typed = amounts.value(field);
+        QCOMPARE(typed.screen, screen);
+        // Whatever it held before (0.0, 123.5, 1), the tap selected it.
+        QCOMPARE(typed.text, QStringLiteral("593"));
+        // The tap asked for the on-screen keyboard, with a numeric layout.
+        QCOMPARE(typed.keyboardRequests, 1);
+        QVERIFY(typed.hints & (Qt::ImhFormattedNumbersOnly | Qt::ImhDigitsOnly));
+    }
+
+    // No amount field of the day is missing from the table above.
+    void theTableHoldsEveryAmountFieldOfTheDay()
+    {
+        const QStringList known{"openShiftAmountField", "quantityField", "cashReceivedField", "closingAmount0",
+                                "closingAmount1", "closingAmount2", "closingAmount3", "finalCashField",
+                                "cashFlowAmountField"};
+        for (const QString& field : amounts.keys())
+            QVERIFY2(known.contains(field), qPrintable(field));
+    }
+
+    void everyTargetIsAFingersSize()
+    {
+        QVERIFY2(smallTargets.isEmpty(), qPrintable(smallTargets.join(u'\n')));
+        QVERIFY(!orderMenuEntryHeights.isEmpty());
+        for (int height : orderMenuEntryHeights)
+            QVERIFY2(height >= 48, qPrintable(QString::number(height)));
+    }
+};
+
+QTEST_MAIN(TestTouchEntry)
+#include "test_touch_entry.moc"

@@ -1,0 +1,159 @@
+#include "support/blank_root_view.h"
+#include "ui/messages/top_banner_host.h"
+#include "ui/messages/top_banner_view.h"
+#include "ui/root/keyboard_lift.h"
+#include "ui/root/modal_scrim.h"
+#include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/name_lines.h"
+
+#include <QDialog>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+
+// The frame's share of running the till by touch: the veil behind dialogs,
+// the dialog lifted above the on-screen keyboard, names laid out without
+// breaking a word, and the banner that leaves the sale's figures in sight.
+class TestTouchFrame : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PosApp> app;
+
+private Q_SLOTS:
+    void init()
+    {
+        app = blankRootView({800, 600});
+        app->show();
+        QVERIFY(QTest::qWaitForWindowExposed(app.get()));
+    }
+    void cleanup() { app.reset(); }
+
+    void aDialogDimsTheWindowUntilItCloses_data()
+    {
+        QTest::addColumn<bool>("closesOnTapOutside");
+        QTest::newRow("a tap outside does nothing") << false;
+        QTest::newRow("a tap outside closes it") << true;
+    }
+    void aDialogDimsTheWindowUntilItCloses()
+    {
+        QFETCH(bool, closesOnTapOutside);
+        QPointer<QDialog> dialog = new QDialog(app.get());
+        dialog->setAttribute(Qt::WA_DeleteOnClose);
+        if (closesOnTapOutside)
+            dialog->setProperty(ModalScrim::kClosesOnTapOutside, true);
+        else
+            dialog->setWindowModality(Qt::WindowModal);
+        QVERIFY(!app->findChild<ScrimOverlay*>());
+        dialog->show();
+        ScrimOverlay* scrim = ModalScrim::scrimOf(dialog);
+        QVERIFY(scrim);
+        // Over the whole window, above the pages, dimming them.
+        QCOMPARE(scrim->geometry(), app->rect());
+        QVERIFY(scrim->isVisible());
+        QCOMPARE(app->grab().toImage().pixelColor(400, 300).lightness() < 200, true);
+        // It follows the window's size.
+        app->resize(700, 500);
+        QCOMPARE(scrim->geometry(), app->rect());
+
+        QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(5, 5));
+        if (!closesOnTapOutside) {
+            QVERIFY(dialog && dialog->isVisible());
+            dialog->reject();
+        }
+        QTRY_VERIFY(!dialog);
+        QTRY_VERIFY(!app->findChild<ScrimOverlay*>());
+    }
+
+    void theSharedDialogsDimTheirWindowToo()
+    {
+        auto* dialog = ConfirmDialog::ask(app.get(), QStringLiteral("¿Continuar?"), QString(), this, [] {});
+        QTRY_VERIFY(dialog->isVisible());
+        QVERIFY(ModalScrim::scrimOf(dialog));
+        dialog->reject();
+        QTRY_VERIFY(!app->findChild<ScrimOverlay*>());
+    }
+
+    void aDialogUnderTheKeyboardIsLifted_data()
+    {
+        QTest::addColumn<QRect>("dialog");
+        QTest::addColumn<QRect>("keyboard");
+        QTest::addColumn<QRect>("lifted");
+        const QRect window(0, 0, 1280, 800);
+        QTest::newRow("no keyboard") << QRect(340, 200, 600, 400) << QRect() << QRect(340, 200, 600, 400);
+        QTest::newRow("keyboard below the dialog") << QRect(340, 100, 600, 300) << QRect(0, 400, 1280, 400)
+                                                   << QRect(340, 100, 600, 300);
+        QTest::newRow("moved up by the overlap") << QRect(340, 300, 600, 300) << QRect(0, 500, 1280, 300)
+                                                 << QRect(340, 200, 600, 300);
+        QTest::newRow("a full-height sheet gives up height") << QRect(340, 0, 600, 800) << QRect(0, 400, 1280, 400)
+                                                            << QRect(340, 0, 600, 400);
+    }
+    void aDialogUnderTheKeyboardIsLifted()
+    {
+        QFETCH(QRect, dialog);
+        QFETCH(QRect, keyboard);
+        QFETCH(QRect, lifted);
+        QCOMPARE(KeyboardLift::lifted(dialog, keyboard, QRect(0, 0, 1280, 800)), lifted);
+    }
+
+    void namesBreakAtBlanksOnly_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("widthOf");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("fits") << QStringLiteral("Café") << QStringLiteral("Café") << QStringList{QStringLiteral("Café")};
+        QTest::newRow("two words, two lines") << QStringLiteral("Campechano grande") << QStringLiteral("Campechano")
+                                              << QStringList{QStringLiteral("Campechano"), QStringLiteral("grande")};
+        QTest::newRow("one long word is cut, not broken")
+            << QStringLiteral("Campechano") << QStringLiteral("Campe") << QStringList{QStringLiteral("…")};
+        QTest::newRow("the rest cut on the last line")
+            << QStringLiteral("Tacos de canasta surtidos con salsa") << QStringLiteral("Tacos de") << QStringList{QStringLiteral("Tacos de"), QStringLiteral("…")};
+    }
+    void namesBreakAtBlanksOnly()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, widthOf);
+        QFETCH(QStringList, lines);
+        const QFontMetrics metrics(app->font());
+        const int width = metrics.horizontalAdvance(widthOf);
+        const QStringList laid = nameLines(name, metrics, width, 2).split(u'\n');
+        QCOMPARE(laid.size(), lines.size());
+        const QStringList words = name.split(u' ');
+        for (qsizetype i = 0; i < laid.size(); ++i) {
+            QVERIFY(metrics.horizontalAdvance(laid[i]) <= width);
+            if (lines[i] == QStringLiteral("…")) {
+                QVERIFY2(laid[i].endsWith(u'…'), qPrintable(laid[i]));
+            } else {
+                QCOMPARE(laid[i], lines[i]);
+            }
+            // Every whole word shown is one of the name's words.
+            for (const QString& word : laid[i].split(u' ')) {
+                if (!word.endsWith(u'…'))
+                    QVERIFY2(words.contains(word), qPrintable(word));
+            }
+        }
+    }
+
+    void theBannerLeavesTheFiguresInSight()
+    {
+        auto* total = new QLabel(QStringLiteral("$247.00"), app.get());
+        total->setGeometry(300, 20, 400, 40);
+        total->setProperty(TopBannerHost::kKeepClearProperty, true);
+        total->show();
+        app->banners()->show(QStringLiteral("Venta completada con éxito"), CustomSnackBarType::success);
+        TopBannerView* banner = app->banners()->currentBanner();
+        QVERIFY(banner);
+        QTRY_COMPARE(banner->y(), 8);
+        const QRect drawn(total->pos(), QSize(total->sizeHint().width(), total->height()));
+        QVERIFY(!banner->geometry().intersects(drawn));
+        QVERIFY(banner->width() >= 240);
+
+        // A banner with nothing to keep in sight spans the top edge.
+        total->setProperty(TopBannerHost::kKeepClearProperty, false);
+        app->banners()->show(QStringLiteral("Venta completada con éxito"), CustomSnackBarType::success);
+        QTRY_COMPARE(app->banners()->currentBanner()->geometry(), QRect(8, 8, 784, 96));
+    }
+};
+
+QTEST_MAIN(TestTouchFrame)
+#include "test_touch_frame.moc"
