@@ -36,6 +36,18 @@ ObjectForm printerBody(bool created)
     };
 }
 
+// The terminal always asks for the images; the back office also answers
+// without them.
+QueryParameter optionalImages()
+{
+    QueryParameter images{QStringLiteral("images"), QStringLiteral("must be \"true\" or \"false\""),
+                          [](const QString& value, const BackOfficeData&) {
+                              return value == QStringLiteral("true") || value == QStringLiteral("false");
+                          }};
+    images.required = false;
+    return images;
+}
+
 } // namespace
 
 std::vector<RouteForm> sessionForms()
@@ -45,7 +57,7 @@ std::vector<RouteForm> sessionForms()
         {QStringLiteral("POST"), QStringLiteral("/auth/sign-in"), ErrorKey::Message, {}, {}},
         {get, QStringLiteral("/restaurants"), ErrorKey::Error, {}, {}},
         {get, QStringLiteral("/restaurants/{id}"), ErrorKey::Message, {},
-         {rules::exactQueryText(QStringLiteral("images"), QStringLiteral("true"))}},
+         {optionalImages()}},
         {get, QStringLiteral("/tpv"), ErrorKey::Error, {}, {}},
         {get, QStringLiteral("/tpv/{id}"), ErrorKey::Both, {}, {}},
         {QStringLiteral("PUT"), QStringLiteral("/tpv/{id}"), ErrorKey::Error, {body({flag(QStringLiteral("active"))})}, {}},

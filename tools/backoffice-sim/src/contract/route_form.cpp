@@ -29,8 +29,11 @@ std::optional<QString> queryDeparture(const RouteForm& route, const SimRequest& 
     const auto items = request.query.queryItems(QUrl::FullyDecoded);
     for (const QueryParameter& parameter : route.query) {
         const QString at = QStringLiteral("query.") + parameter.name;
-        if (!request.query.hasQueryItem(parameter.name))
+        if (!request.query.hasQueryItem(parameter.name)) {
+            if (!parameter.required)
+                continue;
             return at + QStringLiteral(": required");
+        }
         if (!parameter.holds(request.query.queryItemValue(parameter.name, QUrl::FullyDecoded), data))
             return at + QStringLiteral(": ") + parameter.demand;
     }

@@ -29,11 +29,12 @@ struct BodyForm {
     std::function<bool(const QJsonObject& body)> meant;
 };
 
-// A query parameter the route requires; the rule says what its value must be.
+// A query parameter of the route; the rule says what its value must be.
 struct QueryParameter {
     QString name;
     QString demand;
     std::function<bool(const QString& value, const BackOfficeData& data)> holds;
+    bool required = true;
 };
 
 // The form of the requests one route accepts.

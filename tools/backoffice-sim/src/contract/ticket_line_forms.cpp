@@ -25,7 +25,10 @@ Field lines(LineUse use)
     const Field variantId = integer(QStringLiteral("variantId")).presentOnlyWhen(QStringLiteral("a variant is chosen"), nonZero);
     const Field quantity = number(QStringLiteral("quantity")).rule(positive()).rule(wholeWhenSoldByUnit());
     const Field price = number(QStringLiteral("price")).rule(notNegative());
-    const Field saleFor = text(QStringLiteral("saleFor")).rule(oneOfTexts({QStringLiteral("UNIT"), QStringLiteral("WEIGHT")}));
+    // As the line holds it: the article's own sale mode ("UNIT", "WEIGHT").
+    const Field saleFor = text(QStringLiteral("saleFor"))
+                              .rule(Rule{QStringLiteral("must not be empty"),
+                                         [](const QJsonValue& value, const Scope&) { return nonEmptyText(value); }});
     if (use == LineUse::closedSale) {
         // Every line of a sale created closed lists its groups, none too.
         return list(QStringLiteral("items"), objectElement({articleId, variantId, saleFor, quantity, price, chosenGroups()}));
