@@ -125,15 +125,15 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no start amount") << without(openBody(), "startAmount") << "El campo startAmount es requerido";
-        QTest::newRow("amount as text") << openBody(1, "150.00") << "El campo startAmount es requerido";
-        QTest::newRow("negative amount") << openBody(1, -1) << "El campo startAmount no es válido";
-        QTest::newRow("no terminal") << without(openBody(), "tpvId") << "El campo tpvId es requerido";
-        QTest::newRow("fractional employee") << with(openBody(), "employeeId", 4.5) << "El campo employeeId no es válido";
-        QTest::newRow("unknown employee") << with(openBody(), "employeeId", 99) << "Empleado no encontrado";
-        QTest::newRow("unknown restaurant") << openBody(1, 10, 9) << "Restaurante no encontrado";
+        QTest::newRow("no start amount") << without(openBody(), "startAmount") << "Solicitud rechazada: body.startAmount: required";
+        QTest::newRow("amount as text") << openBody(1, "150.00") << "Solicitud rechazada: body.startAmount: must be a number";
+        QTest::newRow("negative amount") << openBody(1, -1) << "Solicitud rechazada: body.startAmount: must not be negative";
+        QTest::newRow("no terminal") << without(openBody(), "tpvId") << "Solicitud rechazada: body.tpvId: required";
+        QTest::newRow("fractional employee") << with(openBody(), "employeeId", 4.5) << "Solicitud rechazada: body.employeeId: must be an integer";
+        QTest::newRow("unknown employee") << with(openBody(), "employeeId", 99) << "Solicitud rechazada: body.employeeId: names no employee";
+        QTest::newRow("unknown restaurant") << openBody(1, 10, 9) << "Solicitud rechazada: body.restaurantId: names no restaurant";
         QTest::newRow("terminal of another restaurant") << openBody(4) << "Terminal no encontrada";
-        QTest::newRow("unknown terminal") << openBody(99) << "Terminal no encontrada";
+        QTest::newRow("unknown terminal") << openBody(99) << "Solicitud rechazada: body.tpvId: names no terminal";
     }
 
     void refusedOpeningsKeepNothing()
@@ -220,12 +220,12 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no amounts") << without(endBody(), "amounts") << "El campo amounts es requerido";
-        QTest::newRow("cash as text") << with(endBody(), "cashAmount", "170.30") << "El campo cashAmount es requerido";
-        QTest::newRow("negative end") << with(endBody(), "endAmount", -5) << "El campo endAmount no es válido";
+        QTest::newRow("no amounts") << without(endBody(), "amounts") << "Solicitud rechazada: body.amounts: required";
+        QTest::newRow("cash as text") << with(endBody(), "cashAmount", "170.30") << "Solicitud rechazada: body.cashAmount: must be a number";
+        QTest::newRow("negative end") << with(endBody(), "endAmount", -5) << "Solicitud rechazada: body.endAmount: must not be negative";
         QTest::newRow("amount without method")
-            << with(endBody(), "amounts", QJsonArray{QJsonObject{{"amount", 1}}}) << "El campo amounts no es válido";
-        QTest::newRow("unknown employee") << with(endBody(), "employeeId", 99) << "Empleado no encontrado";
+            << with(endBody(), "amounts", QJsonArray{QJsonObject{{"amount", 1}}}) << "Solicitud rechazada: body.amounts[0].paymentMethod: required";
+        QTest::newRow("unknown employee") << with(endBody(), "employeeId", 99) << "Solicitud rechazada: body.employeeId: names no employee";
     }
 
     void refusedEndsLeaveTheShiftOpen()
@@ -284,12 +284,12 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<int>("status");
         QTest::addColumn<QString>("error");
-        QTest::newRow("no type") << flowBody(1, 10, "none") << 400 << "El campo type no es válido";
-        QTest::newRow("zero amount") << flowBody(1, 0) << 400 << "El campo amount no es válido";
-        QTest::newRow("amount as text") << flowBody(1, "10.00") << 400 << "El campo amount es requerido";
-        QTest::newRow("no comments") << without(flowBody(1), "comments") << 400 << "El campo comments es requerido";
-        QTest::newRow("fractional shift") << with(flowBody(1), "shiftId", 1.5) << 400 << "El campo shiftId no es válido";
-        QTest::newRow("unknown shift") << flowBody(99) << 404 << "Turno no encontrado";
+        QTest::newRow("no type") << flowBody(1, 10, "none") << 400 << "Solicitud rechazada: body.type: must be one of \"deposit\", \"outflow\"";
+        QTest::newRow("zero amount") << flowBody(1, 0) << 400 << "Solicitud rechazada: body.amount: must be greater than 0";
+        QTest::newRow("amount as text") << flowBody(1, "10.00") << 400 << "Solicitud rechazada: body.amount: must be a number";
+        QTest::newRow("no comments") << without(flowBody(1), "comments") << 400 << "Solicitud rechazada: body.comments: required";
+        QTest::newRow("fractional shift") << with(flowBody(1), "shiftId", 1.5) << 400 << "Solicitud rechazada: body.shiftId: must be an integer";
+        QTest::newRow("unknown shift") << flowBody(99) << 400 << "Solicitud rechazada: body.shiftId: names no shift";
     }
 
     void refusedCashFlowsKeepNothing()

@@ -50,9 +50,9 @@ const QHash<QString, Reader>& readers()
     return table;
 }
 
-QJsonObject printerBody()
+QJsonObject printerBody(qint64 tpvId = 1)
 {
-    return {{"name", "Barra fría"}, {"tpvId", 1}, {"categoryGroupId", 1}, {"connectionType", "IP"},
+    return {{"name", "Barra fría"}, {"tpvId", tpvId}, {"categoryGroupId", 1}, {"connectionType", "IP"},
             {"connectionData", "127.0.0.1"}, {"paperWidth", 80}, {"canPrintReceipts", true},
             {"canPrintOrders", false}, {"printReceiptsAutomatically", false}, {"printCommand", "pin2"},
             {"cutCommand", "partial"}, {"printingGroups", QJsonArray{QJsonObject{{"id", 2}}}},
@@ -291,7 +291,7 @@ void TestSimulatorAnswersReadBack::printersAreCreatedUpdatedAndDeleted()
     QVERIFY(fixture.signInWhenReady());
     ApiClient& api = *fixture.api();
 
-    const Printer created = Printer::fromJson(runTask(api.post("/tpv/printers/2", printerBody())).dataObject());
+    const Printer created = Printer::fromJson(runTask(api.post("/tpv/printers/2", printerBody(2))).dataObject());
     QCOMPARE(created.name, QString("Barra fría"));
     QCOMPARE(created.printingGroups.size(), 1);
     QCOMPARE(created.printingGroups.first().name, QString("Barra"));
@@ -310,11 +310,11 @@ void TestSimulatorAnswersReadBack::printersAreCreatedUpdatedAndDeleted()
     QVERIFY(!gone.errorText(ApiResponse::kErrorKey).isEmpty());
     QCOMPARE(runTask(api.del(path)).status(), 404);
 
-    QJsonObject incomplete = printerBody();
+    QJsonObject incomplete = printerBody(2);
     incomplete.remove("connectionData");
     const ApiResponse refused = runTask(api.post("/tpv/printers/2", incomplete));
     QCOMPARE(refused.status(), 400);
-    QCOMPARE(refused.errorText(ApiResponse::kErrorKey), QString("El campo connectionData es requerido"));
+    QCOMPARE(refused.errorText(ApiResponse::kErrorKey), QString("Solicitud rechazada: body.connectionData: required"));
 }
 
 void TestSimulatorAnswersReadBack::kitchenScreensAreCreatedUpdatedAndDeleted()

@@ -141,22 +141,22 @@ private Q_SLOTS:
     {
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("error");
-        QTest::newRow("unknown article") << ticketBody(1, {line(999, 1, 10)}) << "Artículo no encontrado";
+        QTest::newRow("unknown article") << ticketBody(1, {line(999, 1, 10)}) << "Solicitud rechazada: body.items[0].articleId: names no article";
         QJsonObject variant = line(28, 1, 55);
         variant.insert("variantId", 99);
         QTest::newRow("unknown variant") << ticketBody(1, {variant}) << "Variante no disponible";
         QJsonObject option = line(7, 1, 22);
         option.insert("modifiers", QJsonArray{QJsonObject{{"modifierId", 2}, {"optionIds", QJsonArray{21}}}});
-        QTest::newRow("option of another group") << ticketBody(1, {option}) << "Opción no encontrada";
+        QTest::newRow("option of another group") << ticketBody(1, {option}) << "Solicitud rechazada: body.items[0].modifiers[0].optionIds[0]: names no option of the modifier group";
         QJsonObject employee = ticketBody(1, {});
         employee.insert("employeeId", 99);
-        QTest::newRow("unknown employee") << employee << "Empleado no encontrado";
+        QTest::newRow("unknown employee") << employee << "Solicitud rechazada: body.employeeId: names no employee";
         QJsonObject customer = ticketBody(1, {});
         customer.insert("customerId", 7);
-        QTest::newRow("unknown customer") << customer << "Cliente no encontrado";
+        QTest::newRow("unknown customer") << customer << "Solicitud rechazada: body.customerId: names no customer";
         QJsonObject noItems = ticketBody(1, {});
         noItems.remove("items");
-        QTest::newRow("no items") << noItems << "El campo items es requerido";
+        QTest::newRow("no items") << noItems << "Solicitud rechazada: body.items: required";
     }
 
     void refusedCreationsKeepNothing()
@@ -181,11 +181,18 @@ private Q_SLOTS:
         QCOMPARE(after.value("items"), before.value("items"));
 
         const qint64 customer = m_sim.data().insert("customers", {{"name", "Rosa"}}).value("id").toInteger();
-        QVERIFY(runTask(api().put("/tickets/1", {{"customerId", customer}, {"name", "Mesa 4 y 5"}})).isSuccess());
+        QVERIFY(runTask(api().put("/tickets/1", {{"customerId", customer}})).isSuccess());
+        after = ticket(api(), 1);
+        QCOMPARE(after.value("customer").toObject().value("name").toString(), QString("Rosa"));
+        QCOMPARE(after.value("name"), before.value("name"));
+        QJsonObject header = ticketBody(1, {});
+        header.remove("items");
+        header.insert("name", "Mesa 4 y 5");
+        QVERIFY(runTask(api().put("/tickets/1", header)).isSuccess());
         after = ticket(api(), 1);
         QCOMPARE(after.value("customer").toObject().value("name").toString(), QString("Rosa"));
         QCOMPARE(after.value("name").toString(), QString("Mesa 4 y 5"));
-        QCOMPARE(runTask(api().put("/tickets/99", {{"name", "X"}})).status(), 404);
+        QCOMPARE(runTask(api().put("/tickets/99", header)).status(), 404);
     }
 
     void linesAreAddedAndDeleted()

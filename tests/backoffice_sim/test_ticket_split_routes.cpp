@@ -84,7 +84,8 @@ private Q_SLOTS:
                                                   << "El producto 1 no pertenece al ticket";
         QTest::newRow("nothing to move") << request(2, {}) << 400 << "El campo items es requerido";
         QTest::newRow("a closed ticket") << request(3, {item(7, 1)}) << 400 << "El ticket no está abierto";
-        QTest::newRow("no such ticket") << request(99, {item(7, 1)}) << 404 << "Ticket no encontrado";
+        QTest::newRow("no such ticket") << request(99, {item(7, 1)}) << 400
+                                         << "Solicitud rechazada: body.ticketId: names no ticket";
     }
 
     void aMoveThatDoesNotFitChangesNothing()

@@ -14,7 +14,7 @@ Q_DECLARE_METATYPE(SimFault)
 
 namespace {
 
-constexpr qint64 kRestaurant = 7;
+constexpr qint64 kRestaurant = 2;
 
 // A time of the restaurant's zone, in UTC as the back office keeps it.
 QDateTime at(int day, int hour, int minute = 0)
@@ -294,8 +294,8 @@ private Q_SLOTS:
         QTest::addColumn<QJsonObject>("body");
         QTest::addColumn<QString>("error");
         const QJsonObject fine{{"search", "CLOSED"}, {"restaurantId", kRestaurant}};
-        QTest::newRow("page 0") << "0" << fine << "El parámetro page no es válido";
-        QTest::newRow("page not a number") << "uno" << fine << "El parámetro page no es válido";
+        QTest::newRow("page 0") << "0" << fine << "Solicitud rechazada: query.page: must be a positive integer";
+        QTest::newRow("page not a number") << "uno" << fine << "Solicitud rechazada: query.page: must be a positive integer";
         QTest::newRow("no restaurant") << "1" << QJsonObject{{"search", "CLOSED"}} << "";
         QTest::newRow("restaurant as text") << "1" << QJsonObject{{"search", "CLOSED"}, {"restaurantId", "7"}} << "";
     }

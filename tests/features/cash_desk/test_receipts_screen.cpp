@@ -38,7 +38,7 @@
 
 namespace {
 
-constexpr qint64 kRestaurant = 7;
+constexpr qint64 kRestaurant = 2;
 
 QDateTime at(int day, int hour, int minute = 0)
 {

@@ -270,7 +270,10 @@ private Q_SLOTS:
 
         // A ticket cancelled in between leaves; a new one comes: the list is replaced whole.
         QVERIFY(runTask(f.sim.api()->put("/tickets/1/cancel")).isSuccess());
-        const QJsonObject body{{"employeeId", 2}, {"restaurantId", 1}, {"name", "Barra 1"}, {"items", QJsonArray()}};
+        const QJsonObject body{{"employeeId", 2},          {"restaurantId", 1},
+                              {"name", "Barra 1"},        {"paymentMethod", "Efectivo"},
+                              {"deliveryMethod", "Comer aquí"}, {"comments", ""},
+                              {"orderType", "Comer aquí"},      {"items", QJsonArray()}};
         QVERIFY(runTask(f.sim.api()->post("/tickets", body)).isSuccess());
         runTask(data->loadOpenTickets(SaleFixture::kRestaurant));
         QCOMPARE(ticketNames(data->state().openTickets), (QStringList{"Sr. Gómez", "Barra 1"}));

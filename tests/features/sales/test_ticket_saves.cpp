@@ -164,7 +164,7 @@ private Q_SLOTS:
         QVERIFY(!update.contains("items"));
     }
 
-    void updatePostsOnlyTheUnsentLinesWithTheirComments()
+    void updatePostsOnlyTheUnsentLinesWithoutComments()
     {
         SaleFixture f;
         auto order = f.orderController();
@@ -180,12 +180,13 @@ private Q_SLOTS:
         QCOMPARE(s.savedTicket.id, 1);
         QCOMPARE(s.savedTicket.name, QStringLiteral("Mesa 4 y 5"));
         QCOMPARE(s.savedTicket.items.size(), 4);
-        QCOMPARE(s.savedTicket.items.last().comments, QStringLiteral("Para compartir"));
+        // Lines added to a saved ticket carry no comments to the back office.
+        QCOMPARE(s.savedTicket.items.last().comments, QString());
 
         QCOMPARE(lastBody(f, "PUT", "/tickets/1").value("name").toString(), QStringLiteral("Mesa 4 y 5"));
         const QJsonArray posted = lastBody(f, "POST", "/tickets/items/1").value("items").toArray();
         QCOMPARE(posted, (QJsonArray{QJsonObject{{"articleId", 1}, {"quantity", 1}, {"price", 95},
-                                                 {"saleFor", "UNIT"}, {"comments", "Para compartir"}}}));
+                                                 {"saleFor", "UNIT"}}}));
         QVERIFY(f.requestsTo("POST", "/tickets").isEmpty());
     }
 

@@ -52,7 +52,7 @@ struct Screens : RootViewRig {
 
     Ticket create(const QString& name, const QList<OrderItem>& lines)
     {
-        TicketDraft draft{.name = name, .employeeId = SaleFixture::kEmployee,
+        TicketDraft draft{.name = name, .orderType = QStringLiteral("Comer aquí"), .employeeId = SaleFixture::kEmployee,
                           .restaurantId = SaleFixture::kRestaurant, .lines = lines};
         return runTask(f.saleRepository->createTicket(draft)).value();
     }
@@ -208,7 +208,8 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("destination");
         QTest::addColumn<QString>("message");
         QTest::newRow("into itself") << QList<qint64>{1, 2} << qint64(2) << "Un ticket no se puede mover a sí mismo";
-        QTest::newRow("unknown ticket") << QList<qint64>{1, 99} << qint64(2) << "Ticket no encontrado";
+        QTest::newRow("unknown ticket") << QList<qint64>{1, 99} << qint64(2)
+                                        << "Solicitud rechazada: body.ticketsIds[1]: names no ticket";
         QTest::newRow("closed ticket") << QList<qint64>{3} << qint64(1) << "El ticket no está abierto";
         QTest::newRow("nothing to move") << QList<qint64>{} << qint64(1) << "No hay tickets que mover";
     }

@@ -39,7 +39,7 @@ struct Tickets {
 
     Ticket create(const QString& name, qint64 employee)
     {
-        TicketDraft draft{.name = name, .employeeId = employee, .restaurantId = SaleFixture::kRestaurant,
+        TicketDraft draft{.name = name, .orderType = QStringLiteral("Comer aquí"), .employeeId = employee, .restaurantId = SaleFixture::kRestaurant,
                           .lines = {orderLine(f.seedArticle(1))}};
         const Result<Ticket> created = runTask(f.saleRepository->createTicket(draft));
         if (created.isFailure())

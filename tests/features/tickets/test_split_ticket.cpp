@@ -25,8 +25,10 @@ const QString kMoveAndCreate = QStringLiteral("/tickets/move-and-create");
 QJsonObject postedLine(qint64 articleId, double quantity, double price, const QString& saleFor,
                        const QJsonArray& modifiers = {})
 {
-    return {{"articleId", articleId}, {"quantity", quantity},  {"price", price},
-            {"saleFor", saleFor},     {"modifiers", modifiers}, {"comments", ""}};
+    QJsonObject line{{"articleId", articleId}, {"quantity", quantity}, {"price", price}, {"saleFor", saleFor}};
+    if (!modifiers.isEmpty())
+        line.insert("modifiers", modifiers);
+    return line;
 }
 
 // "Mesa 9": three tacos with habanero sauce (22 + 5), a horchata (35), two
@@ -37,6 +39,7 @@ Ticket fourLineTicket(SaleFixture& f)
     const QJsonObject body{{"employeeId", SaleFixture::kEmployee},
                            {"restaurantId", SaleFixture::kRestaurant},
                            {"name", "Mesa 9"},
+                           {"paymentMethod", "Efectivo"},
                            {"comments", ""},
                            {"deliveryMethod", "Comer aquí"},
                            {"orderType", "Comer aquí"},

@@ -221,5 +221,9 @@ void BackOfficeSimulator::answer(const QHttpServerRequest& httpRequest, QTcpSock
             return;
         }
     }
+    if (const auto refused = m_forms.refusalOf(request.method, match->route->pattern, request, m_data)) {
+        reply(*refused);
+        return;
+    }
     reply(match->route->handler(request));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "back_office_data.h"
+#include "contract/route_form.h"
 #include "routes/article_views.h"
 #include "sim_fault.h"
 #include "sim_request.h"
@@ -25,7 +26,8 @@ class SimHttpServer;
 
 // An in-memory back office over real HTTP: serves the terminal's endpoints
 // under "/api" from a seed, checks the bearer token on every route but the
-// sign-in, records every request, and lets a test make any route fail.
+// sign-in, refuses every request that departs from its route's form
+// (contract/), records every request, and lets a test make any route fail.
 class BackOfficeSimulator : public QObject {
     Q_OBJECT
 
@@ -54,6 +56,7 @@ public:
 
     BackOfficeData& data() { return m_data; }
     SimRouter& router() { return m_router; }
+    const contract::RouteForms& forms() const { return m_forms; }
 
     // A valid bearer token, as a sign-in would hand out.
     QString issueToken() { return m_data.issueToken(); }
@@ -102,6 +105,7 @@ private:
     // catalogue is answered at once.
     ArticleViews m_articleViews{m_data};
     SimRouter m_router;
+    const contract::RouteForms m_forms;
     SimHttpServer* m_server;
     quint16 m_port = 0;
     QHash<QString, SimFault> m_faults;

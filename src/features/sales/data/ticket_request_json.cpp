@@ -39,9 +39,9 @@ QJsonObject line(const OrderItem& item, Use use)
     json.insert(QStringLiteral("saleFor"), item.saleFor);
     if (!item.modifiersSelected.isEmpty())
         json.insert(QStringLiteral("modifiers"), order_line_json::modifiers(item));
-    // Sent with every save that carries the line: a kitchen instruction
-    // typed on a line added to an open ticket must reach the ticket too.
-    if (!item.comments.isEmpty())
+    // Lines added to a saved ticket carry no comments: the back office
+    // takes them only with the ticket's creation.
+    if (use == Use::creation && !item.comments.isEmpty())
         json.insert(QStringLiteral("comments"), item.comments);
     return json;
 }

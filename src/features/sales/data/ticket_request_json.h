@@ -15,7 +15,7 @@ enum class Use { creation, addition };
 // one that is not the empty variant, on addition one whose id is not 0),
 // "quantity" (units for a line sold by the unit, else the weight), "price",
 // "saleFor", "modifiers" (when options were chosen: per group "modifierId"
-// and "optionIds") and "comments" (when there is one).
+// and "optionIds") and, on creation only, "comments" (when there is one).
 QJsonObject line(const OrderItem& line, Use use);
 
 // The ticket header: "employeeId", "restaurantId", "customerId" (on
