@@ -531,6 +531,35 @@ private Q_SLOTS:
         QCOMPARE(f.closeRequests(), 1);
     }
 
+    // A creation whose answer was lost is looked for among the open
+    // tickets before anything is created again: one ticket, closed once.
+    void aLostCreationIsFoundBeforeCreatingAgain()
+    {
+        Bed b;
+        const int closedBefore = b.f.closedTickets();
+        SaleCloseRequest request = b.newSale({paidRow(1, 80, QStringLiteral("Efectivo"))});
+        request.saleKey = QStringLiteral("sale-1");
+        b.f.sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/tickets"), SimFault::dropped());
+        const Result<Receipt> lost = runTask(b.close(request));
+        QVERIFY(lost.isFailure());
+        QCOMPARE(lost.failure().message(), PaymentRepository::kCloseNotSent);
+        const UnclosedSale kept = runTask(b.repository->unclosedSales()).value().first();
+        QVERIFY(kept.createUnknown);
+        QCOMPARE(kept.ticketId, 0);
+
+        b.f.sim.simulator().clearFaults();
+        const Result<Receipt> closed = runTask(b.repository->retryUnclosedSale(kept.key));
+        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+        QCOMPARE(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), 1);
+        QCOMPARE(b.f.closeRequests(), 1);
+        QCOMPARE(b.f.closedTickets(), closedBefore + 1);
+        QCOMPARE(b.f.backOfficeTicket(closed.value().id).value(QStringLiteral("name")).toString(), kept.name);
+        const auto open = runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant));
+        for (const Ticket& left : open.value())
+            QVERIFY(left.name != kept.name);
+        QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
+    }
+
     // A dropped sale leaves no ticket open on the back office that this
     // terminal created; a saved ticket stays open, as the waiter saved it.
     void aDroppedSaleLeavesNoTicketItCreated_data()

@@ -33,7 +33,8 @@ const QString kKeptUnclosed =
     QStringLiteral("La venta queda guardada en este equipo, con sus productos y sus pagos, en \"Ventas sin cerrar\" "
                    "del menú. Desde allí podrás reintentar el cierre. ");
 const QString kNotCountedYet =
-    QStringLiteral("Sus pagos no se contarán en el cierre de turno hasta que la venta se cierre.");
+    QStringLiteral("Hasta que se cierre, su ticket puede seguir abierto en el back office y sus pagos no se contarán "
+                   "en el cierre de turno.");
 
 QFrame* card(QWidget* parent, const QString& name)
 {
