@@ -646,27 +646,6 @@ private Q_SLOTS:
         QVERIFY(slips.at(0).contains(QStringLiteral("Fondo")) != slips.at(1).contains(QStringLiteral("Fondo")));
     }
 
-    void aRefusedCountIsNotSent()
-    {
-        Screens s;
-        const qint64 id = s.openShiftHere(100);
-        s.router->go(AppRoutes::shift);
-        QVERIFY(s.settleLoad());
-        QTRY_VERIFY(s.visible("closeShiftButton"));
-        auto* sheet = s.openClosingSheet();
-        QVERIFY(sheet);
-        s.typeInto(sheet->findChild<QLineEdit*>("closingAmount0"), "1e3");
-        QTRY_COMPARE(sheet->findChild<QLabel*>("closingAmount0Error")->text(),
-                     QStringLiteral("Solo puedes ingresar números"));
-        QTest::mouseClick(sheet->findChild<QPushButton*>("submitCloseShiftButton"), Qt::LeftButton);
-        QVERIFY(s.simulator().requestsTo("POST", QStringLiteral("/shifts/end/%1").arg(id)).isEmpty());
-        // Leaving by the back control closes nothing.
-        QTest::mouseClick(sheet->findChild<QToolButton*>("closeShiftBackButton"), Qt::LeftButton);
-        QTRY_VERIFY(!s.find<QDialog>("closeShiftDialog"));
-        QVERIFY(s.visible("cashClosingView"));
-        QCOMPARE(s.storedCurrentShiftId(), id);
-    }
-
     // Sales charged but not closed by the back office are named before the
     // shift closes without them; the cashier may still go on.
     void unclosedSalesAreNamedBeforeTheShiftCloses()
@@ -697,7 +676,34 @@ private Q_SLOTS:
         QTRY_VERIFY(s.find<QPushButton>(QStringLiteral("confirmDialogAccept")));
         QTest::mouseClick(s.find<QPushButton>(QStringLiteral("confirmDialogAccept")), Qt::LeftButton);
         QTRY_VERIFY(s.find<QDialog>(QStringLiteral("closeShiftDialog")));
+        QTest::mouseClick(s.find<QDialog>(QStringLiteral("closeShiftDialog"))->findChild<QToolButton*>("closeShiftBackButton"),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!s.find<QDialog>(QStringLiteral("closeShiftDialog")));
+        // The drawer pulse ends before the next test.
+        s.letPrintersWork(1);
     }
+
+    void aRefusedCountIsNotSent()
+    {
+        Screens s;
+        const qint64 id = s.openShiftHere(100);
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+        auto* sheet = s.openClosingSheet();
+        QVERIFY(sheet);
+        s.typeInto(sheet->findChild<QLineEdit*>("closingAmount0"), "1e3");
+        QTRY_COMPARE(sheet->findChild<QLabel*>("closingAmount0Error")->text(),
+                     QStringLiteral("Solo puedes ingresar números"));
+        QTest::mouseClick(sheet->findChild<QPushButton*>("submitCloseShiftButton"), Qt::LeftButton);
+        QVERIFY(s.simulator().requestsTo("POST", QStringLiteral("/shifts/end/%1").arg(id)).isEmpty());
+        // Leaving by the back control closes nothing.
+        QTest::mouseClick(sheet->findChild<QToolButton*>("closeShiftBackButton"), Qt::LeftButton);
+        QTRY_VERIFY(!s.find<QDialog>("closeShiftDialog"));
+        QVERIFY(s.visible("cashClosingView"));
+        QCOMPARE(s.storedCurrentShiftId(), id);
+    }
+
 };
 
 QTEST_MAIN(TestShiftScreens)
