@@ -9,7 +9,7 @@
 #include "features/cash_desk/payment/domain/payment_repository.h"
 #include "features/cash_desk/payment/domain/usecases/close_ticket.h"
 #include "features/cash_desk/payment/domain/usecases/create_and_close_ticket.h"
-#include "features/cash_desk/payment/domain/usecases/keep_unclosed_payments.h"
+#include "features/cash_desk/payment/domain/usecases/keep_unclosed_sale.h"
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "features/cash_desk/payment_routes.h"
@@ -89,7 +89,10 @@ public:
 
     QCoro::Task<Result<Receipt>> closeTicket(SaleCloseRequest) override { co_return closed(); }
     QCoro::Task<Result<Receipt>> createAndCloseTicket(SaleCloseRequest) override { co_return closed(); }
-    QCoro::Task<Result<Unit>> keepUnclosedPayments(QList<Payment>, qint64) override { co_return Unit{}; }
+    QCoro::Task<Result<Unit>> keepUnclosedSale(SaleCloseRequest) override { co_return Unit{}; }
+    QCoro::Task<Result<QList<UnclosedSale>>> unclosedSales() override { co_return QList<UnclosedSale>{}; }
+    QCoro::Task<Result<Receipt>> retryUnclosedSale(QString) override { co_return closed(); }
+    QCoro::Task<Result<Dropped>> dropUnclosedSale(QString) override { co_return Dropped{}; }
 
 private:
     Result<Receipt> closed()
@@ -189,7 +192,7 @@ void BM_SaleToNewSaleWhileThreeDocumentsPrint(benchmark::State& state)
     ServiceRegistry registry;
     registry.registerFactory<PaymentController>([backOffice](ServiceRegistry&) {
         return std::make_shared<PaymentController>(CloseTicket(backOffice), CreateAndCloseTicket(backOffice),
-                                                   KeepUnclosedPayments(backOffice));
+                                                   KeepUnclosedSale(backOffice));
     });
     PosApp app([] { return AuthenticationStatus::authenticated; });
     app.router()->addRoute(AppRoutes::sale, [](const RouteRequest&) { return new QWidget; });

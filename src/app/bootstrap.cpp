@@ -6,6 +6,7 @@
 #include "app/root_view.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
+#include "features/cash_desk/payment/data/unclosed_sale_records.h"
 #include "features/kitchen/data/kept_kitchen_message_record.h"
 #include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
 #include "features/printing/data/print_job_journal.h"
@@ -68,6 +69,7 @@ BootstrapOutcome bootstrap(ServiceRegistry& registry)
     registerTypedRecords(BoxAdapters::shared());
     registerPrintJobRecords(BoxAdapters::shared());
     registerKitchenMessageRecord(BoxAdapters::shared());
+    registerUnclosedSaleRecords(BoxAdapters::shared());
 
     std::unique_ptr<QWidget> window = buildRootView(registry);
     new CloseGuard(window.get(), [&registry]() -> FailedPrints* {

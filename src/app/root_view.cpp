@@ -93,7 +93,7 @@ void attachRoutes(PosApp& app, ServiceRegistry& registry, AppScope& scope)
     addReceiptsRoutes(*app.router(), registry,
                       {.prefs = [auth] { return auth->state().prefs; },
                        .print = [&scope](const PrintingEvent& event) { scope.read<PrintRequests>()->add(event); }});
-    addShiftRoutes(*app.router(), registry, [&scope] { return shiftScreenHooks(scope); });
+    addShiftRoutes(*app.router(), registry, [&scope, &registry] { return shiftScreenHooks(scope, registry); });
     addSplitTicketRoutes(*app.router(), registry, [auth] { return auth->state().prefs.restaurant.id; });
     addSaleRoutes(*app.router(), registry, [&scope, &registry] { return saleScreenHooks(scope, registry); });
     addPaymentRoutes(*app.router(), registry, [&scope, &registry] { return paymentPageHooks(scope, registry); });

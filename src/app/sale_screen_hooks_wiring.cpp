@@ -1,5 +1,6 @@
 #include "app/sale_screen_hooks_wiring.h"
 
+#include "core/cash/unclosed_sales.h"
 #include "core/kitchen/kitchen_order_sender.h"
 #include "core/printing/failed_prints.h"
 #include "core/printing/print_requests.h"
@@ -69,5 +70,6 @@ SaleScreenHooks saleScreenHooks(AppScope& scope, ServiceRegistry& registry)
     };
     hooks.printing = printing.get();
     hooks.failedPrints = registry.get<FailedPrints>().get();
+    hooks.unclosedSales = registry.get<UnclosedSales>().get();
     return hooks;
 }

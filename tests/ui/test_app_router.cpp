@@ -81,7 +81,7 @@ private Q_SLOTS:
                                "/assign-ticket", "/support", "/print-failure", "/order-customer",
                                "/combine-ticket", "/shift", "/cashFlow", "/shiftClosed", "/numpadweight",
                                "/numpadprice", "/product-detailtrue", "/product-detailfalse",
-                               "/bill-payment12.50&7", "/bill-payment12.50&"};
+                               "/bill-payment12.50&7", "/bill-payment12.50&", "/unclosed-sales"};
         for (const char* location : stays)
             QTest::addRow("auth %s stays", location) << S::authenticated << location << location;
         QTest::newRow("auth unknown") << S::authenticated << "/nowhere" << "/";

@@ -22,4 +22,6 @@ inline const QString billPayments = QStringLiteral("billPayments");
 inline const QString catalogTabs = QStringLiteral("catalogTabs");
 inline const QString customers = QStringLiteral("customers");
 inline const QString tickets = QStringLiteral("tickets");
+// Paid sales the back office has not closed yet.
+inline const QString unclosedSales = QStringLiteral("unclosedSales");
 } // namespace StoreKeys

@@ -27,4 +27,20 @@ QJsonArray modifiers(const OrderItem& line)
     return groups;
 }
 
+QJsonObject newTicketLine(const OrderItem& line)
+{
+    QJsonObject json;
+    json.insert(QStringLiteral("articleId"), line.id);
+    if (line.variantSelected && !line.variantSelected->isEmpty())
+        json.insert(QStringLiteral("variantId"), line.variantSelected->id);
+    json.insert(QStringLiteral("quantity"), quantity(line));
+    json.insert(QStringLiteral("price"), money::cleanDecimal(line.price));
+    json.insert(QStringLiteral("saleFor"), line.saleFor);
+    if (!line.modifiersSelected.isEmpty())
+        json.insert(QStringLiteral("modifiers"), modifiers(line));
+    if (!line.comments.isEmpty())
+        json.insert(QStringLiteral("comments"), line.comments);
+    return json;
+}
+
 } // namespace order_line_json

@@ -6,17 +6,29 @@
 #include "features/cash_desk/payment/data/payment_local_data_source_impl.h"
 #include "features/cash_desk/payment/data/payment_remote_data_source_impl.h"
 #include "features/cash_desk/payment/data/payment_repository_impl.h"
+#include "features/cash_desk/payment/data/unclosed_sales_register.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
+#include "features/cash_desk/payment/presentation/unclosed_sales_controller.h"
 
 void registerPaymentModule(ServiceRegistry& registry)
 {
     // A new controller for every payment page.
     registry.registerFactory<PaymentController>([](ServiceRegistry& r) {
         return std::make_shared<PaymentController>(*r.get<CloseTicket>(), *r.get<CreateAndCloseTicket>(),
-                                                   *r.get<KeepUnclosedPayments>());
+                                                   *r.get<KeepUnclosedSale>());
     });
-    registry.registerLazySingleton<KeepUnclosedPayments>(
-        [](ServiceRegistry& r) { return std::make_shared<KeepUnclosedPayments>(r.get<PaymentRepository>()); });
+    registry.registerFactory<UnclosedSalesController>([](ServiceRegistry& r) {
+        return std::make_shared<UnclosedSalesController>(*r.get<GetUnclosedSales>(), *r.get<RetryUnclosedSale>(),
+                                                         *r.get<DropUnclosedSale>());
+    });
+    registry.registerLazySingleton<GetUnclosedSales>(
+        [](ServiceRegistry& r) { return std::make_shared<GetUnclosedSales>(r.get<PaymentRepository>()); });
+    registry.registerLazySingleton<RetryUnclosedSale>(
+        [](ServiceRegistry& r) { return std::make_shared<RetryUnclosedSale>(r.get<PaymentRepository>()); });
+    registry.registerLazySingleton<DropUnclosedSale>(
+        [](ServiceRegistry& r) { return std::make_shared<DropUnclosedSale>(r.get<PaymentRepository>()); });
+    registry.registerLazySingleton<KeepUnclosedSale>(
+        [](ServiceRegistry& r) { return std::make_shared<KeepUnclosedSale>(r.get<PaymentRepository>()); });
     registry.registerLazySingleton<CloseTicket>(
         [](ServiceRegistry& r) { return std::make_shared<CloseTicket>(r.get<PaymentRepository>()); });
     registry.registerLazySingleton<CreateAndCloseTicket>(
@@ -27,6 +39,12 @@ void registerPaymentModule(ServiceRegistry& registry)
     });
     registry.registerLazySingleton<PaymentRemoteDataSource>(
         [](ServiceRegistry& r) { return std::make_shared<PaymentRemoteDataSourceImpl>(r.get<ApiClient>()); });
+    // Read once when first asked for, then again after every change.
+    registry.registerLazySingleton<UnclosedSales>([](ServiceRegistry& r) -> std::shared_ptr<UnclosedSales> {
+        auto unclosed = std::make_shared<UnclosedSalesRegister>(r.get<LocalStore>());
+        QCoro::Task<void> reading = unclosed->reload();
+        return unclosed;
+    });
     registry.registerLazySingleton<PaymentLocalDataSource>(
-        [](ServiceRegistry& r) { return std::make_shared<PaymentLocalDataSourceImpl>(r.get<LocalStore>()); });
+        [](ServiceRegistry& r) { return std::make_shared<PaymentLocalDataSourceImpl>(r.get<LocalStore>(), r.get<UnclosedSales>()); });
 }

@@ -3,6 +3,8 @@
 #include "core/registry/service_registry.h"
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
+#include "features/cash_desk/payment/presentation/unclosed_sales_controller.h"
+#include "features/cash_desk/payment/presentation/unclosed_sales_page.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 
@@ -16,5 +18,8 @@ void addPaymentRoutes(AppRouter& router, ServiceRegistry& registry, std::functio
             throw RouteArgumentError("the payment needs a total, a ticket id and the order");
         return new BillPaymentPage(registry.get<PaymentController>(), hooks ? hooks() : PaymentPageHooks{}, *ticketId,
                                    order, *total);
+    });
+    router.addRoute(AppRoutes::unclosedSales, [&registry, hooks](const RouteRequest&) -> QWidget* {
+        return new UnclosedSalesPage(registry.get<UnclosedSalesController>(), hooks ? hooks() : PaymentPageHooks{});
     });
 }

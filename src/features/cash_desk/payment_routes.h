@@ -8,5 +8,6 @@ class AppRouter;
 class ServiceRegistry;
 
 // Attaches "/bill-payment:total&:ticketId", the payment of an order given
-// as the route's BillInfo argument.
+// as the route's BillInfo argument, and "/unclosed-sales", the paid sales
+// the back office has not closed yet.
 void addPaymentRoutes(AppRouter& router, ServiceRegistry& registry, std::function<PaymentPageHooks()> hooks);

@@ -8,7 +8,7 @@ const QStringList& all()
         login, getData, appPrefs, sale, numpad, tickets, splitTicket, assignTicket,
         pinCode, productDetail, orderCustomer, billPayment, combineTicket, settings,
         settingsPrinters, settingsKitchenDevices, receipts, printFailure, support,
-        shift, cashFlow, shiftClosed,
+        shift, cashFlow, shiftClosed, unclosedSales,
     };
     return routes;
 }

@@ -29,6 +29,7 @@ inline const QString support = QStringLiteral("/support");
 inline const QString shift = QStringLiteral("/shift");
 inline const QString cashFlow = QStringLiteral("/cashFlow");
 inline const QString shiftClosed = QStringLiteral("/shiftClosed");
+inline const QString unclosedSales = QStringLiteral("/unclosed-sales");
 
 // Every route pattern, in matching order.
 const QStringList& all();

@@ -18,7 +18,7 @@ struct Bill {
     SaleFixture f;
     std::shared_ptr<PaymentRepository> repository = std::make_shared<PaymentRepositoryImpl>(
         std::make_shared<PaymentRemoteDataSourceImpl>(f.sim.api()), std::make_shared<PaymentLocalDataSourceImpl>(f.store));
-    PaymentController c{CloseTicket(repository), CreateAndCloseTicket(repository), KeepUnclosedPayments(repository)};
+    PaymentController c{CloseTicket(repository), CreateAndCloseTicket(repository), KeepUnclosedSale(repository)};
 
     Bill() = default;
     explicit Bill(double total) { start(0, BillInfo{}, total); }
@@ -337,7 +337,7 @@ private Q_SLOTS:
                  2);
     }
 
-    void paymentsKeptWithoutACloseEndTheSale()
+    void saleKeptUnclosedEndsTheSale()
     {
         Bill b;
         double total = 0;
@@ -345,14 +345,14 @@ private Q_SLOTS:
         b.start(2, order, total);
         b.pay(0, QStringLiteral("Efectivo"), total);
         // Nothing failed yet: no way out to take.
-        QCoro::Task<void> early = b.c.keepPaymentsUnclosed();
-        QVERIFY(!b.c.state().paymentsKept);
+        QCoro::Task<void> early = b.c.keepSaleUnclosed();
+        QVERIFY(!b.c.state().saleKept);
         b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
                                      SimFault::answer(400, {{"error", "no"}}));
         QCoro::Task<void> paying = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);
         QTRY_COMPARE(b.c.state().status, CompletePaymentStatus::failure);
-        QCoro::Task<void> keeping = b.c.keepPaymentsUnclosed();
-        QTRY_VERIFY(b.c.state().paymentsKept);
+        QCoro::Task<void> keeping = b.c.keepSaleUnclosed();
+        QTRY_VERIFY(b.c.state().saleKept);
         QCOMPARE(b.c.state().status, CompletePaymentStatus::failure);
         b.f.sim.simulator().clearFaults();
         QCoro::Task<void> after = b.c.payBill(SaleFixture::kEmployee, SaleFixture::kRestaurant, kTpv);

@@ -1,3 +1,4 @@
+#include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "features/cash_desk/payment/data/payment_local_data_source_impl.h"
 #include "features/cash_desk/payment/data/payment_remote_data_source_impl.h"
@@ -5,6 +6,7 @@
 #include "model/records/typed_records.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/temp_home.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -176,12 +178,16 @@ private Q_SLOTS:
         const QJsonObject body = bodyOf(created.first());
         QCOMPARE(body.value(QStringLiteral("paymentMethod")).toString(), QStringLiteral("Efectivo"));
         QCOMPARE(body.value(QStringLiteral("orderType")).toString(), QStringLiteral("Comer aquí"));
-        QCOMPARE(body.value(QStringLiteral("name")).toString(), QString());
+        // Named as the sale screen names a ticket: never a nameless ticket.
+        QVERIFY(body.value(QStringLiteral("name")).toString().startsWith(QStringLiteral("Ticket - ")));
         QVERIFY(!body.contains(QStringLiteral("customerId")));
         QVERIFY(!body.contains(QStringLiteral("payments")));
+        QVERIFY(!body.contains(QStringLiteral("tpvId")));
         const QJsonArray items = body.value(QStringLiteral("items")).toArray();
         QCOMPARE(items.size(), 2);
-        QCOMPARE(items.at(0).toObject().value(QStringLiteral("modifiers")).toArray(), QJsonArray());
+        // The open ticket's form: "modifiers" only when options were chosen.
+        QVERIFY(!items.at(0).toObject().contains(QStringLiteral("modifiers")));
+        QVERIFY(!items.at(0).toObject().contains(QStringLiteral("comments")));
         QVERIFY(!items.at(1).toObject().value(QStringLiteral("modifiers")).toArray().isEmpty());
         const QList<SimRequest> close =
             b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/%1/close").arg(closed.value().id));
@@ -400,20 +406,189 @@ private Q_SLOTS:
         QCOMPARE(b.f.backOfficeTicket(kGomez).value(QStringLiteral("payments")).toArray().size(), 1);
     }
 
-    void paymentsOfASaleLeftUnclosedAreKept()
+    // A sale the back office did not close is kept on this terminal with
+    // how far it got, and its payments wait until it closes.
+    void aSaleNotClosedIsKeptUnclosed_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::newRow("saved ticket") << false;
+        QTest::newRow("new sale") << true;
+    }
+
+    void aSaleNotClosedIsKeptUnclosed()
+    {
+        QFETCH(bool, newSale);
+        Bed b;
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(400, {{"error", "no"}}));
+        const QList<Payment> rows{paidRow(1, 70, QStringLiteral("Efectivo"), 100),
+                                  paidRow(2, 30, QStringLiteral("Tarjeta"))};
+        SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
+        request.saleKey = QStringLiteral("sale-1");
+        request.total = 100;
+        request.change = 30;
+        QVERIFY(runTask(b.close(request)).isFailure());
+        QVERIFY(runTask(b.repository->keepUnclosedSale(request)).isValue());
+
+        const Result<QList<UnclosedSale>> unclosed = runTask(b.repository->unclosedSales());
+        QVERIFY(unclosed.isValue());
+        QCOMPARE(unclosed.value().size(), 1);
+        const UnclosedSale sale = unclosed.value().first();
+        QCOMPARE(sale.key, QStringLiteral("sale-1"));
+        QVERIFY(sale.ticketId > 0);
+        if (!newSale)
+            QCOMPARE(sale.ticketId, kGomez);
+        QCOMPARE(sale.ticketCreated, newSale);
+        QVERIFY(sale.pendingLines.isEmpty());
+        QCOMPARE(sale.items, request.order.items);
+        QCOMPARE(sale.payments.size(), 2);
+        QCOMPARE(sale.payments.at(0).cashReceived, 100.0);
+        QCOMPARE(sale.change, 30.0);
+        QCOMPARE(sale.lastError, QStringLiteral("Error al cerrar la cuenta"));
+        QVERIFY(b.kept().isEmpty());
+        // The ticket waits on the back office, named.
+        const QJsonObject ticket = b.f.backOfficeTicket(sale.ticketId);
+        QCOMPARE(ticket.value(QStringLiteral("status")).toString(), QStringLiteral("OPEN"));
+        QVERIFY(!ticket.value(QStringLiteral("name")).toString().isEmpty());
+    }
+
+    // Retried after a restart, a kept sale closes once and leaves nothing
+    // behind: not on the back office, not in the list.
+    void aKeptSaleClosesOnceAfterARestart_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::addColumn<bool>("lost");
+        QTest::newRow("saved ticket, refused") << false << false;
+        QTest::newRow("new sale, refused") << true << false;
+        QTest::newRow("saved ticket, answer lost") << false << true;
+        QTest::newRow("new sale, answer lost") << true << true;
+    }
+
+    void aKeptSaleClosesOnceAfterARestart()
+    {
+        QFETCH(bool, newSale);
+        QFETCH(bool, lost);
+        SaleFixture f;
+        TempHome home;
+        const int closedBefore = f.closedTickets();
+        auto repositoryOver = [&f](std::shared_ptr<LocalStore> store) {
+            return std::make_shared<PaymentRepositoryImpl>(std::make_shared<PaymentRemoteDataSourceImpl>(f.sim.api()),
+                                                           std::make_shared<PaymentLocalDataSourceImpl>(store));
+        };
+        Bed shape; // builds the requests of the same seed; its store is not used
+        SaleCloseRequest request = newSale ? shape.newSale({paidRow(1, 120, QStringLiteral("Tarjeta"))})
+                                           : shape.closeOfGomez({paidRow(1, 120, QStringLiteral("Tarjeta"))});
+        request.saleKey = QStringLiteral("sale-1");
+        {
+            auto store = std::make_shared<LocalStore>(home.path());
+            auto repository = repositoryOver(store);
+            // Lost: the close is refused by the back office (an unknown
+            // terminal) and its answer never arrives, nor does the check.
+            if (lost) {
+                request.tpvId = 999;
+                f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                           SimFault::dropped());
+                f.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/tickets/{id}"),
+                                           SimFault::answer(503, {{"message", "No disponible"}}));
+            } else {
+                f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                           SimFault::answer(400, {{"error", "no"}}));
+            }
+            QVERIFY(runTask(repository->closeTicket(request)).isFailure());
+            QVERIFY(runTask(repository->keepUnclosedSale(request)).isValue());
+            f.sim.simulator().clearFaults();
+        }
+        if (lost) {
+            // The terminal the sale kept was refused; the back office now
+            // knows it (as after a fix on its side).
+            auto store = std::make_shared<LocalStore>(home.path());
+            UnclosedSale sale = runTask(PaymentLocalDataSourceImpl(store).unclosedSales()).first();
+            QVERIFY(sale.closeUnknown);
+            sale.tpvId = kTpv;
+            runTask(PaymentLocalDataSourceImpl(store).keepUnclosedSale(sale));
+        }
+
+        auto store = std::make_shared<LocalStore>(home.path());
+        auto repository = repositoryOver(store);
+        const QList<UnclosedSale> kept = runTask(repository->unclosedSales()).value();
+        QCOMPARE(kept.size(), 1);
+        f.sim.simulator().clearRequests();
+        const Result<Receipt> closed = runTask(repository->retryUnclosedSale(kept.first().key));
+        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+        QCOMPARE(closed.value().id, kept.first().ticketId);
+        QCOMPARE(f.closeRequests(), 1);
+        // A creation is never repeated.
+        QVERIFY(f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).isEmpty());
+        QCOMPARE(f.closedTickets(), closedBefore + 1);
+        const QJsonObject ticket = f.backOfficeTicket(closed.value().id);
+        QCOMPARE(ticket.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(ticket.value(QStringLiteral("payments")).toArray().size(), 1);
+        QVERIFY(runTask(repository->unclosedSales()).value().isEmpty());
+        const BoxValue payments = runTask(store->loadLocal(StoreKeys::billPayments));
+        QCOMPARE(storedEntities<PaymentModel>(payments).value_or(QList<Payment>{}).size(), 1);
+        // Once closed, nothing is left to retry.
+        QVERIFY(runTask(repository->retryUnclosedSale(kept.first().key)).isFailure());
+        QCOMPARE(f.closeRequests(), 1);
+    }
+
+    // A creation whose answer was lost is looked for among the open
+    // tickets before anything is created again: one ticket, closed once.
+    void aLostCreationIsFoundBeforeCreatingAgain()
     {
         Bed b;
-        b.f.sim.simulator().clearRequests();
-        QVERIFY(runTask(b.repository->keepUnclosedPayments({paidRow(1, 70, QStringLiteral("Efectivo"), 100),
-                                                             paidRow(2, 30, QStringLiteral("Tarjeta"))},
-                                                            kGomez))
-                    .isValue());
-        const QList<Payment> kept = b.kept();
-        QCOMPARE(kept.size(), 2);
-        QCOMPARE(kept.at(0).ticketId, kGomez);
-        QCOMPARE(kept.at(0).cashReceived, 100.0);
-        QCOMPARE(kept.at(1).paymentMethod, QStringLiteral("Tarjeta"));
-        QVERIFY(b.f.sim.simulator().requests().isEmpty());
+        const int closedBefore = b.f.closedTickets();
+        SaleCloseRequest request = b.newSale({paidRow(1, 80, QStringLiteral("Efectivo"))});
+        request.saleKey = QStringLiteral("sale-1");
+        b.f.sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/tickets"), SimFault::dropped());
+        const Result<Receipt> lost = runTask(b.close(request));
+        QVERIFY(lost.isFailure());
+        QCOMPARE(lost.failure().message(), PaymentRepository::kCloseNotSent);
+        const UnclosedSale kept = runTask(b.repository->unclosedSales()).value().first();
+        QVERIFY(kept.createUnknown);
+        QCOMPARE(kept.ticketId, 0);
+
+        b.f.sim.simulator().clearFaults();
+        const Result<Receipt> closed = runTask(b.repository->retryUnclosedSale(kept.key));
+        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+        QCOMPARE(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), 1);
+        QCOMPARE(b.f.closeRequests(), 1);
+        QCOMPARE(b.f.closedTickets(), closedBefore + 1);
+        QCOMPARE(b.f.backOfficeTicket(closed.value().id).value(QStringLiteral("name")).toString(), kept.name);
+        const auto open = runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant));
+        for (const Ticket& left : open.value())
+            QVERIFY(left.name != kept.name);
+        QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
+    }
+
+    // A dropped sale leaves no ticket open on the back office that this
+    // terminal created; a saved ticket stays open, as the waiter saved it.
+    void aDroppedSaleLeavesNoTicketItCreated_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::addColumn<QString>("status");
+        QTest::newRow("saved ticket") << false << "OPEN";
+        QTest::newRow("new sale") << true << "CANCELLED";
+    }
+
+    void aDroppedSaleLeavesNoTicketItCreated()
+    {
+        QFETCH(bool, newSale);
+        QFETCH(QString, status);
+        Bed b;
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(400, {{"error", "no"}}));
+        const QList<Payment> rows{paidRow(1, 50, QStringLiteral("Efectivo"))};
+        SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
+        request.saleKey = QStringLiteral("sale-1");
+        QVERIFY(runTask(b.close(request)).isFailure());
+        b.f.sim.simulator().clearFaults();
+        const qint64 ticketId = runTask(b.repository->unclosedSales()).value().first().ticketId;
+        const Result<PaymentRepository::Dropped> dropped = runTask(b.repository->dropUnclosedSale(QStringLiteral("sale-1")));
+        QVERIFY(dropped.isValue());
+        QVERIFY(!dropped.value().closed);
+        QCOMPARE(b.f.backOfficeTicket(ticketId).value(QStringLiteral("status")).toString(), status);
+        QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
+        QVERIFY(b.kept().isEmpty());
     }
 };
 

@@ -8,6 +8,8 @@
 
 #include "core/local_store/store_keys.h"
 #include "features/cash_desk/cash_flows/presentation/cash_flow_controller.h"
+#include "features/cash_desk/payment/data/unclosed_sale_records.h"
+#include "features/cash_desk/payment/data/unclosed_sales_register.h"
 #include "features/cash_desk/shift/presentation/shift_controller.h"
 #include "features/cash_desk/shift_module.h"
 #include "features/cash_desk/shift_routes.h"
@@ -61,6 +63,7 @@ struct Screens : ShiftFixture {
     AppPrefs prefs;
     Employee employee = cashier();
     QList<Printer> printers{receiptPrinter()};
+    QPointer<UnclosedSales> unclosed;
     QWidget window;
     QStackedWidget* stack = new QStackedWidget(&window);
     AppRouter* router = nullptr;
@@ -93,6 +96,7 @@ struct Screens : ShiftFixture {
     ShiftScreenHooks hooks()
     {
         ShiftScreenHooks h;
+        h.unclosedSales = unclosed;
         h.prefs = [this] { return prefs; };
         h.employee = [this] { return employee; };
         h.printers = [this] { return printers; };
@@ -640,6 +644,43 @@ private Q_SLOTS:
         for (const QByteArray& job : s.printer.jobs())
             slips << DecodedDocument::decode(job).lineWords().join(QLatin1Char('\n'));
         QVERIFY(slips.at(0).contains(QStringLiteral("Fondo")) != slips.at(1).contains(QStringLiteral("Fondo")));
+    }
+
+    // Sales charged but not closed by the back office are named before the
+    // shift closes without them; the cashier may still go on.
+    void unclosedSalesAreNamedBeforeTheShiftCloses()
+    {
+        Screens s;
+        UnclosedSale sale;
+        sale.key = QStringLiteral("sale-1");
+        sale.name = QStringLiteral("Ticket - 09:05 PM");
+        sale.total = 150;
+        runTask(s.store->saveLocal(StoreKeys::unclosedSales, storedList<UnclosedSaleModel>({sale})));
+        UnclosedSalesRegister unclosed(s.store);
+        s.unclosed = &unclosed;
+        s.openShiftHere(100);
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+
+        QTest::mouseClick(s.inPage<QPushButton>(QStringLiteral("closeShiftButton")), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QLabel>(QStringLiteral("confirmDialogMessage")));
+        QVERIFY(s.find<QLabel>(QStringLiteral("confirmDialogMessage"))->text().contains(
+            QStringLiteral("Ticket - 09:05 PM ($150.00)")));
+        QVERIFY(!s.find<QDialog>(QStringLiteral("closeShiftDialog")));
+        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("confirmDialogClose")), Qt::LeftButton);
+        QTRY_VERIFY(!s.find<QLabel>(QStringLiteral("confirmDialogMessage")));
+        QVERIFY(!s.find<QDialog>(QStringLiteral("closeShiftDialog")));
+
+        QTest::mouseClick(s.inPage<QPushButton>(QStringLiteral("closeShiftButton")), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QPushButton>(QStringLiteral("confirmDialogAccept")));
+        QTest::mouseClick(s.find<QPushButton>(QStringLiteral("confirmDialogAccept")), Qt::LeftButton);
+        QTRY_VERIFY(s.find<QDialog>(QStringLiteral("closeShiftDialog")));
+        QTest::mouseClick(s.find<QDialog>(QStringLiteral("closeShiftDialog"))->findChild<QToolButton*>("closeShiftBackButton"),
+                          Qt::LeftButton);
+        QTRY_VERIFY(!s.find<QDialog>(QStringLiteral("closeShiftDialog")));
+        // The drawer pulse ends before the next test.
+        s.letPrintersWork(1);
     }
 
     void aRefusedCountIsNotSent()

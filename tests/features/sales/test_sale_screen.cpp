@@ -835,6 +835,7 @@ private Q_SLOTS:
         QTest::newRow("receipts, PIN left") << "drawerReceipts" << false << QVariant() << AppRoutes::sale;
         QTest::newRow("settings, authorised") << "drawerSettings" << false << QVariant(true) << AppRoutes::settings;
         QTest::newRow("settings, PIN left") << "drawerSettings" << false << QVariant() << AppRoutes::sale;
+        QTest::newRow("unclosed sales, PIN left") << "drawerUnclosedSales" << false << QVariant() << AppRoutes::sale;
     }
 
     void theDrawerLeadsToItsScreensAskingWhereNeeded()
@@ -847,13 +848,14 @@ private Q_SLOTS:
         QTRY_VERIFY(s.ready());
         s.employee.viewAllReceipts = allowed;
         s.employee.modifySettings = allowed;
+        s.employee.acceptPayments = allowed;
         QTest::mouseClick(s.visible<QToolButton>(QStringLiteral("drawerButton")), Qt::LeftButton);
         auto* drawer = s.visible<AppDrawer>(QStringLiteral("appDrawer"));
         QVERIFY(drawer);
         QCOMPARE(drawer->findChild<QLabel*>(QStringLiteral("drawerEmployee"))->text(), s.employee.name);
         QCOMPARE(drawer->findChild<QLabel*>(QStringLiteral("drawerTpv"))->text(), QStringLiteral("Caja principal"));
         QTest::mouseClick(drawer->findChild<QPushButton*>(entry), Qt::LeftButton);
-        const bool guarded = entry == "drawerReceipts" || entry == "drawerSettings";
+        const bool guarded = entry == "drawerReceipts" || entry == "drawerSettings" || entry == "drawerUnclosedSales";
         if (guarded && !allowed) {
             QCOMPARE(s.router().location(), AppRoutes::pinCode);
             s.router().pop(pinResult);

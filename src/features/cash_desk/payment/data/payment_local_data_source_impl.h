@@ -5,13 +5,24 @@
 #include <memory>
 
 class LocalStore;
+class UnclosedSales;
 
 class PaymentLocalDataSourceImpl : public PaymentLocalDataSource {
 public:
-    explicit PaymentLocalDataSourceImpl(std::shared_ptr<LocalStore> store) : m_store(std::move(store)) {}
+    // The register hears of every change of the unclosed sales.
+    PaymentLocalDataSourceImpl(std::shared_ptr<LocalStore> store, std::shared_ptr<UnclosedSales> unclosed = {})
+        : m_store(std::move(store)), m_unclosed(std::move(unclosed))
+    {
+    }
 
     QCoro::Task<void> appendBillPayments(QList<Payment> payments) override;
+    QCoro::Task<QList<UnclosedSale>> unclosedSales() override;
+    QCoro::Task<void> keepUnclosedSale(UnclosedSale sale) override;
+    QCoro::Task<void> dropUnclosedSale(QString key) override;
 
 private:
+    QCoro::Task<void> saveUnclosed(QList<UnclosedSale> sales);
+
     std::shared_ptr<LocalStore> m_store;
+    std::shared_ptr<UnclosedSales> m_unclosed;
 };

@@ -4,6 +4,9 @@
 #include "core/result/exceptions.h"
 #include "features/cash_desk/payment/data/sale_close_json.h"
 #include "model/errors/decode_exception.h"
+#include "model/tickets/ticket.h"
+
+#include <QUrlQuery>
 
 QCoro::Task<void> PaymentRemoteDataSourceImpl::addTicketItems(qint64 ticketId, QList<OrderItem> lines)
 {
@@ -19,20 +22,20 @@ QCoro::Task<void> PaymentRemoteDataSourceImpl::setTicketCustomer(qint64 ticketId
     response.ensureSuccess(ApiResponse::kErrorKey);
 }
 
-QCoro::Task<void> PaymentRemoteDataSourceImpl::closeTicketRequest(SaleCloseRequest request)
+QCoro::Task<void> PaymentRemoteDataSourceImpl::closeTicketRequest(UnclosedSale sale)
 {
-    if (request.customerId && *request.customerId != 0)
-        co_await setTicketCustomer(request.ticketId, *request.customerId);
-    const QJsonObject body = sale_close_json::closeBody(request);
-    const ApiResponse response =
-        co_await m_api->put(QStringLiteral("/tickets/%1/close").arg(request.ticketId), body);
+    // A ticket created for the sale got its customer with its creation.
+    if (!sale.ticketCreated && sale.customer && sale.customer->id != 0)
+        co_await setTicketCustomer(sale.ticketId, sale.customer->id);
+    const QJsonObject body = sale_close_json::closeBody(sale);
+    const ApiResponse response = co_await m_api->put(QStringLiteral("/tickets/%1/close").arg(sale.ticketId), body);
     if (response.status() != 200)
         throw ServerException(kCloseRefused);
 }
 
-QCoro::Task<qint64> PaymentRemoteDataSourceImpl::createTicket(SaleCloseRequest request)
+QCoro::Task<qint64> PaymentRemoteDataSourceImpl::createTicket(UnclosedSale sale)
 {
-    const QJsonObject body = sale_close_json::createOpenBody(request);
+    const QJsonObject body = sale_close_json::createOpenBody(sale);
     const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets"), body);
     response.ensureSuccess(ApiResponse::kErrorKey);
     // The id may come as a number or as its text.
@@ -51,12 +54,37 @@ QCoro::Task<Receipt> PaymentRemoteDataSourceImpl::getClosedTicket(qint64 ticketI
     co_return Receipt::fromJson(response.dataObject());
 }
 
-QCoro::Task<std::optional<Receipt>> PaymentRemoteDataSourceImpl::findClosedTicket(qint64 ticketId)
+QCoro::Task<PaymentRemoteDataSource::TicketOnServer> PaymentRemoteDataSourceImpl::readTicket(qint64 ticketId)
 {
     const ApiResponse response = co_await m_api->get(QStringLiteral("/tickets/%1").arg(ticketId));
     response.ensureSuccess(ApiResponse::kMessageKey);
     const QJsonObject ticket = response.dataObject();
-    if (ticket.value(QStringLiteral("status")).toString() != QStringLiteral("CLOSED"))
-        co_return std::nullopt;
-    co_return Receipt::fromJson(ticket);
+    TicketOnServer found{ticket.value(QStringLiteral("status")).toString(), Receipt::blank()};
+    // Only a closed ticket reads as a receipt.
+    if (found.status == QStringLiteral("CLOSED"))
+        found.receipt = Receipt::fromJson(ticket);
+    co_return found;
+}
+
+QCoro::Task<std::optional<qint64>> PaymentRemoteDataSourceImpl::findOpenTicket(qint64 restaurantId, QString name,
+                                                                               qint64 employeeId,
+                                                                               qsizetype lineCount)
+{
+    QUrlQuery query;
+    query.addQueryItem(QStringLiteral("restaurantId"), QString::number(restaurantId));
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/tickets/open?") + query.toString());
+    response.ensureSuccess(ApiResponse::kErrorKey);
+    for (const QJsonValue& value : response.dataArray()) {
+        const Ticket ticket = Ticket::fromJson(value.toObject());
+        if (ticket.name == name && ticket.employee.id == employeeId && ticket.items.size() == lineCount)
+            co_return ticket.id;
+    }
+    co_return std::nullopt;
+}
+
+QCoro::Task<void> PaymentRemoteDataSourceImpl::cancelTicket(qint64 ticketId)
+{
+    const QJsonObject body{{QStringLiteral("ticketId"), ticketId}};
+    const ApiResponse response = co_await m_api->put(QStringLiteral("/tickets/%1/cancel").arg(ticketId), body);
+    response.ensure(response.status() >= 200 && response.status() <= 299, ApiResponse::kErrorKey);
 }

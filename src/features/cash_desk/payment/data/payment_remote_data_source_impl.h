@@ -12,10 +12,13 @@ public:
 
     QCoro::Task<void> addTicketItems(qint64 ticketId, QList<OrderItem> lines) override;
     QCoro::Task<void> setTicketCustomer(qint64 ticketId, qint64 customerId) override;
-    QCoro::Task<void> closeTicketRequest(SaleCloseRequest request) override;
-    QCoro::Task<qint64> createTicket(SaleCloseRequest request) override;
+    QCoro::Task<void> closeTicketRequest(UnclosedSale sale) override;
+    QCoro::Task<qint64> createTicket(UnclosedSale sale) override;
     QCoro::Task<Receipt> getClosedTicket(qint64 ticketId) override;
-    QCoro::Task<std::optional<Receipt>> findClosedTicket(qint64 ticketId) override;
+    QCoro::Task<TicketOnServer> readTicket(qint64 ticketId) override;
+    QCoro::Task<std::optional<qint64>> findOpenTicket(qint64 restaurantId, QString name, qint64 employeeId,
+                                                      qsizetype lineCount) override;
+    QCoro::Task<void> cancelTicket(qint64 ticketId) override;
 
 private:
     std::shared_ptr<ApiClient> m_api;

@@ -5,208 +5,375 @@
 #include "core/result/exceptions.h"
 
 #include <QDebug>
-#include <QSet>
+#include <QHash>
+#include <QLocale>
 #include <QTimeZone>
+#include <QUuid>
 
 namespace {
 
+const QString kClosed = QStringLiteral("CLOSED");
+const QString kOpen = QStringLiteral("OPEN");
+
 // The kept form of the rows: paid, not edited.
-QList<Payment> keptPayments(const QList<Payment>& rows, std::optional<qint64> ticketId)
+QList<Payment> keptPayments(const QList<Payment>& rows, qint64 ticketId)
 {
     QList<Payment> kept;
-    for (const Payment& row : rows) {
-        Payment payment = row.withPaid(true).withAmountEdited(false);
-        if (ticketId)
-            payment.ticketId = *ticketId;
-        kept.append(payment);
-    }
+    for (const Payment& row : rows)
+        kept.append(row.withPaid(true).withAmountEdited(false).withTicketId(ticketId));
     return kept;
 }
 
-// Removes from the lines one equal line for each line already posted.
-QList<OrderItem> notYetPosted(QList<OrderItem> lines, const QList<OrderItem>& posted)
+// A request without a key of its own is known by its open ticket; a sale
+// never saved without one is a sale of its own each time.
+QString keyOf(const SaleCloseRequest& request)
 {
-    for (const OrderItem& line : posted) {
-        const qsizetype at = lines.indexOf(line);
-        if (at >= 0)
-            lines.removeAt(at);
-    }
-    return lines;
+    if (!request.saleKey.isEmpty())
+        return request.saleKey;
+    if (request.ticketId != 0)
+        return QStringLiteral("ticket-%1").arg(request.ticketId);
+    return QUuid::createUuid().toString(QUuid::WithoutBraces);
+}
+
+QString defaultTicketName()
+{
+    const QDateTime now = Clock::current().now().toLocalTime();
+    return QStringLiteral("Ticket - ")
+           + QLocale(QLocale::English, QLocale::UnitedStates).toString(now.time(), QStringLiteral("hh:mm AP"));
 }
 
 } // namespace
 
 // The steps run on after the repository's caller is gone, so they own what
-// they use.
+// they use. A sale's progress lives in a shared object that every step
+// updates as it goes, so that a failure keeps exactly what was done.
 struct PaymentRepositoryImpl::Steps {
+    using Sale = std::shared_ptr<UnclosedSale>;
+
     std::shared_ptr<PaymentRemoteDataSource> remote;
     std::shared_ptr<PaymentLocalDataSource> local;
-    // Lines a failed close already added to its open ticket: a new attempt
-    // does not post them twice.
-    QHash<qint64, QList<OrderItem>> posted;
-    // Tickets whose close got no answer: it may have happened, so the next
-    // attempt asks the back office before sending it again.
-    QSet<qint64> unsure;
-    // The ticket created for a sale never saved, by sale key, until closed.
-    QHash<QString, qint64> created;
+    // Sales whose close failed in this run, by key, as far as they got.
+    QHash<QString, UnclosedSale> failed;
 
-    QCoro::Task<Receipt> readBack(SaleCloseRequest request, qint64 ticketId)
+    QCoro::Task<Receipt> readBack(Sale sale)
     {
         // Once the back office has closed the sale it counts as closed: a
         // failed read must not lead to a second close.
         std::optional<Receipt> closed;
         try {
-            closed = co_await remote->getClosedTicket(ticketId);
+            closed = co_await remote->getClosedTicket(sale->ticketId);
         } catch (const std::exception& error) {
-            qWarning().noquote() << "Ticket" << ticketId << "closed; reading it back failed:" << error.what();
+            qWarning().noquote() << "Ticket" << sale->ticketId << "closed; reading it back failed:" << error.what();
         }
-        co_return closed ? *closed : receiptFromRequest(request, ticketId);
+        co_return closed ? *closed : receiptFromSale(*sale, sale->ticketId);
     }
 
-    QCoro::Task<void> keep(QList<Payment> payments)
+    // The ticket as the back office holds it; none when it cannot tell.
+    QCoro::Task<std::optional<PaymentRemoteDataSource::TicketOnServer>> look(qint64 ticketId)
     {
         try {
-            co_await local->appendBillPayments(std::move(payments));
-        } catch (const std::exception& error) {
-            qWarning().noquote() << "The payments of a closed sale could not be kept:" << error.what();
-        }
-    }
-
-    // Whether the back office already holds the ticket closed. When it
-    // cannot tell, the close stays unsure and nothing is sent.
-    QCoro::Task<std::optional<Receipt>> closedOnServer(qint64 ticketId)
-    {
-        bool answered = false;
-        std::optional<Receipt> closed;
-        try {
-            closed = co_await remote->findClosedTicket(ticketId);
-            answered = true;
+            co_return co_await remote->readTicket(ticketId);
         } catch (const std::exception& error) {
             qWarning().noquote() << "Ticket" << ticketId << "could not be checked:" << error.what();
         }
-        if (!answered) {
-            unsure.insert(ticketId);
-            throw ServerException(kCloseUnknown);
-        }
-        unsure.remove(ticketId);
-        co_return closed;
+        co_return std::nullopt;
     }
 
-    // The close of a ticket that exists on the back office. A refusal or a
-    // lost answer is followed by a look at the ticket: closed there, the
-    // sale counts as closed.
-    QCoro::Task<Receipt> closeById(SaleCloseRequest request, qint64 id, bool withLines)
+    // Finds out whether a close whose answer was lost happened.
+    QCoro::Task<std::optional<Receipt>> closedAfterAll(Sale sale)
     {
-        if (unsure.contains(id)) {
-            const std::optional<Receipt> closed = co_await closedOnServer(id);
+        const auto ticket = co_await look(sale->ticketId);
+        if (!ticket)
+            throw ServerException(kCloseUnknown);
+        sale->closeUnknown = false;
+        if (ticket->status == kClosed)
+            co_return ticket->receipt;
+        co_return std::nullopt;
+    }
+
+    // A creation whose answer was lost left at most one open ticket with
+    // the sale's name; it is taken instead of creating another.
+    QCoro::Task<void> findLostCreation(Sale sale)
+    {
+        std::optional<qint64> found;
+        try {
+            found = co_await remote->findOpenTicket(sale->restaurantId, sale->name, sale->employeeId,
+                                                    sale->items.size());
+        } catch (const std::exception& error) {
+            qWarning().noquote() << "The open tickets could not be read:" << error.what();
+            throw ServerException(kCloseUnknown);
+        }
+        sale->createUnknown = false;
+        if (found) {
+            sale->ticketId = *found;
+            sale->ticketCreated = true;
+        }
+    }
+
+    QCoro::Task<Receipt> attempt(Sale sale)
+    {
+        if (sale->ticketId == 0 && sale->createUnknown)
+            co_await findLostCreation(sale);
+        if (sale->ticketId == 0) {
+            try {
+                sale->ticketId = co_await remote->createTicket(*sale);
+                sale->ticketCreated = true;
+            } catch (const ConnectionException&) {
+                sale->createUnknown = true;
+                throw ServerException(kCloseNotSent);
+            }
+        }
+        if (sale->closeUnknown) {
+            const std::optional<Receipt> closed = co_await closedAfterAll(sale);
             if (closed)
                 co_return *closed;
         }
         std::exception_ptr refusal;
         bool lost = false;
         try {
-            if (withLines) {
-                const QList<OrderItem> lines = notYetPosted(request.lines, posted.value(id));
-                co_await remote->addTicketItems(id, lines);
-                posted[id].append(lines);
+            if (!sale->ticketCreated) {
+                co_await remote->addTicketItems(sale->ticketId, sale->pendingLines);
+                sale->pendingLines.clear();
             }
-            request.ticketId = id;
-            co_await remote->closeTicketRequest(request);
+            co_await remote->closeTicketRequest(*sale);
         } catch (const ConnectionException&) {
             lost = true;
         } catch (const ServerException&) {
             refusal = std::current_exception();
         }
         if (lost || refusal) {
-            if (lost)
-                unsure.insert(id);
-            const std::optional<Receipt> closed = co_await closedOnServer(id);
+            // A refusal may come from a ticket closed already; a lost answer
+            // may hide a close that happened.
+            sale->closeUnknown = lost;
+            std::optional<Receipt> closed;
+            if (lost) {
+                closed = co_await closedAfterAll(sale);
+            } else if (const auto ticket = co_await look(sale->ticketId); ticket && ticket->status == kClosed) {
+                closed = ticket->receipt;
+            }
             if (closed)
                 co_return *closed;
             if (refusal)
                 std::rethrow_exception(refusal);
             throw ServerException(kCloseNotSent);
         }
-        posted.remove(id);
-        co_return co_await readBack(request, id);
+        co_return co_await readBack(sale);
     }
 
-    QCoro::Task<Receipt> closeOpen(SaleCloseRequest request)
+    QCoro::Task<void> keepPayments(const UnclosedSale& sale, qint64 closedId)
     {
-        const qint64 id = request.ticketId;
-        Receipt closed = co_await closeById(request, id, true);
-        posted.remove(id);
-        co_await keep(keptPayments(request.payments, closed.id));
-        co_return closed;
-    }
-
-    // A sale never saved is created as an open ticket first and then closed
-    // by its id, so that a close whose answer was lost can be recognised.
-    QCoro::Task<Receipt> createClosed(SaleCloseRequest request)
-    {
-        const QString key = request.saleKey;
-        qint64 id = key.isEmpty() ? 0 : created.value(key);
-        if (id == 0) {
-            id = co_await remote->createTicket(request);
-            if (!key.isEmpty())
-                created.insert(key, id);
+        try {
+            // Payments of a ticket saved on the sale screen carry its id;
+            // those of a sale never saved carry 0.
+            co_await local->appendBillPayments(keptPayments(sale.payments, sale.ticketCreated ? 0 : closedId));
+        } catch (const std::exception& error) {
+            qWarning().noquote() << "The payments of a closed sale could not be kept:" << error.what();
         }
-        SaleCloseRequest close = request;
-        // The customer went with the new ticket.
-        close.customerId.reset();
-        Receipt closed = co_await closeById(close, id, false);
-        created.remove(key);
-        co_await keep(keptPayments(request.payments, std::nullopt));
-        co_return closed;
+    }
+
+    QCoro::Task<void> forget(QString key)
+    {
+        try {
+            co_await local->dropUnclosedSale(key);
+        } catch (const std::exception& error) {
+            qWarning().noquote() << "A closed sale stays listed as unclosed:" << error.what();
+        }
+    }
+
+    QCoro::Task<Receipt> close(UnclosedSale start)
+    {
+        Sale sale = std::make_shared<UnclosedSale>(std::move(start));
+        std::optional<Receipt> closed;
+        std::exception_ptr error;
+        try {
+            closed = co_await attempt(sale);
+        } catch (...) {
+            error = std::current_exception();
+        }
+        if (error) {
+            sale->lastError = operatorText(error);
+            failed.insert(sale->key, *sale);
+            // Kept at once, so that a sale the back office did not close
+            // survives whatever happens to the program next.
+            try {
+                co_await local->keepUnclosedSale(*sale);
+            } catch (const std::exception& keepError) {
+                qWarning().noquote() << "An unclosed sale could not be kept:" << keepError.what();
+            }
+            std::rethrow_exception(error);
+        }
+        failed.remove(sale->key);
+        co_await keepPayments(*sale, closed->id);
+        co_await forget(sale->key);
+        co_return *closed;
+    }
+
+    QCoro::Task<UnclosedSale> kept(QString key)
+    {
+        if (failed.contains(key))
+            co_return failed.value(key);
+        const QList<UnclosedSale> sales = co_await local->unclosedSales();
+        for (const UnclosedSale& sale : sales) {
+            if (sale.key == key)
+                co_return sale;
+        }
+        throw CacheException(kNoLongerKept);
+    }
+
+    // The request's sale, as far as its earlier attempts in this run got.
+    UnclosedSale resumed(const SaleCloseRequest& request) const
+    {
+        UnclosedSale sale = saleFromRequest(request);
+        const auto earlier = failed.constFind(sale.key);
+        if (earlier == failed.constEnd())
+            return sale;
+        sale.ticketId = earlier->ticketId;
+        sale.ticketCreated = earlier->ticketCreated;
+        sale.createUnknown = earlier->createUnknown;
+        sale.closeUnknown = earlier->closeUnknown;
+        sale.pendingLines = earlier->pendingLines;
+        sale.name = earlier->name;
+        sale.keptAt = earlier->keptAt;
+        sale.lastError = earlier->lastError;
+        return sale;
+    }
+
+    QCoro::Task<Receipt> start(SaleCloseRequest request)
+    {
+        co_return co_await close(resumed(request));
+    }
+
+    QCoro::Task<Unit> keep(SaleCloseRequest request)
+    {
+        const UnclosedSale sale = resumed(request);
+        co_await local->keepUnclosedSale(sale);
+        co_return Unit{};
+    }
+
+    QCoro::Task<Receipt> retry(QString key)
+    {
+        UnclosedSale sale = co_await kept(key);
+        co_return co_await close(sale);
+    }
+
+    // The sale goes from this terminal; a ticket created for it goes from
+    // the back office. A close that may have happened is looked at first:
+    // a closed sale is never dropped.
+    QCoro::Task<Dropped> drop(QString key)
+    {
+        Sale sale = std::make_shared<UnclosedSale>(co_await kept(key));
+        if (sale->ticketId == 0 && sale->createUnknown)
+            co_await findLostCreation(sale);
+        if (sale->ticketId != 0) {
+            const auto ticket = co_await look(sale->ticketId);
+            if (!ticket)
+                throw ServerException(QStringLiteral("No se pudo comprobar el ticket en el back office; la venta sigue "
+                                                     "guardada. Vuelve a intentarlo."));
+            if (ticket->status == kClosed) {
+                failed.remove(key);
+                co_await keepPayments(*sale, ticket->receipt.id);
+                co_await local->dropUnclosedSale(key);
+                co_return Dropped{ticket->receipt};
+            }
+            if (sale->ticketCreated && ticket->status == kOpen)
+                co_await remote->cancelTicket(sale->ticketId);
+        }
+        failed.remove(key);
+        co_await local->dropUnclosedSale(key);
+        co_return Dropped{};
     }
 };
 
 PaymentRepositoryImpl::PaymentRepositoryImpl(std::shared_ptr<PaymentRemoteDataSource> remote,
                                              std::shared_ptr<PaymentLocalDataSource> local)
-    : m_steps(std::make_shared<Steps>(Steps{std::move(remote), std::move(local), {}, {}, {}}))
+    : m_steps(std::make_shared<Steps>(Steps{std::move(remote), std::move(local), {}}))
 {
 }
 
 QCoro::Task<Result<Receipt>> PaymentRepositoryImpl::closeTicket(SaleCloseRequest request)
 {
     return guardedAsync<Receipt>(CatchPattern::S, [steps = m_steps, request = std::move(request)] {
-        return steps->closeOpen(request);
+        return steps->start(request);
     });
 }
 
 QCoro::Task<Result<Receipt>> PaymentRepositoryImpl::createAndCloseTicket(SaleCloseRequest request)
 {
     return guardedAsync<Receipt>(CatchPattern::S, [steps = m_steps, request = std::move(request)] {
-        return steps->createClosed(request);
+        return steps->start(request);
     });
 }
 
-QCoro::Task<Result<Unit>> PaymentRepositoryImpl::keepUnclosedPayments(QList<Payment> payments, qint64 ticketId)
+QCoro::Task<Result<Unit>> PaymentRepositoryImpl::keepUnclosedSale(SaleCloseRequest request)
 {
-    return guardedAsync<Unit>(CatchPattern::AC, [local = m_steps->local, payments = std::move(payments), ticketId] {
-        return keepAll(local, keptPayments(payments, ticketId));
+    return guardedAsync<Unit>(CatchPattern::AC, [steps = m_steps, request = std::move(request)] {
+        return steps->keep(request);
     });
 }
 
-QCoro::Task<Unit> PaymentRepositoryImpl::keepAll(std::shared_ptr<PaymentLocalDataSource> local, QList<Payment> payments)
+QCoro::Task<Result<QList<UnclosedSale>>> PaymentRepositoryImpl::unclosedSales()
 {
-    co_await local->appendBillPayments(std::move(payments));
-    co_return Unit{};
+    return guardedAsync<QList<UnclosedSale>>(CatchPattern::AC, [local = m_steps->local] {
+        return local->unclosedSales();
+    });
 }
 
-Receipt PaymentRepositoryImpl::receiptFromRequest(const SaleCloseRequest& request, qint64 ticketId)
+QCoro::Task<Result<Receipt>> PaymentRepositoryImpl::retryUnclosedSale(QString key)
+{
+    return guardedAsync<Receipt>(CatchPattern::AC, [steps = m_steps, key = std::move(key)] {
+        return steps->retry(key);
+    });
+}
+
+QCoro::Task<Result<PaymentRepository::Dropped>> PaymentRepositoryImpl::dropUnclosedSale(QString key)
+{
+    return guardedAsync<Dropped>(CatchPattern::AC, [steps = m_steps, key = std::move(key)] {
+        return steps->drop(key);
+    });
+}
+
+UnclosedSale PaymentRepositoryImpl::saleFromRequest(const SaleCloseRequest& request)
+{
+    UnclosedSale sale;
+    sale.key = keyOf(request);
+    sale.ticketId = request.ticketId;
+    sale.employeeId = request.employeeId;
+    sale.restaurantId = request.restaurantId;
+    sale.tpvId = request.tpvId;
+    sale.name = request.order.name.value_or(QString());
+    if (sale.ticketId == 0 && sale.name.trimmed().isEmpty())
+        sale.name = defaultTicketName();
+    sale.comment = request.order.comment.value_or(QString());
+    sale.deliveryMethod = request.order.deliveryMethod.value_or(QString());
+    sale.customer = request.order.customer;
+    if (request.customerId && (!sale.customer || sale.customer->id != *request.customerId)) {
+        Customer customer = sale.customer.value_or(Customer::blank());
+        customer.id = *request.customerId;
+        sale.customer = customer;
+    }
+    sale.items = request.ticketId == 0 ? request.lines : request.order.items;
+    if (request.ticketId != 0)
+        sale.pendingLines = request.lines;
+    sale.payments = request.payments;
+    sale.total = request.total;
+    sale.change = request.change;
+    sale.keptAt = Clock::current().now();
+    return sale;
+}
+
+Receipt PaymentRepositoryImpl::receiptFromSale(const UnclosedSale& sale, qint64 ticketId)
 {
     Receipt receipt = Receipt::blank();
     receipt.id = ticketId;
-    receipt.tpvId = request.tpvId;
-    receipt.name = request.order.name.value_or(QString());
-    receipt.deliveryMethod = request.order.deliveryMethod.value_or(QString());
+    receipt.tpvId = sale.tpvId;
+    receipt.name = sale.name;
+    receipt.deliveryMethod = sale.deliveryMethod;
     receipt.orderType = receipt.deliveryMethod;
-    receipt.comments = request.order.comment.value_or(QString());
-    receipt.employee.id = request.employeeId;
-    receipt.customer = request.order.customer;
+    receipt.comments = sale.comment;
+    receipt.employee.id = sale.employeeId;
+    receipt.customer = sale.customer;
     receipt.closedAt = Clock::current().now().toTimeZone(QTimeZone(QByteArrayLiteral("America/Mexico_City")));
-    for (const Payment& row : request.payments) {
+    for (const Payment& row : sale.payments) {
         receipt.payments.append(
             ReceiptPayment{row.id, ticketId, row.amount, row.cashReceived, row.paymentMethod});
     }

@@ -4,7 +4,6 @@
 #include "features/cash_desk/payment/data/payment_remote_data_source.h"
 #include "features/cash_desk/payment/domain/payment_repository.h"
 
-#include <QHash>
 #include <memory>
 
 class PaymentRepositoryImpl : public PaymentRepository {
@@ -14,16 +13,21 @@ public:
 
     QCoro::Task<Result<Receipt>> closeTicket(SaleCloseRequest request) override;
     QCoro::Task<Result<Receipt>> createAndCloseTicket(SaleCloseRequest request) override;
-    QCoro::Task<Result<Unit>> keepUnclosedPayments(QList<Payment> payments, qint64 ticketId) override;
+    QCoro::Task<Result<Unit>> keepUnclosedSale(SaleCloseRequest request) override;
+    QCoro::Task<Result<QList<UnclosedSale>>> unclosedSales() override;
+    QCoro::Task<Result<Receipt>> retryUnclosedSale(QString key) override;
+    QCoro::Task<Result<Dropped>> dropUnclosedSale(QString key) override;
 
-    // The closed ticket as far as the request tells it, for a sale the back
+    // The closed ticket as far as the sale tells it, for a sale the back
     // office closed but could not be read back.
-    static Receipt receiptFromRequest(const SaleCloseRequest& request, qint64 ticketId);
+    static Receipt receiptFromSale(const UnclosedSale& sale, qint64 ticketId);
+    // The sale a request starts: nothing sent yet. A sale never saved is
+    // named as the sale screen names a ticket, so that its ticket never
+    // stands nameless on the back office.
+    static UnclosedSale saleFromRequest(const SaleCloseRequest& request);
 
 private:
     struct Steps;
-
-    static QCoro::Task<Unit> keepAll(std::shared_ptr<PaymentLocalDataSource> local, QList<Payment> payments);
 
     std::shared_ptr<Steps> m_steps;
 };

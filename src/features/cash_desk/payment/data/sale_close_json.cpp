@@ -10,14 +10,6 @@ namespace sale_close_json {
 
 namespace {
 
-QJsonArray lines(const QList<OrderItem>& items, Use use)
-{
-    QJsonArray list;
-    for (const OrderItem& item : items)
-        list.append(line(item, use));
-    return list;
-}
-
 QJsonArray payments(const QList<Payment>& rows)
 {
     QJsonArray list;
@@ -30,7 +22,7 @@ QJsonArray payments(const QList<Payment>& rows)
 
 } // namespace
 
-QJsonObject line(const OrderItem& item, Use use)
+QJsonObject addedLine(const OrderItem& item)
 {
     QJsonObject json;
     json.insert(QStringLiteral("articleId"), item.id);
@@ -39,37 +31,42 @@ QJsonObject line(const OrderItem& item, Use use)
     json.insert(QStringLiteral("quantity"), order_line_json::quantity(item));
     json.insert(QStringLiteral("price"), money::cleanDecimal(item.price));
     json.insert(QStringLiteral("saleFor"), item.saleFor);
-    if (use == Use::creation || !item.modifiersSelected.isEmpty())
+    if (!item.modifiersSelected.isEmpty())
         json.insert(QStringLiteral("modifiers"), order_line_json::modifiers(item));
     return json;
 }
 
 QJsonObject addedItems(const QList<OrderItem>& items)
 {
-    return {{QStringLiteral("items"), lines(items, Use::addition)}};
+    QJsonArray list;
+    for (const OrderItem& item : items)
+        list.append(addedLine(item));
+    return {{QStringLiteral("items"), list}};
 }
 
-QJsonObject closeBody(const SaleCloseRequest& request)
+QJsonObject closeBody(const UnclosedSale& sale)
 {
-    return {{QStringLiteral("employeeId"), request.employeeId},
-            {QStringLiteral("tpvId"), request.tpvId},
-            {QStringLiteral("payments"), payments(request.payments)}};
+    return {{QStringLiteral("employeeId"), sale.employeeId},
+            {QStringLiteral("tpvId"), sale.tpvId},
+            {QStringLiteral("payments"), payments(sale.payments)}};
 }
 
-QJsonObject createOpenBody(const SaleCloseRequest& request)
+QJsonObject createOpenBody(const UnclosedSale& sale)
 {
-    const QString deliveryMethod = request.order.deliveryMethod.value_or(QString());
     QJsonObject json;
-    json.insert(QStringLiteral("employeeId"), request.employeeId);
-    json.insert(QStringLiteral("restaurantId"), request.restaurantId);
-    if (request.customerId)
-        json.insert(QStringLiteral("customerId"), *request.customerId);
-    json.insert(QStringLiteral("name"), request.order.name.value_or(QString()));
+    json.insert(QStringLiteral("employeeId"), sale.employeeId);
+    json.insert(QStringLiteral("restaurantId"), sale.restaurantId);
+    if (sale.customer)
+        json.insert(QStringLiteral("customerId"), sale.customer->id);
+    json.insert(QStringLiteral("name"), sale.name);
     json.insert(QStringLiteral("paymentMethod"), PaymentMethod::cash().name);
-    json.insert(QStringLiteral("deliveryMethod"), deliveryMethod);
-    json.insert(QStringLiteral("comments"), request.order.comment.value_or(QString()));
-    json.insert(QStringLiteral("orderType"), deliveryMethod);
-    json.insert(QStringLiteral("items"), lines(request.lines, Use::creation));
+    json.insert(QStringLiteral("deliveryMethod"), sale.deliveryMethod);
+    json.insert(QStringLiteral("comments"), sale.comment);
+    json.insert(QStringLiteral("orderType"), sale.deliveryMethod);
+    QJsonArray items;
+    for (const OrderItem& item : sale.items)
+        items.append(order_line_json::newTicketLine(item));
+    json.insert(QStringLiteral("items"), items);
     return json;
 }
 

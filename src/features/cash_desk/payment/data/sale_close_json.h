@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/cash_desk/payment/domain/sale_close_request.h"
+#include "model/cash/unclosed_sale.h"
 
 #include <QJsonObject>
 
@@ -8,23 +8,20 @@
 // decimals they stand for, never with binary noise.
 namespace sale_close_json {
 
-// A line goes out in one of two requests, which differ in small points.
-enum class Use { addition, creation };
-
-// "articleId", "variantId" (a chosen variant whose id is not 0), "quantity"
-// (units, or the weight of a weighed line), "price", "saleFor" and
-// "modifiers" (on addition only when options were chosen; always on
-// creation, maybe empty). Keys follow the order of each request.
-QJsonObject line(const OrderItem& line, Use use);
+// A line added to an open ticket: "articleId", "variantId" (a chosen
+// variant whose id is not 0), "quantity" (units, or the weight of a
+// weighed line), "price", "saleFor" and "modifiers" (only when options were
+// chosen).
+QJsonObject addedLine(const OrderItem& line);
 
 // {"items": the lines}, for adding lines to an open ticket.
 QJsonObject addedItems(const QList<OrderItem>& lines);
 
 // {"employeeId", "tpvId", "payments"}: closes an open ticket.
-QJsonObject closeBody(const SaleCloseRequest& request);
+QJsonObject closeBody(const UnclosedSale& sale);
 
-// The header and "items" of a sale never saved, created as an open ticket
-// so that its close can go by id.
-QJsonObject createOpenBody(const SaleCloseRequest& request);
+// A sale never saved, created as an open ticket with its name, header and
+// every line, so that its close can go by id and be checked by id.
+QJsonObject createOpenBody(const UnclosedSale& sale);
 
 } // namespace sale_close_json

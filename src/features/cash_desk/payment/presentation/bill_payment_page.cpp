@@ -29,7 +29,12 @@ namespace {
 constexpr int kWideFrom = 731;
 const QString kSaleCompleted = QStringLiteral("Venta completada con éxito");
 const QString kNotClosedTitle = QStringLiteral("La venta no se cerró");
-const QString kKeptForShift = QStringLiteral("Los pagos quedarán guardados en este equipo para el cierre de turno. ");
+const QString kKeptUnclosed =
+    QStringLiteral("La venta queda guardada en este equipo, con sus productos y sus pagos, en \"Ventas sin cerrar\" "
+                   "del menú. Desde allí podrás reintentar el cierre. ");
+const QString kNotCountedYet =
+    QStringLiteral("Hasta que se cierre, su ticket puede seguir abierto en el back office y sus pagos no se contarán "
+                   "en el cierre de turno.");
 
 QFrame* card(QWidget* parent, const QString& name)
 {
@@ -223,7 +228,7 @@ void BillPaymentPage::react()
         m_payment->markSaleClosed();
         return; // markSaleClosed renders again
     }
-    if (s.paymentsKept && !m_left) {
+    if (s.saleKept && !m_left) {
         m_left = true;
         if (AppRouter* router = AppRouter::of(this))
             router->pop(true);
@@ -366,25 +371,17 @@ void BillPaymentPage::goBack()
                        });
 }
 
-// Never a trap: a paid sale the back office would not close can be left,
-// its payments kept here, with what to check there.
+// Never a trap: a paid sale the back office would not close can be left;
+// it stays on this terminal until a retry closes it.
 void BillPaymentPage::offerLeavingUnclosed()
 {
     const PaymentState& s = m_payment->state();
     if (s.status != CompletePaymentStatus::failure || !s.allRowsPaid() || s.isClosed())
         return;
-    QString check;
-    if (s.ticketId != 0) {
-        const QString name = order().name.value_or(QString()).trimmed();
-        check = QStringLiteral("Revisa en el back office el ticket \"%1\": si sigue abierto, ciérralo allí con estos pagos.")
-                    .arg(name.isEmpty() ? QStringLiteral("#%1").arg(s.ticketId) : name);
-    } else {
-        check = QStringLiteral("Revisa en el back office si la venta quedó registrada; si no, regístrala allí.");
-    }
     QPointer<PaymentController> payment(m_payment.get());
-    ConfirmDialog::ask(this, kNotClosedTitle, kKeptForShift + check, this, [payment] {
+    ConfirmDialog::ask(this, kNotClosedTitle, kKeptUnclosed + kNotCountedYet, this, [payment] {
         if (payment) {
-            QCoro::Task<void> keeping = payment->keepPaymentsUnclosed();
+            QCoro::Task<void> keeping = payment->keepSaleUnclosed();
         }
     });
 }

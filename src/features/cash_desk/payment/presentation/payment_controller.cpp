@@ -9,11 +9,11 @@
 using namespace payment_rows;
 
 PaymentController::PaymentController(CloseTicket closeTicket, CreateAndCloseTicket createAndCloseTicket,
-                                     KeepUnclosedPayments keepUnclosedPayments, QObject* parent)
+                                     KeepUnclosedSale keepUnclosedSale, QObject* parent)
     : Controller<PaymentState>({}, parent)
     , m_closeTicket(std::move(closeTicket))
     , m_createAndCloseTicket(std::move(createAndCloseTicket))
-    , m_keepUnclosedPayments(std::move(keepUnclosedPayments))
+    , m_keepUnclosedSale(std::move(keepUnclosedSale))
     , m_saleKey(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
@@ -179,7 +179,7 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
     const PaymentState start = state();
     // Never a second close, nor one while a close runs, nor one after the
     // payments were kept without a close.
-    if (start.status == CompletePaymentStatus::loading || start.isClosed() || start.paymentsKept)
+    if (start.status == CompletePaymentStatus::loading || start.isClosed() || start.saleKept)
         co_return;
     if (!start.coversTotal()) {
         PaymentState refused = start;
@@ -204,11 +204,14 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
     request.tpvId = tpvId;
     request.order = order;
     request.payments = start.payments;
+    request.total = start.total;
+    request.change = money::fromCents(start.changeCents());
     request.saleKey = m_saleKey;
     for (const OrderItem& line : order.items) {
         if (start.ticketId == 0 || !line.isReadOnly)
             request.lines.append(line);
     }
+    m_lastRequest = request;
     QCoro::Task<Result<Receipt>> closing =
         start.ticketId != 0 ? m_closeTicket(std::move(request)) : m_createAndCloseTicket(std::move(request));
     const Result<Receipt> closed = co_await std::move(closing);
@@ -235,17 +238,17 @@ void PaymentController::markSaleClosed()
     emitState(next);
 }
 
-QCoro::Task<void> PaymentController::keepPaymentsUnclosed()
+QCoro::Task<void> PaymentController::keepSaleUnclosed()
 {
     const PaymentState start = state();
-    if (start.status != CompletePaymentStatus::failure || !start.allRowsPaid() || start.isClosed()
-        || start.paymentsKept)
+    if (start.status != CompletePaymentStatus::failure || !start.allRowsPaid() || start.isClosed() || start.saleKept
+        || !m_lastRequest)
         co_return;
     QPointer<PaymentController> self(this);
     PaymentState keeping = start;
     keeping.status = CompletePaymentStatus::loading;
     emitState(keeping);
-    QCoro::Task<Result<Unit>> task = m_keepUnclosedPayments(start.payments, start.ticketId);
+    QCoro::Task<Result<Unit>> task = m_keepUnclosedSale(*m_lastRequest);
     const Result<Unit> kept = co_await std::move(task);
     if (!self)
         co_return;
@@ -254,6 +257,6 @@ QCoro::Task<void> PaymentController::keepPaymentsUnclosed()
     if (kept.isFailure())
         next.message = kept.failure().message();
     else
-        next.paymentsKept = true;
+        next.saleKept = true;
     emitState(next);
 }

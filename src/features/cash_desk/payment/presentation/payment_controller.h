@@ -3,7 +3,7 @@
 #include "core/state/controller.h"
 #include "features/cash_desk/payment/domain/usecases/close_ticket.h"
 #include "features/cash_desk/payment/domain/usecases/create_and_close_ticket.h"
-#include "features/cash_desk/payment/domain/usecases/keep_unclosed_payments.h"
+#include "features/cash_desk/payment/domain/usecases/keep_unclosed_sale.h"
 #include "features/cash_desk/payment/presentation/payment_state.h"
 #include "model/catalog/payment_method.h"
 
@@ -23,7 +23,7 @@ public:
     static inline const QString kNotCovered = QStringLiteral("Los pagos no cubren el total de la venta");
 
     PaymentController(CloseTicket closeTicket, CreateAndCloseTicket createAndCloseTicket,
-                      KeepUnclosedPayments keepUnclosedPayments, QObject* parent = nullptr);
+                      KeepUnclosedSale keepUnclosedSale, QObject* parent = nullptr);
 
     void initPayment(qint64 ticketId, std::optional<BillInfo> order, double total);
     // Adds a row; the free rows and the new one share the unpaid part.
@@ -37,10 +37,10 @@ public:
     void addRemainderPayment(money::Cents amount);
     QCoro::Task<void> payBill(qint64 employeeId, qint64 restaurantId, qint64 tpvId);
     void markSaleClosed();
-    // The way out of a fully paid bill whose close failed: its payments are
-    // kept on this terminal, so the shift counts them, and the sale is not
-    // closed from here any more.
-    QCoro::Task<void> keepPaymentsUnclosed();
+    // The way out of a fully paid bill whose close failed: the sale is kept
+    // on this terminal as unclosed, to be retried from the list of unclosed
+    // sales, and is not closed from here any more.
+    QCoro::Task<void> keepSaleUnclosed();
 
     // The most the row may be set to: the unpaid part less what the
     // operator fixed on the other unpaid rows.
@@ -52,7 +52,9 @@ private:
 
     CloseTicket m_closeTicket;
     CreateAndCloseTicket m_createAndCloseTicket;
-    KeepUnclosedPayments m_keepUnclosedPayments;
+    KeepUnclosedSale m_keepUnclosedSale;
+    // What the last close sent, kept as it was when the close fails.
+    std::optional<SaleCloseRequest> m_lastRequest;
     // Names this sale to the back office's side across its close attempts.
     QString m_saleKey;
     int m_busy = 0;

@@ -22,8 +22,8 @@ struct PaymentState {
     std::optional<BillInfo> order;
     Receipt closedSale = Receipt::blank();
     bool isBusy = false; // rows are being split or removed
-    // The close failed and the payments were kept on this terminal instead.
-    bool paymentsKept = false;
+    // The close failed and the sale was kept on this terminal as unclosed.
+    bool saleKept = false;
 
     money::Cents totalCents() const { return money::toCents(total); }
     money::Cents remainingCents() const { return money::toCents(remaining); }

@@ -15,6 +15,7 @@
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/load_state_view.h"
 
 #include <QPointer>
@@ -63,7 +64,7 @@ ShiftPage::ShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget*
             m_controller->submitOpenShift(m_hooks.employee().id, prefs.restaurant.id, prefs.tpv.id);
     });
     connect(m_closing, &CashClosingView::manageCashFlowsRequested, this, &ShiftPage::openCashFlows);
-    connect(m_closing, &CashClosingView::closeRequested, this, &ShiftPage::startClose);
+    connect(m_closing, &CashClosingView::closeRequested, this, [this] { QCoro::Task<void> closing = startClose(); });
     connect(m_controller.get(), &ControllerBase::stateChanged, this, &ShiftPage::render);
     for (const QPointer<ControllerBase>& publisher : m_hooks.publishers) {
         if (publisher)
@@ -166,7 +167,36 @@ void ShiftPage::printReport()
         CashClosingFigures::flowTotal(s.cashFlows, CashFlowType::outflow), false)});
 }
 
-void ShiftPage::startClose()
+QCoro::Task<void> ShiftPage::startClose()
+{
+    QPointer<ShiftPage> self(this);
+    QPointer<UnclosedSales> unclosed = m_hooks.unclosedSales;
+    if (unclosed) {
+        QCoro::Task<void> reading = unclosed->reload();
+        co_await std::move(reading);
+    }
+    if (!self)
+        co_return;
+    if (!unclosed || unclosed->count() == 0) {
+        openCloseSheet();
+        co_return;
+    }
+    QString names;
+    for (const QString& name : unclosed->names())
+        names += QStringLiteral("\n• ") + name;
+    ConfirmDialog::ask(this, QStringLiteral("Hay ventas sin cerrar"),
+                       QStringLiteral("Estas ventas están cobradas, pero el back office no las ha cerrado y sus pagos "
+                                      "no entrarán en este cierre de turno:")
+                           + names
+                           + QStringLiteral("\n\nReintenta su cierre desde \"Ventas sin cerrar\" en el menú. "
+                                            "¿Cerrar el turno de todos modos?"),
+                       this, [self] {
+                           if (self)
+                               self->openCloseSheet();
+                       });
+}
+
+void ShiftPage::openCloseSheet()
 {
     m_printing->add(OpenCashDrawerEvent{m_hooks.receiptPrinters()});
     const ShiftState& s = m_controller->state();

@@ -2,6 +2,7 @@
 
 #include "features/cash_desk/shift/presentation/shift_screen_hooks.h"
 
+#include <QCoro/QCoroTask>
 #include <QWidget>
 
 #include <memory>
@@ -33,7 +34,9 @@ private:
     void afterOpenSucceeded();
     void openHistory();
     void printReport();
-    void startClose();
+    // Names the unclosed sales first, when there are any.
+    QCoro::Task<void> startClose();
+    void openCloseSheet();
     void openCashFlows();
 
     ServiceRegistry& m_registry;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/cash/unclosed_sales.h"
+
 #include "core/printing/print_requests.h"
 #include "model/catalog/payment_method.h"
 #include "model/printing/printer.h"
@@ -29,6 +31,9 @@ struct ShiftScreenHooks {
     QList<QPointer<ControllerBase>> publishers;
     // The application-wide printing controller (the closed-shift page's).
     QPointer<PrintRequests> printing;
+    // The paid sales the back office has not closed yet: closing the shift
+    // names them first.
+    QPointer<UnclosedSales> unclosedSales;
 
     // The configured printers that print receipts.
     QList<Printer> receiptPrinters() const

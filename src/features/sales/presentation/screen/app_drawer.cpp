@@ -1,5 +1,6 @@
 #include "features/sales/presentation/screen/app_drawer.h"
 
+#include "core/cash/unclosed_sales.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
@@ -79,6 +80,11 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     addEntry(AppIcon::receipt, QStringLiteral("Recibos"), QStringLiteral("drawerReceipts"),
              [this] { pushGuarded(AppRoutes::receipts, RolePermission::viewAllReceipts); });
     addEntry(AppIcon::schedule, QStringLiteral("Turno"), QStringLiteral("drawerShift"), [this] { push(AppRoutes::shift); });
+    // Sales charged but not closed by the back office, with how many wait.
+    m_unclosed = addEntry(AppIcon::sync, QString(), QStringLiteral("drawerUnclosedSales"),
+                          [this] { pushGuarded(AppRoutes::unclosedSales, RolePermission::acceptPayments); });
+    if (m_context.hooks.unclosedSales)
+        connect(m_context.hooks.unclosedSales.data(), &UnclosedSales::changed, this, &AppDrawer::refresh);
     addEntry(AppIcon::settings, QStringLiteral("Configuración"), QStringLiteral("drawerSettings"),
              [this] { pushGuarded(AppRoutes::settings, RolePermission::modifySettings); });
     auto* divider = new QFrame(list);
@@ -100,7 +106,8 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     refresh();
 }
 
-void AppDrawer::addEntry(AppIcon icon, const QString& text, const QString& objectName, std::function<void()> action)
+QPushButton* AppDrawer::addEntry(AppIcon icon, const QString& text, const QString& objectName,
+                                 std::function<void()> action)
 {
     auto* entry = new QPushButton(iconFromGlyph(icon, palette().color(QPalette::WindowText), 24), text);
     entry->setObjectName(objectName);
@@ -110,6 +117,7 @@ void AppDrawer::addEntry(AppIcon icon, const QString& text, const QString& objec
     entry->setStyleSheet(QStringLiteral("text-align: left; padding: 12px 16px;"));
     connect(entry, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
     m_entries->addWidget(entry);
+    return entry;
 }
 
 void AppDrawer::refresh()
@@ -121,6 +129,8 @@ void AppDrawer::refresh()
     const QString version = m_context.hooks.appVersion ? m_context.hooks.appVersion() : QString();
     m_version->setText(version.isEmpty() ? QString() : QStringLiteral("v") + version);
     m_version->setVisible(!version.isEmpty());
+    const int unclosed = m_context.hooks.unclosedSales ? m_context.hooks.unclosedSales->count() : 0;
+    m_unclosed->setText(QStringLiteral("Ventas sin cerrar (%1)").arg(unclosed));
 }
 
 void AppDrawer::push(const QString& route)

@@ -22,7 +22,8 @@ public:
     void refresh();
 
 private:
-    void addEntry(AppIcon icon, const QString& text, const QString& objectName, std::function<void()> action);
+    class QPushButton* addEntry(AppIcon icon, const QString& text, const QString& objectName,
+                                std::function<void()> action);
     void pushGuarded(const QString& route, RolePermission permission);
     void push(const QString& route);
 
@@ -31,5 +32,6 @@ private:
     QLabel* m_tpv;
     QLabel* m_restaurant;
     QLabel* m_version;
+    class QPushButton* m_unclosed = nullptr;
     class QVBoxLayout* m_entries;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/cash/unclosed_sales.h"
 #include "core/printing/failed_prints.h"
 #include "core/printing/print_requests.h"
 #include "model/enums/ticket_enums.h"
@@ -83,4 +84,6 @@ struct SaleScreenHooks {
     // shows, and the jobs that did not reach their printers.
     QPointer<PrintRequests> printing;
     QPointer<FailedPrints> failedPrints;
+    // The paid sales the back office has not closed yet.
+    QPointer<UnclosedSales> unclosedSales;
 };
