@@ -615,7 +615,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.visible<LayoutEditHint>({}));
     }
 
-    void aSavedTicketReachesTheKitchenScreenAndThePrinter()
+    // A take-away order too: the screens are told "COMER AQUI" whatever
+    // the order's own method, the back office and the paper the order's.
+    void aSavedTakeAwayTicketReachesTheKitchenScreenAndThePrinter()
     {
         LoopbackPrinter printer(LoopbackPrinter::Mode::record, QStringLiteral("127.0.91.2"), kPrinterPort);
         KitchenScreenListener kitchen;
@@ -627,13 +629,21 @@ private Q_SLOTS:
                                     {PrintingGroup{1, QStringLiteral("Cocina"), {article.category}}}}});
         QTRY_VERIFY(s.ready());
         s.order().addItem(orderLine(article).withQuantity(2));
+        s.order().setOrderType(QStringLiteral("Para llevar"));
         saveAs(s, QStringLiteral("Mesa 9"));
 
         QTRY_COMPARE(kitchen.messages().size(), 1);
         const QJsonObject message = QJsonDocument::fromJson(kitchen.messages().first()).object();
         QCOMPARE(message.value("products").toArray().size(), 1);
+        QCOMPARE(message.value("deliveryMethod").toString(), QStringLiteral("COMER AQUI"));
+        QCOMPARE(kitchen.faults(), QStringList());
+        const QList<SimRequest> posts = s.f.requestsTo("POST", "/tickets");
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().jsonObject().value_or(QJsonObject()).value("deliveryMethod").toString(),
+                 QStringLiteral("Para llevar"));
         QTRY_COMPARE(printer.jobs().size(), 1);
         QVERIFY(printer.jobs().first().contains(QStringLiteral("Mesa 9").toUtf8()));
+        QVERIFY(printer.jobs().first().contains(QStringLiteral("Para llevar").toUtf8()));
     }
 
     void twoFailedPrintsOpenTheFailurePageOnce()

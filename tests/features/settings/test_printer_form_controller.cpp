@@ -224,8 +224,8 @@ private Q_SLOTS:
         runTask(form->testPrint());
         // Success only once the printer took the whole receipt.
         QCOMPARE(form->state().status, BlocDataStatus::success);
-        QTRY_COMPARE(f.printer.jobs(),
-                     (QList<QByteArray>{buildTestReceipt(PrinterPaperSize::mm58, PaperCutMode::partial, clock.now())}));
+        QTRY_COMPARE(f.printer.jobs(), (QList<QByteArray>{LoopbackPrinter::firstOnWire(buildTestReceipt(
+                                           PrinterPaperSize::mm58, PaperCutMode::partial, clock.now()))}));
     }
 
     void testPrintFailureIsShown_data()
