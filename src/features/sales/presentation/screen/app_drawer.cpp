@@ -79,6 +79,12 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     divider->setFrameShape(QFrame::HLine);
     m_entries->addWidget(divider);
     addEntry(AppIcon::info, QStringLiteral("Soporte"), QStringLiteral("drawerSupport"), [this] { push(AppRoutes::support); });
+    // Whatever did not reach its printer or screen, this run's and what an
+    // earlier run kept, is always a touch away.
+    m_failedPrints = addEntry(AppIcon::print, kFailedPrints.arg(0), QStringLiteral("drawerFailedPrints"),
+                              [this] { push(AppRoutes::printFailure); });
+    if (context.hooks.failedPrints)
+        connect(context.hooks.failedPrints, &FailedPrints::changed, this, &AppDrawer::showFailedPrints);
     m_entries->addStretch();
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
@@ -92,7 +98,8 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     refresh();
 }
 
-void AppDrawer::addEntry(AppIcon icon, const QString& text, const QString& objectName, std::function<void()> action)
+QPushButton* AppDrawer::addEntry(AppIcon icon, const QString& text, const QString& objectName,
+                                 std::function<void()> action)
 {
     auto* entry = new QPushButton(iconFromGlyph(icon, palette().color(QPalette::WindowText), 24), text);
     entry->setObjectName(objectName);
@@ -102,6 +109,14 @@ void AppDrawer::addEntry(AppIcon icon, const QString& text, const QString& objec
     entry->setStyleSheet(QStringLiteral("text-align: left; padding: 12px 16px;"));
     connect(entry, &QPushButton::clicked, this, [action = std::move(action)] { action(); });
     m_entries->addWidget(entry);
+    return entry;
+}
+
+void AppDrawer::showFailedPrints()
+{
+    const int count = m_context.hooks.failedPrints ? m_context.hooks.failedPrints->count() : 0;
+    m_failedPrints->setText(kFailedPrints.arg(count));
+    m_failedPrints->setVisible(count > 0);
 }
 
 void AppDrawer::refresh()
@@ -113,6 +128,7 @@ void AppDrawer::refresh()
     const QString version = m_context.hooks.appVersion ? m_context.hooks.appVersion() : QString();
     m_version->setText(version.isEmpty() ? QString() : QStringLiteral("v") + version);
     m_version->setVisible(!version.isEmpty());
+    showFailedPrints();
 }
 
 void AppDrawer::push(const QString& route)

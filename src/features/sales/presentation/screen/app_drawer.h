@@ -6,13 +6,17 @@
 #include <QFrame>
 
 class QLabel;
+class QPushButton;
 
 // The sale screen's drawer: who works on which terminal, the lock, and the
-// way to the receipts, shift, settings and support screens.
+// way to the receipts, shift, settings and support screens, and to the
+// failed prints while any wait (with their number).
 class AppDrawer : public QFrame {
     Q_OBJECT
 public:
     static constexpr int kWidth = 350;
+    // The failed prints' entry, by their number.
+    static inline const QString kFailedPrints = QStringLiteral("Impresiones fallidas (%1)");
 
     AppDrawer(const SaleScreenContext& context, QWidget* parent = nullptr);
 
@@ -20,7 +24,8 @@ public:
     void refresh();
 
 private:
-    void addEntry(AppIcon icon, const QString& text, const QString& objectName, std::function<void()> action);
+    QPushButton* addEntry(AppIcon icon, const QString& text, const QString& objectName, std::function<void()> action);
+    void showFailedPrints();
     void pushGuarded(const QString& route, RolePermission permission);
     void push(const QString& route);
 
@@ -29,5 +34,6 @@ private:
     QLabel* m_tpv;
     QLabel* m_restaurant;
     QLabel* m_version;
+    QPushButton* m_failedPrints;
     class QVBoxLayout* m_entries;
 };
