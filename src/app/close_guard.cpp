@@ -4,6 +4,7 @@
 #include "ui/widgets/dialog_frame.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -14,6 +15,15 @@ CloseGuard::CloseGuard(QWidget* window, std::function<FailedPrints*()> prints)
     : QObject(window), m_window(window), m_prints(std::move(prints))
 {
     window->installEventFilter(this);
+    if (auto* app = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(app, &QGuiApplication::commitDataRequest, this, &CloseGuard::letGo);
+}
+
+void CloseGuard::letGo()
+{
+    m_leaving = true;
+    if (m_asking)
+        m_asking->reject();
 }
 
 QString CloseGuard::question(int pending, int failed)
@@ -33,6 +43,10 @@ bool CloseGuard::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched != m_window || event->type() != QEvent::Close || m_leaving)
         return QObject::eventFilter(watched, event);
+    if (qGuiApp && qGuiApp->isSavingSession()) {
+        letGo();
+        return QObject::eventFilter(watched, event);
+    }
     FailedPrints* prints = m_prints ? m_prints() : nullptr;
     const QString text = prints ? question(prints->pending(), prints->count()) : QString();
     if (text.isEmpty())

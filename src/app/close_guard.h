@@ -13,7 +13,8 @@ class QWidget;
 // Asks before the window closes while documents or kitchen messages are
 // still on their way or failed: the operator may wait (the window stays)
 // or leave. Whatever is left stays in the local store and is listed again
-// on the next start.
+// on the next start. When the desktop session ends, nothing is asked: no
+// one may be there to answer.
 class CloseGuard : public QObject {
     Q_OBJECT
 public:
@@ -30,6 +31,9 @@ public:
 
     // The question for this much work left; empty when nothing is left.
     static QString question(int pending, int failed);
+
+    // From now on the window closes without asking (the session ends).
+    void letGo();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -19,7 +19,7 @@ void tellDevicesOfSave(KitchenOrderSender& kitchen, PrintRequests& printing, con
 {
     QCoro::Task<void> sending = kitchen.sendOrderToKitchenDevices(
         outcome.employeeName, outcome.comments, outcome.savedTicket.id, outcome.linesWithIds, outcome.name,
-        outcome.billInfo.deliveryMethod.value_or(outcome.savedTicket.deliveryMethod), outcome.resendAll);
+        outcome.resendAll);
     printing.add(PrintRequestedEvent{PrintBillEvent{outcome.savedTicket, outcome.billInfo, outcome.billEmployeeName,
                                                     outcome.tpvName, outcome.restaurant, outcome.updatedAfter}});
 }
@@ -27,8 +27,7 @@ void tellDevicesOfSave(KitchenOrderSender& kitchen, PrintRequests& printing, con
 void tellDevicesOfCancel(KitchenOrderSender& kitchen, PrintRequests& printing, const CancelledLinesOutcome& outcome)
 {
     QCoro::Task<void> sending = kitchen.sendCancelledItemsToKitchenDevices(
-        outcome.employeeName, outcome.lines, outcome.comments, outcome.ticket.id, outcome.name,
-        outcome.ticket.deliveryMethod);
+        outcome.employeeName, outcome.lines, outcome.comments, outcome.ticket.id, outcome.name);
     printing.add(PrintRequestedEvent{PrintKitchenOrderEvent{outcome.ticket, outcome.lines, outcome.tpvName}});
 }
 

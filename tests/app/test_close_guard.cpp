@@ -1,9 +1,16 @@
 #include "app/close_guard.h"
 #include "core/printing/failed_prints.h"
+#include "platform/process/quit_on_termination.h"
 #include "ui/widgets/dialog_answer_seam.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
+
+#include <csignal>
 
 Q_DECLARE_METATYPE(DialogAnswer)
 
@@ -71,6 +78,50 @@ private Q_SLOTS:
         new CloseGuard(&window, [] { return nullptr; });
         window.show();
         QVERIFY(window.close());
+    }
+
+    // A shutdown or a log-out: the program ends within a second, whatever
+    // waits, and asks nothing (nobody may be there to answer).
+    void theSystemsRequestToEndIsNeverAsked()
+    {
+        CountedPrints prints;
+        prints.onTheirWay = 2;
+        prints.failed = 3;
+        QWidget window;
+        new CloseGuard(&window, [&prints] { return &prints; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QuitOnTermination quitOnTermination;
+
+        bool asked = false;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&asked] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                asked = asked || (qobject_cast<QDialog*>(widget) && widget->isVisible());
+        });
+        watch.start(10);
+        QTimer::singleShot(0, this, [] { std::raise(SIGTERM); });
+        // Only a program that hangs gets here.
+        QTimer::singleShot(5000, this, [] { QCoreApplication::exit(1); });
+        QElapsedTimer took;
+        took.start();
+        const int status = QApplication::exec();
+        QCOMPARE(status, 0);
+        QVERIFY2(took.elapsed() < 1000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY(!asked);
+    }
+
+    void theSessionsEndClosesWithoutAsking()
+    {
+        CountedPrints prints;
+        prints.failed = 1;
+        QWidget window;
+        auto* guard = new CloseGuard(&window, [&prints] { return &prints; });
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        guard->letGo();
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
     }
 
     void theQuestionSaysWhatIsLeftAndThatItIsKept()

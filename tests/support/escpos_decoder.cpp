@@ -56,6 +56,11 @@ private:
             escape();
         } else if (b == 0x1D) {
             groupSeparator();
+        } else if (b == 0x10) {
+            // DLE EOT n, the real-time status request: it asks, prints nothing.
+            if (!has(3) || at(m_pos + 1) != 0x04 || at(m_pos + 2) < 1 || at(m_pos + 2) > 4)
+                return fail(QStringLiteral("unknown DLE command"));
+            m_pos += 3;
         } else if (b == 0x1C) {
             if (!has(2) || at(m_pos + 1) != '.')
                 return fail(QStringLiteral("unknown FS command"));

@@ -1,7 +1,10 @@
 #include "support/kitchen_screen_listener.h"
 
+#include "support/kitchen_message_check.h"
+
 #include <QRandomGenerator>
 #include <QTcpSocket>
+#include <QTest>
 
 #include <arpa/inet.h>
 #include <fcntl.h>
@@ -125,6 +128,14 @@ void KitchenScreenListener::accepted()
         connect(socket, &QTcpSocket::readyRead, socket, [socket, received] { *received += socket->readAll(); });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket, received] {
             *received += socket->readAll();
+            // A screen built to the message refuses anything else: so does
+            // this one, failing the test that sent it.
+            const QString fault = kitchenMessageFault(*received);
+            if (!fault.isEmpty()) {
+                m_faults.append(fault);
+                QTest::qFail(qPrintable(QStringLiteral("a kitchen screen got a message it cannot read: ") + fault),
+                             __FILE__, __LINE__);
+            }
             m_messages.append(*received);
             delete received;
             socket->deleteLater();

@@ -4,12 +4,15 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
 
 #include <memory>
 
 // A kitchen screen on a loopback address of its own (127.x.y.z), on the
-// screens' port 4040, so that listeners of parallel tests never meet.
+// screens' port 4040, so that listeners of parallel tests never meet. Every
+// message it receives whole is held against the screens' message
+// (kitchenMessageFault); one that departs from it fails the running test.
 class KitchenScreenListener : public QObject {
     Q_OBJECT
 public:
@@ -33,6 +36,8 @@ public:
     // Every message received whole, in the order their connections closed.
     const QList<QByteArray>& messages() const { return m_messages; }
     int connections() const { return m_connections; }
+    // What was wrong with the messages that departed from the screens' one.
+    const QStringList& faults() const { return m_faults; }
 
     // A loopback address where nothing listens on port 4040.
     static QString unusedAddress();
@@ -48,5 +53,6 @@ private:
     int m_stallFd = -1;
     QList<int> m_fillers;
     QList<QByteArray> m_messages;
+    QStringList m_faults;
     int m_connections = 0;
 };

@@ -87,13 +87,20 @@ void LoopbackPrinter::accept()
         });
         connect(socket, &QTcpSocket::disconnected, this, [this, socket, received] {
             received->append(socket->readAll());
-            // The status request is the printer's business, not the job's.
-            if (received->endsWith(PrinterStatus::request()))
-                received->chop(PrinterStatus::request().size());
             m_jobs.append(*received);
             socket->deleteLater();
         });
     }
+}
+
+QByteArray LoopbackPrinter::firstOnWire(const QByteArray& document)
+{
+    return PrinterStatus::request() + onWire(document);
+}
+
+QByteArray LoopbackPrinter::onWire(const QByteArray& document)
+{
+    return document + PrinterStatus::request();
 }
 
 void LoopbackPrinter::answerStatus(QTcpSocket& socket, const QByteArray& received)

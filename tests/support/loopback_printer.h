@@ -12,9 +12,9 @@ class QTcpSocket;
 
 // A network printer stood in for by a TCP listener on 127.0.0.1. It
 // records what each connection sends, or misbehaves as told:
-// - record: accepts and keeps every byte until the peer closes, and answers
-//   the status request that follows a document as a ready printer does
-//   (the request is not part of the recorded job);
+// - record: accepts and keeps every byte until the peer closes (all of
+//   them: the status requests too), and answers each status request as a
+//   ready printer does;
 // - silent: records like record but never answers a status request;
 // - paperOut: records, and answers the status request: out of paper;
 // - refuse: nothing listens on its port, so a connect is refused;
@@ -39,8 +39,14 @@ public:
 
     quint16 port() const { return m_port; }
     QString address() const { return m_address; }
-    // What each finished connection sent, in the order they ended.
+    // What each finished connection sent, in the order they ended: every
+    // byte of it.
     const QList<QByteArray>& jobs() const { return m_jobs; }
+    // A document as the terminal puts it on the wire: the first to a
+    // printer in a run is preceded by the status request, and every one is
+    // followed by it.
+    static QByteArray firstOnWire(const QByteArray& document);
+    static QByteArray onWire(const QByteArray& document);
     int connections() const { return m_connections; }
     // Bytes read so far by the stalling modes.
     qint64 bytesRead() const { return m_bytesRead; }

@@ -1,5 +1,6 @@
 #include "support/stored_printing.h"
 
+#include "features/printing/data/printer_answers.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
 #include "platform/spooler/cups_spooler.h"
@@ -9,6 +10,7 @@ std::unique_ptr<PrintingController> storedPrinting(const std::shared_ptr<LocalSt
 {
     auto printers = std::make_shared<PrintersRepositoryImpl>(std::make_shared<PrintersLocalDataSourceImpl>(store));
     return std::make_unique<PrintingController>(
-        GetStoredPrinters(printers), std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port),
+        GetStoredPrinters(printers),
+        std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port, std::make_shared<PrinterAnswers>(store)),
         std::move(journal));
 }

@@ -9,6 +9,7 @@
 
 // The real printing controller over the printers kept in the store, its
 // network printers reached on that port (a loopback listener's), printing
-// through the real spooler; the journal keeps its jobs (none: in memory).
+// through the real spooler; the journal keeps its jobs (none: in memory),
+// the store what is learnt of the printers' answers.
 std::unique_ptr<PrintingController> storedPrinting(const std::shared_ptr<LocalStore>& store, quint16 port,
                                                    std::shared_ptr<PrintJobJournal> journal = nullptr);

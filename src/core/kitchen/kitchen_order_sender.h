@@ -18,11 +18,11 @@ public:
     // The lines not yet sent (isReadOnly false), or every line with resendAll.
     virtual QCoro::Task<void> sendOrderToKitchenDevices(QString employeeName, QString comments, qint64 ticketId,
                                                         QList<OrderItem> lines, QString ticketName,
-                                                        QString deliveryMethod, bool resendAll = false) = 0;
+                                                        bool resendAll = false) = 0;
 
     // The given lines, sent or not, marked cancelled: one message per
     // printing group of a screen that holds any of them.
     virtual QCoro::Task<void> sendCancelledItemsToKitchenDevices(QString employeeName, QList<OrderItem> lines,
                                                                  QString comments, qint64 ticketId,
-                                                                 QString ticketName, QString deliveryMethod) = 0;
+                                                                 QString ticketName) = 0;
 };

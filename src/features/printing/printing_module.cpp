@@ -3,6 +3,7 @@
 #include "core/kitchen/undelivered_kitchen_messages.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
+#include "features/printing/data/printer_answers.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/domain/queued_test_receipt_printer.h"
@@ -52,8 +53,11 @@ void registerPrintingModule(ServiceRegistry& registry)
     registry.registerLazySingleton<TestReceiptPrinter>([](ServiceRegistry& r) -> std::shared_ptr<TestReceiptPrinter> {
         return std::make_shared<QueuedTestReceiptPrinter>(r.get<PrintJobQueues>());
     });
-    registry.registerLazySingleton<PrintJobQueues>(
-        [](ServiceRegistry& r) { return std::make_shared<PrintJobQueues>(r.get<Spooler>()); });
+    registry.registerLazySingleton<PrintJobQueues>([](ServiceRegistry& r) {
+        std::shared_ptr<LocalStore> store = r.isRegistered<LocalStore>() ? r.get<LocalStore>() : nullptr;
+        return std::make_shared<PrintJobQueues>(r.get<Spooler>(), PrinterConnection::kPort,
+                                                std::make_shared<PrinterAnswers>(std::move(store)));
+    });
     registry.registerLazySingleton<Spooler>(
         [](ServiceRegistry&) -> std::shared_ptr<Spooler> { return std::make_shared<CupsSpooler>(); });
 

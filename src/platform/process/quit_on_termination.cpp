@@ -53,7 +53,9 @@ void QuitOnTermination::onSignal()
 {
     char byte = 0;
     [[maybe_unused]] const ssize_t read = ::read(g_pipe[1], &byte, 1);
-    QCoreApplication::quit();
+    // Not quit(): a window may refuse to close (and ask), and nobody is there
+    // to answer at a shutdown. What is kept in the local store stays there.
+    QCoreApplication::exit(0);
 }
 
 #else

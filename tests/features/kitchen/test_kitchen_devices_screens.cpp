@@ -163,6 +163,8 @@ private Q_SLOTS:
         // Add: saving needs a group first, then valid fields.
         QTest::mouseClick(s.find<QToolButton>(QStringLiteral("addKitchenDeviceButton")), Qt::LeftButton);
         QTRY_VERIFY(s.form());
+        QCOMPARE(s.inForm<QLabel>(QStringLiteral("kitchenDeviceFormTitle"))->text(),
+                 QStringLiteral("Agregar pantalla de cocina"));
         auto* save = s.inForm<QPushButton>(QStringLiteral("kitchenDeviceFormSave"));
         QTest::mouseClick(save, Qt::LeftButton);
         QCOMPARE(s.toast(), QStringLiteral("Debe seleccionar al menos un grupo de impresión"));
@@ -207,6 +209,8 @@ private Q_SLOTS:
         // Edit: the form opens with the stored values; an unchanged address is sent again.
         QTest::mouseClick(s.card(added.id), Qt::LeftButton);
         QTRY_VERIFY(s.form());
+        QCOMPARE(s.inForm<QLabel>(QStringLiteral("kitchenDeviceFormTitle"))->text(),
+                 QStringLiteral("Editar pantalla de cocina"));
         QCOMPARE(s.formField(QStringLiteral("kitchenDeviceNameField"))->text(), QStringLiteral("Bar"));
         QVERIFY(s.inForm<QCheckBox>(QStringLiteral("kitchenDeviceGroup2"))->isChecked());
         QVERIFY(!s.inForm<QCheckBox>(QStringLiteral("kitchenDeviceGroup1"))->isChecked());

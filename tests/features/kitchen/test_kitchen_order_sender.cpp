@@ -114,7 +114,7 @@ struct Fixture {
     void sendOrder(const QList<OrderItem>& lines, bool resendAll = false)
     {
         runTask(sender->sendOrderToKitchenDevices(QStringLiteral("Ana López"), QStringLiteral("Sin prisa"), 42, lines,
-                                                  QStringLiteral("Mesa 4"), QStringLiteral("PARA LLEVAR"), resendAll));
+                                                  QStringLiteral("Mesa 4"), resendAll));
     }
 };
 
@@ -192,7 +192,7 @@ private Q_SLOTS:
         runTask(f.sender->sendCancelledItemsToKitchenDevices(QStringLiteral("Ana López"),
                                                              {flagged, line(22, 2, true), line(23, 5)},
                                                              QStringLiteral("Cliente se fue"), 42,
-                                                             QStringLiteral("Mesa 4"), QStringLiteral("COMER AQUI")));
+                                                             QStringLiteral("Mesa 4")));
 
         // One message per group holding cancelled lines; a line of two groups is in both.
         QTRY_COMPARE(screen.messages().size(), 2);
@@ -214,7 +214,6 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("ticketId");
         QTest::addColumn<QList<OrderItem>>("lines");
         QTest::addColumn<QString>("ticketName");
-        QTest::addColumn<QString>("deliveryMethod");
         QTest::addColumn<QString>("expected");
 
         OrderItem tacos = line(7, 1);
@@ -230,14 +229,13 @@ private Q_SLOTS:
         QTest::newRow("escaped texts, a variant, a blank variant")
             << QDateTime(QDate(2026, 3, 14), QTime(12, 5, 9), Qt::LocalTime) << QStringLiteral("Ana")
             << QStringLiteral("Mesa\tjunto") << qint64(42) << QList<OrderItem>{tacos, plain} << QStringLiteral("Mesa 4")
-            << QStringLiteral("PARA LLEVAR")
             << QString::fromUtf8(
                    "{\"id\":42,\"name\":\"Mesa 4\",\"comments\":\"Mesa\\tjunto\",\"employee\":\"Ana\",\"products\":["
                    "{\"id\":7,\"qty\":3,\"name\":\"Tacos \\\"al pastor\\\" (Orden)\",\"comments\":\"sin cebolla\\\\piña\",\"modifiers\":["
                    "{\"id\":5,\"categoryId\":1,\"name\":\"Salsas\",\"options\":[{\"id\":9,\"name\":\"Verde\",\"price\":12.0,\"cost\":0.1}]}],"
                    "\"isPrepared\":false,\"isCanceled\":false},"
                    "{\"id\":8,\"qty\":1,\"name\":\"Artículo 8\",\"comments\":\"\",\"modifiers\":[],\"isPrepared\":false,\"isCanceled\":false}],"
-                   "\"deliveryMethod\":\"PARA LLEVAR\",\"orderedAt\":\"2026-03-14T12:05:09\"}");
+                   "\"deliveryMethod\":\"COMER AQUI\",\"orderedAt\":\"2026-03-14T12:05:09\"}");
 
         // 0.750 kg of barbacoa at 420 per kilo, with an option, next to a unit line.
         OrderItem barbacoa = line(54, 1);
@@ -255,7 +253,6 @@ private Q_SLOTS:
         QTest::newRow("a weighed line next to a unit line")
             << QDateTime(QDate(2026, 3, 14), QTime(20, 41, 3), Qt::LocalTime) << QStringLiteral("Lucía") << QString()
             << qint64(57) << QList<OrderItem>{barbacoa, tortillas} << QStringLiteral("Mesa 12")
-            << QStringLiteral("COMER AQUI")
             << QString::fromUtf8(
                    "{\"id\":57,\"name\":\"Mesa 12\",\"comments\":\"\",\"employee\":\"Lucía\",\"products\":["
                    "{\"id\":54,\"qty\":1,\"name\":\"Barbacoa por kilo\",\"comments\":\"\",\"modifiers\":["
@@ -273,7 +270,6 @@ private Q_SLOTS:
         QFETCH(qint64, ticketId);
         QFETCH(QList<OrderItem>, lines);
         QFETCH(QString, ticketName);
-        QFETCH(QString, deliveryMethod);
         QFETCH(QString, expected);
         ManualClock clock(now);
         Fixture f;
@@ -281,7 +277,7 @@ private Q_SLOTS:
         QVERIFY(screen.isListening());
         f.store({device(1, screen.address(), {group(1, {1})})});
 
-        runTask(f.sender->sendOrderToKitchenDevices(employee, comments, ticketId, lines, ticketName, deliveryMethod));
+        runTask(f.sender->sendOrderToKitchenDevices(employee, comments, ticketId, lines, ticketName));
 
         QTRY_COMPARE(screen.messages().size(), 1);
         QCOMPARE(QString::fromUtf8(screen.messages().first()), expected);
@@ -303,8 +299,8 @@ private Q_SLOTS:
         QTest::newRow("ticket comments") << "comments" << int(QJsonValue::String) << QVariant("Sin prisa");
         QTest::newRow("employee") << "employee" << int(QJsonValue::String) << QVariant("Ana López");
         QTest::newRow("products") << "products" << int(QJsonValue::Array) << QVariant();
-        QTest::newRow("the order's own delivery method") << "deliveryMethod" << int(QJsonValue::String)
-                                                         << QVariant("PARA LLEVAR");
+        QTest::newRow("always the same delivery method") << "deliveryMethod" << int(QJsonValue::String)
+                                                         << QVariant("COMER AQUI");
         QTest::newRow("ordered at") << "orderedAt" << int(QJsonValue::String) << QVariant();
         QTest::newRow("line id") << "products/0/id" << int(QJsonValue::Double) << QVariant(31);
         QTest::newRow("quantity") << "products/0/qty" << int(QJsonValue::Double) << QVariant(1);
@@ -417,7 +413,7 @@ private Q_SLOTS:
         bool done = false;
         const auto body = [&]() -> QCoro::Task<void> {
             QCoro::Task<void> sending = f.sender->sendOrderToKitchenDevices(
-                QStringLiteral("Ana"), {}, 9, {line(5, 1)}, QStringLiteral("Barra"), QStringLiteral("COMER AQUI"));
+                QStringLiteral("Ana"), {}, 9, {line(5, 1)}, QStringLiteral("Barra"));
             co_await std::move(sending);
             done = true;
         };
@@ -478,7 +474,7 @@ private Q_SLOTS:
         bool done = false;
         const auto body = [&]() -> QCoro::Task<void> {
             QCoro::Task<void> sending = f.sender->sendOrderToKitchenDevices(
-                QStringLiteral("Ana"), {}, 9, lines, QStringLiteral("Mesa 7"), QStringLiteral("COMER AQUI"));
+                QStringLiteral("Ana"), {}, 9, lines, QStringLiteral("Mesa 7"));
             co_await std::move(sending);
             done = true;
         };
@@ -551,7 +547,7 @@ private Q_SLOTS:
         Fixture f;
         f.store({device(1, KitchenScreenListener::unusedAddress(), {group(1, {1}), group(2, {2})})});
         runTask(f.sender->sendCancelledItemsToKitchenDevices(QStringLiteral("Ana"), {line(1, 1), line(2, 2)}, {}, 3,
-                                                             QStringLiteral("Mesa 1"), QStringLiteral("COMER AQUI")));
+                                                             QStringLiteral("Mesa 1")));
         // The second group's message is kept untried with the first's.
         QList<UndeliveredKitchenMessage> listed = f.undelivered->messages();
         QCOMPARE(listed.size(), 2);

@@ -29,6 +29,8 @@ Printer counter(const QString& address)
 {
     Printer p = PrintSamples::printerAt(2, QStringLiteral("Impresora caja"), address);
     p.canPrintOrders = false;
+    // Without the logo, a one-line receipt fits a jammed printer's buffer.
+    p.canPrintGraphics = false;
     return p;
 }
 
@@ -133,16 +135,30 @@ void TestKeptPrintJobs::eachLostJobIsListedKeptAndRetriedOnce_data()
     QTest::addColumn<LoopbackPrinter::Mode>("mode");
     QTest::addColumn<int>("lines");
     QTest::addColumn<QString>("error");
-    QTest::addColumn<bool>("needsTheSendLimit");
+    // Whether the printer got some of the document all the same.
+    QTest::addColumn<bool>("mayHavePrinted");
+    // The printer is silent when asked first: the question's limit passes.
+    QTest::addColumn<bool>("silentFirst");
+    // What ends the document then, on the program's clock: the send limit
+    // (the bytes are not all taken), the settle limit (no answer after
+    // them) or nothing.
+    QTest::addColumn<int>("limit");
 
-    QTest::newRow("printer down") << LoopbackPrinter::Mode::refuse << 1 << PrintErrors::unreachable << false;
+    const int send = int(PrinterConnection::kSendLimit.count());
+    const int settle = int(PrinterConnection::kSettleLimit.count());
+    QTest::newRow("printer down") << LoopbackPrinter::Mode::refuse << 1 << PrintErrors::unreachable << false << false
+                                  << 0;
     QTest::newRow("accepts and never reads") << LoopbackPrinter::Mode::neverRead << 150 << PrintErrors::notTaken
-                                             << true;
+                                             << true << true << send;
+    // A jammed printer whose buffer takes the whole receipt.
+    QTest::newRow("accepts and never reads, a short receipt")
+        << LoopbackPrinter::Mode::neverRead << 1 << PrintErrors::unconfirmed << true << true << settle;
     QTest::newRow("reads 1 KB and stops") << LoopbackPrinter::Mode::readThenStall << 150 << PrintErrors::notTaken
-                                          << true;
+                                          << true << true << send;
     QTest::newRow("drops the connection") << LoopbackPrinter::Mode::closeMidJob << 150 << PrintErrors::notTaken
-                                          << false;
-    QTest::newRow("out of paper") << LoopbackPrinter::Mode::paperOut << 1 << PrintErrors::paperEnd << false;
+                                          << true << true << 0;
+    QTest::newRow("out of paper") << LoopbackPrinter::Mode::paperOut << 1 << PrintErrors::paperEnd << false << false
+                                  << 0;
 }
 
 void TestKeptPrintJobs::eachLostJobIsListedKeptAndRetriedOnce()
@@ -150,7 +166,9 @@ void TestKeptPrintJobs::eachLostJobIsListedKeptAndRetriedOnce()
     QFETCH(LoopbackPrinter::Mode, mode);
     QFETCH(int, lines);
     QFETCH(QString, error);
-    QFETCH(bool, needsTheSendLimit);
+    QFETCH(bool, mayHavePrinted);
+    QFETCH(bool, silentFirst);
+    QFETCH(int, limit);
 
     TempHome home;
     std::optional<LoopbackPrinter> printer(std::in_place, mode, kCounter, 0, 1024);
@@ -160,10 +178,15 @@ void TestKeptPrintJobs::eachLostJobIsListedKeptAndRetriedOnce()
 
     run.controller->add(PrintRequestedEvent{receipt(lines)});
     QTRY_COMPARE(run.journal->inFlight(), 1);
-    if (needsTheSendLimit) {
+    if (silentFirst) {
         QTest::qWait(100);
         QCOMPARE(run.state().failedJobs.size(), 0);
-        m_clock->advance(PrinterConnection::kSendLimit);
+        m_clock->advance(PrinterConnection::kSettleLimit);
+    }
+    if (limit > 0) {
+        QTest::qWait(100);
+        QCOMPARE(run.state().failedJobs.size(), 0);
+        m_clock->advance(std::chrono::milliseconds(limit));
     }
     QTRY_COMPARE(run.state().failedJobs.size(), 1);
     QCOMPARE(run.state().errorMessage, error);
@@ -173,6 +196,7 @@ void TestKeptPrintJobs::eachLostJobIsListedKeptAndRetriedOnce()
     QCOMPARE(kept.size(), 1);
     QVERIFY(!kept.first().inFlight);
     QCOMPARE(kept.first().error, error);
+    QCOMPARE(kept.first().mayHavePrinted, mayHavePrinted);
     QCOMPARE(kept.first().job(), std::optional(run.state().failedJobs.first()));
 
     // The printer works again: one retry prints the job once and it leaves
@@ -186,6 +210,13 @@ void TestKeptPrintJobs::eachLostJobIsListedKeptAndRetriedOnce()
     QTRY_COMPARE(printer->jobs().size(), 1);
     QTRY_COMPARE(run.state().status, BlocDataStatus::success);
     QVERIFY(run.state().failedJobs.isEmpty());
+    // Asked first again unless it answered in this run (out of paper) or
+    // took a whole document without a word (taken for a printer that never
+    // answers).
+    const bool askedFirst = mode != LoopbackPrinter::Mode::paperOut && error != PrintErrors::unconfirmed;
+    const QByteArray document = buildTicketBytes(job, PrintSamples::restaurant(), m_clock->now());
+    QCOMPARE(printer->jobs().first(),
+             askedFirst ? LoopbackPrinter::firstOnWire(document) : LoopbackPrinter::onWire(document));
     run.flush();
     QVERIFY(run.kept().isEmpty());
     QTest::qWait(50);
@@ -258,9 +289,13 @@ void TestKeptPrintJobs::aJobInFlightAtExitIsListedOnTheNextStart()
     QCOMPARE(kept.size(), 1);
     QVERIFY(!kept.first().inFlight);
     QCOMPARE(kept.first().error, PrintJobJournal::kInterrupted);
+    // It may have been on its way to the paper when the program ended.
+    QVERIFY(kept.first().mayHavePrinted);
     QCOMPARE(next.journal->inFlight(), 0);
 
     // The first run's job ends too (it fails), without touching the second's.
+    m_clock->advance(PrinterConnection::kSettleLimit);
+    QTest::qWait(50);
     m_clock->advance(PrinterConnection::kSendLimit);
     QTRY_COMPARE(run.state().failedJobs.size(), 1);
 }

@@ -89,7 +89,7 @@ void storeKitchenScreens(ServiceRegistry& registry, const QList<KitchenDevice>& 
 void sendTacoOrder(ServiceRegistry& registry)
 {
     runTask(registry.get<KitchenOrderSender>()->sendOrderToKitchenDevices(
-        QStringLiteral("Ana López"), QString(), 42, {taco()}, QStringLiteral("Mesa 4"), QStringLiteral("COMER AQUI")));
+        QStringLiteral("Ana López"), QString(), 42, {taco()}, QStringLiteral("Mesa 4")));
 }
 
 Restaurant otherRestaurant()
@@ -254,8 +254,8 @@ void TestPrintFailurePage::listsTheJobsOfEveryControllerAndRetriesEach()
     const PrintData barJob = m_screensOwn->state().failedJobs.first();
     QTest::mouseClick(retries().first(), Qt::LeftButton);
     QTRY_COMPARE(bar.jobs().size(), 1);
-    QCOMPARE(bar.jobs().first(),
-             buildReceiptTicket(std::get<TicketPrintData>(barJob), otherRestaurant(), m_clock->now()));
+    QCOMPARE(bar.jobs().first(), LoopbackPrinter::firstOnWire(buildReceiptTicket(
+                                     std::get<TicketPrintData>(barJob), otherRestaurant(), m_clock->now())));
     QTRY_COMPARE(rowTitles(), (QStringList{QStringLiteral("Caja")}));
     QCOMPARE(m_router->location(), AppRoutes::printFailure);
 

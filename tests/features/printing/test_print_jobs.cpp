@@ -1,5 +1,7 @@
 #include "features/printing/data/connection/printer_connection.h"
+#include "features/printing/data/printer_answers.h"
 #include "features/printing/domain/print_job_queues.h"
+#include "platform/escpos/printer_status.h"
 #include "platform/spooler/cups_spooler.h"
 #include "support/loopback_printer.h"
 #include "support/manual_clock.h"
@@ -21,9 +23,10 @@ Printer networkPrinter(const LoopbackPrinter& listener)
 
 // Sends in the background; the outcome lands in `into`.
 QCoro::Task<void> sendInto(PrintJobQueues& queues, Printer printer, QByteArray bytes,
-                           std::optional<PrintOutcome>& into)
+                           std::optional<PrintOutcome>& into,
+                           PrinterConnection::Confirm confirm = PrinterConnection::Confirm::withStatus)
 {
-    auto sending = queues.send(std::move(printer), std::move(bytes));
+    auto sending = queues.send(std::move(printer), std::move(bytes), confirm);
     into = co_await sending;
 }
 
@@ -43,8 +46,11 @@ private Q_SLOTS:
     void deliversEveryByteToItsPrinter();
     void failsWhenThePrinterDoesNotTakeTheJob_data();
     void failsWhenThePrinterDoesNotTakeTheJob();
-    void aSilentPrinterIsJudgedByTheBytes();
+    void aSilentPrinterIsListedOnceThenJudgedByTheBytes();
     void aPrinterThatAnsweredAndFallsSilentFailsTheJob();
+    void aPrinterAskedFirstThatCannotPrintGetsNoDocument_data();
+    void aPrinterAskedFirstThatCannotPrintGetsNoDocument();
+    void theDrawerPulseGoesAloneOnTheWire();
     void oneJobAtATimePerPrinterAndPrintersSideBySide();
     void anAddressThatIsNotAnIpAddressIsUnreachable();
 };
@@ -69,8 +75,10 @@ void TestPrintJobs::deliversEveryByteToItsPrinter()
     QCOMPARE(*toBar, PrintOutcome::delivered());
     QTRY_COMPARE(kitchen.jobs().size(), 1);
     QTRY_COMPARE(bar.jobs().size(), 1);
-    QVERIFY(kitchen.jobs().first() == large);
-    QVERIFY(bar.jobs().first() == small);
+    // Each printer is asked first, once in the run, then given the document
+    // and asked again after it.
+    QVERIFY(kitchen.jobs().first() == LoopbackPrinter::firstOnWire(large));
+    QVERIFY(bar.jobs().first() == LoopbackPrinter::firstOnWire(small));
 }
 
 void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob_data()
@@ -78,20 +86,33 @@ void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob_data()
     QTest::addColumn<LoopbackPrinter::Mode>("mode");
     QTest::addColumn<int>("size");
     QTest::addColumn<QString>("error");
-    // The limit that alone ends the job (0: none is needed).
+    // Whether the printer got any of the document.
+    QTest::addColumn<bool>("mayHavePrinted");
+    // The limit that alone ends the question asked first (0: the printer
+    // answers it or never gets it).
+    QTest::addColumn<int>("question");
+    // The limit that alone ends the job then (0: none is needed).
     QTest::addColumn<int>("limit");
 
     const int connect = int(PrinterConnection::kConnectLimit.count());
     const int send = int(PrinterConnection::kSendLimit.count());
-    QTest::newRow("refused") << LoopbackPrinter::Mode::refuse << 100 << PrintErrors::unreachable << 0;
-    QTest::newRow("stalled connect") << LoopbackPrinter::Mode::stall << 100 << PrintErrors::unreachable << connect;
+    const int settle = int(PrinterConnection::kSettleLimit.count());
+    QTest::newRow("refused") << LoopbackPrinter::Mode::refuse << 100 << PrintErrors::unreachable << false << 0 << 0;
+    QTest::newRow("stalled connect") << LoopbackPrinter::Mode::stall << 100 << PrintErrors::unreachable << false << 0
+                                     << connect;
     QTest::newRow("closed mid-job") << LoopbackPrinter::Mode::closeMidJob << 16 * 1024 * 1024
-                                    << PrintErrors::notTaken << 0;
+                                    << PrintErrors::notTaken << true << settle << 0;
     // Accepted but never read: the bytes wait in buffers, never printed.
-    QTest::newRow("never reads") << LoopbackPrinter::Mode::neverRead << 37 * 1024 << PrintErrors::notTaken << send;
+    QTest::newRow("never reads") << LoopbackPrinter::Mode::neverRead << 37 * 1024 << PrintErrors::notTaken << true
+                                 << settle << send;
     QTest::newRow("reads 1 KB and stops") << LoopbackPrinter::Mode::readThenStall << 37 * 1024
-                                          << PrintErrors::notTaken << send;
-    QTest::newRow("out of paper") << LoopbackPrinter::Mode::paperOut << 349 << PrintErrors::paperEnd << 0;
+                                          << PrintErrors::notTaken << true << settle << send;
+    // A jammed printer's buffer takes a small document whole: asked first
+    // and silent after it, it is not taken for printed.
+    QTest::newRow("never reads, a document its buffer holds")
+        << LoopbackPrinter::Mode::neverRead << 349 << PrintErrors::unconfirmed << true << settle << settle;
+    QTest::newRow("out of paper") << LoopbackPrinter::Mode::paperOut << 349 << PrintErrors::paperEnd << false << 0
+                                  << 0;
 }
 
 void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob()
@@ -99,6 +120,8 @@ void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob()
     QFETCH(LoopbackPrinter::Mode, mode);
     QFETCH(int, size);
     QFETCH(QString, error);
+    QFETCH(bool, mayHavePrinted);
+    QFETCH(int, question);
     QFETCH(int, limit);
 
     ManualClock clock;
@@ -107,6 +130,11 @@ void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob()
     std::optional<PrintOutcome> outcome;
     sendInto(queues, networkPrinter(printer), document(size, 'x'), outcome);
 
+    if (question > 0) {
+        QTest::qWait(100);
+        QVERIFY(!outcome);
+        clock.advance(std::chrono::milliseconds(question));
+    }
     if (limit > 0) {
         // Nothing ends it but the limit.
         QTest::qWait(100);
@@ -118,27 +146,49 @@ void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob()
     }
     QTRY_VERIFY(outcome.has_value());
     QCOMPARE(outcome->error, error);
+    QCOMPARE(outcome->mayHavePrinted, mayHavePrinted);
     if (mode == LoopbackPrinter::Mode::readThenStall)
         QCOMPARE(printer.bytesRead(), 1024);
 }
 
-void TestPrintJobs::aSilentPrinterIsJudgedByTheBytes()
+void TestPrintJobs::aSilentPrinterIsListedOnceThenJudgedByTheBytes()
 {
     ManualClock clock;
     LoopbackPrinter printer(LoopbackPrinter::Mode::silent, QStringLiteral("127.0.0.4"));
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port());
-    std::optional<PrintOutcome> outcome;
-    sendInto(queues, networkPrinter(printer), document(349, 's'), outcome);
+    auto answers = std::make_shared<PrinterAnswers>();
+    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port(), answers);
+    const QString key = PrinterDevice::of(networkPrinter(printer)).key();
+    std::optional<PrintOutcome> first;
+    sendInto(queues, networkPrinter(printer), document(349, '1'), first);
 
-    // Every byte is acknowledged; no status answer comes, so the printer
-    // gets its moment to answer or reset before the bytes decide.
+    // Asked first, it keeps silent; it takes the document, and keeps silent
+    // after it too. It may be a printer that never answers or a jammed one:
+    // the document is not taken for printed, and the printer for one that
+    // does not answer.
     QTest::qWait(100);
-    QVERIFY(!outcome);
+    QVERIFY(!first);
     clock.advance(PrinterConnection::kSettleLimit);
-    QTRY_VERIFY(outcome.has_value());
-    QVERIFY(outcome->ok());
+    QTest::qWait(50);
+    QVERIFY(!first);
+    clock.advance(PrinterConnection::kSettleLimit);
+    QTRY_VERIFY(first.has_value());
+    QCOMPARE(*first, PrintOutcome::failedAfterBytes(PrintErrors::unconfirmed));
+    QVERIFY(answers->knownSilent(key));
     QTRY_COMPARE(printer.jobs().size(), 1);
-    QCOMPARE(printer.jobs().first(), document(349, 's'));
+    QCOMPARE(printer.jobs().first(), LoopbackPrinter::firstOnWire(document(349, '1')));
+
+    // From then on every byte taken means printed: not asked first, the
+    // request after the document left unanswered.
+    clock.advance(PrintJobQueues::kRestAfterJob);
+    std::optional<PrintOutcome> second;
+    sendInto(queues, networkPrinter(printer), document(349, '2'), second);
+    QTest::qWait(100);
+    QVERIFY(!second);
+    clock.advance(PrinterConnection::kSettleLimit);
+    QTRY_VERIFY(second.has_value());
+    QCOMPARE(*second, PrintOutcome::delivered());
+    QTRY_COMPARE(printer.jobs().size(), 2);
+    QCOMPARE(printer.jobs().last(), LoopbackPrinter::onWire(document(349, '2')));
 }
 
 void TestPrintJobs::aPrinterThatAnsweredAndFallsSilentFailsTheJob()
@@ -153,7 +203,8 @@ void TestPrintJobs::aPrinterThatAnsweredAndFallsSilentFailsTheJob()
     QVERIFY(first->ok());
 
     // Jammed: it takes the connection and a small document into its
-    // buffer, but reads nothing and answers nothing.
+    // buffer, but reads nothing and answers nothing. It answered in this
+    // run, so it is not asked first: the silence after the document tells.
     printer.emplace(LoopbackPrinter::Mode::neverRead, QStringLiteral("127.0.0.5"), port);
     clock.advance(PrintJobQueues::kRestAfterJob);
     std::optional<PrintOutcome> second;
@@ -162,7 +213,47 @@ void TestPrintJobs::aPrinterThatAnsweredAndFallsSilentFailsTheJob()
     QVERIFY(!second);
     clock.advance(PrinterConnection::kSettleLimit);
     QTRY_VERIFY(second.has_value());
-    QCOMPARE(second->error, PrintErrors::notTaken);
+    QCOMPARE(*second, PrintOutcome::failedAfterBytes(PrintErrors::unconfirmed));
+}
+
+void TestPrintJobs::aPrinterAskedFirstThatCannotPrintGetsNoDocument_data()
+{
+    QTest::addColumn<LoopbackPrinter::Mode>("mode");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("out of paper") << LoopbackPrinter::Mode::paperOut << PrintErrors::paperEnd;
+}
+
+void TestPrintJobs::aPrinterAskedFirstThatCannotPrintGetsNoDocument()
+{
+    QFETCH(LoopbackPrinter::Mode, mode);
+    QFETCH(QString, error);
+    ManualClock clock;
+    LoopbackPrinter printer(mode, QStringLiteral("127.0.0.8"));
+    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port());
+    std::optional<PrintOutcome> outcome;
+    sendInto(queues, networkPrinter(printer), document(349, 'p'), outcome);
+    QTRY_VERIFY(outcome.has_value());
+    QCOMPARE(*outcome, PrintOutcome::failed(error));
+    QTRY_COMPARE(printer.jobs().size(), 1);
+    QCOMPARE(printer.jobs().first(), PrinterStatus::request());
+}
+
+void TestPrintJobs::theDrawerPulseGoesAloneOnTheWire()
+{
+    ManualClock clock;
+    LoopbackPrinter printer(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.9"));
+    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port());
+    const QByteArray pulse = QByteArrayLiteral("\x1b\x70\x30\x33\x30");
+    // Twice: the printer is new to the run, then it is not.
+    for (int i = 0; i < 2; ++i) {
+        std::optional<PrintOutcome> outcome;
+        sendInto(queues, networkPrinter(printer), pulse, outcome, PrinterConnection::Confirm::bytesOnly);
+        QTRY_VERIFY(outcome.has_value());
+        QCOMPARE(*outcome, PrintOutcome::delivered());
+        QTRY_COMPARE(printer.jobs().size(), i + 1);
+        QCOMPARE(printer.jobs().last(), pulse);
+        clock.advance(PrintJobQueues::kRestAfterJob);
+    }
 }
 
 void TestPrintJobs::oneJobAtATimePerPrinterAndPrintersSideBySide()
@@ -185,8 +276,8 @@ void TestPrintJobs::oneJobAtATimePerPrinterAndPrintersSideBySide()
     clock.advance(PrintJobQueues::kRestAfterJob);
     QTRY_VERIFY(second.has_value());
     QTRY_COMPARE(kitchen.jobs().size(), 2);
-    QCOMPARE(kitchen.jobs()[0], document(10, '1'));
-    QCOMPARE(kitchen.jobs()[1], document(10, '2'));
+    QCOMPARE(kitchen.jobs()[0], LoopbackPrinter::firstOnWire(document(10, '1')));
+    QCOMPARE(kitchen.jobs()[1], LoopbackPrinter::onWire(document(10, '2')));
 }
 
 void TestPrintJobs::anAddressThatIsNotAnIpAddressIsUnreachable()

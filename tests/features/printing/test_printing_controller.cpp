@@ -202,8 +202,8 @@ void TestPrintingController::kitchenOrderGoesToTheOrderPrinterPerGroup()
     m_clock->advance(PrintJobQueues::kRestAfterJob);
     QTRY_COMPARE(m_kitchen->jobs().size(), 2);
     const QDateTime now = m_clock->now();
-    QCOMPARE(m_kitchen->jobs()[0], buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 0, lines(), false), now));
-    QCOMPARE(m_kitchen->jobs()[1], buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 1, lines(), false), now));
+    QCOMPARE(m_kitchen->jobs()[0], LoopbackPrinter::firstOnWire(buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 0, lines(), false), now)));
+    QCOMPARE(m_kitchen->jobs()[1], LoopbackPrinter::onWire(buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 1, lines(), false), now)));
     QVERIFY(!kitchenJob(kitchenPrinter(), 0, lines(), false).orderItems.contains(lines()[0]));
     QTRY_COMPARE(m_controller->state().status, BlocDataStatus::success);
     QCOMPARE(m_controller->state().currentPrinter, Printer::blank());
@@ -238,17 +238,19 @@ void TestPrintingController::saleOpensTheDrawerThroughTheReceiptOrAPulse()
     m_clock->advance(PrintJobQueues::kRestAfterJob);
     QTRY_COMPARE(m_kitchen->jobs().size(), 2);
     QTRY_COMPARE(m_counter->jobs().size(), 1);
+    // The receipt is confirmed by the printer; the bare pulse is exactly
+    // its five bytes on the wire, nothing asked before or after it.
     const QByteArray expected =
-        automaticReceipts ? buildReceiptTicket(receiptJob(counterPrinter(true), TicketType::sale),
-                                               PrintSamples::restaurant(), m_clock->now())
+        automaticReceipts ? LoopbackPrinter::firstOnWire(buildReceiptTicket(
+                                receiptJob(counterPrinter(true), TicketType::sale), PrintSamples::restaurant(), m_clock->now()))
                           : buildDrawerPulseFor(counterPrinter(false));
     QCOMPARE(m_counter->jobs().first(), expected);
     if (!automaticReceipts)
         QCOMPARE(expected, EscPosCommands::drawerPulse(CashDrawerPin::pin5));
     // The kitchen gets its documents and never a drawer pulse.
     const QDateTime now = m_clock->now();
-    QCOMPARE(m_kitchen->jobs()[0],
-             buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 0, PrintSamples::bill().items, false), now));
+    QCOMPARE(m_kitchen->jobs()[0], LoopbackPrinter::firstOnWire(buildKitchenOrderTicket(
+                                       kitchenJob(kitchenPrinter(), 0, PrintSamples::bill().items, false), now)));
     QTRY_COMPARE(m_controller->state().status, BlocDataStatus::success);
     m_clock->advance(PrintJobQueues::kRestAfterJob);
     QTest::qWait(50);
@@ -285,8 +287,8 @@ void TestPrintingController::billPrintsTheKitchenLinesOnce()
     m_clock->advance(PrintJobQueues::kRestAfterJob);
     QTRY_COMPARE(m_kitchen->jobs().size(), 2);
     const QDateTime now = m_clock->now();
-    QCOMPARE(m_kitchen->jobs()[0], buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 0, lines(), allLines), now));
-    QCOMPARE(m_kitchen->jobs()[1], buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 1, lines(), allLines), now));
+    QCOMPARE(m_kitchen->jobs()[0], LoopbackPrinter::firstOnWire(buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 0, lines(), allLines), now)));
+    QCOMPARE(m_kitchen->jobs()[1], LoopbackPrinter::onWire(buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 1, lines(), allLines), now)));
     QTRY_COMPARE(m_controller->state().status, BlocDataStatus::success);
     m_clock->advance(PrintJobQueues::kRestAfterJob);
     QTest::qWait(50);
@@ -329,7 +331,8 @@ void TestPrintingController::unreachablePrinterFailsTheJobAndARetryDeliversItOnc
     m_controller->add(RetryPrintJobEvent{m_controller->state().failedJobs.first(), PrintSamples::restaurant()});
     QVERIFY(m_controller->state().failedJobs.isEmpty());
     QTRY_COMPARE(back.jobs().size(), 1);
-    QCOMPARE(back.jobs().first(), buildReceiptTicket(expectedJob, PrintSamples::restaurant(), m_clock->now()));
+    QCOMPARE(back.jobs().first(),
+             LoopbackPrinter::firstOnWire(buildReceiptTicket(expectedJob, PrintSamples::restaurant(), m_clock->now())));
     QTRY_COMPARE(m_controller->state().status, BlocDataStatus::success);
     QVERIFY(m_controller->state().failedJobs.isEmpty());
     m_clock->advance(PrintJobQueues::kRestAfterJob);
@@ -351,11 +354,12 @@ void TestPrintingController::twoEventsAtOnceReachTheirOwnPrinters()
     m_clock->advance(PrintJobQueues::kRestAfterJob);
     QTRY_COMPARE(m_kitchen->jobs().size(), 2);
     const QDateTime now = m_clock->now();
-    QCOMPARE(m_counter->jobs().first(), buildCashFlowTicket(PrintSamples::deposit(), QStringLiteral("Ana López"),
-                                                            counterPrinter(false), QStringLiteral("Caja principal"),
-                                                            now));
-    QCOMPARE(m_kitchen->jobs()[0], buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 0, lines(), false), now));
-    QCOMPARE(m_kitchen->jobs()[1], buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 1, lines(), false), now));
+    QCOMPARE(m_counter->jobs().first(),
+             LoopbackPrinter::firstOnWire(buildCashFlowTicket(PrintSamples::deposit(), QStringLiteral("Ana López"),
+                                                              counterPrinter(false), QStringLiteral("Caja principal"),
+                                                              now)));
+    QCOMPARE(m_kitchen->jobs()[0], LoopbackPrinter::firstOnWire(buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 0, lines(), false), now)));
+    QCOMPARE(m_kitchen->jobs()[1], LoopbackPrinter::onWire(buildKitchenOrderTicket(kitchenJob(kitchenPrinter(), 1, lines(), false), now)));
 }
 
 void TestPrintingController::noticesAreSignalledOncePerEvent_data()

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <algorithm>
@@ -96,12 +97,16 @@ private Q_SLOTS:
         QTest::newRow("five cents") << price << none << QStringList{"0", "5"} << "$0.05" << none << "";
         const QStringList nines(8, QStringLiteral("9"));
         QTest::newRow("largest amount") << price << none << nines << "$999,999.99" << none << "";
-        // A digit past the largest is refused with the message, never clamped.
+        // A digit past the largest shows what was typed, refused, never
+        // clamped nor dropped; "ACEPTAR" takes nothing until it is erased.
         QTest::newRow("a digit past the largest is refused")
-            << price << none << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << "$123,456.78" << none
-            << amount_text::tooLargeMessage();
-        QTest::newRow("the largest is taken after a refused digit")
-            << price << none << nines + QStringList{"9", "ACEPTAR"} << "" << QVariant(999999.99) << "";
+            << price << none << QStringList{"1", "2", "3", "4", "5", "6", "7", "8", "9"} << "$1,234,567.89" << none
+            << priceMessage;
+        QTest::newRow("twenty digits are refused, accept takes nothing")
+            << price << none << QStringList(20, QStringLiteral("1")) + QStringList{"ACEPTAR"}
+            << "$111,111,111,111,111,111.11" << none << priceMessage;
+        QTest::newRow("the largest is taken once the refused digit is erased")
+            << price << none << nines + QStringList{"9", "ACEPTAR", "<", "ACEPTAR"} << "" << QVariant(999999.99) << "";
         QTest::newRow("accept with nothing does nothing")
             << price << none << QStringList{"ACEPTAR"} << "$0.00" << none << "";
         QTest::newRow("a price of nothing is refused")
@@ -158,6 +163,11 @@ private Q_SLOTS:
         QVERIFY(!got->came);
         QCOMPARE(::display(h), display);
         QCOMPARE(::refusal(h), refusal);
+        // A refusal on screen and "ACEPTAR" usable never go together.
+        auto* accept = h.top()->findChild<QPushButton*>(QStringLiteral("numpadAccept"));
+        QVERIFY(accept);
+        if (!refusal.isEmpty())
+            QVERIFY(!accept->isEnabled());
     }
 
     void labels_data()

@@ -19,6 +19,8 @@
 #include "support/loopback_printer.h"
 #include "features/sales/domain/order_menu_options.h"
 #include "features/sales/presentation/screen/app_drawer.h"
+#include "features/sales/presentation/screen/failed_prints_banner.h"
+#include "features/printing/domain/print_job_queues.h"
 #include "features/sales/presentation/screen/order_footer_view.h"
 #include "features/sales/presentation/screen/order_menu_button.h"
 #include "features/sales/presentation/screen/order_outcome_listener.h"
@@ -615,7 +617,9 @@ private Q_SLOTS:
         QTRY_VERIFY(!s.visible<LayoutEditHint>({}));
     }
 
-    void aSavedTicketReachesTheKitchenScreenAndThePrinter()
+    // A take-away order too: the screens are told "COMER AQUI" whatever
+    // the order's own method, the back office and the paper the order's.
+    void aSavedTakeAwayTicketReachesTheKitchenScreenAndThePrinter()
     {
         LoopbackPrinter printer(LoopbackPrinter::Mode::record, QStringLiteral("127.0.91.2"), kPrinterPort);
         KitchenScreenListener kitchen;
@@ -627,13 +631,21 @@ private Q_SLOTS:
                                     {PrintingGroup{1, QStringLiteral("Cocina"), {article.category}}}}});
         QTRY_VERIFY(s.ready());
         s.order().addItem(orderLine(article).withQuantity(2));
+        s.order().setOrderType(QStringLiteral("Para llevar"));
         saveAs(s, QStringLiteral("Mesa 9"));
 
         QTRY_COMPARE(kitchen.messages().size(), 1);
         const QJsonObject message = QJsonDocument::fromJson(kitchen.messages().first()).object();
         QCOMPARE(message.value("products").toArray().size(), 1);
+        QCOMPARE(message.value("deliveryMethod").toString(), QStringLiteral("COMER AQUI"));
+        QCOMPARE(kitchen.faults(), QStringList());
+        const QList<SimRequest> posts = s.f.requestsTo("POST", "/tickets");
+        QCOMPARE(posts.size(), 1);
+        QCOMPARE(posts.first().jsonObject().value_or(QJsonObject()).value("deliveryMethod").toString(),
+                 QStringLiteral("Para llevar"));
         QTRY_COMPARE(printer.jobs().size(), 1);
         QVERIFY(printer.jobs().first().contains(QStringLiteral("Mesa 9").toUtf8()));
+        QVERIFY(printer.jobs().first().contains(QStringLiteral("Para llevar").toUtf8()));
     }
 
     void twoFailedPrintsOpenTheFailurePageOnce()
@@ -652,6 +664,53 @@ private Q_SLOTS:
         QTRY_COMPARE(failed->count(), 2);
         QTRY_COMPARE(s.router().location(), AppRoutes::printFailure);
         QCOMPARE(s.router().locations().count(AppRoutes::printFailure), 1);
+    }
+
+    // Once the page is left, what failed stays a touch away: the banner over
+    // the sale screen and the drawer's entry, both with the number, until
+    // nothing is left.
+    void failedPrintsStayWithinReachAfterThePageIsLeft()
+    {
+        std::optional<LoopbackPrinter> printer(std::in_place, LoopbackPrinter::Mode::refuse,
+                                               QStringLiteral("127.0.91.5"), kPrinterPort);
+        Screen s(QSize(1024, 768), kOpenShift, true);
+        const Article article = s.f.seedArticle(1);
+        storeDevices(s, {orderPrinter(1, printer->address(), article.category)}, {});
+        QTRY_VERIFY(s.ready());
+        auto* banner = s.app->findChild<QWidget*>(QStringLiteral("failedPrintsBanner"));
+        QVERIFY(banner && !banner->isVisible());
+        s.order().addItem(orderLine(article));
+        saveAs(s, QStringLiteral("Mesa 3"));
+        QTRY_COMPARE(s.router().location(), AppRoutes::printFailure);
+
+        s.router().pop();
+        QTRY_COMPARE(s.router().location(), AppRoutes::sale);
+        QTRY_VERIFY(banner->isVisible());
+        QCOMPARE(banner->findChild<QLabel*>(QStringLiteral("failedPrintsBannerText"))->text(),
+                 FailedPrintsBanner::kText.arg(1));
+        QTest::mouseClick(banner->findChild<QPushButton*>(QStringLiteral("failedPrintsBannerOpen")), Qt::LeftButton);
+        QTRY_COMPARE(s.router().location(), AppRoutes::printFailure);
+        s.router().pop();
+
+        QTest::mouseClick(s.visible<QToolButton>(QStringLiteral("drawerButton")), Qt::LeftButton);
+        auto* drawer = s.visible<AppDrawer>(QStringLiteral("appDrawer"));
+        auto* entry = drawer->findChild<QPushButton*>(QStringLiteral("drawerFailedPrints"));
+        QVERIFY(entry && entry->isVisible());
+        QCOMPARE(entry->text(), AppDrawer::kFailedPrints.arg(1));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTRY_COMPARE(s.router().location(), AppRoutes::printFailure);
+
+        // The printer is back: the retry prints it once, and both go.
+        const quint16 port = printer->port();
+        printer.emplace(LoopbackPrinter::Mode::record, QStringLiteral("127.0.91.5"), port);
+        auto* retry = s.visible<QPushButton>(QStringLiteral("failedPrintRetry"));
+        QVERIFY(retry);
+        QTest::mouseClick(retry, Qt::LeftButton);
+        s.clock.advance(PrintJobQueues::kRestAfterJob);
+        QTRY_COMPARE(printer->jobs().size(), 1);
+        QTRY_COMPARE(s.router().location(), AppRoutes::sale);
+        QTRY_VERIFY(!banner->isVisible());
+        QVERIFY(!entry->isVisible());
     }
 
     void aNoticeOfMissingPrintersShowsAsASnackBar()

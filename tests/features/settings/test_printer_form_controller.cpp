@@ -224,8 +224,8 @@ private Q_SLOTS:
         runTask(form->testPrint());
         // Success only once the printer took the whole receipt.
         QCOMPARE(form->state().status, BlocDataStatus::success);
-        QTRY_COMPARE(f.printer.jobs(),
-                     (QList<QByteArray>{buildTestReceipt(PrinterPaperSize::mm58, PaperCutMode::partial, clock.now())}));
+        QTRY_COMPARE(f.printer.jobs(), (QList<QByteArray>{LoopbackPrinter::firstOnWire(buildTestReceipt(
+                                           PrinterPaperSize::mm58, PaperCutMode::partial, clock.now()))}));
     }
 
     void testPrintFailureIsShown_data()
@@ -233,6 +233,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("address");
         QTest::newRow("nothing listens") << "127.0.0.2";
         QTest::newRow("not an address") << "impresora";
+        // The listening printer's own address written with leading zeros:
+        // "Guardar" refuses it, so the test print does not use it either.
+        QTest::newRow("leading zeros") << "zero-padded";
     }
 
     void testPrintFailureIsShown()
@@ -240,6 +243,12 @@ private Q_SLOTS:
         QFETCH(QString, address);
         Fixture f;
         LoopbackPrinter refusing(LoopbackPrinter::Mode::refuse, QStringLiteral("127.0.0.2"), f.printer.port());
+        if (address == QLatin1String("zero-padded")) {
+            QStringList parts = f.printer.address().split(QLatin1Char('.'));
+            for (QString& part : parts)
+                part = part.rightJustified(3, QLatin1Char('0'));
+            address = parts.join(QLatin1Char('.'));
+        }
         auto form = f.form();
         form->setName(QStringLiteral("Barra"));
         form->setIpAddress(address);

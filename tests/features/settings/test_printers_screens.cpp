@@ -218,6 +218,7 @@ private Q_SLOTS:
         QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
         s.click(s.find<QToolButton>("addPrinterButton"));
         QTRY_VERIFY(s.form());
+        QCOMPARE(s.inForm<QLabel>("printerFormTitle")->text(), QStringLiteral("Agregar impresora"));
         QVERIFY(!s.inForm<QPushButton>("printerTestButton")->isVisible());
         QTest::keyClicks(s.inForm<QLineEdit>("printerNameField"), QStringLiteral("Barra"));
         QTest::keyClicks(s.inForm<QLineEdit>("printerAddressField"), QStringLiteral("127.0.0.1"));
@@ -245,6 +246,7 @@ private Q_SLOTS:
         // Edit: the form opens with the printer, the change is sent and listed.
         QTest::mouseClick(s.card(id), Qt::LeftButton);
         QTRY_VERIFY(s.form());
+        QCOMPARE(s.inForm<QLabel>("printerFormTitle")->text(), QStringLiteral("Editar impresora"));
         auto* name = s.inForm<QLineEdit>("printerNameField");
         QCOMPARE(name->text(), QStringLiteral("Barra"));
         QVERIFY(s.inForm<QCheckBox>("printerGroup2")->isChecked());

@@ -66,7 +66,7 @@ QByteArray buildKitchenOrderMessage(const KitchenOrderHeader& header, const QLis
     for (const OrderItem& line : lines)
         writeProduct(json, line, cancellation);
     json.endArray();
-    json.key(QStringLiteral("deliveryMethod")).string(header.deliveryMethod);
+    json.key(QStringLiteral("deliveryMethod")).string(kKitchenDeliveryMethod);
     json.key(QStringLiteral("orderedAt")).string(kitchenOrderTime(header.orderedAt));
     json.endObject();
     return json.text();
@@ -83,7 +83,6 @@ QByteArray buildKitchenTestMessage(const QDateTime& now)
                                     .ticketName = QStringLiteral("Orden de prueba"),
                                     .comments = {},
                                     .employeeName = QStringLiteral("Propietario"),
-                                    .deliveryMethod = QStringLiteral("COMER AQUI"),
                                     .orderedAt = now};
     return buildKitchenOrderMessage(header, {product}, false);
 }

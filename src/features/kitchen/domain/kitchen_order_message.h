@@ -7,14 +7,17 @@
 #include <QList>
 #include <QString>
 
+// The delivery method of every message, whatever the order's own: the
+// screens rely on this one text.
+inline const QString kKitchenDeliveryMethod = QStringLiteral("COMER AQUI");
+
 // What every message about one ticket carries besides its products.
 struct KitchenOrderHeader {
     qint64 ticketId = 0;
     QString ticketName;
     QString comments;
     QString employeeName;
-    QString deliveryMethod; // the order's own
-    QDateTime orderedAt;    // written in the terminal's local time
+    QDateTime orderedAt; // written in the terminal's local time
 };
 
 // The JSON text a kitchen screen receives, as UTF-8: the ticket, then one

@@ -22,6 +22,7 @@ QCoro::Task<void> PrintJobJournal::settleEarlierRun()
             KeptPrintJob failed = entry.entity;
             failed.inFlight = false;
             failed.error = kInterrupted;
+            failed.mayHavePrinted = true;
             m_list.update(entry.id, failed);
         }
     }
@@ -78,7 +79,9 @@ quint64 PrintJobJournal::sending(const PrintData& job)
 
 quint64 PrintJobJournal::resending(quint64 id, const PrintData& job)
 {
-    if (!m_list.update(id, KeptPrintJob::of(job, true)))
+    const KeptPrintJob* before = m_list.find(id);
+    const bool mayHavePrinted = before && before->mayHavePrinted;
+    if (!before || !m_list.update(id, KeptPrintJob::of(job, true, {}, mayHavePrinted)))
         return sending(job);
     Q_EMIT changed();
     return id;
@@ -90,9 +93,11 @@ void PrintJobJournal::printed(quint64 id)
         Q_EMIT changed();
 }
 
-void PrintJobJournal::failed(quint64 id, const PrintData& job, const QString& why)
+void PrintJobJournal::failed(quint64 id, const PrintData& job, const QString& why, bool mayHavePrinted)
 {
-    if (m_list.update(id, KeptPrintJob::of(job, false, why)))
+    const KeptPrintJob* before = m_list.find(id);
+    mayHavePrinted = mayHavePrinted || (before && before->mayHavePrinted);
+    if (m_list.update(id, KeptPrintJob::of(job, false, why, mayHavePrinted)))
         Q_EMIT changed();
 }
 
@@ -109,6 +114,13 @@ quint64 PrintJobJournal::failedIdOf(const PrintData& job) const
             return entry.id;
     }
     return 0;
+}
+
+std::optional<KeptPrintJob> PrintJobJournal::failedEntryOf(const PrintData& job) const
+{
+    if (const quint64 id = failedIdOf(job))
+        return *m_list.find(id);
+    return std::nullopt;
 }
 
 int PrintJobJournal::inFlight() const

@@ -16,6 +16,7 @@ class PrintJobJournal : public QObject {
     Q_OBJECT
 public:
     static inline const QString kKey = QStringLiteral("printJobs");
+    // A job an earlier run was still sending may be on paper already.
     static inline const QString kInterrupted =
         QStringLiteral("El programa se cerró antes de terminar de imprimir el documento");
 
@@ -31,11 +32,14 @@ public:
     // configured now); a new entry when the id is unknown.
     quint64 resending(quint64 id, const PrintData& job);
     void printed(quint64 id);
-    void failed(quint64 id, const PrintData& job, const QString& why);
+    // Once it may have been printed, a job says so until it leaves.
+    void failed(quint64 id, const PrintData& job, const QString& why, bool mayHavePrinted = false);
     void dismissed(quint64 id);
 
     // The first failed job equal to this one; 0 for none.
     quint64 failedIdOf(const PrintData& job) const;
+    // The kept entry of that job; none when it is not kept as failed.
+    std::optional<KeptPrintJob> failedEntryOf(const PrintData& job) const;
     // Jobs on their way to a printer now.
     int inFlight() const;
     // Finishes once every change so far is on disk.

@@ -65,7 +65,9 @@ QList<AdapterPtr> adapters()
         record<KeptPrintJobModel>("KeptPrintJobModel",
             {nested<KitchenOrderPrintDataModel>(0, "kitchenOrder"), nested<TicketPrintDataModel>(1, "ticket"),
                 nested<ShiftReportPrintDataModel>(2, "shiftReport"), nested<CashFlowPrintDataModel>(3, "cashFlow"),
-                field(4, "inFlight"), field(5, "error")}),
+                field(4, "inFlight"), field(5, "error"),
+                // Records of before it was kept read as false.
+                {6, "mayHavePrinted", nullptr, RecordField::Rule::NullGivesDefault}}),
     };
 }
 

@@ -18,8 +18,11 @@ struct KeptPrintJob {
     bool inFlight = false;
     // Why it failed, for the operator; empty while in flight.
     QString error;
+    // Some of its bytes reached the printer on an attempt (or an attempt was
+    // cut short by the end of the program): it may be on paper already.
+    bool mayHavePrinted = false;
 
-    static KeptPrintJob of(const PrintData& job, bool inFlight, QString error = {})
+    static KeptPrintJob of(const PrintData& job, bool inFlight, QString error = {}, bool mayHavePrinted = false)
     {
         KeptPrintJob kept;
         std::visit(
@@ -37,6 +40,7 @@ struct KeptPrintJob {
             job);
         kept.inFlight = inFlight;
         kept.error = std::move(error);
+        kept.mayHavePrinted = mayHavePrinted;
         return kept;
     }
 
@@ -65,5 +69,6 @@ struct KeptPrintJob {
         visit("cashFlow", self.cashFlow);
         visit("inFlight", self.inFlight);
         visit("error", self.error);
+        visit("mayHavePrinted", self.mayHavePrinted);
     }
 };

@@ -2,7 +2,7 @@
 
 #include "core/clock/clock_delay.h"
 #include "core/concurrency/turn_queue.h"
-#include "features/printing/data/connection/printer_connection.h"
+#include "features/printing/data/printer_answers.h"
 
 namespace {
 
@@ -17,40 +17,85 @@ QCoro::Task<void> restThenRelease(TurnQueue::Turn turn, std::shared_ptr<TurnQueu
 
 } // namespace
 
-PrintJobQueues::PrintJobQueues(std::shared_ptr<Spooler> spooler, quint16 port)
-    : m_spooler(std::move(spooler)), m_port(port)
+PrintJobQueues::PrintJobQueues(std::shared_ptr<Spooler> spooler, quint16 port, std::shared_ptr<PrinterAnswers> answers)
+    : m_spooler(std::move(spooler)), m_port(port),
+      m_answers(answers ? std::move(answers) : std::make_shared<PrinterAnswers>())
 {
 }
 
 PrintJobQueues::~PrintJobQueues() = default;
 
-QCoro::Task<PrintOutcome> PrintJobQueues::send(Printer printer, QByteArray bytes)
+namespace {
+
+bool isAnswer(PrinterStatus::Reading reading)
+{
+    return reading == PrinterStatus::Reading::ready || reading == PrinterStatus::Reading::offline
+        || reading == PrinterStatus::Reading::paperEnd;
+}
+
+// A printer that says it cannot print before it is given the document.
+std::optional<PrintOutcome> refusalOf(PrinterStatus::Reading reading)
+{
+    if (reading == PrinterStatus::Reading::offline)
+        return PrintOutcome::failed(PrintErrors::offline);
+    if (reading == PrinterStatus::Reading::paperEnd)
+        return PrintOutcome::failed(PrintErrors::paperEnd);
+    return std::nullopt;
+}
+
+} // namespace
+
+QCoro::Task<PrintOutcome> PrintJobQueues::send(Printer printer, QByteArray bytes, PrinterConnection::Confirm confirm)
 {
     const PrinterDevice device = PrinterDevice::of(printer);
     std::shared_ptr<TurnQueue>& slot = m_queues[device.key()];
     if (!slot)
         slot = std::make_shared<TurnQueue>();
-    // The queue and the spooler outlive this object while a job holds them.
+    // The queue, the spooler and what is known of the printers outlive this
+    // object while a job holds them.
     std::shared_ptr<TurnQueue> queue = slot;
     std::shared_ptr<Spooler> spooler = m_spooler;
     const quint16 port = m_port;
-    std::shared_ptr<QSet<QString>> answering = m_answering;
+    std::shared_ptr<PrinterAnswers> answers = m_answers;
     const QString key = device.key();
 
     auto taking = queue->take();
     TurnQueue::Turn turn = co_await std::move(taking);
+    auto reading = answers->ready();
+    co_await std::move(reading);
 
     PrinterConnection connection(spooler, port);
     connection.setPrinter(device);
     auto connecting = connection.connect();
     PrintOutcome outcome = co_await connecting;
+    const bool confirming =
+        outcome.ok() && device.kind == PrinterDevice::Kind::network && confirm == PrinterConnection::Confirm::withStatus;
+    // Whether this printer was asked first and kept silent.
+    bool silentFirst = false;
+    if (confirming && !answers->answeredThisRun(key) && !answers->knownSilent(key)) {
+        auto asking = connection.askStatus();
+        const PrinterStatus::Reading first = co_await std::move(asking);
+        if (isAnswer(first))
+            answers->answered(key);
+        else
+            silentFirst = true;
+        if (const std::optional<PrintOutcome> refused = refusalOf(first))
+            outcome = *refused;
+    }
     if (outcome.ok()) {
-        auto printing = connection.printBytes(std::move(bytes));
+        auto printing = connection.printBytes(std::move(bytes), confirm);
         outcome = co_await printing;
-        if (connection.answeredStatus())
-            answering->insert(key);
-        else if (outcome.ok() && device.kind == PrinterDevice::Kind::network && answering->contains(key))
-            outcome = PrintOutcome::failed(PrintErrors::notTaken);
+        if (confirming && isAnswer(connection.statusAnswer())) {
+            answers->answered(key);
+        } else if (confirming && outcome.ok() && !answers->knownSilent(key)) {
+            // Every byte taken and not a word: a printer that does not
+            // answer, or one that is jammed. Which one cannot be told, so
+            // the document is listed; a printer silent from the first
+            // question on is taken to be one that never answers.
+            if (silentFirst)
+                answers->silent(key);
+            outcome = PrintOutcome::failedAfterBytes(PrintErrors::unconfirmed);
+        }
     }
     connection.disconnect();
     restThenRelease(std::move(turn), std::move(queue));

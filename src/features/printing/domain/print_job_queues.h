@@ -1,16 +1,17 @@
 #pragma once
 
 #include "features/printing/data/connection/print_outcome.h"
+#include "features/printing/data/connection/printer_connection.h"
 #include "model/printing/printer.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
 #include <QHash>
-#include <QSet>
 
 #include <chrono>
 #include <memory>
 
+class PrinterAnswers;
 class Spooler;
 class TurnQueue;
 
@@ -23,20 +24,28 @@ public:
     // The rest a printer gets after a job before its next one.
     static constexpr std::chrono::milliseconds kRestAfterJob{1500};
 
-    // port: where network printers listen; 9100 but in tests.
-    explicit PrintJobQueues(std::shared_ptr<Spooler> spooler, quint16 port = 9100);
+    // port: where network printers listen; 9100 but in tests. answers:
+    // what is known of the printers' answers (for this run only when none).
+    explicit PrintJobQueues(std::shared_ptr<Spooler> spooler, quint16 port = 9100,
+                            std::shared_ptr<PrinterAnswers> answers = nullptr);
     ~PrintJobQueues();
 
     // Sends the finished bytes to the printer once the jobs before them are
-    // done. A printer that answered the status request before and is silent
-    // now did not read the document: the job fails.
-    QCoro::Task<PrintOutcome> send(Printer printer, QByteArray bytes);
+    // done. A document (withStatus) on a network printer counts as printed
+    // only when the printer says so: a printer that has not answered the
+    // status request in this run is asked first, before the document, and
+    // the request follows the document; without an answer after it, the
+    // document is unconfirmed and fails, unless the printer is known not to
+    // answer at all, where every byte taken means printed. A printer that
+    // takes a whole document without answering before or after it is
+    // remembered as such. bytesOnly (the drawer's pulse): its bytes and
+    // nothing else go on the wire; every byte taken means done.
+    QCoro::Task<PrintOutcome> send(Printer printer, QByteArray bytes,
+                                   PrinterConnection::Confirm confirm = PrinterConnection::Confirm::withStatus);
 
 private:
     std::shared_ptr<Spooler> m_spooler;
     quint16 m_port;
     QHash<QString, std::shared_ptr<TurnQueue>> m_queues;
-    // Printers that answered a status request this run: from them, no
-    // answer means the document was not read.
-    std::shared_ptr<QSet<QString>> m_answering = std::make_shared<QSet<QString>>();
+    std::shared_ptr<PrinterAnswers> m_answers;
 };

@@ -113,7 +113,7 @@ QCoro::Task<bool> PrintingController::runPrintJob(PrintData job, Restaurant rest
         if (outcome.ok())
             journal->printed(keptId);
         else
-            journal->failed(keptId, job, outcome.error);
+            journal->failed(keptId, job, outcome.error, outcome.mayHavePrinted);
     }
     if (!self)
         co_return false;

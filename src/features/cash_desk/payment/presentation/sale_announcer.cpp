@@ -57,8 +57,7 @@ void SaleAnnouncer::closedSale(const PaymentState& s, const BillInfo& bill) cons
     }
     if (m_hooks.kitchen) {
         QCoro::Task<void> sending = m_hooks.kitchen->sendOrderToKitchenDevices(
-            employee, bill.comment.value_or(QString()), s.ticketId, lines, name,
-            bill.deliveryMethod.value_or(s.closedSale.deliveryMethod));
+            employee, bill.comment.value_or(QString()), s.ticketId, lines, name);
     }
     if (m_hooks.printing) {
         m_hooks.printing->add(PrintRequestedEvent{

@@ -28,7 +28,9 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
 
     auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("kitchenDeviceFormBack"));
-    auto* title = new QLabel(QStringLiteral("Agregar pantalla de cocina"), this);
+    auto* title = new QLabel(deviceId ? QStringLiteral("Editar pantalla de cocina")
+                                      : QStringLiteral("Agregar pantalla de cocina"),
+                             this);
     title->setObjectName(QStringLiteral("kitchenDeviceFormTitle"));
     m_save = new QPushButton(QStringLiteral("GUARDAR"), this);
     m_save->setObjectName(QStringLiteral("kitchenDeviceFormSave"));

@@ -49,10 +49,10 @@ QCoro::Task<std::optional<QList<KitchenDevice>>> KitchenOrderController::devices
 
 QCoro::Task<void> KitchenOrderController::sendOrderToKitchenDevices(QString employeeName, QString comments,
                                                                     qint64 ticketId, QList<OrderItem> lines,
-                                                                    QString ticketName, QString deliveryMethod,
+                                                                    QString ticketName,
                                                                     bool resendAll)
 {
-    KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, deliveryMethod, {}};
+    KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, {}};
     auto sending = sendToDevices(std::move(header), false,
                                  [lines, resendAll](const KitchenOrderHeader& h, const KitchenDevice& device) {
                                      const QList<OrderItem> selected =
@@ -67,10 +67,9 @@ QCoro::Task<void> KitchenOrderController::sendOrderToKitchenDevices(QString empl
 QCoro::Task<void> KitchenOrderController::sendCancelledItemsToKitchenDevices(QString employeeName,
                                                                              QList<OrderItem> lines,
                                                                              QString comments, qint64 ticketId,
-                                                                             QString ticketName,
-                                                                             QString deliveryMethod)
+                                                                             QString ticketName)
 {
-    KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, deliveryMethod, {}};
+    KitchenOrderHeader header{ticketId, ticketName, comments, employeeName, {}};
     auto sending = sendToDevices(std::move(header), true,
                                  [lines](const KitchenOrderHeader& h, const KitchenDevice& device) {
                                      QList<QByteArray> messages;

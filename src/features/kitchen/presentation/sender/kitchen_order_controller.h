@@ -25,11 +25,10 @@ public:
                            std::shared_ptr<UndeliveredKitchenMessageList> undelivered, QObject* parent = nullptr);
 
     QCoro::Task<void> sendOrderToKitchenDevices(QString employeeName, QString comments, qint64 ticketId,
-                                                QList<OrderItem> lines, QString ticketName, QString deliveryMethod,
+                                                QList<OrderItem> lines, QString ticketName,
                                                 bool resendAll = false) override;
     QCoro::Task<void> sendCancelledItemsToKitchenDevices(QString employeeName, QList<OrderItem> lines,
-                                                         QString comments, qint64 ticketId, QString ticketName,
-                                                         QString deliveryMethod) override;
+                                                         QString comments, qint64 ticketId, QString ticketName) override;
 
 private:
     // The messages of one run for one device, in the order they are sent.

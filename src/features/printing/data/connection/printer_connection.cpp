@@ -3,7 +3,6 @@
 #include "core/concurrency/run_off_thread.h"
 #include "features/printing/data/connection/socket_wait.h"
 #include "core/net/ipv4_address.h"
-#include "platform/escpos/printer_status.h"
 #include "platform/net/tcp_watch.h"
 #include "platform/spooler/spooler.h"
 
@@ -38,7 +37,7 @@ QCoro::Task<PrintOutcome> PrinterConnection::connect()
     co_return co_await connecting;
 }
 
-QCoro::Task<PrintOutcome> PrinterConnection::printBytes(QByteArray bytes)
+QCoro::Task<PrintOutcome> PrinterConnection::printBytes(QByteArray bytes, Confirm confirm)
 {
     if (!m_device)
         co_return PrintOutcome::failed(PrintErrors::unreachable);
@@ -46,7 +45,7 @@ QCoro::Task<PrintOutcome> PrinterConnection::printBytes(QByteArray bytes)
         auto sending = sendSpooler(std::move(bytes));
         co_return co_await sending;
     }
-    auto sending = sendNetwork(std::move(bytes));
+    auto sending = sendNetwork(std::move(bytes), confirm);
     co_return co_await sending;
 }
 
@@ -56,6 +55,7 @@ void PrinterConnection::disconnect()
         return;
     m_socket->abort();
     m_socket.reset();
+    m_owed = 0;
 }
 
 QCoro::Task<PrintOutcome> PrinterConnection::connectNetwork()
@@ -79,17 +79,52 @@ QCoro::Task<PrintOutcome> PrinterConnection::connectNetwork()
     co_return PrintOutcome::delivered();
 }
 
-QCoro::Task<PrintOutcome> PrinterConnection::sendNetwork(QByteArray bytes)
+QCoro::Task<PrinterStatus::Reading> PrinterConnection::askStatus()
 {
+    if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
+        co_return PrinterStatus::Reading::incomplete;
+    const QByteArray request = PrinterStatus::request();
+    if (m_socket->write(request) != request.size())
+        co_return PrinterStatus::Reading::incomplete;
+    ++m_owed;
+    auto answering = awaitAnswer(std::make_shared<QByteArray>());
+    co_return co_await answering;
+}
+
+QCoro::Task<PrinterStatus::Reading> PrinterConnection::awaitAnswer(std::shared_ptr<QByteArray> answer)
+{
+    QTcpSocket& socket = *m_socket;
+    // The answers owed to earlier requests come first: only the last one
+    // speaks of the last request.
+    const qsizetype skip = qsizetype(m_owed - 1) * 2;
+    auto answered = [&socket, answer, skip] {
+        if (socket.isOpen())
+            answer->append(socket.readAll());
+        return PrinterStatus::read(answer->mid(skip)) != PrinterStatus::Reading::incomplete
+            || socket.state() != QAbstractSocket::ConnectedState;
+    };
+    auto settling = waitOnSocket(socket, answered, kSettleLimit);
+    co_await settling;
+    if (socket.isOpen())
+        answer->append(socket.readAll());
+    const PrinterStatus::Reading reading = PrinterStatus::read(answer->mid(skip));
+    if (reading != PrinterStatus::Reading::incomplete && reading != PrinterStatus::Reading::unreadable)
+        m_owed = 0;
+    co_return reading;
+}
+
+QCoro::Task<PrintOutcome> PrinterConnection::sendNetwork(QByteArray bytes, Confirm confirm)
+{
+    m_answer = PrinterStatus::Reading::incomplete;
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
         co_return PrintOutcome::failed(PrintErrors::unreachable);
     QTcpSocket& socket = *m_socket;
-    m_answered = false;
     // The printer's side of the connection is looked at through a
     // descriptor of its own: it stays readable after the socket has closed.
     auto watch = std::make_shared<TcpWatch>(socket.socketDescriptor());
     auto answer = std::make_shared<QByteArray>();
-    const QByteArray stream = bytes + PrinterStatus::request();
+    const bool withStatus = confirm == Confirm::withStatus;
+    const QByteArray stream = withStatus ? bytes + PrinterStatus::request() : bytes;
     qint64 handedOver = 0;
     QObject counter;
     QObject::connect(&socket, &QAbstractSocket::bytesWritten, &counter, [&handedOver](qint64 n) { handedOver += n; });
@@ -97,8 +132,11 @@ QCoro::Task<PrintOutcome> PrinterConnection::sendNetwork(QByteArray bytes)
         disconnect();
         co_return PrintOutcome::failed(PrintErrors::notSent);
     }
+    if (withStatus)
+        ++m_owed;
     // Written is not printed: the bytes count once the printer has
-    // acknowledged every one of them, not when they sit in a buffer.
+    // acknowledged every one of them, not when they sit in a buffer. From
+    // here on, whatever goes wrong, the printer may have some of them.
     auto taken = [&socket, &handedOver, size = stream.size(), watch, answer] {
         if (socket.isOpen())
             answer->append(socket.readAll());
@@ -111,43 +149,27 @@ QCoro::Task<PrintOutcome> PrinterConnection::sendNetwork(QByteArray bytes)
     const bool drained = co_await draining;
     if ((!drained && !taken()) || watch->peer() == TcpWatch::Peer::reset) {
         disconnect();
-        co_return PrintOutcome::failed(PrintErrors::notTaken);
+        co_return PrintOutcome::failedAfterBytes(PrintErrors::notTaken);
     }
-    auto settling = settleNetwork(answer);
-    PrintOutcome outcome = co_await settling;
-    if (outcome.ok() && watch->peer() == TcpWatch::Peer::reset)
-        outcome = PrintOutcome::failed(PrintErrors::notTaken);
-    disconnect();
-    co_return outcome;
-}
-
-QCoro::Task<PrintOutcome> PrinterConnection::settleNetwork(std::shared_ptr<QByteArray> answer)
-{
-    QTcpSocket& socket = *m_socket;
-    // A printer that answers the status request has read the whole
-    // document; one that closes or resets has said all it will.
-    auto settled = [&socket, answer] {
-        if (socket.isOpen())
-            answer->append(socket.readAll());
-        return PrinterStatus::read(*answer) != PrinterStatus::Reading::incomplete
-            || socket.state() != QAbstractSocket::ConnectedState;
-    };
-    auto settling = waitOnSocket(socket, settled, kSettleLimit);
-    co_await settling;
-    if (socket.isOpen())
-        answer->append(socket.readAll());
-    const PrinterStatus::Reading reading = PrinterStatus::read(*answer);
-    m_answered = reading == PrinterStatus::Reading::ready || reading == PrinterStatus::Reading::offline
-        || reading == PrinterStatus::Reading::paperEnd;
-    switch (reading) {
-    case PrinterStatus::Reading::offline:
-        co_return PrintOutcome::failed(PrintErrors::offline);
-    case PrinterStatus::Reading::paperEnd:
-        co_return PrintOutcome::failed(PrintErrors::paperEnd);
-    default:
-        // No answer, or none that reads as a status: the bytes decide.
+    if (!withStatus) {
+        disconnect();
         co_return PrintOutcome::delivered();
     }
+    // A printer that answers the status request has read the whole
+    // document; one that closes or resets has said all it will.
+    auto settling = awaitAnswer(answer);
+    m_answer = co_await settling;
+    PrintOutcome outcome = PrintOutcome::delivered();
+    if (m_answer == PrinterStatus::Reading::offline)
+        outcome = PrintOutcome::failedAfterBytes(PrintErrors::offline);
+    else if (m_answer == PrinterStatus::Reading::paperEnd)
+        outcome = PrintOutcome::failedAfterBytes(PrintErrors::paperEnd);
+    else if (watch->peer() == TcpWatch::Peer::reset)
+        outcome = PrintOutcome::failedAfterBytes(PrintErrors::notTaken);
+    // No answer, or none that reads as a status: the bytes decide here, the
+    // printer's line decides what silence means for this printer.
+    disconnect();
+    co_return outcome;
 }
 
 QCoro::Task<PrintOutcome> PrinterConnection::checkSpooler()

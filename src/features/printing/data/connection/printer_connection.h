@@ -2,6 +2,7 @@
 
 #include "features/printing/data/connection/print_outcome.h"
 #include "features/printing/data/connection/printer_device.h"
+#include "platform/escpos/printer_status.h"
 
 #include <QByteArray>
 #include <QCoro/QCoroTask>
@@ -37,28 +38,36 @@ public:
     PrinterConnection(const PrinterConnection&) = delete;
     PrinterConnection& operator=(const PrinterConnection&) = delete;
 
+    // Whether a document is followed by the status request, whose answer
+    // tells that the printer read every byte before it.
+    enum class Confirm { bytesOnly, withStatus };
+
     // Drops whatever connection was open and points at the device.
     void setPrinter(const PrinterDevice& device);
     // A network printer: a TCP connection opened within the connect limit.
     // A spooler printer: its queue exists, accepts jobs and is not stopped.
     QCoro::Task<PrintOutcome> connect();
+    // Asks a connected network printer for its status before any document:
+    // its answer, or incomplete when none came within the settle limit.
+    QCoro::Task<PrinterStatus::Reading> askStatus();
     // Delivered once the spooler accepted the job, or once a network
     // printer took every byte: all of them acknowledged by the printer
     // within the send limit, the connection not reset, and no offline or
-    // paper-end answer to the status request that follows the document. A
-    // network printer must be connected first.
-    QCoro::Task<PrintOutcome> printBytes(QByteArray bytes);
+    // paper-end answer to the status request that follows the document
+    // (withStatus). A network printer must be connected first.
+    QCoro::Task<PrintOutcome> printBytes(QByteArray bytes, Confirm confirm = Confirm::withStatus);
     // Closes a connection still open; nothing for a spooler printer.
     void disconnect();
-    // Whether the network printer answered the status request of the last
-    // document it took.
-    bool answeredStatus() const { return m_answered; }
+    // The network printer's answer to the status request that followed the
+    // last document it took; incomplete when it gave none.
+    PrinterStatus::Reading statusAnswer() const { return m_answer; }
 
 private:
     QCoro::Task<PrintOutcome> connectNetwork();
-    QCoro::Task<PrintOutcome> sendNetwork(QByteArray bytes);
-    // What the printer made of the document once all of it was taken.
-    QCoro::Task<PrintOutcome> settleNetwork(std::shared_ptr<QByteArray> answer);
+    QCoro::Task<PrintOutcome> sendNetwork(QByteArray bytes, Confirm confirm);
+    // Waits for the answer to the last status request asked, within the
+    // settle limit; it follows the answers still owed to earlier requests.
+    QCoro::Task<PrinterStatus::Reading> awaitAnswer(std::shared_ptr<QByteArray> answer);
     QCoro::Task<PrintOutcome> checkSpooler();
     QCoro::Task<PrintOutcome> sendSpooler(QByteArray bytes);
 
@@ -66,5 +75,7 @@ private:
     quint16 m_port;
     std::optional<PrinterDevice> m_device;
     std::unique_ptr<QTcpSocket> m_socket;
-    bool m_answered = false;
+    PrinterStatus::Reading m_answer = PrinterStatus::Reading::incomplete;
+    // Status requests the printer has not answered (yet) on this connection.
+    int m_owed = 0;
 };

@@ -16,6 +16,11 @@ struct FailedPrintItem {
     QString title;
     // The printer a print job is for; empty for a kitchen message.
     QString printer;
+    // Why a print job failed (its last attempt); empty when not known.
+    QString error;
+    // The printer took some of a print job's bytes: a retry may print it
+    // a second time.
+    bool mayHavePrinted = false;
     // Set for a kitchen-screen message that was not delivered; none for a
     // print job.
     std::optional<UndeliveredKitchenMessage> kitchenMessage;

@@ -90,8 +90,11 @@ QList<FailedPrintItem> FailedPrintJobsBoard::printItems() const
     for (const Entry& entry : m_entries) {
         const QPointer<PrintingController> controller = entry.owner;
         const PrintData job = entry.job;
+        const std::optional<KeptPrintJob> kept = m_journal ? m_journal->failedEntryOf(job) : std::nullopt;
         rows.append({.title = printJobName(job),
                      .printer = printerOf(job).name,
+                     .error = kept ? kept->error : QString(),
+                     .mayHavePrinted = kept && kept->mayHavePrinted,
                      .kitchenMessage = std::nullopt,
                      .retry =
                          [controller, job](const Restaurant& restaurant) {
@@ -117,6 +120,8 @@ QList<FailedPrintItem> FailedPrintJobsBoard::kitchenItems() const
         const quint64 id = message.id;
         rows.append({.title = message.deviceName,
                      .printer = {},
+                     .error = {},
+                     .mayHavePrinted = false,
                      .kitchenMessage = message,
                      // The list reports the outcome through its changes; nobody waits here.
                      .retry =

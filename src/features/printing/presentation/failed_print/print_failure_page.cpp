@@ -161,6 +161,24 @@ QWidget* PrintFailurePage::row(int index, const FailedPrintItem& item)
         printer->setTextFormat(Qt::PlainText);
         column->addWidget(printer);
     }
+    if (!item.kitchenMessage && !item.error.isEmpty()) {
+        auto* error = new QLabel(item.error, row);
+        error->setObjectName(QStringLiteral("failedPrintError"));
+        error->setTextFormat(Qt::PlainText);
+        error->setWordWrap(true);
+        column->addWidget(error);
+    }
+    if (item.mayHavePrinted) {
+        // A retry is then the operator's choice, not a surprise second copy.
+        auto* warning = new QLabel(kMayHavePrinted, row);
+        warning->setObjectName(QStringLiteral("failedPrintMayHavePrinted"));
+        warning->setTextFormat(Qt::PlainText);
+        warning->setWordWrap(true);
+        QFont bold = warning->font();
+        bold.setBold(true);
+        warning->setFont(bold);
+        column->addWidget(warning);
+    }
 
     const std::optional<UndeliveredKitchenMessage>& kitchen = item.kitchenMessage;
     if (kitchen) {

@@ -25,6 +25,10 @@ public:
         QStringLiteral("Asegúrate de que esté encendida y conectada la impresora y vuelva a intentarlo.");
     static inline const QString kKitchenHint =
         QStringLiteral("Asegúrate de que esté encendida y conectada la pantalla de cocina y vuelva a intentarlo.");
+    // A print job whose printer took some of its bytes.
+    static inline const QString kMayHavePrinted =
+        QStringLiteral("La impresora recibió parte o todo el documento: puede haberse impreso. Revíselo antes de "
+                       "reintentar.");
     // A kitchen row's ticket line, by the ticket's name.
     static inline const QString kKitchenOrder = QStringLiteral("Comanda: %1");
     static inline const QString kKitchenCancellation = QStringLiteral("Cancelación: %1");

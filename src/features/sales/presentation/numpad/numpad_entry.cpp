@@ -11,6 +11,8 @@ namespace {
 using amount_text::kLargestCents;
 const QString kLargestEntry = QStringLiteral("99999999");
 constexpr qsizetype kWeightDecimals = 3;
+// Keys past this many are not taken: the entry is refused long before.
+constexpr qsizetype kLongestEntry = 20;
 
 bool isDigit(const QString& key)
 {
@@ -42,6 +44,16 @@ qint64 NumpadEntry::cents() const
 
 QString NumpadEntry::display() const
 {
+    if (m_type == NumpadType::price && cents() > kLargestCents) {
+        // Past the largest amount, still what was typed: $1,234,567.89.
+        QString digits = m_text;
+        while (digits.size() > 3 && digits.startsWith(QLatin1Char('0')))
+            digits.remove(0, 1);
+        QString units = digits.left(digits.size() - 2);
+        for (qsizetype at = units.size() - 3; at > 0; at -= 3)
+            units.insert(at, QLatin1Char(','));
+        return QStringLiteral("$") + units + QLatin1Char('.') + digits.right(2);
+    }
     if (m_type == NumpadType::price)
         return formatMoneyCents(cents());
     return m_text.isEmpty() ? QStringLiteral("0") : m_text;
@@ -49,11 +61,12 @@ QString NumpadEntry::display() const
 
 NumpadEntry NumpadEntry::typed(const QString& key) const
 {
+    if (m_text.size() >= kLongestEntry)
+        return *this;
     if (m_type == NumpadType::price) {
+        // A digit past the largest amount is kept, never clamped: the pad
+        // shows what was typed, refused.
         if (!isDigit(key))
-            return *this;
-        // A digit past the largest amount is refused, never clamped.
-        if (wouldExceed(key))
             return *this;
         return NumpadEntry(m_type, m_text + key);
     }
@@ -64,11 +77,6 @@ NumpadEntry NumpadEntry::typed(const QString& key) const
     if (at >= 0 && (point || m_text.size() - at - 1 >= kWeightDecimals))
         return *this;
     return NumpadEntry(m_type, m_text + key);
-}
-
-bool NumpadEntry::wouldExceed(const QString& key) const
-{
-    return m_type == NumpadType::price && isDigit(key) && NumpadEntry(m_type, m_text + key).cents() > kLargestCents;
 }
 
 NumpadEntry NumpadEntry::erased() const

@@ -20,10 +20,9 @@ public:
     QString display() const;
 
     // One key of the keypad (a digit, or "." on the weight pad); a key the
-    // entry cannot take leaves it unchanged.
+    // entry cannot take leaves it unchanged. A price past the largest one is
+    // kept as typed, and refused (refusal) until it is erased below it.
     NumpadEntry typed(const QString& key) const;
-    // Whether the key would take a price past 999,999.99 (it is refused).
-    bool wouldExceed(const QString& key) const;
     NumpadEntry erased() const;
 
     // Whether a key label is one this pad's keyboard takes.
@@ -34,6 +33,9 @@ public:
     std::optional<QVariant> answer() const;
     // The field's message when the answer would be refused, else empty.
     QString refusal() const;
+    // Whether the pad may give its answer: something keyed in, nothing
+    // refused.
+    bool acceptable() const { return !m_text.isEmpty() && refusal().isEmpty(); }
 
     bool operator==(const NumpadEntry&) const = default;
 

@@ -34,6 +34,7 @@ NumpadKeypad::NumpadKeypad(NumpadType type, QWidget* parent) : QWidget(parent)
             QString style = QStringLiteral("QPushButton { border: 1px solid #BDBDBD; border-radius: 0; %1 }");
             if (label == kAcceptLabel) {
                 key->setObjectName(QStringLiteral("numpadAccept"));
+                m_accept = key;
                 key->setStyleSheet(style.arg(QStringLiteral("color: %1;").arg(palette().color(QPalette::Highlight).name())));
                 connect(key, &QPushButton::clicked, this, &NumpadKeypad::acceptPressed);
             } else {
@@ -51,4 +52,10 @@ NumpadKeypad::NumpadKeypad(NumpadType type, QWidget* parent) : QWidget(parent)
         grid->setColumnStretch(column, 1);
     for (int row = 0; row < 4; ++row)
         grid->setRowStretch(row, 1);
+}
+
+void NumpadKeypad::setAcceptEnabled(bool enabled)
+{
+    if (m_accept)
+        m_accept->setEnabled(enabled);
 }

@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+class QPushButton;
+
 // Four rows of equal keys: the digits, "." on the weight pad, and "ACEPTAR".
 class NumpadKeypad : public QWidget {
     Q_OBJECT
@@ -12,7 +14,13 @@ public:
 
     explicit NumpadKeypad(NumpadType type, QWidget* parent = nullptr);
 
+    // "ACEPTAR" takes only what the pad would give.
+    void setAcceptEnabled(bool enabled);
+
 Q_SIGNALS:
     void keyPressed(const QString& label);
     void acceptPressed();
+
+private:
+    QPushButton* m_accept = nullptr;
 };

@@ -59,6 +59,7 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     displayColumn->addStretch(1);
 
     auto* keypad = new NumpadKeypad(type, this);
+    m_keypad = keypad;
     connect(keypad, &NumpadKeypad::keyPressed, this, &NumpadPage::key);
     connect(keypad, &NumpadKeypad::acceptPressed, this, &NumpadPage::accept);
 
@@ -74,11 +75,6 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
 
 void NumpadPage::key(const QString& label)
 {
-    if (m_entry.wouldExceed(label)) {
-        m_error->setText(amount_text::tooLargeMessage());
-        m_error->show();
-        return;
-    }
     showEntry(m_entry.typed(label));
 }
 
@@ -89,25 +85,23 @@ void NumpadPage::erase()
 
 void NumpadPage::accept()
 {
+    // A value the line cannot take stays on the pad with the field's message
+    // (Enter too: the key is disabled meanwhile).
     const std::optional<QVariant> answer = m_entry.answer();
-    if (!answer)
+    if (!answer || !m_entry.acceptable())
         return;
-    // A value the line cannot take stays on the pad with the field's message.
-    const QString refusal = m_entry.refusal();
-    if (!refusal.isEmpty()) {
-        m_error->setText(refusal);
-        m_error->show();
-        return;
-    }
     close(*answer);
 }
 
 void NumpadPage::showEntry(const NumpadEntry& entry)
 {
-    if (!(entry == m_entry))
-        m_error->hide();
+    // One rule for every amount: a refusal on screen means accept is off.
     m_entry = entry;
     m_display->setText(m_entry.display());
+    const QString refusal = m_entry.refusal();
+    m_error->setText(refusal);
+    m_error->setVisible(!refusal.isEmpty());
+    m_keypad->setAcceptEnabled(m_entry.acceptable());
 }
 
 void NumpadPage::close(const QVariant& result)

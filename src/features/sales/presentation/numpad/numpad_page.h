@@ -6,6 +6,7 @@
 
 #include <optional>
 
+class NumpadKeypad;
 class QBoxLayout;
 class QLabel;
 class QLineEdit;
@@ -41,4 +42,5 @@ private:
     QBoxLayout* m_body = nullptr;
     QLineEdit* m_display = nullptr;
     QLabel* m_error = nullptr;
+    NumpadKeypad* m_keypad = nullptr;
 };

@@ -91,6 +91,12 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     divider->setFrameShape(QFrame::HLine);
     m_entries->addWidget(divider);
     addEntry(AppIcon::info, QStringLiteral("Soporte"), QStringLiteral("drawerSupport"), [this] { push(AppRoutes::support); });
+    // Whatever did not reach its printer or screen, this run's and what an
+    // earlier run kept, is always a touch away.
+    m_failedPrints = addEntry(AppIcon::print, kFailedPrints.arg(0), QStringLiteral("drawerFailedPrints"),
+                              [this] { push(AppRoutes::printFailure); });
+    if (context.hooks.failedPrints)
+        connect(context.hooks.failedPrints, &FailedPrints::changed, this, &AppDrawer::showFailedPrints);
     m_entries->addStretch();
     scroll->setWidget(list);
     column->addWidget(scroll, 1);
@@ -120,6 +126,13 @@ QPushButton* AppDrawer::addEntry(AppIcon icon, const QString& text, const QStrin
     return entry;
 }
 
+void AppDrawer::showFailedPrints()
+{
+    const int count = m_context.hooks.failedPrints ? m_context.hooks.failedPrints->count() : 0;
+    m_failedPrints->setText(kFailedPrints.arg(count));
+    m_failedPrints->setVisible(count > 0);
+}
+
 void AppDrawer::refresh()
 {
     const AppPrefs prefs = m_context.prefs();
@@ -131,6 +144,7 @@ void AppDrawer::refresh()
     m_version->setVisible(!version.isEmpty());
     const int unclosed = m_context.hooks.unclosedSales ? m_context.hooks.unclosedSales->count() : 0;
     m_unclosed->setText(QStringLiteral("Ventas sin cerrar (%1)").arg(unclosed));
+    showFailedPrints();
 }
 
 void AppDrawer::push(const QString& route)

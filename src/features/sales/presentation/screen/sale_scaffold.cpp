@@ -4,6 +4,7 @@
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/sales/presentation/screen/app_drawer.h"
 #include "features/sales/presentation/screen/current_order_view.h"
+#include "features/sales/presentation/screen/failed_prints_banner.h"
 #include "features/sales/presentation/screen/sale_view.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/router/app_router.h"
@@ -16,6 +17,8 @@
 #include <QProgressBar>
 #include <QStackedLayout>
 #include <QSvgRenderer>
+#include <QTimer>
+#include <QVBoxLayout>
 
 SaleScaffold::SaleScaffold(const SaleScreenContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
@@ -23,7 +26,12 @@ SaleScaffold::SaleScaffold(const SaleScreenContext& context, QWidget* parent)
 {
     setObjectName(QStringLiteral("saleScaffold"));
     auto* holder = new QWidget(this);
-    m_stack = new QStackedLayout(holder);
+    auto* column = new QVBoxLayout(holder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(new FailedPrintsBanner(context.hooks.failedPrints.data(), holder));
+    auto* stackHost = new QWidget(holder);
+    column->addWidget(stackHost, 1);
+    m_stack = new QStackedLayout(stackHost);
     m_stack->setStackingMode(QStackedLayout::StackOne);
     auto* outer = new QStackedLayout(this);
     outer->addWidget(holder);
@@ -31,8 +39,8 @@ SaleScaffold::SaleScaffold(const SaleScreenContext& context, QWidget* parent)
     // The ring in the middle of the screen while the categories load.
     auto* progress = new ProgressIndicator(nullptr, 48);
     progress->setObjectName(QStringLiteral("saleDataLoading"));
-    m_loading = ProgressIndicator::centred(progress, holder);
-    m_saleView = new SaleView(context, holder);
+    m_loading = ProgressIndicator::centred(progress, stackHost);
+    m_saleView = new SaleView(context, stackHost);
     m_stack->addWidget(m_loading);
     m_stack->addWidget(m_saleView);
 
@@ -55,10 +63,9 @@ SaleScaffold::SaleScaffold(const SaleScreenContext& context, QWidget* parent)
         connect(publisher, &ControllerBase::stateChanged, m_drawer, &AppDrawer::refresh);
         connect(publisher, &ControllerBase::stateChanged, m_saleView, &SaleView::refresh);
     }
-    if (context.hooks.failedPrints) {
-        m_failedPrints = context.hooks.failedPrints->count();
+    // What an earlier run kept counts as news too: the first show looks.
+    if (context.hooks.failedPrints)
         connect(context.hooks.failedPrints, &FailedPrints::changed, this, &SaleScaffold::failedPrintsChanged);
-    }
     if (context.hooks.printing)
         connect(context.hooks.printing, &PrintRequests::noticed, this, &SaleScaffold::showPrintingNotice);
     render();
@@ -69,7 +76,8 @@ void SaleScaffold::failedPrintsChanged()
     const int before = m_failedPrints;
     m_failedPrints = m_context.hooks.failedPrints ? m_context.hooks.failedPrints->count() : 0;
     // The page lists every failed job: it opens for the first one only, and
-    // again once it has been emptied.
+    // again once it has been emptied; the banner and the drawer lead there
+    // meanwhile.
     if (before > 0 || m_failedPrints == 0)
         return;
     AppRouter* router = AppRouter::of(this);
@@ -140,6 +148,11 @@ void SaleScaffold::resizeEvent(QResizeEvent* event)
 void SaleScaffold::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    if (!m_lookedAtFailedPrints) {
+        m_lookedAtFailedPrints = true;
+        // Not from inside the show: the page goes on top once it is over.
+        QTimer::singleShot(0, this, &SaleScaffold::failedPrintsChanged);
+    }
     if (m_watchingLifecycle)
         return;
     if (AppRouter* router = AppRouter::of(this)) {

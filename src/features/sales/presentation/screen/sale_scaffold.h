@@ -47,4 +47,5 @@ private:
     QSvgRenderer* m_background;
     bool m_watchingLifecycle = false;
     int m_failedPrints = 0;
+    bool m_lookedAtFailedPrints = false;
 };

@@ -231,6 +231,19 @@ QCoro::Task<void> PrinterFormController::deletePrinter(qint64 id)
 QCoro::Task<void> PrinterFormController::testPrint()
 {
     QPointer<PrinterFormController> self(this);
+    // The address a test prints to is one "Guardar" would keep: one rule
+    // for both ("192.168.001.010" is refused by both).
+    if (state().connectionType == PrinterInterface::network) {
+        const IpAddressInput address(state().connectionData.address, false);
+        if (const std::optional<IPAddressInputError> error = address.validate()) {
+            change([&](PrinterFormState& s) {
+                s.addressInput = address;
+                s.status = BlocDataStatus::failure;
+                s.message = kTestFailed + QStringLiteral(" (") + IpAddressInput::message(*error) + QLatin1Char(')');
+            });
+            co_return;
+        }
+    }
     change([](PrinterFormState& s) { s.status = BlocDataStatus::loading; });
     // The line of jobs outlives this form while the test prints.
     std::shared_ptr<TestReceiptPrinter> receipts = m_testReceipts;

@@ -59,7 +59,10 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
 
     auto* back = new BackButton(this);
     back->setObjectName(QStringLiteral("printerFormBack"));
-    auto* title = new QLabel(QStringLiteral("Agregar impresora"), this);
+    // A printer with an id is one being edited.
+    auto* title = new QLabel(m_controller->state().id != 0 ? QStringLiteral("Editar impresora")
+                                                           : QStringLiteral("Agregar impresora"),
+                             this);
     title->setObjectName(QStringLiteral("printerFormTitle"));
     m_save = new QPushButton(QStringLiteral("Guardar"), this);
     m_save->setObjectName(QStringLiteral("printerFormSave"));

@@ -34,7 +34,7 @@ QCoro::Task<void> tellKitchen(OpenTicketsHooks hooks, QList<Ticket> tickets, QSt
             for (const TicketItem& item : ticket.items)
                 lines.append(OrderItem::fromTicketItem(item));
             QCoro::Task<void> sending = hooks.kitchen->sendCancelledItemsToKitchenDevices(
-                ticket.employee.name, lines, ticket.comments, ticket.id, ticket.name, ticket.deliveryMethod);
+                ticket.employee.name, lines, ticket.comments, ticket.id, ticket.name);
             co_await std::move(sending);
         }
     }
