@@ -4,7 +4,7 @@
 #include "features/sales/presentation/screen/order_line_tile.h"
 #include "features/sales/presentation/screen/sent_order_line_tile.h"
 
-#include <QVBoxLayout>
+#include "ui/widgets/rows_layout.h"
 
 namespace {
 
@@ -26,9 +26,7 @@ OrderLinesView::OrderLinesView(const SaleScreenContext& context, QWidget* parent
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(this);
-    m_rows = new QVBoxLayout(body);
-    m_rows->setContentsMargins(0, 0, 0, 0);
-    m_rows->addStretch();
+    m_rows = new RowsLayout(body);
     setWidget(body);
     connect(context.order, &ControllerBase::stateChanged, this, &OrderLinesView::orderChanged);
     orderChanged();

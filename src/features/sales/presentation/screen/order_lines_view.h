@@ -4,7 +4,7 @@
 
 #include <QScrollArea>
 
-class QVBoxLayout;
+class RowsLayout;
 
 // The order's lines, one row each, in order: sent lines read-only, unsent
 // ones editable. A change of the order replaces only the rows of the lines
@@ -21,7 +21,7 @@ private:
     QWidget* rowFor(const OrderItem& line, qsizetype index);
 
     const SaleScreenContext& m_context;
-    QVBoxLayout* m_rows;
+    RowsLayout* m_rows;
     // One row per shown line, in the same order.
     QList<OrderItem> m_shownItems;
     QList<QWidget*> m_tiles;
