@@ -181,8 +181,7 @@ void BM_SearchKeystrokePainted(benchmark::State& state)
     window.show();
     auto* grid = browser->findChild<ProductsGridView*>(QStringLiteral("productsGrid"));
     auto* area = qobject_cast<QStackedWidget*>(grid->parentWidget());
-    PaintProbe painted;
-    painted.watch({grid->viewport(), area});
+    PaintProbe painted(area);
     painted.waitForPaint();
     const QString query = kQueries.at(state.range(0));
     for (auto _ : state) {
@@ -191,8 +190,10 @@ void BM_SearchKeystrokePainted(benchmark::State& state)
         painted.waitForPaint();
         state.ResumeTiming();
         data.searchArticles(query);
-        if (!painted.waitForPaint())
+        if (!painted.waitForPaint()) {
             state.SkipWithError("the result was not painted");
+            break;
+        }
     }
     state.SetLabel(query.toStdString() + " -> " + std::to_string(shownArticles(*browser)));
 }

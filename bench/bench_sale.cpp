@@ -100,7 +100,7 @@ struct OrderPanel {
     std::unique_ptr<CurrentOrderController> order;
     SaleScreenContext context;
     QWidget window;
-    PaintProbe painted;
+    PaintProbe painted{&window};
 
     explicit OrderPanel(int lines) : order(orderOf(lines))
     {
@@ -113,7 +113,6 @@ struct OrderPanel {
         layout->addWidget(view);
         window.resize(1280, 800);
         window.show();
-        painted.watch({window.findChild<QLabel*>(QStringLiteral("orderTotal"))});
         painted.waitForPaint();
     }
 };
@@ -137,8 +136,10 @@ void BM_TapOnOrder(benchmark::State& state)
         const OrderItem tapped = sameArticle ? line(int(middle)) : line(next++);
         state.ResumeTiming();
         order.addItem(tapped);
-        if (!panel.painted.waitForPaint())
+        if (!panel.painted.waitForPaint()) {
             state.SkipWithError("the panel was not painted");
+            break;
+        }
         state.PauseTiming();
         if (sameArticle)
             order.replaceItem(existing, middle);
