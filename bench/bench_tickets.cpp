@@ -51,7 +51,7 @@ Ticket ticketOf(int i, qint64 employee)
     return ticket;
 }
 
-// A tick of the line in the middle of the split screen's first column, then
+// A tick of the first line of the split screen's first column, then
 // (outside the timing) the tick taken off again.
 void BM_TickSplitLine(benchmark::State& state)
 {
@@ -72,7 +72,7 @@ void BM_TickSplitLine(benchmark::State& state)
     window.show();
     PaintProbe painted(window.findChild<QScrollArea*>(QStringLiteral("splitColumnsScroll")));
     painted.waitForPaint();
-    const SplitTicketItem item = controller->state().tickets.first().items.at(lines / 2);
+    const SplitTicketItem item = controller->state().tickets.first().items.first();
     for (auto _ : state) {
         controller->selectItem(item);
         if (!painted.waitForPaint()) {
@@ -86,8 +86,9 @@ void BM_TickSplitLine(benchmark::State& state)
     }
 }
 
-// A tick of the ticket in the middle of the open-tickets list, as the screen
-// shows the state that holds it ticked.
+// A tick of the first ticket of the open-tickets list, as the screen shows
+// the state that holds it ticked, then (outside the timing) the tick taken
+// off again.
 void BM_TickOpenTicket(benchmark::State& state)
 {
     const int tickets = int(state.range(0));
@@ -104,7 +105,7 @@ void BM_TickOpenTicket(benchmark::State& state)
     }
     shown.loadStatus = BlocDataStatus::success;
     OpenTicketsState ticked = shown;
-    ticked.selectedTickets = {shown.allTickets.at(tickets / 2)};
+    ticked.selectedTickets = {shown.allTickets.first()};
     const QDateTime now(QDate(2026, 12, 17), QTime(14, 30));
     QWidget window;
     styleAsTerminal(window);
