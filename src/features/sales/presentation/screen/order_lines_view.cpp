@@ -26,6 +26,9 @@ OrderLinesView::OrderLinesView(const SaleScreenContext& context, QWidget* parent
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(this);
+    // Rows stay where they are when the list grows: only what a growth
+    // uncovers is painted, not every row on screen.
+    body->setAttribute(Qt::WA_StaticContents);
     m_rows = new RowsLayout(body);
     setWidget(body);
     connect(context.order, &ControllerBase::stateChanged, this, &OrderLinesView::orderChanged);
