@@ -19,12 +19,15 @@
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
 
+#include "support/paint_probe.h"
 #include "support/stall_meter.h"
+#include "support/terminal_window.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QPixmap>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 
 namespace {
@@ -132,6 +135,14 @@ void registerRecordsOnce()
     Q_UNUSED(recordsRegistered);
 }
 
+// The articles the browser shows: none when it shows that nothing was
+// found, whatever its hidden grid still holds.
+qsizetype shownArticles(const ProductsBrowserView& browser)
+{
+    const auto* grid = browser.findChild<ProductsGridView*>(QStringLiteral("productsGrid"));
+    return grid->isVisibleTo(&browser) ? grid->articles().size() : 0;
+}
+
 // The sale screen's search: the sale data narrows its 20,000 articles and
 // the products browser puts the result into its grid's model.
 void BM_SearchSaleScreen(benchmark::State& state)
@@ -151,7 +162,40 @@ void BM_SearchSaleScreen(benchmark::State& state)
         data.searchArticles(query);
         benchmark::DoNotOptimize(grid->articles().size());
     }
-    state.SetLabel(query.toStdString() + " -> " + std::to_string(grid->articles().size()));
+    state.SetLabel(query.toStdString() + " -> " + std::to_string(shownArticles(browser)));
+}
+
+// The same keystroke on the browser shown in a window styled as the
+// terminal's, until the grid (or the notice that nothing was found) has
+// been painted with the result.
+void BM_SearchKeystrokePainted(benchmark::State& state)
+{
+    registerRecordsOnce();
+    StoredCatalogue catalogue;
+    SaleDataController& data = *catalogue.data;
+    QWidget window;
+    styleAsTerminal(window);
+    auto* browser = new ProductsBrowserView(&data, &window);
+    window.resize(900, 600);
+    browser->resize(window.size());
+    window.show();
+    auto* grid = browser->findChild<ProductsGridView*>(QStringLiteral("productsGrid"));
+    auto* area = qobject_cast<QStackedWidget*>(grid->parentWidget());
+    PaintProbe painted(area);
+    painted.waitForPaint();
+    const QString query = kQueries.at(state.range(0));
+    for (auto _ : state) {
+        state.PauseTiming();
+        data.searchArticles(QString());
+        painted.waitForPaint();
+        state.ResumeTiming();
+        data.searchArticles(query);
+        if (!painted.waitForPaint()) {
+            state.SkipWithError("the result was not painted");
+            break;
+        }
+    }
+    state.SetLabel(query.toStdString() + " -> " + std::to_string(shownArticles(*browser)));
 }
 
 // The sale screen's load of every stored article, read from the store
@@ -236,6 +280,7 @@ void BM_OpenItemPicker(benchmark::State& state)
 
 BENCHMARK(BM_SearchArticles)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SearchSaleScreen)->DenseRange(0, 4)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchKeystrokePainted)->DenseRange(0, 4)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadSaleCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FirstLoadSaleCatalogue)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
 BENCHMARK(BM_BuildProductBrowser)->Unit(benchmark::kMillisecond);

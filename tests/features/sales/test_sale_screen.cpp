@@ -18,10 +18,13 @@
 #include "support/kitchen_screen_listener.h"
 #include "support/loopback_printer.h"
 #include "features/sales/domain/order_menu_options.h"
+#include "features/sales/presentation/product_detail/product_detail_controller.h"
+#include "features/sales/presentation/product_entry/product_entry_routes.h"
 #include "features/sales/presentation/screen/app_drawer.h"
 #include "features/sales/presentation/screen/failed_prints_banner.h"
 #include "features/printing/domain/print_job_queues.h"
 #include "features/sales/presentation/screen/order_footer_view.h"
+#include "features/sales/presentation/screen/order_lines_view.h"
 #include "features/sales/presentation/screen/order_menu_button.h"
 #include "features/sales/presentation/screen/order_outcome_listener.h"
 #include "features/sales/presentation/screen/order_total_view.h"
@@ -34,16 +37,19 @@
 #include "ui/messages/toast_host.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
+#include "core/formats/money_format.h"
 #include "ui/widgets/dialog_answer_seam.h"
 #include "support/root_view_rig.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/sample_lines.h"
 #include "support/screen_lookup.h"
 
 #include <QAction>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -245,7 +251,31 @@ QJsonArray postedItems(Screen& s)
     return posts.isEmpty() ? QJsonArray() : posts.last().jsonObject().value_or(QJsonObject()).value("items").toArray();
 }
 
+// Line i of a long order: an article of its own at 10 + i, one unit.
+OrderItem longOrderLine(int i)
+{
+    return SampleLines::unitLine(1000 + i, QStringLiteral("Platillo %1").arg(i), 10 + i);
+}
+
+// The rows of the order's lines, top to bottom.
+QList<QWidget*> lineRows(Screen& s)
+{
+    QList<QWidget*> rows;
+    auto* view = s.visible<OrderLinesView>(QStringLiteral("orderLinesView"));
+    QLayout* layout = view->widget()->layout();
+    for (int i = 0; i < layout->count(); ++i)
+        if (QWidget* row = layout->itemAt(i)->widget())
+            rows << row;
+    return rows;
+}
+
+// How a tap changed a long order: the row it changed (or the row added or
+// removed), and the order's lines and total after it.
+enum class LongOrderTap { newArticle, sameArticle, plus, minus, lastUnit, edited };
+
 } // namespace
+
+Q_DECLARE_METATYPE(LongOrderTap)
 
 class TestSaleScreen : public QObject {
     Q_OBJECT
@@ -720,6 +750,95 @@ private Q_SLOTS:
         QTRY_VERIFY(s.ready());
         s.scope->read<PrintRequests>()->add(PrintRequestedEvent{PrintKitchenOrderEvent{}});
         QTRY_VERIFY(s.snacks.contains(PrintingController::kNoPrinters));
+    }
+
+    void aTapOnALongOrderLeavesTheOtherRowsInPlace_data()
+    {
+        QTest::addColumn<LongOrderTap>("tap");
+        QTest::newRow("a new article") << LongOrderTap::newArticle;
+        QTest::newRow("the same article again") << LongOrderTap::sameArticle;
+        QTest::newRow("plus on a row") << LongOrderTap::plus;
+        QTest::newRow("minus on a row") << LongOrderTap::minus;
+        QTest::newRow("the last unit of a row") << LongOrderTap::lastUnit;
+        QTest::newRow("a row edited in the detail") << LongOrderTap::edited;
+    }
+
+    void aTapOnALongOrderLeavesTheOtherRowsInPlace()
+    {
+        QFETCH(LongOrderTap, tap);
+        constexpr int kLines = 120;
+        constexpr int kTapped = 60;
+        Screen s;
+        addProductEntryRoutes(s.router());
+        QTRY_VERIFY(s.ready());
+        for (int i = 0; i < kLines; ++i)
+            s.order().addItem(longOrderLine(i).withQuantity(i == kTapped ? 2 : 1));
+        QTRY_COMPARE(lineRows(s).size(), kLines);
+        const QList<QWidget*> before = lineRows(s);
+        QWidget* tapped = before.at(kTapped);
+        s.visible<OrderLinesView>(QStringLiteral("orderLinesView"))->ensureWidgetVisible(tapped);
+        const OrderItem line = s.order().state().items.at(kTapped);
+
+        QList<QWidget*> expected = before;
+        switch (tap) {
+        case LongOrderTap::newArticle:
+            s.order().addItem(longOrderLine(kLines));
+            expected.append(nullptr);
+            break;
+        case LongOrderTap::sameArticle:
+            s.order().addItem(longOrderLine(kTapped));
+            expected[kTapped] = nullptr;
+            break;
+        case LongOrderTap::plus:
+            QTest::mouseClick(tapped->findChild<QPushButton*>(QStringLiteral("incrementButton")), Qt::LeftButton);
+            expected[kTapped] = nullptr;
+            break;
+        case LongOrderTap::minus:
+            QTest::mouseClick(tapped->findChild<QPushButton*>(QStringLiteral("decrementButton")), Qt::LeftButton);
+            expected[kTapped] = nullptr;
+            break;
+        case LongOrderTap::lastUnit:
+            s.order().decrementItem(line);
+            QTest::mouseClick(lineRows(s).at(kTapped)->findChild<QPushButton*>(QStringLiteral("decrementDeletesButton")),
+                              Qt::LeftButton);
+            expected.removeAt(kTapped);
+            break;
+        case LongOrderTap::edited:
+            s.order().replaceItem(line.withComments(QStringLiteral("Sin cebolla")), kTapped);
+            expected[kTapped] = nullptr;
+            break;
+        }
+
+        const QList<OrderItem> items = s.order().state().items;
+        QTRY_COMPARE(lineRows(s).size(), items.size());
+        const QList<QWidget*> after = lineRows(s);
+        QCOMPARE(after.size(), expected.size());
+        for (qsizetype i = 0; i < after.size(); ++i) {
+            if (expected.at(i))
+                QVERIFY2(after.at(i) == expected.at(i), qPrintable(QStringLiteral("row %1 was built again").arg(i)));
+            else
+                QVERIFY2(!before.contains(after.at(i)), qPrintable(QStringLiteral("row %1 kept its old tile").arg(i)));
+            QCOMPARE(after.at(i)->findChild<QLabel*>(QStringLiteral("lineAmount"))->text(),
+                     formatShortestMoney(items.at(i).price * double(items.at(i).quantity)));
+        }
+        double total = 0;
+        for (const OrderItem& item : items)
+            total += item.price * double(item.quantity);
+        QCOMPARE(s.visible<QLabel>(QStringLiteral("orderTotal"))->text(), formatShortestMoney(total));
+
+        // The last row, moved or not, still edits its own line in the detail.
+        const qsizetype last = items.size() - 1;
+        s.visible<OrderLinesView>(QStringLiteral("orderLinesView"))->ensureWidgetVisible(after.at(last));
+        QTest::mouseClick(after.at(last), Qt::LeftButton, {}, QPoint(4, 4));
+        QTRY_COMPARE(s.router().location(), AppRoutes::productDetailLocation(true));
+        s.clock.advance(ProductDetailController::kInitialisingTime);
+        QPlainTextEdit* comments = nullptr;
+        QTRY_VERIFY((comments = s.visible<QPlainTextEdit>(QStringLiteral("productDetailComments"))));
+        QTest::keyClicks(comments, QStringLiteral("Sin sal"));
+        s.visible<QAbstractButton>(QStringLiteral("productDetailConfirm"))->click();
+        QTRY_COMPARE(s.order().state().items.at(last).comments, QStringLiteral("Sin sal"));
+        QCOMPARE(s.order().state().items.size(), items.size());
+        QCOMPARE(s.order().state().items.mid(0, last), items.mid(0, last));
     }
 
     void theStepperCountsWholeUnitsUpToItsLimit_data()

@@ -15,6 +15,9 @@ public:
     // Only a plain article sold by the unit is counted up and down here.
     static bool usesStepper(const OrderItem& line);
 
+    // Lines removed or added before this one move it.
+    void setIndex(qsizetype index) { m_index = index; }
+
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;

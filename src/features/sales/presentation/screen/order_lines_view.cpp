@@ -4,9 +4,20 @@
 #include "features/sales/presentation/screen/order_line_tile.h"
 #include "features/sales/presentation/screen/sent_order_line_tile.h"
 
-#include <QVBoxLayout>
+#include "ui/widgets/rows_layout.h"
 
-#include <algorithm>
+namespace {
+
+// A row shows the line as it is: OrderItem equality leaves out the sent
+// flag and the choices offered, and a loaded ticket's lines may equal the
+// unsent ones shown before.
+bool showsTheSame(const OrderItem& shown, const OrderItem& line)
+{
+    return shown == line && shown.isReadOnly == line.isReadOnly && shown.id == line.id
+           && OrderLineTile::usesStepper(shown) == OrderLineTile::usesStepper(line);
+}
+
+} // namespace
 
 OrderLinesView::OrderLinesView(const SaleScreenContext& context, QWidget* parent)
     : QScrollArea(parent), m_context(context)
@@ -15,48 +26,67 @@ OrderLinesView::OrderLinesView(const SaleScreenContext& context, QWidget* parent
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(this);
-    m_rows = new QVBoxLayout(body);
-    m_rows->setContentsMargins(0, 0, 0, 0);
+    // Rows stay where they are when the list grows: only what a growth
+    // uncovers is painted, not every row on screen.
+    body->setAttribute(Qt::WA_StaticContents);
+    m_rows = new RowsLayout(body);
     setWidget(body);
     connect(context.order, &ControllerBase::stateChanged, this, &OrderLinesView::orderChanged);
-    rebuild();
+    orderChanged();
 }
 
 void OrderLinesView::orderChanged()
 {
     const CurrentOrderState& state = m_context.order->state();
+    const QList<OrderItem>& items = state.items;
     const bool deleting = state.deleteItemStatus == BlocDataStatus::loading;
-    // OrderItem equality leaves out the sent flag; a loaded ticket's lines
-    // may equal the unsent ones shown before.
-    const bool sameSentFlags = std::equal(state.items.cbegin(), state.items.cend(), m_shownItems.cbegin(),
-                                          m_shownItems.cend(), [](const OrderItem& a, const OrderItem& b) {
-                                              return a == b && a.isReadOnly == b.isReadOnly && a.id == b.id;
-                                          });
-    if (sameSentFlags && deleting == m_shownDeleting)
+    if (deleting != m_shownDeleting) {
+        m_shownDeleting = deleting;
+        for (QWidget* tile : std::as_const(m_tiles))
+            if (auto* sent = qobject_cast<SentOrderLineTile*>(tile))
+                sent->setDeleting(deleting);
+    }
+    // What changed lies between the rows that stay at the start and at the
+    // end: one row for a tap, every row for another ticket.
+    const qsizetype shorter = std::min(items.size(), m_shownItems.size());
+    qsizetype head = 0;
+    while (head < shorter && showsTheSame(m_shownItems.at(head), items.at(head)))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < shorter - head
+           && showsTheSame(m_shownItems.at(m_shownItems.size() - 1 - tail), items.at(items.size() - 1 - tail)))
+        ++tail;
+    if (head == shorter && items.size() == m_shownItems.size())
         return;
-    rebuild();
+    replaceRows(head, m_shownItems.size() - tail, items.mid(head, items.size() - tail - head));
+    // The rows after the change keep their lines, at new places.
+    for (qsizetype i = items.size() - tail; i < items.size(); ++i)
+        if (auto* tile = qobject_cast<OrderLineTile*>(m_tiles.at(i)))
+            tile->setIndex(i);
+    m_shownItems = items;
 }
 
-void OrderLinesView::rebuild()
+void OrderLinesView::replaceRows(qsizetype from, qsizetype to, const QList<OrderItem>& lines)
 {
-    while (QLayoutItem* item = m_rows->takeAt(0)) {
-        if (QWidget* row = item->widget()) {
-            // A tile may be running the click that changed the order.
-            row->hide();
-            row->setParent(nullptr);
-            row->deleteLater();
-        }
-        delete item;
+    for (qsizetype i = from; i < to; ++i) {
+        QWidget* row = m_tiles.at(i);
+        m_rows->removeWidget(row);
+        // A tile may be running the click that changed the order.
+        row->hide();
+        row->setParent(nullptr);
+        row->deleteLater();
     }
-    const CurrentOrderState& state = m_context.order->state();
-    m_shownItems = state.items;
-    m_shownDeleting = state.deleteItemStatus == BlocDataStatus::loading;
-    for (qsizetype i = 0; i < state.items.size(); ++i) {
-        const OrderItem& line = state.items.at(i);
-        if (line.isReadOnly)
-            m_rows->addWidget(new SentOrderLineTile(m_context, line, m_shownDeleting, widget()));
-        else
-            m_rows->addWidget(new OrderLineTile(m_context, line, i, widget()));
+    m_tiles.remove(from, to - from);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        QWidget* row = rowFor(lines.at(i), from + i);
+        m_tiles.insert(from + i, row);
+        m_rows->insertWidget(int(from + i), row);
     }
-    m_rows->addStretch();
+}
+
+QWidget* OrderLinesView::rowFor(const OrderItem& line, qsizetype index)
+{
+    if (line.isReadOnly)
+        return new SentOrderLineTile(m_context, line, m_shownDeleting, widget());
+    return new OrderLineTile(m_context, line, index, widget());
 }

@@ -4,10 +4,11 @@
 
 #include <QScrollArea>
 
-class QVBoxLayout;
+class RowsLayout;
 
 // The order's lines, one row each, in order: sent lines read-only, unsent
-// ones editable.
+// ones editable. A change of the order replaces only the rows of the lines
+// that changed, so a tap on a long order costs what a tap on a short one does.
 class OrderLinesView : public QScrollArea {
     Q_OBJECT
 public:
@@ -15,10 +16,14 @@ public:
 
 private:
     void orderChanged();
-    void rebuild();
+    // The rows shown from..to (exclusive) give way to rows of the given lines.
+    void replaceRows(qsizetype from, qsizetype to, const QList<OrderItem>& lines);
+    QWidget* rowFor(const OrderItem& line, qsizetype index);
 
     const SaleScreenContext& m_context;
-    QVBoxLayout* m_rows;
+    RowsLayout* m_rows;
+    // One row per shown line, in the same order.
     QList<OrderItem> m_shownItems;
+    QList<QWidget*> m_tiles;
     bool m_shownDeleting = false;
 };

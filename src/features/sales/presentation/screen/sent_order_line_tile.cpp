@@ -71,23 +71,29 @@ SentOrderLineTile::SentOrderLineTile(const SaleScreenContext& context, const Ord
 
     auto* paneLayout = new QHBoxLayout(m_pane);
     paneLayout->setContentsMargins(0, 0, 0, 0);
-    if (deleting) {
-        auto* progress = new QProgressBar(m_pane);
-        progress->setObjectName(QStringLiteral("sentLineDeleting"));
-        progress->setRange(0, 0);
-        paneLayout->addWidget(progress);
-    } else {
-        auto* remove = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 24), QStringLiteral("Eliminar"), m_pane);
-        remove->setMinimumHeight(48);
-        remove->setObjectName(QStringLiteral("deleteSentLineButton"));
-        remove->setStyleSheet(QStringLiteral("color: #F44336;"));
-        connect(remove, &QPushButton::clicked, this, [this] {
-            setPaneOpen(false);
-            deleteLine(this, m_context, m_line);
-        });
-        paneLayout->addWidget(remove);
-    }
+    auto* progress = new QProgressBar(m_pane);
+    progress->setObjectName(QStringLiteral("sentLineDeleting"));
+    progress->setRange(0, 0);
+    m_deleting = progress;
+    paneLayout->addWidget(progress);
+    auto* remove = new QPushButton(iconFromGlyph(AppIcon::deleteBin, QColor(0xF44336), 24), QStringLiteral("Eliminar"), m_pane);
+    remove->setMinimumHeight(48);
+    remove->setObjectName(QStringLiteral("deleteSentLineButton"));
+    remove->setStyleSheet(QStringLiteral("color: #F44336;"));
+    connect(remove, &QPushButton::clicked, this, [this] {
+        setPaneOpen(false);
+        deleteLine(this, m_context, m_line);
+    });
+    m_delete = remove;
+    paneLayout->addWidget(remove);
     row->addWidget(m_pane, 1);
+    setDeleting(deleting);
+}
+
+void SentOrderLineTile::setDeleting(bool deleting)
+{
+    m_deleting->setVisible(deleting);
+    m_delete->setVisible(!deleting);
     m_pane->setVisible(deleting);
 }
 

@@ -17,6 +17,8 @@ public:
     SentOrderLineTile(const SaleScreenContext& context, const OrderItem& line, bool deleting,
                       QWidget* parent = nullptr);
 
+    // While a sent line is being deleted, every pane is open and busy.
+    void setDeleting(bool deleting);
     void setPaneOpen(bool open);
     bool isPaneOpen() const;
 
@@ -32,5 +34,7 @@ private:
     const SaleScreenContext& m_context;
     OrderItem m_line;
     QWidget* m_pane;
+    QWidget* m_deleting;
+    QWidget* m_delete;
     int m_pressX = 0;
 };

@@ -42,7 +42,7 @@ OpenTicketCard::OpenTicketCard(const Ticket& ticket, bool ticked, const QDateTim
     : QFrame(parent), m_ticket(ticket)
 {
     setObjectName(QStringLiteral("openTicketCard%1").arg(ticket.id));
-    auto* check = new QCheckBox(this);
+    auto* check = m_check = new QCheckBox(this);
     check->setObjectName(QStringLiteral("ticketCheck"));
     check->setChecked(ticked);
     connect(check, &QCheckBox::clicked, this, &OpenTicketCard::tickChanged);
@@ -61,7 +61,8 @@ OpenTicketCard::OpenTicketCard(const Ticket& ticket, bool ticked, const QDateTim
     texts->addWidget(name);
     if (!ticket.comments.isEmpty())
         texts->addWidget(label(QStringLiteral("ticketComments"), ticket.comments, area));
-    texts->addWidget(label(QStringLiteral("ticketAge"), ticket_figures::ticketAgeText(ticket, now), area));
+    m_age = label(QStringLiteral("ticketAge"), ticket_figures::ticketAgeText(ticket, now), area);
+    texts->addWidget(m_age);
     auto* employee = label(QStringLiteral("ticketEmployee"), ticket.employee.name, area);
     auto* amount = label(QStringLiteral("ticketAmount"), amountText(ticket), area);
     if (wide) {
@@ -90,6 +91,12 @@ OpenTicketCard::OpenTicketCard(const Ticket& ticket, bool ticked, const QDateTim
         indented->addWidget(divider);
         layout->addLayout(indented);
     }
+}
+
+void OpenTicketCard::refresh(bool ticked, const QDateTime& now)
+{
+    m_check->setChecked(ticked);
+    m_age->setText(ticket_figures::ticketAgeText(m_ticket, now));
 }
 
 QString OpenTicketCard::amountText(const Ticket& ticket)

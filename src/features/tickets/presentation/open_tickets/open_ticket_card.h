@@ -5,6 +5,7 @@
 #include <QFrame>
 
 class QCheckBox;
+class QLabel;
 
 // One open ticket: a tick box for the group actions and a tappable area
 // with its name, comments, age, employee and amount.
@@ -18,6 +19,9 @@ public:
 
     const Ticket& ticket() const { return m_ticket; }
 
+    // Another state of the screen: the tick as it holds it, the age measured again.
+    void refresh(bool ticked, const QDateTime& now);
+
     // "$ 37.50"
     static QString amountText(const Ticket& ticket);
 
@@ -28,4 +32,6 @@ Q_SIGNALS:
 
 private:
     Ticket m_ticket;
+    QCheckBox* m_check;
+    QLabel* m_age;
 };

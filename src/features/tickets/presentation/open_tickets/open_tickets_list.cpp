@@ -16,6 +16,18 @@ OpenTicketsList::OpenTicketsList(QWidget* parent) : QScrollArea(parent)
 
 void OpenTicketsList::render(const OpenTicketsState& state, const Employee& employee, const QDateTime& now)
 {
+    const bool locked = !state.showAll && !employee.allows(RolePermission::manageOpenTickets);
+    const Shown shown{.mine = state.myTickets,
+                      .others = locked ? QList<Ticket>() : state.otherTickets,
+                      .othersLocked = locked,
+                      .wide = Breakpoints::isWiderThan(this, Breakpoints::compact)};
+    if (m_shown == shown) {
+        for (OpenTicketCard* card : std::as_const(m_cards))
+            card->refresh(state.selectedTickets.contains(card->ticket()), now);
+        return;
+    }
+    m_shown = shown;
+    m_cards.clear();
     // A fresh content widget. The old cards go once the event that changed
     // the state is over: the tick box that started it may still be running.
     if (QWidget* old = takeWidget()) {
@@ -26,7 +38,7 @@ void OpenTicketsList::render(const OpenTicketsState& state, const Employee& empl
     m_rows = new QVBoxLayout(m_content);
     if (!state.myTickets.isEmpty())
         addSection(QStringLiteral("Mis Tickets"), QStringLiteral("myTicketsHeading"), state.myTickets, state, now);
-    if (!state.showAll && !employee.allows(RolePermission::manageOpenTickets)) {
+    if (locked) {
         auto* unlock = new QPushButton(QStringLiteral("Ver Todos los Tickets"), m_content);
         unlock->setObjectName(QStringLiteral("showAllTicketsButton"));
         unlock->setProperty("posRole", QStringLiteral("textButton"));
@@ -59,5 +71,6 @@ void OpenTicketsList::addSection(const QString& heading, const QString& name, co
         connect(card, &OpenTicketCard::tickChanged, this,
                 [this, ticket](bool ticked) { Q_EMIT ticketTicked(ticket, ticked); });
         m_rows->addWidget(card);
+        m_cards.append(card);
     }
 }

@@ -27,7 +27,7 @@ SplitTicketColumn::SplitTicketColumn(const SplitTicketDraft& draft, SplitTicketC
     const SplitTicketState& state = controller.state();
     const bool busy = state.saveStatus == BlocDataStatus::loading;
     auto* header = new SplitTicketHeader(draft, busy, state.isCreated(draft.number), this);
-    auto* items = new SplitTicketItemsList(draft, controller, this);
+    auto* items = m_items = new SplitTicketItemsList(draft, controller, this);
     m_moveHere = new QPushButton(QStringLiteral("MOVER AQUÍ"), this);
     m_moveHere->setObjectName(QStringLiteral("moveHereButton"));
     m_moveHere->setProperty("posRole", QStringLiteral("filledButton"));
@@ -57,4 +57,10 @@ SplitTicketColumn::SplitTicketColumn(const SplitTicketDraft& draft, SplitTicketC
         if (target)
             target->moveSelectedTo(number);
     });
+}
+
+void SplitTicketColumn::showSelection(const SplitTicketController& controller)
+{
+    m_items->showSelection(controller.state().selectedItems);
+    m_moveHere->setEnabled(controller.canMoveTo(m_number));
 }

@@ -7,6 +7,7 @@
 class QPushButton;
 class SplitTicketController;
 class SplitTicketHeader;
+class SplitTicketItemsList;
 struct SplitTicketDraft;
 
 // One draft as a card: its header, its items and "MOVER AQUÍ", which moves
@@ -23,7 +24,11 @@ public:
     int number() const { return m_number; }
     QPushButton* moveHereButton() const { return m_moveHere; }
 
+    // Another tick: the items' boxes and whether anything can move here.
+    void showSelection(const SplitTicketController& controller);
+
 private:
     int m_number;
     QPushButton* m_moveHere;
+    SplitTicketItemsList* m_items;
 };

@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 SplitTicketItemTile::SplitTicketItemTile(const SplitTicketItem& item, bool selected, bool active,
-                                         std::function<void()> onToggle, QWidget* parent)
+                                         std::function<void(bool wasSelected)> onToggle, QWidget* parent)
     : QWidget(parent), m_item(item), m_selected(selected), m_active(active), m_onToggle(std::move(onToggle))
 {
     setObjectName(QStringLiteral("splitItem"));
@@ -56,8 +56,14 @@ void SplitTicketItemTile::mouseReleaseEvent(QMouseEvent* event)
     QWidget::mouseReleaseEvent(event);
 }
 
+void SplitTicketItemTile::setSelected(bool selected)
+{
+    m_selected = selected;
+    m_check->setChecked(selected);
+}
+
 void SplitTicketItemTile::toggle()
 {
     if (m_active && m_onToggle)
-        m_onToggle();
+        m_onToggle(m_selected);
 }

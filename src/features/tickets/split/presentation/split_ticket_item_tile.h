@@ -13,11 +13,13 @@ class QCheckBox;
 class SplitTicketItemTile : public QWidget {
     Q_OBJECT
 public:
-    SplitTicketItemTile(const SplitTicketItem& item, bool selected, bool active, std::function<void()> onToggle,
-                        QWidget* parent = nullptr);
+    // onToggle is told whether the item was ticked when it was toggled.
+    SplitTicketItemTile(const SplitTicketItem& item, bool selected, bool active,
+                        std::function<void(bool wasSelected)> onToggle, QWidget* parent = nullptr);
 
     const SplitTicketItem& item() const { return m_item; }
     bool isSelected() const { return m_selected; }
+    void setSelected(bool selected);
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -29,6 +31,6 @@ private:
     SplitTicketItem m_item;
     bool m_selected;
     bool m_active;
-    std::function<void()> m_onToggle;
+    std::function<void(bool wasSelected)> m_onToggle;
     QCheckBox* m_check;
 };

@@ -41,10 +41,10 @@ SplitTicketItemsList::SplitTicketItemsList(const SplitTicketDraft& draft, SplitT
     QPointer<SplitTicketController> target(&controller);
     for (const SplitTicketItem& item : draft.items) {
         const bool selected = state.selectedItems.contains(item);
-        auto toggle = [target, item, selected] {
+        auto toggle = [target, item](bool wasSelected) {
             if (!target)
                 return;
-            if (selected)
+            if (wasSelected)
                 target->deselectItem(item);
             else
                 target->selectItem(item);
@@ -62,4 +62,10 @@ SplitTicketItemsList::SplitTicketItemsList(const SplitTicketDraft& draft, SplitT
     }
     layout->addStretch();
     setWidget(content);
+}
+
+void SplitTicketItemsList::showSelection(const QList<SplitTicketItem>& selected)
+{
+    for (SplitTicketItemTile* tile : widget()->findChildren<SplitTicketItemTile*>(QString(), Qt::FindDirectChildrenOnly))
+        tile->setSelected(selected.contains(tile->item()));
 }

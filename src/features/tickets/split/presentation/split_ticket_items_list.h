@@ -14,4 +14,7 @@ class SplitTicketItemsList : public QScrollArea {
 public:
     SplitTicketItemsList(const SplitTicketDraft& draft, SplitTicketController& controller,
                          QWidget* parent = nullptr);
+
+    // Ticks the tiles of the given items and unticks the others.
+    void showSelection(const QList<SplitTicketItem>& selected);
 };

@@ -86,6 +86,12 @@ void SplitTicketView::renderColumns()
                        .created = state.createdTickets};
     if (m_shown == input)
         return;
+    if (m_shown && m_row && m_shown->busy == input.busy && m_shown->created == input.created
+        && m_shown->tickets.size() <= input.tickets.size()) {
+        updateColumns(*m_shown, input);
+        m_shown = input;
+        return;
+    }
     m_shown = input;
     const int scrolled = m_scroll->horizontalScrollBar()->value();
     // The old row may hold the button whose press brought this state: it
@@ -100,17 +106,49 @@ void SplitTicketView::renderColumns()
     auto* row = new QHBoxLayout(m_row);
     row->setContentsMargins(12, 12, 12, 12);
     row->setSpacing(12);
+    m_columns.clear();
+    for (const SplitTicketDraft& draft : state.tickets) {
+        m_columns.append(makeColumn(draft));
+        row->addWidget(m_columns.last());
+    }
+    row->addStretch();
+    m_scroll->setWidget(m_row);
+    sizeColumns();
+    m_scroll->horizontalScrollBar()->setValue(scrolled);
+}
+
+SplitTicketColumn* SplitTicketView::makeColumn(const SplitTicketDraft& draft)
+{
     QPointer<SplitTicketView> self(this);
     auto edit = [self](int number) {
         if (self)
             EditSplitTicketDialog::open(self, *self->m_controller, number);
     };
-    for (const SplitTicketDraft& draft : state.tickets)
-        row->addWidget(new SplitTicketColumn(draft, *m_controller, edit, m_row));
-    row->addStretch();
-    m_scroll->setWidget(m_row);
+    return new SplitTicketColumn(draft, *m_controller, edit, m_row);
+}
+
+void SplitTicketView::updateColumns(const ColumnsInput& shown, const ColumnsInput& input)
+{
+    auto* row = static_cast<QHBoxLayout*>(m_row->layout());
+    for (qsizetype i = 0; i < input.tickets.size(); ++i) {
+        if (i < shown.tickets.size() && shown.tickets.at(i) == input.tickets.at(i)) {
+            m_columns.at(i)->showSelection(*m_controller);
+            continue;
+        }
+        SplitTicketColumn* column = makeColumn(input.tickets.at(i));
+        if (i < m_columns.size()) {
+            SplitTicketColumn* old = std::exchange(m_columns[i], column);
+            row->replaceWidget(old, column);
+            // It may hold the button whose press brought this state.
+            old->hide();
+            old->setParent(nullptr);
+            old->deleteLater();
+        } else {
+            m_columns.append(column);
+            row->insertWidget(row->count() - 1, column);
+        }
+    }
     sizeColumns();
-    m_scroll->horizontalScrollBar()->setValue(scrolled);
 }
 
 void SplitTicketView::sizeColumns()

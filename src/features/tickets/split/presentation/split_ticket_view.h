@@ -9,6 +9,7 @@
 
 class QProgressBar;
 class QPushButton;
+class SplitTicketColumn;
 class QScrollArea;
 class RequestHold;
 class SplitTicketController;
@@ -42,6 +43,10 @@ private:
 
     void stateChanged();
     void renderColumns();
+    // The columns of the drafts that changed are built again, the others
+    // only show the new ticks; drafts added get columns at the end.
+    void updateColumns(const ColumnsInput& shown, const ColumnsInput& input);
+    SplitTicketColumn* makeColumn(const SplitTicketDraft& draft);
     void sizeColumns();
     void leave(const QVariant& result);
 
@@ -53,5 +58,6 @@ private:
     RequestHold* m_hold;
     QWidget* m_row = nullptr;
     std::optional<ColumnsInput> m_shown;
+    QList<SplitTicketColumn*> m_columns;
     bool m_closing = false;
 };
