@@ -3,13 +3,18 @@
 #include "ui/messages/top_banner_view.h"
 #include "ui/root/keyboard_lift.h"
 #include "ui/root/modal_scrim.h"
+#include "ui/root/touch_keyboard.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/name_lines.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QStackedWidget>
 #include <QTest>
 
 // The frame's share of running the till by touch: the veil behind dialogs,
@@ -28,6 +33,32 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(app.get()));
     }
     void cleanup() { app.reset(); }
+
+    // The keyboard builds its panel for the first field that holds the
+    // focus: a window that comes up puts the focus in none of its fields,
+    // and a tap puts it in the tapped one and asks for the keyboard.
+    void noFieldHoldsTheFocusUntilTapped()
+    {
+        app.reset();
+        app = blankRootView({800, 600});
+        auto* page = new QWidget;
+        auto* field = new QLineEdit(page);
+        field->setGeometry(20, 20, 300, 48);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        auto* keyboard = app->findChild<TouchKeyboard*>();
+        QVERIFY(keyboard);
+        QSignalSpy requests(keyboard, &TouchKeyboard::shown);
+        app->show();
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        QVERIFY(!TouchKeyboard::takesText(QApplication::focusWidget()));
+        QVERIFY(!field->hasFocus());
+
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, 24));
+        QVERIFY(field->hasFocus());
+        QCOMPARE(requests.count(), 1);
+    }
 
     void aDialogDimsTheWindowUntilItCloses_data()
     {

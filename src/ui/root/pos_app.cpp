@@ -53,6 +53,11 @@ PosApp::PosApp(std::function<AuthenticationStatus()> sessionStatus, QWidget* par
 
     ThemeStyle::markRoot(this, m_lightTheme);
     applyScheme(m_shownScheme);
+
+    // The window holds the focus itself, so its activation puts no field's
+    // cursor in the first screen: the on-screen keyboard builds its panel for
+    // the first field that takes the focus, and that waits for the operator.
+    setFocus(Qt::OtherFocusReason);
 }
 
 void PosApp::start()

@@ -9,6 +9,7 @@
 #include "features/customers/presentation/customers_controller.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/messages/toast_host.h"
+#include "ui/root/modal_scrim.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/router/route_request.h"
@@ -265,6 +266,23 @@ private Q_SLOTS:
         QCOMPARE(s.downloads(), 1);
         QCOMPARE(s.cardNames(), kSeedNames);
         QVERIFY(s.f.requestsTo("PUT", "/customers/3").isEmpty());
+    }
+
+    // The details close on a tap beside them, and nothing else happens.
+    void aTapBesideTheDetailsClosesThem()
+    {
+        Screen s;
+        new ModalScrim(&s.window);
+        s.openLoaded();
+        QTest::mouseClick(s.card(3), Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(s.dialog("customerInfoDialog"));
+        ScrimOverlay* scrim = ModalScrim::scrimOf(s.dialog("customerInfoDialog"));
+        QVERIFY(scrim);
+        QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(5, 5));
+        QTRY_VERIFY(!s.dialog("customerInfoDialog"));
+        QVERIFY(!s.form());
+        QCOMPARE(s.results, 0);
+        QCOMPARE(s.downloads(), 1);
     }
 
     void aNewFormProposesACodeAndRefusesAnEmptySave()

@@ -1,5 +1,6 @@
 #include "features/customers/presentation/customer_info_dialog.h"
 
+#include "ui/root/modal_scrim.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/back_button.h"
 
@@ -39,7 +40,8 @@ CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent
 {
     setObjectName(QStringLiteral("customerInfoDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::WindowModal);
+    // A tap beside the sheet closes it, as a look at a customer changes nothing.
+    setProperty(ModalScrim::kClosesOnTapOutside, true);
     setMinimumWidth(420);
 
     auto* back = new BackButton(this);

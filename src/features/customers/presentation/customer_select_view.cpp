@@ -106,7 +106,8 @@ void CustomerSelectView::showInfo(const Customer& customer)
 {
     auto* info = new CustomerInfoDialog(customer, this);
     connect(info, &QDialog::accepted, this, [this, customer] { openForm(customer); });
-    info->open();
+    // Not open(): its modality would keep the tap beside it from the scrim.
+    info->show();
 }
 
 void CustomerSelectView::openForm(const std::optional<Customer>& customer)
