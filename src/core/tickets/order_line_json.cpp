@@ -27,20 +27,41 @@ QJsonArray modifiers(const OrderItem& line)
     return groups;
 }
 
-QJsonObject newTicketLine(const OrderItem& line)
+namespace {
+
+bool sendsVariant(const OrderItem& line, LineUse use)
+{
+    if (!line.variantSelected)
+        return false;
+    return use == LineUse::newTicket ? !line.variantSelected->isEmpty() : line.variantSelected->id != 0;
+}
+
+} // namespace
+
+QJsonObject line(const OrderItem& line, LineUse use)
 {
     QJsonObject json;
     json.insert(QStringLiteral("articleId"), line.id);
-    if (line.variantSelected && !line.variantSelected->isEmpty())
+    if (sendsVariant(line, use))
         json.insert(QStringLiteral("variantId"), line.variantSelected->id);
     json.insert(QStringLiteral("quantity"), quantity(line));
     json.insert(QStringLiteral("price"), money::cleanDecimal(line.price));
     json.insert(QStringLiteral("saleFor"), line.saleFor);
     if (!line.modifiersSelected.isEmpty())
         json.insert(QStringLiteral("modifiers"), modifiers(line));
-    if (!line.comments.isEmpty())
+    // Lines added to a saved ticket carry no comments: the back office
+    // takes them only with the ticket's creation.
+    if (use == LineUse::newTicket && !line.comments.isEmpty())
         json.insert(QStringLiteral("comments"), line.comments);
     return json;
+}
+
+QJsonArray lines(const QList<OrderItem>& items, LineUse use)
+{
+    QJsonArray list;
+    for (const OrderItem& item : items)
+        list.append(line(item, use));
+    return list;
 }
 
 } // namespace order_line_json

@@ -8,15 +8,9 @@
 // decimals they stand for, never with binary noise.
 namespace ticket_request_json {
 
-// A line goes out in one of two requests, which differ in small points.
+// A ticket is created with its lines or updated without them; its lines
+// are written by the one order-line writer (core/tickets/order_line_json).
 enum class Use { creation, addition };
-
-// One order line: "articleId", "variantId" (a chosen variant: on creation
-// one that is not the empty variant, on addition one whose id is not 0),
-// "quantity" (units for a line sold by the unit, else the weight), "price",
-// "saleFor", "modifiers" (when options were chosen: per group "modifierId"
-// and "optionIds") and, on creation only, "comments" (when there is one).
-QJsonObject line(const OrderItem& line, Use use);
 
 // The ticket header: "employeeId", "restaurantId", "customerId" (on
 // creation whenever a customer is given, on an update only when its id is

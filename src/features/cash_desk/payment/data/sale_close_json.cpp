@@ -22,26 +22,9 @@ QJsonArray payments(const QList<Payment>& rows)
 
 } // namespace
 
-QJsonObject addedLine(const OrderItem& item)
-{
-    QJsonObject json;
-    json.insert(QStringLiteral("articleId"), item.id);
-    if (item.variantSelected && item.variantSelected->id != 0)
-        json.insert(QStringLiteral("variantId"), item.variantSelected->id);
-    json.insert(QStringLiteral("quantity"), order_line_json::quantity(item));
-    json.insert(QStringLiteral("price"), money::cleanDecimal(item.price));
-    json.insert(QStringLiteral("saleFor"), item.saleFor);
-    if (!item.modifiersSelected.isEmpty())
-        json.insert(QStringLiteral("modifiers"), order_line_json::modifiers(item));
-    return json;
-}
-
 QJsonObject addedItems(const QList<OrderItem>& items)
 {
-    QJsonArray list;
-    for (const OrderItem& item : items)
-        list.append(addedLine(item));
-    return {{QStringLiteral("items"), list}};
+    return {{QStringLiteral("items"), order_line_json::lines(items, order_line_json::LineUse::addedToTicket)}};
 }
 
 QJsonObject closeBody(const UnclosedSale& sale)
@@ -63,10 +46,7 @@ QJsonObject createOpenBody(const UnclosedSale& sale)
     json.insert(QStringLiteral("deliveryMethod"), sale.deliveryMethod);
     json.insert(QStringLiteral("comments"), sale.comment);
     json.insert(QStringLiteral("orderType"), sale.deliveryMethod);
-    QJsonArray items;
-    for (const OrderItem& item : sale.items)
-        items.append(order_line_json::newTicketLine(item));
-    json.insert(QStringLiteral("items"), items);
+    json.insert(QStringLiteral("items"), order_line_json::lines(sale.items, order_line_json::LineUse::newTicket));
     return json;
 }
 

@@ -8,12 +8,6 @@
 // decimals they stand for, never with binary noise.
 namespace sale_close_json {
 
-// A line added to an open ticket: "articleId", "variantId" (a chosen
-// variant whose id is not 0), "quantity" (units, or the weight of a
-// weighed line), "price", "saleFor" and "modifiers" (only when options were
-// chosen).
-QJsonObject addedLine(const OrderItem& line);
-
 // {"items": the lines}, for adding lines to an open ticket.
 QJsonObject addedItems(const QList<OrderItem>& lines);
 
