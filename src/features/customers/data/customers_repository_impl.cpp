@@ -23,11 +23,46 @@ QCoro::Task<Result<QList<Customer>>> CustomersRepositoryImpl::searchCustomers(QS
         });
 }
 
+namespace {
+
+CustomerTexts textsOf(const Customer& customer)
+{
+    return {customer.name,       customer.code, customer.phone, customer.email,   customer.address,
+            customer.postalCode, customer.city, customer.state, customer.comments};
+}
+
+QCoro::Task<QSet<qint64>> customerIds(std::shared_ptr<CustomersRemoteDataSource> remote)
+{
+    QSet<qint64> ids;
+    for (const Customer& customer : co_await remote->fetchCustomers())
+        ids.insert(customer.id);
+    co_return ids;
+}
+
+} // namespace
+
+// The back office answers a creation with its status only: after a lost
+// answer, a customer it lists that it did not list before, with the same
+// texts, is the one created. Other terminals add customers too, so the list
+// before is the back office's, not the stored copy.
 QCoro::Task<Result<Unit>> CustomersRepositoryImpl::createCustomer(CustomerTexts texts)
 {
-    return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, texts = std::move(texts)]() -> QCoro::Task<Unit> {
-        co_await remote->createCustomerRequest(texts);
-        co_return Unit{};
+    UnsureWrites::Addition<Unit> write{
+        QStringLiteral("POST /customers %1 %2 %3").arg(texts.name, texts.code, texts.phone),
+        [remote = m_remote, texts]() -> QCoro::Task<Unit> {
+            co_await remote->createCustomerRequest(texts);
+            co_return Unit{};
+        },
+        [remote = m_remote] { return customerIds(remote); },
+        [remote = m_remote, texts](QSet<qint64> before) -> QCoro::Task<std::optional<Unit>> {
+            for (const Customer& customer : co_await remote->fetchCustomers()) {
+                if (!before.contains(customer.id) && textsOf(customer) == texts)
+                    co_return Unit{};
+            }
+            co_return std::nullopt;
+        }};
+    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, write = std::move(write)]() mutable {
+        return unsure.add(std::move(write));
     });
 }
 
