@@ -272,6 +272,15 @@ WriteCase caseNamed(const QString& name)
         c.readsBefore = 1;
         return c;
     }
+    if (name == "delete a line")
+        return saleCase(
+            "DELETE", "/tickets/items/{itemId}", "/tickets/{id}",
+            [](SaleFixture& f, const Ticket& open) {
+                return outcomeOf(runTask(f.ticketsRepository->removeTicketItem(open.id, open.items.first().id)));
+            },
+            [](SaleFixture& f, const Ticket& open) {
+                return int(open.items.size() - f.openTicket(open.name).items.size());
+            });
     // "add lines": two lines added to an open ticket.
     return saleCase(
         "POST", "/tickets/items/{id}", "/tickets/{id}",
@@ -311,7 +320,7 @@ private Q_SLOTS:
             {"answer after the time limit", SimFault::held()},
         };
         for (const char* write : {"save a new ticket", "add lines", "cash flow in", "cash flow out",
-                                  "cancel a cash flow", "open a shift", "close a shift", "create a customer",
+                                  "cancel a cash flow", "open a shift", "close a shift", "delete a line", "create a customer",
                                   "create a printer", "create a kitchen screen"}) {
             for (const auto& [faultName, fault] : faults)
                 QTest::addRow("%s, %s", write, faultName) << QString(write) << fault << false;
