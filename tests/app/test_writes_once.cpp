@@ -138,14 +138,14 @@ TicketDraft draftOf(SaleFixture& f, const QString& name)
 }
 
 // A creation in a list of the back office, through a repository built over
-// the sale fixture's client and store; the list is read before the write.
+// the sale fixture's client and store; readsBefore: the list's reads before the write.
 template <typename Repository>
 WriteCase creationCase(QString route, QString readRoute, QString readMethod, QString table,
                        std::function<std::shared_ptr<Repository>(SaleFixture&)> build,
-                       std::function<QString(Repository&)> act, QString name)
+                       std::function<QString(Repository&)> act, QString name, int readsBefore = 1)
 {
     WriteCase c{"POST", std::move(route), std::move(readRoute), std::move(readMethod), {}, {}, {}, {}, nullptr};
-    c.readsBefore = 1;
+    c.readsBefore = readsBefore;
     c.setUp = [build, act, table, name](WriteCase& self) {
         auto f = std::make_shared<SaleFixture>();
         std::shared_ptr<Repository> repository = build(*f);
@@ -175,7 +175,7 @@ WriteCase caseNamed(const QString& name)
                 const CustomerTexts texts{.name = "Rosa Díaz", .code = "0815", .phone = "55 9876 5432"};
                 return outcomeOf(runTask(repository.createCustomer(texts)));
             },
-            "Rosa Díaz");
+            "Rosa Díaz", 0);
     if (name == "create a printer")
         return creationCase<ConfigurationRepositoryImpl>(
             "/tpv/printers/{tpvId}", "/tpv/{id}", "GET", "printers",

@@ -31,10 +31,10 @@ CustomerTexts textsOf(const Customer& customer)
             customer.postalCode, customer.city, customer.state, customer.comments};
 }
 
-QCoro::Task<QSet<qint64>> customerIds(std::shared_ptr<CustomersRemoteDataSource> remote)
+QCoro::Task<QSet<qint64>> customerIds(std::shared_ptr<CustomersLocalDataSource> local)
 {
     QSet<qint64> ids;
-    for (const Customer& customer : co_await remote->fetchCustomers())
+    for (const Customer& customer : co_await local->readCustomers())
         ids.insert(customer.id);
     co_return ids;
 }
@@ -42,9 +42,8 @@ QCoro::Task<QSet<qint64>> customerIds(std::shared_ptr<CustomersRemoteDataSource>
 } // namespace
 
 // The back office answers a creation with its status only: after a lost
-// answer, a customer it lists that it did not list before, with the same
-// texts, is the one created. Other terminals add customers too, so the list
-// before is the back office's, not the stored copy.
+// answer, a customer it lists that the stored list (the one the form was
+// opened over) does not hold, with the same nine texts, is the one created.
 QCoro::Task<Result<Unit>> CustomersRepositoryImpl::createCustomer(CustomerTexts texts)
 {
     UnsureWrites::Addition<Unit> write{
@@ -53,7 +52,7 @@ QCoro::Task<Result<Unit>> CustomersRepositoryImpl::createCustomer(CustomerTexts 
             co_await remote->createCustomerRequest(texts);
             co_return Unit{};
         },
-        [remote = m_remote] { return customerIds(remote); },
+        [local = m_local] { return customerIds(local); },
         [remote = m_remote, texts](QSet<qint64> before) -> QCoro::Task<std::optional<Unit>> {
             for (const Customer& customer : co_await remote->fetchCustomers()) {
                 if (!before.contains(customer.id) && textsOf(customer) == texts)
