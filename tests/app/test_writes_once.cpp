@@ -3,6 +3,15 @@
 #include "support/shift_fixture.h"
 
 #include "core/api/unsure_writes.h"
+#include "features/customers/data/customers_local_data_source_impl.h"
+#include "features/customers/data/customers_remote_data_source_impl.h"
+#include "features/customers/data/customers_repository_impl.h"
+#include "features/kitchen/data/kitchen_devices_local_data_source.h"
+#include "features/kitchen/data/kitchen_devices_remote_data_source.h"
+#include "features/kitchen/data/kitchen_devices_repository_impl.h"
+#include "features/settings/data/configuration_local_data_source.h"
+#include "features/settings/data/configuration_remote_data_source.h"
+#include "features/settings/data/configuration_repository_impl.h"
 
 #include <QTest>
 
@@ -22,6 +31,7 @@ struct WriteCase {
     QString method;
     QString route; // the write's route pattern
     QString readRoute; // the route its outcome is found out from
+    QString readMethod = QStringLiteral("GET");
     // Builds the fixture; the write's outcome as the screen shows it ("ok"
     // or the failure's message) is given by act, the times the back office
     // holds it by applied.
@@ -64,7 +74,7 @@ WriteCase shiftCase(QString method, QString route, QString readRoute,
                     std::function<int(ShiftFixture&, qint64 shiftId)> applied, bool withShift = true,
                     std::function<void(ShiftFixture&, qint64)> prepare = {})
 {
-    WriteCase c{std::move(method), std::move(route), std::move(readRoute), {}, {}, {}, {}, nullptr};
+    WriteCase c{std::move(method), std::move(route), std::move(readRoute), "GET", {}, {}, {}, {}, nullptr};
     c.setUp = [act, applied, withShift, prepare](WriteCase& self) {
         auto f = std::make_shared<ShiftFixture>();
         f->storePrefs();
@@ -103,7 +113,7 @@ WriteCase saleCase(QString method, QString route, QString readRoute,
                    std::function<QString(SaleFixture&, const Ticket& open)> act,
                    std::function<int(SaleFixture&, const Ticket& open)> applied)
 {
-    WriteCase c{std::move(method), std::move(route), std::move(readRoute), {}, {}, {}, {}, nullptr};
+    WriteCase c{std::move(method), std::move(route), std::move(readRoute), "GET", {}, {}, {}, {}, nullptr};
     c.setUp = [act, applied](WriteCase& self) {
         auto f = std::make_shared<SaleFixture>();
         const Ticket open = f->openTicket("Mesa 4");
@@ -127,8 +137,76 @@ TicketDraft draftOf(SaleFixture& f, const QString& name)
     return draft;
 }
 
+// A creation in a list of the back office, through a repository built over
+// the sale fixture's client and store; readsBefore: the list's reads before the write.
+template <typename Repository>
+WriteCase creationCase(QString route, QString readRoute, QString readMethod, QString table,
+                       std::function<std::shared_ptr<Repository>(SaleFixture&)> build,
+                       std::function<QString(Repository&)> act, QString name, int readsBefore = 1)
+{
+    WriteCase c{"POST", std::move(route), std::move(readRoute), std::move(readMethod), {}, {}, {}, {}, nullptr};
+    c.readsBefore = readsBefore;
+    c.setUp = [build, act, table, name](WriteCase& self) {
+        auto f = std::make_shared<SaleFixture>();
+        std::shared_ptr<Repository> repository = build(*f);
+        f->sim.api()->setTimeout(300ms);
+        self.fixture = f;
+        self.simulator = &f->sim.simulator();
+        self.act = [f, repository, act] { return act(*repository); };
+        self.applied = [f, table, name] {
+            return rowsWhere(f->sim.simulator(), table,
+                             [&](const QJsonObject& row) { return row.value("name").toString() == name; });
+        };
+    };
+    return c;
+}
+
 WriteCase caseNamed(const QString& name)
 {
+    if (name == "create a customer")
+        return creationCase<CustomersRepositoryImpl>(
+            "/customers", "/customers/search", "POST", "customers",
+            [](SaleFixture& f) {
+                return std::make_shared<CustomersRepositoryImpl>(
+                    std::make_shared<CustomersRemoteDataSourceImpl>(f.sim.api()),
+                    std::make_shared<CustomersLocalDataSourceImpl>(f.store));
+            },
+            [](CustomersRepositoryImpl& repository) {
+                const CustomerTexts texts{.name = "Rosa Díaz", .code = "0815", .phone = "55 9876 5432"};
+                return outcomeOf(runTask(repository.createCustomer(texts)));
+            },
+            "Rosa Díaz", 0);
+    if (name == "create a printer")
+        return creationCase<ConfigurationRepositoryImpl>(
+            "/tpv/printers/{tpvId}", "/tpv/{id}", "GET", "printers",
+            [](SaleFixture& f) {
+                return std::make_shared<ConfigurationRepositoryImpl>(
+                    std::make_shared<ConfigurationLocalDataSourceImpl>(f.store),
+                    std::make_shared<ConfigurationRemoteDataSourceImpl>(f.sim.api()));
+            },
+            [](ConfigurationRepositoryImpl& repository) {
+                PrinterDraft draft;
+                draft.name = "Barra";
+                draft.connectionData.address = "192.168.1.50";
+                draft.cutMode = "full";
+                draft.drawerPin = "pin2";
+                draft.tpvId = 1;
+                return outcomeOf(runTask(repository.createPrinter(draft)));
+            },
+            "Barra");
+    if (name == "create a kitchen screen")
+        return creationCase<KitchenDevicesRepositoryImpl>(
+            "/screen-devices", "/screen-devices/tpv/{tpvId}", "GET", "screenDevices",
+            [](SaleFixture& f) {
+                return std::make_shared<KitchenDevicesRepositoryImpl>(
+                    std::make_shared<KitchenDevicesRemoteDataSourceImpl>(f.sim.api()),
+                    std::make_shared<KitchenDevicesLocalDataSourceImpl>(f.store));
+            },
+            [](KitchenDevicesRepositoryImpl& repository) {
+                const KitchenDeviceDraft draft{"192.168.1.60", "Cocina fría", {}, 1};
+                return outcomeOf(runTask(repository.createKitchenDevice(draft)));
+            },
+            "Cocina fría");
     if (name == "cash flow in")
         return cashFlowCase(CashFlowType::deposit, "Cambio");
     if (name == "cash flow out")
@@ -194,6 +272,15 @@ WriteCase caseNamed(const QString& name)
         c.readsBefore = 1;
         return c;
     }
+    if (name == "delete a line")
+        return saleCase(
+            "DELETE", "/tickets/items/{itemId}", "/tickets/{id}",
+            [](SaleFixture& f, const Ticket& open) {
+                return outcomeOf(runTask(f.ticketsRepository->removeTicketItem(open.id, open.items.first().id)));
+            },
+            [](SaleFixture& f, const Ticket& open) {
+                return int(open.items.size() - f.openTicket(open.name).items.size());
+            });
     // "add lines": two lines added to an open ticket.
     return saleCase(
         "POST", "/tickets/items/{id}", "/tickets/{id}",
@@ -233,7 +320,8 @@ private Q_SLOTS:
             {"answer after the time limit", SimFault::held()},
         };
         for (const char* write : {"save a new ticket", "add lines", "cash flow in", "cash flow out",
-                                  "cancel a cash flow", "open a shift", "close a shift"}) {
+                                  "cancel a cash flow", "open a shift", "close a shift", "delete a line", "create a customer",
+                                  "create a printer", "create a kitchen screen"}) {
             for (const auto& [faultName, fault] : faults)
                 QTest::addRow("%s, %s", write, faultName) << QString(write) << fault << false;
             QTest::addRow("%s, connection closed, back office unreadable", write)
@@ -253,7 +341,7 @@ private Q_SLOTS:
         BackOfficeSimulator& sim = *c.simulator;
         sim.setFault(c.method, c.route, fault);
         if (readFails)
-            sim.setFault("GET", c.readRoute, SimFault::closed().after(c.readsBefore));
+            sim.setFault(c.readMethod, c.readRoute, SimFault::closed().after(c.readsBefore));
 
         const QString first = c.act();
         QCOMPARE(c.applied(), 1);

@@ -4,6 +4,7 @@
 #include "core/result/failure.h"
 
 #include <QCoro/QCoroTask>
+#include <QHash>
 #include <QSet>
 #include <QString>
 
@@ -40,7 +41,36 @@ public:
         std::function<QCoro::Task<std::optional<T>>()> findOut;
     };
 
+    // A write that adds an entry to a list of the back office. The ids the
+    // list held before its first attempt tell the entry it made from those
+    // already there; they are kept while its outcome is unknown, so that a
+    // list read meanwhile, which may hold the entry, cannot hide it.
+    template <typename T>
+    struct Addition {
+        QString key;
+        std::function<QCoro::Task<T>()> send;
+        // The ids of the list's entries before the write.
+        std::function<QCoro::Task<QSet<qint64>>()> listBefore;
+        // The write's entry: one the list holds beyond those given.
+        std::function<QCoro::Task<std::optional<T>>(QSet<qint64> before)> findOut;
+    };
+
     bool isUnsure(const QString& key) const { return m_keys->contains(key); }
+
+    template <typename T>
+    QCoro::Task<T> add(Addition<T> addition)
+    {
+        // A copy: its shared sets outlive this object should it go first.
+        UnsureWrites self = *this;
+        if (!self.isUnsure(addition.key))
+            self.m_listedBefore->insert(addition.key, co_await addition.listBefore());
+        const QSet<qint64> before = self.m_listedBefore->value(addition.key);
+        Write<T> write{addition.key, addition.send,
+                       [findOut = addition.findOut, before] { return findOut(before); }};
+        T value = co_await self.send(std::move(write));
+        self.m_listedBefore->remove(addition.key);
+        co_return value;
+    }
 
     // Sends the write once: when its answer is lost, or it was lost before,
     // the back office is read. Taken, the value is the one found; not taken,
@@ -84,4 +114,5 @@ private:
 
     // Shared with the steps in flight, which may outlive their owner.
     std::shared_ptr<QSet<QString>> m_keys = std::make_shared<QSet<QString>>();
+    std::shared_ptr<QHash<QString, QSet<qint64>>> m_listedBefore = std::make_shared<QHash<QString, QSet<qint64>>>();
 };

@@ -21,8 +21,9 @@ public:
     // Cancels an open ticket (the open-tickets screen's cancellation).
     virtual QCoro::Task<Result<Unit>> deleteOpenTicket(qint64 ticketId) = 0;
 
-    // Deletes one line already sent to its ticket.
-    virtual QCoro::Task<Result<Unit>> removeTicketItem(qint64 itemId) = 0;
+    // Deletes one line already sent to its ticket (the ticket tells, after a
+    // lost answer, whether the line went).
+    virtual QCoro::Task<Result<Unit>> removeTicketItem(qint64 ticketId, qint64 itemId) = 0;
 
     // The stored employees whose name holds the query (any case); all of
     // them for an empty query.

@@ -239,6 +239,33 @@ private Q_SLOTS:
         QTRY_COMPARE(s.stored().size(), 1);
     }
 
+    // While a delete runs the page is held with its progress shown; a
+    // second tap on the trash button sends nothing.
+    void aDeleteHoldsThePageAndIsSentOnce()
+    {
+        Screen s;
+        QVERIFY(s.sim.isReady());
+        ScopedDialogAnswer accept(DialogAnswer::accept);
+        QTRY_VERIFY(s.card(1));
+        const QString path = QStringLiteral("/screen-devices/1");
+        s.sim.simulator().holdAnswers(QStringLiteral("DELETE"), path);
+        auto* trash = s.card(1)->findChild<QToolButton*>(QStringLiteral("deleteKitchenDeviceButton"));
+        QTest::mouseClick(trash, Qt::LeftButton);
+        QTRY_COMPARE(s.sim.simulator().requestsTo(QStringLiteral("DELETE"), path).size(), 1);
+        QVERIFY(s.find<QProgressBar>(QStringLiteral("kitchenDeviceDeleteProgress"))->isVisible());
+        QVERIFY(!trash->isEnabled());
+        QVERIFY(!s.find<QToolButton>(QStringLiteral("addKitchenDeviceButton"))->isEnabled());
+        QTest::mouseClick(trash, Qt::LeftButton);
+        QTest::qWait(100);
+
+        s.sim.simulator().releaseHeld();
+        QTRY_COMPARE(s.snacks.value(0), QStringLiteral("Pantalla de cocina eliminada"));
+        QTRY_VERIFY(!s.card(1));
+        QCOMPARE(s.sim.simulator().requestsTo(QStringLiteral("DELETE"), path).size(), 1);
+        QVERIFY(!s.find<QProgressBar>(QStringLiteral("kitchenDeviceDeleteProgress"))->isVisible());
+        QVERIFY(s.find<QToolButton>(QStringLiteral("addKitchenDeviceButton"))->isEnabled());
+    }
+
     void deletingTheLastScreenLeavesTheNotice()
     {
         Screen s;

@@ -581,6 +581,51 @@ private Q_SLOTS:
         }
     }
 
+    // While a sent line's delete runs, "Cobrar" and "Guardar" do nothing;
+    // once it ends, the payment is of the ticket the back office holds.
+    void aLineBeingDeletedHoldsChargeAndSave()
+    {
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.employee.acceptPayments = true;
+        s.employee.deleteOpenTicketItems = true;
+        s.load(QStringLiteral("Mesa 4"));
+        const QString before = s.router().location();
+        const OrderItem first = s.order().state().items.first();
+        const QString path = QStringLiteral("/tickets/items/%1").arg(first.id);
+        s.f.sim.simulator().holdAnswers("DELETE", path);
+        SentOrderLineTile* tile = nullptr;
+        QTRY_VERIFY((tile = s.visible<SentOrderLineTile>(QStringLiteral("sentOrderLineTile"))));
+        QTest::mouseClick(tile->findChild<QToolButton*>(QStringLiteral("sentLineSlideButton")), Qt::LeftButton);
+        QTest::mouseClick(tile->findChild<QPushButton*>(QStringLiteral("deleteSentLineButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.f.sim.simulator().heldCount(), 1);
+
+        // Held, the buttons stay where they are, disabled.
+        auto* charge = s.app->findChild<QPushButton*>(QStringLiteral("chargeOrderButton"));
+        auto* save = s.app->findChild<QPushButton*>(QStringLiteral("saveOrderButton"));
+        QVERIFY(charge && save);
+        QVERIFY(!charge->isEnabled());
+        QVERIFY(!save->isEnabled());
+        QTest::mouseClick(charge, Qt::LeftButton);
+        QTest::mouseClick(save, Qt::LeftButton);
+        QTest::qWait(50);
+        QCOMPARE(s.router().location(), before);
+        QVERIFY(s.f.requestsTo("PUT", "/tickets/1").isEmpty());
+        QVERIFY(s.f.requestsTo("POST", "/tickets/items/1").isEmpty());
+
+        s.f.sim.simulator().releaseHeld();
+        QTRY_COMPARE(s.order().state().deleteItemStatus, BlocDataStatus::success);
+        QCOMPARE(s.f.requestsTo("DELETE", path).size(), 1);
+        QList<OrderItem> held;
+        for (const TicketItem& item : Ticket::fromJson(s.f.backOfficeTicket(1)).items)
+            held.append(OrderItem::fromTicketItem(item));
+        QTRY_VERIFY(charge->isEnabled());
+        QTest::mouseClick(charge, Qt::LeftButton);
+        QCOMPARE(s.router().location(),
+                 AppRoutes::billPaymentLocation(OrderTotalView::totalText(held).mid(1), 1));
+        s.router().pop(true);
+    }
+
     void tappingAnArticleOfTheCataloguePutsItOnTheOrder_data()
     {
         QTest::addColumn<bool>("fromPage");
@@ -1102,7 +1147,7 @@ private Q_SLOTS:
             QTest::mouseClick(menu, Qt::LeftButton);
             QVERIFY(!menu->menu()->isVisible());
         } else {
-            auto* charge = s.visible<QPushButton>(QStringLiteral("chargeOrderButton"));
+            auto* charge = s.app->findChild<QPushButton*>(QStringLiteral("chargeOrderButton"));
             QVERIFY(!charge->isEnabled());
             QTest::mouseClick(charge, Qt::LeftButton);
             QCOMPARE(s.router().location(), AppRoutes::sale);

@@ -131,8 +131,15 @@ private Q_SLOTS:
     void removeTicketItemCarriesTheRefusal()
     {
         SaleFixture f;
-        QVERIFY(runTask(f.ticketsRepository->removeTicketItem(5)).isValue());
-        const Result<Unit> again = runTask(f.ticketsRepository->removeTicketItem(5));
+        qint64 ticketOf5 = 0;
+        for (const QJsonValue& ticket : f.sim.simulator().data().rows("tickets")) {
+            for (const QJsonValue& item : ticket.toObject().value("items").toArray())
+                ticketOf5 = item.toObject().value("id").toInteger() == 5 ? ticket.toObject().value("id").toInteger()
+                                                                         : ticketOf5;
+        }
+        QVERIFY(ticketOf5 > 0);
+        QVERIFY(runTask(f.ticketsRepository->removeTicketItem(ticketOf5, 5)).isValue());
+        const Result<Unit> again = runTask(f.ticketsRepository->removeTicketItem(ticketOf5, 5));
         QVERIFY(again.isFailure());
         QVERIFY(again.failure().isServer());
         QCOMPARE(again.failure().message(), QStringLiteral("Línea no encontrada"));

@@ -11,7 +11,10 @@ public:
     {
     }
 
-    QCoro::Task<Result<Unit>> operator()(qint64 itemId) const { return m_repository->removeTicketItem(itemId); }
+    QCoro::Task<Result<Unit>> operator()(qint64 ticketId, qint64 itemId) const
+    {
+        return m_repository->removeTicketItem(ticketId, itemId);
+    }
 
 private:
     std::shared_ptr<OpenTicketsRepository> m_repository;

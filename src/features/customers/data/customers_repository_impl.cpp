@@ -23,11 +23,45 @@ QCoro::Task<Result<QList<Customer>>> CustomersRepositoryImpl::searchCustomers(QS
         });
 }
 
+namespace {
+
+CustomerTexts textsOf(const Customer& customer)
+{
+    return {customer.name,       customer.code, customer.phone, customer.email,   customer.address,
+            customer.postalCode, customer.city, customer.state, customer.comments};
+}
+
+QCoro::Task<QSet<qint64>> customerIds(std::shared_ptr<CustomersLocalDataSource> local)
+{
+    QSet<qint64> ids;
+    for (const Customer& customer : co_await local->readCustomers())
+        ids.insert(customer.id);
+    co_return ids;
+}
+
+} // namespace
+
+// The back office answers a creation with its status only: after a lost
+// answer, a customer it lists that the stored list (the one the form was
+// opened over) does not hold, with the same nine texts, is the one created.
 QCoro::Task<Result<Unit>> CustomersRepositoryImpl::createCustomer(CustomerTexts texts)
 {
-    return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, texts = std::move(texts)]() -> QCoro::Task<Unit> {
-        co_await remote->createCustomerRequest(texts);
-        co_return Unit{};
+    UnsureWrites::Addition<Unit> write{
+        QStringLiteral("POST /customers %1 %2 %3").arg(texts.name, texts.code, texts.phone),
+        [remote = m_remote, texts]() -> QCoro::Task<Unit> {
+            co_await remote->createCustomerRequest(texts);
+            co_return Unit{};
+        },
+        [local = m_local] { return customerIds(local); },
+        [remote = m_remote, texts](QSet<qint64> before) -> QCoro::Task<std::optional<Unit>> {
+            for (const Customer& customer : co_await remote->fetchCustomers()) {
+                if (!before.contains(customer.id) && textsOf(customer) == texts)
+                    co_return Unit{};
+            }
+            co_return std::nullopt;
+        }};
+    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, write = std::move(write)]() mutable {
+        return unsure.add(std::move(write));
     });
 }
 

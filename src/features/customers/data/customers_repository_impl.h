@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/unsure_writes.h"
 #include "features/customers/data/customers_local_data_source.h"
 #include "features/customers/data/customers_remote_data_source.h"
 #include "features/customers/domain/customers_repository.h"
@@ -22,4 +23,5 @@ public:
 private:
     std::shared_ptr<CustomersRemoteDataSource> m_remote;
     std::shared_ptr<CustomersLocalDataSource> m_local;
+    UnsureWrites m_unsure;
 };

@@ -34,15 +34,33 @@ QCoro::Task<Result<QList<KitchenDevice>>> KitchenDevicesRepositoryImpl::getKitch
         });
 }
 
+// After a lost answer, a screen of the terminal the back office did not list
+// before, with the draft's name and address, is the one created.
 QCoro::Task<Result<KitchenDevice>> KitchenDevicesRepositoryImpl::createKitchenDevice(KitchenDeviceDraft draft)
 {
-    return guardedAsync<KitchenDevice>(
-        CatchPattern::S, [remote = m_remote, local = m_local, draft]() -> QCoro::Task<KitchenDevice> {
-            KitchenDevice device = co_await remote->createKitchenDevice(draft);
-            QCoro::Task<void> keep = keepLocalCopy(local->addKitchenDevice(device));
-            co_await std::move(keep);
-            co_return device;
-        });
+    UnsureWrites::Addition<KitchenDevice> write{
+        QStringLiteral("POST /screen-devices %1 %2 %3").arg(draft.tpvId).arg(draft.name, draft.address),
+        [remote = m_remote, draft] { return remote->createKitchenDevice(draft); },
+        [remote = m_remote, tpvId = draft.tpvId]() -> QCoro::Task<QSet<qint64>> {
+            QSet<qint64> ids;
+            for (const KitchenDevice& device : co_await remote->getKitchenDevices(tpvId))
+                ids.insert(device.id);
+            co_return ids;
+        },
+        [remote = m_remote, draft](QSet<qint64> before) -> QCoro::Task<std::optional<KitchenDevice>> {
+            for (const KitchenDevice& device : co_await remote->getKitchenDevices(draft.tpvId)) {
+                if (!before.contains(device.id) && device.name == draft.name && device.idDevice == draft.address)
+                    co_return device;
+            }
+            co_return std::nullopt;
+        }};
+    return guardedAsync<KitchenDevice>(CatchPattern::S, [unsure = m_unsure, local = m_local,
+                                                         write = std::move(write)]() mutable -> QCoro::Task<KitchenDevice> {
+        KitchenDevice device = co_await unsure.add(std::move(write));
+        QCoro::Task<void> keep = keepLocalCopy(local->addKitchenDevice(device));
+        co_await std::move(keep);
+        co_return device;
+    });
 }
 
 QCoro::Task<Result<KitchenDevice>> KitchenDevicesRepositoryImpl::updateKitchenDevice(qint64 id, KitchenDeviceDraft draft)

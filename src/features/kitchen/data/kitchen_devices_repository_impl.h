@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/unsure_writes.h"
 #include "features/kitchen/data/kitchen_devices_local_data_source.h"
 #include "features/kitchen/data/kitchen_devices_remote_data_source.h"
 #include "features/kitchen/domain/kitchen_devices_repository.h"
@@ -23,4 +24,5 @@ public:
 private:
     std::shared_ptr<KitchenDevicesRemoteDataSource> m_remote;
     std::shared_ptr<KitchenDevicesLocalDataSource> m_local;
+    UnsureWrites m_unsure;
 };

@@ -69,29 +69,24 @@ QCoro::Task<Result<Ticket>> SaleRepositoryImpl::createTicket(TicketDraft draft)
     auto remote = m_remote;
     // The open tickets before the save tell a ticket it created from one
     // that was there, should its answer be lost.
-    auto write = guardedAsync<qint64>(CatchPattern::S, [remote, draft, unsure = m_unsure,
-                                                        listedBefore = m_listedBefore]() mutable -> QCoro::Task<qint64> {
-        const QString key = QStringLiteral("POST /tickets %1 %2").arg(draft.employeeId).arg(draft.name);
-        // A save sent again after a lost answer keeps the list of its first
-        // attempt, which did not hold the ticket that attempt may have made.
-        if (!unsure.isUnsure(key)) {
+    UnsureWrites::Addition<qint64> post{
+        QStringLiteral("POST /tickets %1 %2").arg(draft.employeeId).arg(draft.name),
+        [remote, draft] { return remote->postTicket(draft); },
+        [remote, restaurantId = draft.restaurantId]() -> QCoro::Task<QSet<qint64>> {
             QSet<qint64> before;
-            for (const Ticket& ticket : co_await remote->getOpenTickets(draft.restaurantId))
+            for (const Ticket& ticket : co_await remote->getOpenTickets(restaurantId))
                 before.insert(ticket.id);
-            listedBefore->insert(key, before);
-        }
-        const QSet<qint64> before = listedBefore->value(key);
-        UnsureWrites::Write<qint64> post{
-            key,
-            [remote, draft] { return remote->postTicket(draft); },
-            [remote, draft, before]() -> QCoro::Task<std::optional<qint64>> {
-                for (const Ticket& ticket : co_await remote->getOpenTickets(draft.restaurantId)) {
-                    if (isDraftTicket(ticket, draft, before))
-                        co_return ticket.id;
-                }
-                co_return std::nullopt;
-            }};
-        co_return co_await unsure.send(post);
+            co_return before;
+        },
+        [remote, draft](QSet<qint64> before) -> QCoro::Task<std::optional<qint64>> {
+            for (const Ticket& ticket : co_await remote->getOpenTickets(draft.restaurantId)) {
+                if (isDraftTicket(ticket, draft, before))
+                    co_return ticket.id;
+            }
+            co_return std::nullopt;
+        }};
+    auto write = guardedAsync<qint64>(CatchPattern::S, [unsure = m_unsure, post = std::move(post)]() mutable {
+        return unsure.add(std::move(post));
     });
     const Result<qint64> created = co_await std::move(write);
     if (created.isFailure())

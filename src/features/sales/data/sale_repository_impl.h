@@ -45,6 +45,4 @@ private:
     std::shared_ptr<SaleRemoteDataSource> m_remote;
     std::shared_ptr<SaleLocalDataSource> m_local;
     UnsureWrites m_unsure;
-    // The open tickets' ids before a new ticket's save, by its write's key.
-    std::shared_ptr<QHash<QString, QSet<qint64>>> m_listedBefore = std::make_shared<QHash<QString, QSet<qint64>>>();
 };

@@ -1,6 +1,9 @@
 #include "features/settings/data/configuration_remote_data_source.h"
 
 #include "core/api/api_client.h"
+#include "core/result/exceptions.h"
+
+#include <QJsonArray>
 
 QCoro::Task<QList<PrintingGroup>> ConfigurationRemoteDataSourceImpl::fetchPrintingGroups()
 {
@@ -41,4 +44,28 @@ QCoro::Task<void> ConfigurationRemoteDataSourceImpl::deletePrinter(qint64 id)
 {
     const ApiResponse response = co_await m_api->del(QStringLiteral("/tpv/printers/%1").arg(id));
     response.ensureSuccess();
+}
+
+QCoro::Task<QList<qint64>> ConfigurationRemoteDataSourceImpl::fetchPrinterIds(qint64 tpvId)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/tpv/%1").arg(tpvId));
+    response.ensureSuccess();
+    const QJsonValue listed = response.dataObject().value(QStringLiteral("printers"));
+    if (!listed.isArray())
+        throw DecodeException(QStringLiteral("Falta la lista \"printers\" del terminal"));
+    QList<qint64> ids;
+    for (const QJsonValue& element : listed.toArray()) {
+        const QJsonValue id = element.toObject().value(QStringLiteral("id"));
+        if (!id.isDouble())
+            throw DecodeException(QStringLiteral("Falta el \"id\" en \"printers\" del terminal"));
+        ids.append(qint64(id.toDouble()));
+    }
+    co_return ids;
+}
+
+QCoro::Task<Printer> ConfigurationRemoteDataSourceImpl::fetchPrinter(qint64 id)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/tpv/printers/%1").arg(id));
+    response.ensureSuccess();
+    co_return Printer::fromJson(response.dataObject());
 }

@@ -23,6 +23,9 @@ public:
     // The printer as the draft describes it; the answer is not read.
     virtual QCoro::Task<Printer> updatePrinter(qint64 id, PrinterDraft draft) = 0;
     virtual QCoro::Task<void> deletePrinter(qint64 id) = 0;
+    // The ids of the terminal's printers, and one printer as the back office holds it.
+    virtual QCoro::Task<QList<qint64>> fetchPrinterIds(qint64 tpvId) = 0;
+    virtual QCoro::Task<Printer> fetchPrinter(qint64 id) = 0;
 };
 
 class ConfigurationRemoteDataSourceImpl : public ConfigurationRemoteDataSource {
@@ -34,6 +37,8 @@ public:
     QCoro::Task<Printer> createPrinter(PrinterDraft draft) override;
     QCoro::Task<Printer> updatePrinter(qint64 id, PrinterDraft draft) override;
     QCoro::Task<void> deletePrinter(qint64 id) override;
+    QCoro::Task<QList<qint64>> fetchPrinterIds(qint64 tpvId) override;
+    QCoro::Task<Printer> fetchPrinter(qint64 id) override;
 
 private:
     std::shared_ptr<ApiClient> m_api;

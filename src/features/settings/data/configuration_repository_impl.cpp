@@ -40,11 +40,31 @@ QCoro::Task<Result<QList<PrintingGroup>>> ConfigurationRepositoryImpl::getPrinti
 }
 
 // A refusal carries the back office's text; any other error its own, so
-// that the operator is never shown an empty message.
+// that the operator is never shown an empty message. After a lost answer, a
+// printer of the terminal it did not hold before, with the draft's name and
+// address, is the one created.
 QCoro::Task<Result<Unit>> ConfigurationRepositoryImpl::createPrinter(PrinterDraft draft)
 {
-    return guardedAsync<Unit>(CatchPattern::SA, [local = m_local, remote = m_remote, draft]() -> QCoro::Task<Unit> {
-        Printer created = co_await remote->createPrinter(draft);
+    UnsureWrites::Addition<Printer> write{
+        QStringLiteral("POST /tpv/printers/%1 %2 %3").arg(draft.tpvId).arg(draft.name, draft.connectionData.address),
+        [remote = m_remote, draft] { return remote->createPrinter(draft); },
+        [remote = m_remote, tpvId = draft.tpvId]() -> QCoro::Task<QSet<qint64>> {
+            const QList<qint64> ids = co_await remote->fetchPrinterIds(tpvId);
+            co_return QSet<qint64>(ids.begin(), ids.end());
+        },
+        [remote = m_remote, draft](QSet<qint64> before) -> QCoro::Task<std::optional<Printer>> {
+            for (qint64 id : co_await remote->fetchPrinterIds(draft.tpvId)) {
+                if (before.contains(id))
+                    continue;
+                Printer printer = co_await remote->fetchPrinter(id);
+                if (printer.name == draft.name && printer.connectionData.address == draft.connectionData.address)
+                    co_return printer;
+            }
+            co_return std::nullopt;
+        }};
+    return guardedAsync<Unit>(CatchPattern::SA, [local = m_local, unsure = m_unsure, draft,
+                                                 write = std::move(write)]() mutable -> QCoro::Task<Unit> {
+        Printer created = co_await unsure.add(std::move(write));
         co_await local->addPrinter(created.withPrintingGroups(draft.storedGroups()));
         co_return Unit{};
     });

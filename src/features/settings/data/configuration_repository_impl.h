@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/api/unsure_writes.h"
 #include "features/settings/data/configuration_local_data_source.h"
 #include "features/settings/data/configuration_remote_data_source.h"
 #include "features/settings/domain/configuration_repository.h"
@@ -26,4 +27,5 @@ public:
 private:
     std::shared_ptr<ConfigurationLocalDataSource> m_local;
     std::shared_ptr<ConfigurationRemoteDataSource> m_remote;
+    UnsureWrites m_unsure;
 };

@@ -15,6 +15,7 @@ public:
     virtual QCoro::Task<QList<Ticket>> fetchOpenTickets(qint64 restaurantId) = 0;
     virtual QCoro::Task<void> cancelOpenTicket(qint64 ticketId) = 0;
     virtual QCoro::Task<void> removeTicketItem(qint64 itemId) = 0;
+    virtual QCoro::Task<Ticket> fetchTicket(qint64 ticketId) = 0;
     virtual QCoro::Task<void> assignTicket(qint64 ticketId, qint64 employeeId) = 0;
     virtual QCoro::Task<void> combineTickets(QList<qint64> ticketIds, qint64 destinationId) = 0;
 };

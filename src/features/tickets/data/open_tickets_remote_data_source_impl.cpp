@@ -32,6 +32,13 @@ QCoro::Task<void> OpenTicketsRemoteDataSourceImpl::removeTicketItem(qint64 itemI
     response.ensureSuccess(ApiResponse::kErrorKey);
 }
 
+QCoro::Task<Ticket> OpenTicketsRemoteDataSourceImpl::fetchTicket(qint64 ticketId)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/tickets/%1").arg(ticketId));
+    response.ensureSuccess(ApiResponse::kMessageKey);
+    co_return Ticket::fromJson(response.dataObject());
+}
+
 QCoro::Task<void> OpenTicketsRemoteDataSourceImpl::assignTicket(qint64 ticketId, qint64 employeeId)
 {
     // Built apart: GCC 12 mishandles braced temporaries inside co_await.

@@ -16,6 +16,7 @@ public:
     // Any 2xx answer is a cancellation.
     QCoro::Task<void> cancelOpenTicket(qint64 ticketId) override;
     QCoro::Task<void> removeTicketItem(qint64 itemId) override;
+    QCoro::Task<Ticket> fetchTicket(qint64 ticketId) override;
     QCoro::Task<void> assignTicket(qint64 ticketId, qint64 employeeId) override;
     // Any answer up to 299 is a move.
     QCoro::Task<void> combineTickets(QList<qint64> ticketIds, qint64 destinationId) override;

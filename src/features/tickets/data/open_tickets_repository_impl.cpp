@@ -2,6 +2,8 @@
 
 #include "core/result/catch_pattern.h"
 
+#include <algorithm>
+
 // Each guarded task is returned, never built inside a co_await expression:
 // GCC 12 destroys a temporary lambda there twice.
 
@@ -23,11 +25,23 @@ QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::deleteOpenTicket(qint64 tic
     });
 }
 
-QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::removeTicketItem(qint64 itemId)
+// After a lost answer the line went when its ticket no longer holds it.
+QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::removeTicketItem(qint64 ticketId, qint64 itemId)
 {
-    return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, itemId]() -> QCoro::Task<Unit> {
-        co_await remote->removeTicketItem(itemId);
-        co_return Unit{};
+    UnsureWrites::Write<Unit> write{
+        QStringLiteral("DELETE /tickets/items/%1").arg(itemId),
+        [remote = m_remote, itemId]() -> QCoro::Task<Unit> {
+            co_await remote->removeTicketItem(itemId);
+            co_return Unit{};
+        },
+        [remote = m_remote, ticketId, itemId]() -> QCoro::Task<std::optional<Unit>> {
+            const Ticket ticket = co_await remote->fetchTicket(ticketId);
+            const bool held = std::any_of(ticket.items.begin(), ticket.items.end(),
+                                          [itemId](const TicketItem& item) { return item.id == itemId; });
+            co_return held ? std::nullopt : std::optional<Unit>(Unit{});
+        }};
+    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, write = std::move(write)]() mutable {
+        return unsure.send(std::move(write));
     });
 }
 

@@ -6,12 +6,14 @@
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QCheckBox>
 #include <algorithm>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QToolButton>
@@ -70,8 +72,12 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
     m_test->setProperty("posRole", QStringLiteral("outlinedButton"));
     m_test->setAutoDefault(false);
 
+    // A save under way holds the form, and is not sent twice.
+    m_hold = new RequestHold(this);
+    m_hold->guard({m_save, m_name, m_address, scroll, m_test});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addWidget(m_hold->makeIndicator(this, QStringLiteral("kitchenDeviceFormProgress")));
     layout->addWidget(m_name);
     layout->addWidget(m_address);
     layout->addWidget(heading);
@@ -131,8 +137,7 @@ void KitchenDeviceFormDialog::render()
         box->setChecked(std::any_of(s.selectedGroups.begin(), s.selectedGroups.end(),
                                     [id](const PrintingGroup& g) { return g.id == id; }));
     }
-    // A save under way is not sent twice.
-    m_save->setEnabled(s.formStatus != SendFormStatus::submitting);
+    m_hold->setHeld(s.formStatus == SendFormStatus::submitting);
 }
 
 void KitchenDeviceFormDialog::stateChanged()

@@ -8,6 +8,7 @@
 #include <optional>
 
 class KitchenDevicesController;
+class RequestHold;
 class LabeledTextField;
 class QPushButton;
 class QVBoxLayout;
@@ -43,4 +44,5 @@ private:
     QPushButton* m_save = nullptr;
     QPushButton* m_test = nullptr;
     std::optional<SendFormStatus> m_lastFormStatus;
+    RequestHold* m_hold = nullptr;
 };

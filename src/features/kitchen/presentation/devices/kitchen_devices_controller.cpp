@@ -52,6 +52,9 @@ QCoro::Task<void> KitchenDevicesController::loadKitchenDevices(qint64 tpvId)
 
 QCoro::Task<void> KitchenDevicesController::deleteKitchenDevice(qint64 id)
 {
+    // One request per tap: a delete under way is not sent again.
+    if (state().deleteStatus == BlocDataStatus::loading)
+        co_return;
     QPointer<KitchenDevicesController> self(this);
     change([](auto& s) { s.deleteStatus = BlocDataStatus::loading; });
     QCoro::Task<Result<Unit>> deleting = m_deleteKitchenDevice(id);
@@ -89,6 +92,8 @@ QCoro::Task<void> KitchenDevicesController::save(QCoro::Task<Result<KitchenDevic
 
 QCoro::Task<void> KitchenDevicesController::createKitchenDevice(qint64 tpvId)
 {
+    if (state().formStatus == SendFormStatus::submitting)
+        co_return;
     QCoro::Task<Result<KitchenDevice>> creating = m_createKitchenDevice(draft(tpvId));
     QCoro::Task<void> saving = save(std::move(creating));
     co_await std::move(saving);
@@ -96,6 +101,8 @@ QCoro::Task<void> KitchenDevicesController::createKitchenDevice(qint64 tpvId)
 
 QCoro::Task<void> KitchenDevicesController::updateKitchenDevice(qint64 tpvId, qint64 id)
 {
+    if (state().formStatus == SendFormStatus::submitting)
+        co_return;
     QCoro::Task<Result<KitchenDevice>> updating = m_updateKitchenDevice(id, draft(tpvId));
     QCoro::Task<void> saving = save(std::move(updating));
     co_await std::move(saving);

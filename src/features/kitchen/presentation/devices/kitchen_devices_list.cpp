@@ -6,6 +6,7 @@
 #include "ui/messages/snack_bar.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/confirm_action_dialog.h"
+#include "ui/widgets/request_hold.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -55,8 +56,10 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     emptyLayout->addWidget(emptyIcon);
     emptyLayout->addWidget(emptyText);
     emptyLayout->addStretch();
+    m_hold = new RequestHold(this);
     auto* listLayout = new QVBoxLayout(m_listPage);
     listLayout->setContentsMargins(0, 0, 0, 0);
+    listLayout->addWidget(m_hold->makeIndicator(m_listPage, QStringLiteral("kitchenDeviceDeleteProgress")));
     listLayout->addWidget(scroll, 1);
     listLayout->addWidget(m_empty, 1);
 
@@ -73,6 +76,8 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     m_add->setMinimumSize(48, 48);
     m_add->setToolTip(QStringLiteral("Agregar pantalla de cocina"));
     connect(m_add, &QToolButton::clicked, this, [this] { openForm(std::nullopt); });
+    // While a delete runs no card can be opened or deleted again.
+    m_hold->guard({scroll, m_add});
 
     connect(m_controller, &ControllerBase::stateChanged, this, &KitchenDevicesList::stateChanged);
     rebuildCards();
@@ -101,6 +106,7 @@ void KitchenDevicesList::stateChanged()
 {
     const KitchenDevicesState s = m_controller->state();
     const bool loading = s.status == BlocDataStatus::loading;
+    m_hold->setHeld(s.deleteStatus == BlocDataStatus::loading);
     m_pages->setCurrentIndex(loading ? 0 : 1);
     m_add->setVisible(!loading);
     placeAddButton();

@@ -10,6 +10,7 @@
 
 class KitchenDevicesController;
 class QProgressBar;
+class RequestHold;
 class QScrollArea;
 class QStackedWidget;
 class QToolButton;
@@ -17,7 +18,7 @@ class QVBoxLayout;
 
 // The terminal's kitchen screens: one card each, or a notice when there is
 // none, with the add button in the lower right corner; a progress indicator
-// while the list loads.
+// while the list loads. A delete holds the page, with its own indicator.
 class KitchenDevicesList : public QWidget {
     Q_OBJECT
 public:
@@ -48,4 +49,5 @@ private:
     QWidget* m_empty;
     QToolButton* m_add;
     QList<KitchenDevice> m_shown;
+    RequestHold* m_hold;
 };

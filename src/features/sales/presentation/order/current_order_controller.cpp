@@ -330,7 +330,7 @@ QCoro::Task<void> CurrentOrderController::deleteSentItem(qint64 itemId)
     m_writing = true;
     QPointer<CurrentOrderController> self(this);
     change([](auto& s) { s.deleteItemStatus = BlocDataStatus::loading; });
-    auto remove = m_deleteTicketItem(itemId);
+    auto remove = m_deleteTicketItem(state().ticket.id, itemId);
     const Result<Unit> result = co_await std::move(remove);
     if (!self)
         co_return;

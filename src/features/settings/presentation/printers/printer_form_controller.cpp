@@ -200,6 +200,9 @@ QCoro::Task<void> PrinterFormController::save(QCoro::Task<Result<Unit>> saving)
 
 QCoro::Task<void> PrinterFormController::createPrinter(qint64 tpvId)
 {
+    // One request per tap: a save under way is not sent again.
+    if (state().formStatus == SendFormStatus::submitting)
+        co_return;
     // Nothing the checks refuse reaches the back office.
     if (!isValid()) {
         submitForm();
@@ -212,6 +215,8 @@ QCoro::Task<void> PrinterFormController::createPrinter(qint64 tpvId)
 
 QCoro::Task<void> PrinterFormController::updatePrinter(qint64 tpvId)
 {
+    if (state().formStatus == SendFormStatus::submitting)
+        co_return;
     if (!isValid()) {
         submitForm();
         co_return;
@@ -223,6 +228,8 @@ QCoro::Task<void> PrinterFormController::updatePrinter(qint64 tpvId)
 
 QCoro::Task<void> PrinterFormController::deletePrinter(qint64 id)
 {
+    if (state().formStatus == SendFormStatus::submitting)
+        co_return;
     QCoro::Task<Result<Unit>> deleting = m_deletePrinter(id);
     QCoro::Task<void> saving = save(std::move(deleting));
     co_await std::move(saving);
