@@ -144,8 +144,11 @@ QString LabeledTextField::text() const
 
 void LabeledTextField::setErrorText(const std::optional<QString>& errorText)
 {
+    const bool changed = errorText != m_options.errorText;
     m_options.errorText = errorText;
     showFieldError(m_error, editor(), errorText);
+    if (changed)
+        Q_EMIT errorTextChanged();
 }
 
 std::optional<QString> LabeledTextField::errorText() const

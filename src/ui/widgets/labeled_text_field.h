@@ -51,6 +51,10 @@ public:
     QLineEdit* lineEdit() const { return m_line; }
     QPlainTextEdit* textEdit() const { return m_multi; }
 
+Q_SIGNALS:
+    // The refusal under the field came, went or changed.
+    void errorTextChanged();
+
 protected:
     void showEvent(QShowEvent* event) override;
     void changeEvent(QEvent* event) override;

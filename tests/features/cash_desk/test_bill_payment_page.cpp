@@ -190,7 +190,10 @@ private Q_SLOTS:
         s.typeCash(1, QStringLiteral("1"));
         auto* error = s.in<QLabel>(1, QStringLiteral("cashReceivedFieldError"));
         QCOMPARE(error->text(), QStringLiteral("Ingresa un valor mayor a ") + shortestDecimalText(total));
-        s.chargeRow(1, false);
+        // "Cobrar" stays disabled while the refusal shows.
+        auto* charge = s.in<QPushButton>(1, QStringLiteral("chargeRowButton"));
+        QVERIFY(charge && !charge->isEnabled());
+        QTest::mouseClick(charge, Qt::LeftButton);
         s.clock.advance(std::chrono::milliseconds(1100));
         QVERIFY(!s.state().payments.first().isPaid);
         QCOMPARE(s.f.closeRequests(), 0);

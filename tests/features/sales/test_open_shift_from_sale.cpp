@@ -184,13 +184,13 @@ private Q_SLOTS:
         OpenShiftDialog* sheet = s.openSheetAndType(typed);
         QVERIFY(sheet);
         QCOMPARE(ShiftScreen::fieldMessage(sheet), message);
+        // The button stays disabled while the refusal shows; the sheet stays open with its message.
+        auto* open = sheet->findChild<QPushButton*>(QStringLiteral("openShiftButton"));
+        QVERIFY(open->isVisible());
+        QVERIFY(!open->isEnabled());
         ShiftScreen::press(sheet);
-        QTRY_COMPARE(sheet->controller()->state().status, SendFormStatus::validate);
-        ShiftScreen::press(sheet);
-        // The sheet stays open with its message; the button can be pressed again.
         QCOMPARE(s.dialog(), sheet);
         QCOMPARE(ShiftScreen::fieldMessage(sheet), message);
-        QVERIFY(sheet->findChild<QPushButton*>(QStringLiteral("openShiftButton"))->isVisible());
         QVERIFY(s.opened().isEmpty());
 
         // A correction opens it.

@@ -4,6 +4,23 @@
 
 #include <QPointer>
 
+namespace {
+
+// Why an amount typed is refused: not a number, past the limit, more than
+// two decimals, or not above 0.
+std::optional<QString> amountRefusal(const SimpleNumberInput& typed)
+{
+    const SimpleNumberInput edited = typed.edited(typed.value());
+    if (std::optional<QString> message = edited.shownMessage())
+        return message;
+    const std::optional<double> amount = amount_text::read(typed.value());
+    if (!amount || *amount <= 0)
+        return CashFlowController::kAmountAboveZeroText;
+    return std::nullopt;
+}
+
+} // namespace
+
 CashFlowController::CashFlowController(CreateCashFlow createCashFlow, WatchCashFlows watchCashFlows,
                                        DeleteCashFlow deleteCashFlow, QObject* parent)
     : Controller<CashFlowState>({}, parent)
@@ -44,7 +61,9 @@ void CashFlowController::setCashFlowAmount(const QString& text)
 {
     change([&](CashFlowState& s) {
         s.amount = s.amount.edited(text);
-        s.amountError.reset();
+        // Refused as typed, so neither button takes it; an emptied field
+        // just waits.
+        s.amountError = text.trimmed().isEmpty() ? std::nullopt : amountRefusal(s.amount);
         s.formStatus = SendFormStatus::invalid;
         s.deleteStatus = BlocDataStatus::initial;
     });
@@ -79,11 +98,8 @@ QCoro::Task<void> CashFlowController::create(qint64 shiftId, CashFlowType type)
         co_return;
     // Nothing is sent for an amount that is not a number above 0, or
     // without comments; the fields say why.
-    const SimpleNumberInput amountInput = state().amount.edited(state().amount.value());
-    std::optional<QString> amountError = amountInput.shownMessage();
+    const std::optional<QString> amountError = amountRefusal(state().amount);
     const std::optional<double> amount = amount_text::read(state().amount.value());
-    if (!amountError && (!amount || *amount <= 0))
-        amountError = kAmountAboveZeroText;
     const SimpleTextInput commentsInput = state().comments.edited(state().comments.value());
     const std::optional<QString> commentsError =
         state().comments.value().trimmed().isEmpty() ? commentsInput.shownMessage() : std::nullopt;

@@ -7,6 +7,7 @@
 #include "ui/router/app_router.h"
 #include "ui/router/permission_ask.h"
 #include "ui/theme/breakpoints.h"
+#include "ui/widgets/accept_gate.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/app_bar.h"
@@ -77,6 +78,7 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     layout->addLayout(centre, 1);
 
     m_formHold->guard({m_fields, m_deposit, m_outflow});
+    m_gate = new AcceptGate({m_deposit, m_outflow}, m_formHold, this);
     m_pageHold = new RequestHold(this);
     m_pageHold->guard(appBar->backButton());
 
@@ -119,9 +121,10 @@ void CashFlowPage::renderForm(const CashFlowState& state, bool rebuildFields)
     if (rebuildFields) {
         // The fields start again from the state's texts: empty after a
         // creation, kept after a refusal.
-        for (QWidget* old : {static_cast<QWidget*>(m_amount), static_cast<QWidget*>(m_comments)}) {
+        for (LabeledTextField* old : {m_amount, m_comments}) {
             if (!old)
                 continue;
+            old->setErrorText(std::nullopt); // holds nothing back while it goes
             old->hide();
             old->setParent(nullptr);
             old->deleteLater();
@@ -137,14 +140,14 @@ void CashFlowPage::renderForm(const CashFlowState& state, bool rebuildFields)
                                            .onChanged = [this](const QString& t) { m_controller->setCashFlowComments(t); },
                                            .initialValue = state.comments.value()},
                                           m_fields);
+        m_gate->watch(m_amount);
         m_fields->layout()->addWidget(m_amount);
         m_fields->layout()->addWidget(m_comments);
     }
     m_amount->setErrorText(state.amountError);
     m_comments->setErrorText(state.commentsError);
     const bool filled = !state.amount.value().isEmpty() && !state.comments.value().isEmpty();
-    m_formHold->setEnabledAfter(m_deposit, filled);
-    m_formHold->setEnabledAfter(m_outflow, filled);
+    m_gate->setReady(filled);
 }
 
 void CashFlowPage::renderList(const CashFlowState& state)

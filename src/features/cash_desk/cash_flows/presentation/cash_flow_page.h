@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 
+class AcceptGate;
 class CashFlowController;
 class LabeledTextField;
 class QProgressBar;
@@ -57,5 +58,6 @@ private:
     QList<CashFlow> m_shownFlows;
     std::optional<QList<qint64>> m_shownDeletingIds;
     RequestHold* m_formHold = nullptr;
+    AcceptGate* m_gate = nullptr;
     RequestHold* m_pageHold = nullptr;
 };

@@ -3,6 +3,7 @@
 #include "core/formats/decimal_text.h"
 #include "core/forms/amount_text.h"
 #include "core/money/cents.h"
+#include "ui/widgets/accept_gate.h"
 #include "ui/widgets/labeled_text_field.h"
 
 #include <QPushButton>
@@ -25,6 +26,7 @@ ChangeAmountDialog::ChangeAmountDialog(QWidget* parent, double amount, double ma
     content()->addWidget(m_field);
     QPushButton* cancel = addAction(QStringLiteral("Cancelar"), QStringLiteral("changeAmountCancel"));
     m_change = addAction(QStringLiteral("Cambiar"), QStringLiteral("changeAmountAccept"));
+    (new AcceptGate({m_change}, nullptr, this))->watch(m_field);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_change, &QPushButton::clicked, this, [this] {
         const double value = m_value;
@@ -63,5 +65,4 @@ void ChangeAmountDialog::edited(const QString& text)
     if (number)
         m_value = *number;
     m_field->setErrorText(error);
-    m_change->setEnabled(!error);
 }

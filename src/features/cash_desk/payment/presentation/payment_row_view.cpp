@@ -5,6 +5,7 @@
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "features/cash_desk/payment/presentation/payment_input_controller.h"
 #include "ui/theme/breakpoints.h"
+#include "ui/widgets/accept_gate.h"
 #include "ui/widgets/dropdown_field.h"
 #include "ui/widgets/labeled_text_field.h"
 
@@ -122,6 +123,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
         column->addWidget(m_methodButtons);
     }
 
+    (new AcceptGate({m_charge}, nullptr, this))->watch(m_cash);
     if (m_actions.hold)
         m_actions.hold->guard({m_edit, m_delete});
     connect(m_input, &ControllerBase::stateChanged, this, &PaymentRowView::reactToInput);
@@ -169,7 +171,8 @@ void PaymentRowView::render()
     if (m_methodList)
         m_methodList->setEnabled(!submitting);
     m_cash->setVisible(s.isCash());
-    m_cash->setErrorText(s.cashInput.shownMessage());
+    // Cash received matters only when paid in cash.
+    m_cash->setErrorText(s.isCash() ? s.cashInput.shownMessage() : std::nullopt);
     if (m_methodList) {
         m_methodList->setValue(s.methodInput.value());
         m_methodList->setErrorText(s.methodInput.shownError() ? std::optional<QString>(QStringLiteral("El campo es requerido"))

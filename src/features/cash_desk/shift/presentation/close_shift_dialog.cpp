@@ -3,6 +3,7 @@
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/accept_gate.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/request_hold.h"
 
@@ -76,6 +77,10 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     for (LabeledTextField* field : std::as_const(m_methodFields))
         m_hold->guard(field);
     m_hold->guard({m_finalCash, m_printReport, m_back, m_submit});
+    auto* gate = new AcceptGate({m_submit}, m_hold, this);
+    for (LabeledTextField* field : std::as_const(m_methodFields))
+        gate->watch(field);
+    gate->watch(m_finalCash);
     column->addStretch();
 
     auto* scroll = new QScrollArea(this);

@@ -1,6 +1,7 @@
 #include "features/cash_desk/shift/presentation/open_shift_form.h"
 
 #include "ui/theme/breakpoints.h"
+#include "ui/widgets/accept_gate.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/request_hold.h"
 
@@ -28,6 +29,7 @@ OpenShiftForm::OpenShiftForm(QWidget* parent) : QWidget(parent)
     m_hold = new RequestHold(this);
     m_progress = m_hold->makeIndicator(card, QStringLiteral("openShiftProgress"));
     m_hold->guard(m_submit);
+    m_gate = new AcceptGate({m_submit}, m_hold, this);
     auto* layout = new QVBoxLayout(card);
     layout->addWidget(text);
     layout->addLayout(m_fieldSlot);
@@ -41,6 +43,7 @@ OpenShiftForm::OpenShiftForm(QWidget* parent) : QWidget(parent)
 void OpenShiftForm::render(const ShiftState& state)
 {
     if (state.hideAmountField && m_field) {
+        m_field->setErrorText(std::nullopt);
         m_field->deleteLater();
         m_field = nullptr;
     } else if (!state.hideAmountField && !m_field) {
@@ -52,6 +55,7 @@ void OpenShiftForm::render(const ShiftState& state)
                                        m_card);
         m_fieldSlot->addWidget(m_field);
         m_hold->guard(m_field);
+        m_gate->watch(m_field);
     }
     if (m_field && m_field->lineEdit() && m_field->text() != state.amount.value()) {
         // The amount was set by the page (a fresh "0.00" after an open): the
@@ -59,9 +63,8 @@ void OpenShiftForm::render(const ShiftState& state)
         m_field->lineEdit()->setText(state.amount.value());
     }
     if (m_field) {
-        // A refused amount says why under the field.
-        m_field->setErrorText(state.openStatus == SendFormStatus::failure ? state.amount.shownMessage()
-                                                                          : std::nullopt);
+        // A refused amount says why under the field as it is typed.
+        m_field->setErrorText(state.amount.shownMessage());
     }
     const bool submitting = state.openStatus == SendFormStatus::submitting;
     m_hold->setHeld(submitting);

@@ -8,6 +8,7 @@ class LabeledTextField;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
+class AcceptGate;
 class RequestHold;
 
 // The card that opens a shift with the counted opening cash. Its field
@@ -33,4 +34,5 @@ private:
     QPushButton* m_submit = nullptr;
     QProgressBar* m_progress = nullptr;
     RequestHold* m_hold = nullptr;
+    AcceptGate* m_gate = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "features/sales/presentation/open_shift/open_shift_controller.h"
 #include "ui/messages/snack_bar.h"
+#include "ui/widgets/accept_gate.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
@@ -54,6 +55,9 @@ OpenShiftDialog::OpenShiftDialog(QWidget* parent, std::shared_ptr<OpenShiftContr
     m_hold = new RequestHold(this);
     m_progress = m_hold->makeIndicator(this, QStringLiteral("openShiftProgress"));
     m_hold->guard({m_back, m_amount, m_open});
+    // The length hint under the field is no refusal: the gate follows what
+    // an opening would take.
+    m_gate = new AcceptGate({m_open}, m_hold, this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
@@ -86,6 +90,7 @@ void OpenShiftDialog::render()
 {
     const OpenShiftState& state = m_controller->state();
     m_amount->setErrorText(state.amount.shownMessage());
+    m_gate->setReady(state.amount.value().trimmed().isEmpty() || state.startAmount().has_value());
     const bool submitting = state.status == SendFormStatus::submitting;
     m_hold->setHeld(submitting);
     m_open->setVisible(!submitting);

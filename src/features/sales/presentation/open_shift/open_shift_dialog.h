@@ -11,6 +11,7 @@ class OpenShiftController;
 class QProgressBar;
 class QPushButton;
 class QToolButton;
+class AcceptGate;
 class RequestHold;
 
 // "Abrir turno": the opening cash of a new shift. Closes accepted once the
@@ -39,4 +40,5 @@ private:
     QPushButton* m_open;
     QProgressBar* m_progress;
     RequestHold* m_hold;
+    AcceptGate* m_gate = nullptr;
 };

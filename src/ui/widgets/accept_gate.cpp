@@ -1,0 +1,53 @@
+#include "ui/widgets/accept_gate.h"
+
+#include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/request_hold.h"
+
+#include <QAbstractButton>
+
+#include <algorithm>
+
+AcceptGate::AcceptGate(std::initializer_list<QAbstractButton*> accept, RequestHold* hold, QObject* parent)
+    : QObject(parent), m_hold(hold)
+{
+    for (QAbstractButton* button : accept)
+        m_accept.emplace_back(button);
+    apply();
+}
+
+void AcceptGate::watch(LabeledTextField* field)
+{
+    if (!field)
+        return;
+    m_fields.emplace_back(field);
+    connect(field, &LabeledTextField::errorTextChanged, this, &AcceptGate::apply);
+    // A field taken away no longer holds the form back.
+    connect(field, &QObject::destroyed, this, &AcceptGate::apply);
+    apply();
+}
+
+void AcceptGate::setReady(bool ready)
+{
+    m_ready = ready;
+    apply();
+}
+
+bool AcceptGate::isOpen() const
+{
+    return m_ready && std::none_of(m_fields.begin(), m_fields.end(), [](const QPointer<LabeledTextField>& field) {
+               return field && field->errorText().has_value();
+           });
+}
+
+void AcceptGate::apply()
+{
+    const bool open = isOpen();
+    for (const QPointer<QAbstractButton>& button : m_accept) {
+        if (!button)
+            continue;
+        if (m_hold)
+            m_hold->setEnabledAfter(button, open);
+        else
+            button->setEnabled(open);
+    }
+}
