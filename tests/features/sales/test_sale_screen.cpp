@@ -23,6 +23,10 @@
 #include "features/sales/presentation/screen/app_drawer.h"
 #include "features/sales/presentation/screen/failed_prints_banner.h"
 #include "features/printing/domain/print_job_queues.h"
+#include "features/printing/data/print_job_journal.h"
+#include "features/printing/data/print_job_records.h"
+#include "features/kitchen/data/kept_kitchen_message_record.h"
+#include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
 #include "features/sales/presentation/screen/order_footer_view.h"
 #include "features/sales/presentation/screen/order_lines_view.h"
 #include "features/sales/presentation/screen/order_menu_button.h"
@@ -109,11 +113,16 @@ struct Screen : OnManualClock, RootViewRig {
     // Without a stand-in: the screen's own catalogue.
     bool ownCatalogue = false;
 
+    // earlierRun: what an earlier run left in the local store, written
+    // before anything reads it.
     explicit Screen(QSize size = {1024, 768}, std::optional<qint64> shift = kOpenShift,
-                    bool realDevices = false, bool catalogue = false)
+                    bool realDevices = false, bool catalogue = false,
+                    const std::function<void(LocalStore&)>& earlierRun = {})
         : devices(realDevices), ownCatalogue(catalogue || realDevices)
     {
         f.storeCatalogue();
+        if (earlierRun)
+            earlierRun(*f.store);
         prefs = SaleFixture::cashDesk(3, shift);
         if (devices) {
             scope = new AppScope(registry, app.get());
@@ -785,6 +794,96 @@ private Q_SLOTS:
         QTRY_COMPARE(printer->jobs().size(), 1);
         QTRY_COMPARE(s.router().location(), AppRoutes::sale);
         QTRY_VERIFY(!banner->isVisible());
+        QVERIFY(!entry->isVisible());
+    }
+
+    // What an earlier run could not print nor deliver is in the local store
+    // when the terminal starts again: the page lists all of it at once, the
+    // drawer leads back to it, and a retry of each row delivers it once.
+    void aRestartListsWhatAnEarlierRunKept()
+    {
+        const QString printerAddress = QStringLiteral("127.0.91.6");
+        const QString screenAddress = KitchenScreenListener::unusedAddress();
+        std::optional<LoopbackPrinter> printer(std::in_place, LoopbackPrinter::Mode::refuse, printerAddress,
+                                               kPrinterPort);
+        BoxValue keptJobs;
+        BoxValue keptMessages;
+        QList<Printer> printers;
+        QList<KitchenDevice> screens;
+        {
+            Screen earlier(QSize(1024, 768), kOpenShift, true);
+            const Article article = earlier.f.seedArticle(1);
+            printers = {orderPrinter(1, printerAddress, article.category)};
+            screens = {KitchenDevice{1, QStringLiteral("Pantalla"), screenAddress, 1,
+                                     {PrintingGroup{1, QStringLiteral("Cocina"), {article.category}}}}};
+            storeDevices(earlier, printers, screens);
+            QTRY_VERIFY(earlier.ready());
+            earlier.order().addItem(orderLine(article));
+            saveAs(earlier, QStringLiteral("Mesa 6"));
+            QTRY_COMPARE(earlier.registry.get<FailedPrints>()->count(), 2);
+            const QFuture<void> jobsWritten = earlier.registry.get<PrintJobJournal>()->flushed();
+            const QFuture<void> messagesWritten = earlier.registry.get<UndeliveredKitchenMessageList>()->flushed();
+            QTRY_VERIFY(jobsWritten.isFinished() && messagesWritten.isFinished());
+            keptJobs = runTask(earlier.f.store->loadLocal(PrintJobJournal::kKey));
+            keptMessages = runTask(earlier.f.store->loadLocal(UndeliveredKitchenMessageList::kKey));
+        }
+        QCOMPARE(storedEntities<KeptPrintJobModel>(keptJobs).value_or(QList<KeptPrintJob>()).size(), 1);
+        QCOMPARE(storedEntities<KeptKitchenMessageModel>(keptMessages).value_or(QList<KeptKitchenMessage>()).size(),
+                 1);
+
+        Screen s(QSize(1024, 768), kOpenShift, true, false, [&](LocalStore& store) {
+            runTask(store.saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers)));
+            runTask(store.saveLocal(StoreKeys::kitchenDevices, storedList<KitchenDeviceModel>(screens)));
+            runTask(store.saveLocal(PrintJobJournal::kKey, keptJobs));
+            runTask(store.saveLocal(UndeliveredKitchenMessageList::kKey, keptMessages));
+        });
+        const auto rows = [&s] {
+            QStringList titles;
+            for (QLabel* title : s.router().currentPage()->findChildren<QLabel*>(QStringLiteral("failedPrintTitle")))
+                titles << title->text();
+            titles.sort();
+            return titles;
+        };
+        const QStringList both{QStringLiteral("Comanda · Mesa 6"), QStringLiteral("Pantalla")};
+        QTRY_COMPARE(s.router().location(), AppRoutes::printFailure);
+        QTRY_COMPARE(rows(), both);
+
+        s.router().pop();
+        QTRY_COMPARE(s.router().location(), AppRoutes::sale);
+        QToolButton* drawerButton = nullptr;
+        QTRY_VERIFY((drawerButton = s.visible<QToolButton>(QStringLiteral("drawerButton"))));
+        QTest::mouseClick(drawerButton, Qt::LeftButton);
+        AppDrawer* drawer = nullptr;
+        QTRY_VERIFY((drawer = s.visible<AppDrawer>(QStringLiteral("appDrawer"))));
+        auto* entry = drawer->findChild<QPushButton*>(QStringLiteral("drawerFailedPrints"));
+        QVERIFY(entry && entry->isVisible());
+        QCOMPARE(entry->text(), AppDrawer::kFailedPrints.arg(2));
+        QTest::mouseClick(entry, Qt::LeftButton);
+        QTRY_COMPARE(s.router().location(), AppRoutes::printFailure);
+        QTRY_COMPARE(rows(), both);
+
+        // Both are back: each row's retry delivers its own once.
+        printer.emplace(LoopbackPrinter::Mode::record, printerAddress, kPrinterPort);
+        KitchenScreenListener kitchen(KitchenScreenListener::Behaviour::record, screenAddress);
+        QVERIFY(kitchen.isListening());
+        auto* failed = s.registry.get<FailedPrints>().get();
+        for (int left = 2; left > 0; --left) {
+            QPushButton* retry = nullptr;
+            QTRY_VERIFY((retry = s.visible<QPushButton>(QStringLiteral("failedPrintRetry"))) && retry->isEnabled());
+            QTest::mouseClick(retry, Qt::LeftButton);
+            s.clock.advance(PrintJobQueues::kRestAfterJob);
+            QTRY_COMPARE(failed->count(), left - 1);
+        }
+        QTRY_COMPARE(printer->jobs().size(), 1);
+        QVERIFY(printer->jobs().first().contains(QStringLiteral("Mesa 6").toUtf8()));
+        QTRY_COMPARE(kitchen.messages().size(), 1);
+        QCOMPARE(kitchen.faults(), QStringList());
+        QTRY_COMPARE(s.router().location(), AppRoutes::sale);
+        QTest::qWait(100);
+        QCOMPARE(printer->jobs().size(), 1);
+        QCOMPARE(printer->connections(), 1);
+        QCOMPARE(kitchen.connections(), 1);
+        QCOMPARE(failed->count(), 0);
         QVERIFY(!entry->isVisible());
     }
 
