@@ -85,7 +85,9 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QToolButton { border: none; background: transparent; border-radius: 24px;"
                             " min-width: 48px; min-height: 48px; }\n"
                             "QToolButton:hover { background: %1; }\n"
-                            "QToolButton:pressed, QToolButton:checked { background: %2; }\n")
+                            "QToolButton:pressed, QToolButton:checked { background: %2; }\n"
+                            // A field's own icon is drawn in its small slot, not a button.
+                            "QLineEditIconButton { min-width: 0px; min-height: 0px; }\n")
                  .arg(css(s.onSurface, 0.08), faint);
     // Busy and progress bars: a thin track in the scheme's colours.
     sheet += QStringLiteral("QProgressBar { border: none; border-radius: 2px; background: %1; color: transparent; }\n"
