@@ -21,18 +21,23 @@ public:
             QCoreApplication::processEvents();
         if (!m_painted)
             return false;
-        // What the change still had queued (a layout pass, the paint it
-        // asks for) belongs to the same frame.
-        do {
-            m_painted = false;
+        // What the change still had queued belongs to the same frame: a layout
+        // pass, a row it shows, the paint they ask for. Events posted while
+        // the queue is sent wait for the next sending, so it is sent again
+        // until nothing is left in it.
+        for (int turn = 0; turn < kMaxTurns; ++turn) {
+            m_delivered = false;
             QCoreApplication::sendPostedEvents();
-        } while (m_painted);
+            if (!m_delivered)
+                break;
+        }
         return true;
     }
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override
     {
+        m_delivered = true;
         if (event->type() == QEvent::Paint && m_watched) {
             auto* widget = qobject_cast<QWidget*>(object);
             if (widget && (widget == m_watched || m_watched->isAncestorOf(widget)))
@@ -45,4 +50,5 @@ private:
     static constexpr int kMaxTurns = 10000;
     QPointer<QWidget> m_watched;
     bool m_painted = false;
+    bool m_delivered = false;
 };

@@ -121,12 +121,14 @@ void RowsLayout::setGeometry(const QRect& rect)
 {
     QLayout::setGeometry(rect);
     const QRect inner = rect.marginsRemoved(contentsMargins());
+    // Asked once: under a style sheet each asking goes through its rules.
+    const int between = gap();
     int top = inner.top();
     for (QLayoutItem* row : m_rows) {
         if (row->isEmpty())
             continue;
         const int height = rowHeight(row, inner.width());
         row->setGeometry(QRect(inner.left(), top, inner.width(), height));
-        top += height + gap();
+        top += height + between;
     }
 }
