@@ -1,27 +1,16 @@
 #include "features/printing/data/print_job_records.h"
 
 #include "model/box/box_adapters.h"
-#include "model/records/entity_record_adapter.h"
+#include "model/records/record_builders.h"
 #include "model/records/enum_record_adapter.h"
 #include "model/records/typed_records.h"
 
 namespace {
 
 using AdapterPtr = std::shared_ptr<const BoxAdapter>;
-
-RecordField field(int index, const char* name) { return {index, name, nullptr, RecordField::Rule::Plain}; }
-
-template <class R>
-RecordField nested(int index, const char* name)
-{
-    return {index, name, nestedAs<R>(), RecordField::Rule::Plain};
-}
-
-template <class R>
-AdapterPtr record(const char* name, QList<RecordField> fields)
-{
-    return std::make_shared<EntityRecordAdapter<R>>(RecordSchema{QString::fromLatin1(name), std::move(fields)});
-}
+using record_builders::field;
+using record_builders::nested;
+using record_builders::record;
 
 // The fields every job carries, at the same indexes in each kind.
 QList<RecordField> withCommon(QList<RecordField> fields)
@@ -37,13 +26,7 @@ QList<AdapterPtr> adapters()
 {
     return {
         record<OrderItemModel>("OrderItemModel",
-            {field(0, "id"), field(1, "articleId"), field(2, "name"), field(3, "color"), field(4, "price"),
-                field(5, "basePrice"), field(6, "cost"), field(7, "quantity"), field(8, "hasVariant"),
-                nested<VariantModel>(9, "variantSelected"), nested<CategoryRefModel>(10, "category"),
-                nested<VariantModel>(11, "variants"), nested<ModifierModel>(12, "articleModifiers"),
-                nested<ModifierModel>(13, "modifiersSelected"), field(14, "isReadOnly"), field(15, "saleFor"),
-                field(16, "weight"), field(17, "hasVariablePrice"), field(18, "comments"), field(19, "isCanceled"),
-                field(20, "quantityToDispatch")}),
+            record_builders::orderLineFields()),
         record<BillInfoModel>("BillInfoModel",
             {field(0, "name"), field(1, "comment"), field(2, "deliveryMethod"), nested<OrderItemModel>(3, "items"),
                 nested<CustomerModel>(4, "customer")}),
