@@ -1,4 +1,5 @@
-#include "features/sales/data/ticket_request_json.h"
+#include "core/tickets/open_ticket_json.h"
+#include "features/sales/domain/ticket_draft.h"
 #include "support/run_task.h"
 #include "support/sample_lines.h"
 #include "support/simulator_per_test.h"
@@ -162,16 +163,15 @@ private Q_SLOTS:
         QTest::addColumn<QString>("method");
         QTest::addColumn<QString>("path");
         QTest::addColumn<QJsonValue>("body");
-        using Use = ticket_request_json::Use;
         const TicketDraft draft{.name = "Mesa 9", .comments = "", .orderType = "Comer aquí", .customerId = 0,
                                 .employeeId = 4, .restaurantId = 1,
                                 .lines = {SampleLines::unitLine(1, "Café", 95), weighedLine(), commentedLine()}};
         QTest::newRow("open ticket, the sale screen's writer")
-            << "POST" << "/tickets" << QJsonValue(ticket_request_json::header(draft, Use::creation));
+            << "POST" << "/tickets" << QJsonValue(open_ticket_json::creation(draft.header(), draft.lines));
         QTest::newRow("ticket header, the sale screen's writer")
-            << "PUT" << "/tickets/1" << QJsonValue(ticket_request_json::header(draft, Use::addition));
+            << "PUT" << "/tickets/1" << QJsonValue(open_ticket_json::update(draft.header()));
         QTest::newRow("added lines, the sale screen's writer")
-            << "POST" << "/tickets/items/1" << QJsonValue(ticket_request_json::addedItems(draft.lines));
+            << "POST" << "/tickets/items/1" << QJsonValue(open_ticket_json::addedItems(draft.lines));
         QTest::newRow("open ticket of every kind of line") << "POST" << "/tickets" << QJsonValue(openTicket());
         QTest::newRow("hand-over") << "PUT" << "/tickets/1" << QJsonValue(QJsonObject{{"employeeId", 2}});
         QTest::newRow("customer before a close") << "PUT" << "/tickets/1" << QJsonValue(QJsonObject{{"customerId", 2}});

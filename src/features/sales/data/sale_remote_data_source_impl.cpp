@@ -2,7 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/result/exceptions.h"
-#include "features/sales/data/ticket_request_json.h"
+#include "core/tickets/open_ticket_json.h"
 
 #include <QJsonArray>
 
@@ -34,7 +34,7 @@ qint64 answeredId(const ApiResponse& response, const QString& of = QStringLitera
 
 QCoro::Task<qint64> SaleRemoteDataSourceImpl::postTicket(TicketDraft draft)
 {
-    const QJsonObject body = ticket_request_json::header(draft, ticket_request_json::Use::creation);
+    const QJsonObject body = open_ticket_json::creation(draft.header(), draft.lines);
     const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets"), body);
     co_return answeredId(response);
 }
@@ -42,14 +42,14 @@ QCoro::Task<qint64> SaleRemoteDataSourceImpl::postTicket(TicketDraft draft)
 QCoro::Task<void> SaleRemoteDataSourceImpl::putTicket(TicketDraft draft, qint64 ticketId)
 {
     // The answer's id is the ticket's own: nothing in it is needed.
-    const QJsonObject body = ticket_request_json::header(draft, ticket_request_json::Use::addition);
+    const QJsonObject body = open_ticket_json::update(draft.header());
     const ApiResponse response = co_await m_api->put(ticketPath(ticketId), body);
     response.ensureSuccess(ApiResponse::kErrorKey);
 }
 
 QCoro::Task<void> SaleRemoteDataSourceImpl::postTicketItems(qint64 ticketId, QList<OrderItem> lines)
 {
-    const QJsonObject body = ticket_request_json::addedItems(lines);
+    const QJsonObject body = open_ticket_json::addedItems(lines);
     const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets/items/%1").arg(ticketId), body);
     response.ensureSuccess(ApiResponse::kErrorKey);
 }

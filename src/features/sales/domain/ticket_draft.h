@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/tickets/open_ticket_json.h"
 #include "model/tickets/order_item.h"
 
 #include <QList>
@@ -19,4 +20,10 @@ struct TicketDraft {
     // The ids of the lines the ticket held when the order last read it: a
     // line beyond them came from this save.
     QList<qint64> heldLineIds;
+
+    OpenTicketHeader header() const
+    {
+        return {.employeeId = employeeId, .restaurantId = restaurantId, .customerId = customerId,
+                .name = name, .comments = comments, .deliveryMethod = orderType};
+    }
 };

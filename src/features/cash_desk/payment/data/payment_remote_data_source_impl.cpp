@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/result/exceptions.h"
+#include "core/tickets/open_ticket_json.h"
 #include "features/cash_desk/payment/data/sale_close_json.h"
 #include "model/errors/decode_exception.h"
 #include "model/tickets/ticket.h"
@@ -10,7 +11,7 @@
 
 QCoro::Task<void> PaymentRemoteDataSourceImpl::addTicketItems(qint64 ticketId, QList<OrderItem> lines)
 {
-    const QJsonObject body = sale_close_json::addedItems(lines);
+    const QJsonObject body = open_ticket_json::addedItems(lines);
     const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets/items/%1").arg(ticketId), body);
     response.ensureSuccess(ApiResponse::kErrorKey);
 }

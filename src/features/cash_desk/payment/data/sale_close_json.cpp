@@ -1,8 +1,7 @@
 #include "features/cash_desk/payment/data/sale_close_json.h"
 
 #include "core/money/cents.h"
-#include "core/tickets/order_line_json.h"
-#include "model/catalog/payment_method.h"
+#include "core/tickets/open_ticket_json.h"
 
 #include <QJsonArray>
 
@@ -22,11 +21,6 @@ QJsonArray payments(const QList<Payment>& rows)
 
 } // namespace
 
-QJsonObject addedItems(const QList<OrderItem>& items)
-{
-    return {{QStringLiteral("items"), order_line_json::lines(items, order_line_json::LineUse::addedToTicket)}};
-}
-
 QJsonObject closeBody(const UnclosedSale& sale)
 {
     return {{QStringLiteral("employeeId"), sale.employeeId},
@@ -36,18 +30,13 @@ QJsonObject closeBody(const UnclosedSale& sale)
 
 QJsonObject createOpenBody(const UnclosedSale& sale)
 {
-    QJsonObject json;
-    json.insert(QStringLiteral("employeeId"), sale.employeeId);
-    json.insert(QStringLiteral("restaurantId"), sale.restaurantId);
-    if (sale.customer)
-        json.insert(QStringLiteral("customerId"), sale.customer->id);
-    json.insert(QStringLiteral("name"), sale.name);
-    json.insert(QStringLiteral("paymentMethod"), PaymentMethod::cash().name);
-    json.insert(QStringLiteral("deliveryMethod"), sale.deliveryMethod);
-    json.insert(QStringLiteral("comments"), sale.comment);
-    json.insert(QStringLiteral("orderType"), sale.deliveryMethod);
-    json.insert(QStringLiteral("items"), order_line_json::lines(sale.items, order_line_json::LineUse::newTicket));
-    return json;
+    const OpenTicketHeader header{.employeeId = sale.employeeId,
+                                  .restaurantId = sale.restaurantId,
+                                  .customerId = sale.customer ? std::optional<qint64>(sale.customer->id) : std::nullopt,
+                                  .name = sale.name,
+                                  .comments = sale.comment,
+                                  .deliveryMethod = sale.deliveryMethod};
+    return open_ticket_json::creation(header, sale.items);
 }
 
 } // namespace sale_close_json

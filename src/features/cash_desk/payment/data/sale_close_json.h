@@ -8,14 +8,11 @@
 // decimals they stand for, never with binary noise.
 namespace sale_close_json {
 
-// {"items": the lines}, for adding lines to an open ticket.
-QJsonObject addedItems(const QList<OrderItem>& lines);
-
 // {"employeeId", "tpvId", "payments"}: closes an open ticket.
 QJsonObject closeBody(const UnclosedSale& sale);
 
-// A sale never saved, created as an open ticket with its name, header and
-// every line, so that its close can go by id and be checked by id.
+// A sale never saved, created as an open ticket with its header and every
+// line, so that its close can go by id and be checked by id.
 QJsonObject createOpenBody(const UnclosedSale& sale);
 
 } // namespace sale_close_json
