@@ -282,12 +282,13 @@ QCoro::Task<void> PrintingController::printCancelledTickets(PrintCancelledTicket
 
 QCoro::Task<void> PrintingController::openCashDrawer(QList<Printer> printers)
 {
-    // Only a receipt printer has a drawer to open; each pulses the pin it is
-    // set to. Nothing is reported: an unreachable printer is skipped. The
-    // pulse goes alone: no status request before or after it.
+    // Only a receipt printer has a drawer to open; the first that takes the
+    // pulse opens it. Nothing is reported: an unreachable printer is
+    // skipped. The pulse goes alone: no status request before or after it.
     std::shared_ptr<PrintJobQueues> queues = m_queues;
+    const QByteArray pulse = buildOpenDrawerCommand(printers);
     for (const Printer& printer : printersThat(printers, printsReceipts)) {
-        auto sending = queues->send(printer, buildDrawerPulseFor(printer), PrinterConnection::Confirm::bytesOnly);
+        auto sending = queues->send(printer, pulse, PrinterConnection::Confirm::bytesOnly);
         const PrintOutcome outcome = co_await sending;
         if (outcome.ok())
             co_return;
