@@ -4,6 +4,7 @@
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
 #include "features/kitchen/kitchen_module.h"
+#include "features/printing/data/connection/device_printer_connection.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/layouts/receipt_layout.h"
@@ -149,7 +150,8 @@ void TestPrintFailurePage::init()
     m_clock = std::make_unique<ManualClock>(PrintSamples::now().toUTC());
     m_counter = std::make_unique<LoopbackPrinter>(LoopbackPrinter::Mode::refuse, QStringLiteral("127.0.0.1"));
     m_port = m_counter->port();
-    m_queues = std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), m_port);
+    m_queues =
+        std::make_shared<PrintJobQueues>(DevicePrinterConnection::opener(std::make_shared<CupsSpooler>(), m_port));
     m_kitchenHome = std::make_unique<TempHome>();
     m_kitchen = std::make_unique<ServiceRegistry>();
     registerKitchen(*m_kitchen, m_kitchenHome->path());

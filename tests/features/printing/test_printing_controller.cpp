@@ -1,6 +1,6 @@
 #include "core/local_store/store_keys.h"
-#include "features/printing/data/connection/printer_connection.h"
 #include "features/printing/domain/kitchen_lines.h"
+#include "features/printing/domain/printer_connection.h"
 #include "features/printing/layouts/cash_flow_slip_layout.h"
 #include "features/printing/layouts/drawer_command.h"
 #include "features/printing/layouts/kitchen_order_layout.h"

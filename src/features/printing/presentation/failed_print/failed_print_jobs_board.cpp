@@ -1,6 +1,6 @@
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 
-#include "features/printing/data/print_job_journal.h"
+#include "features/printing/domain/print_job_journal.h"
 #include "features/printing/domain/print_job_names.h"
 #include "features/printing/domain/ticket_bytes.h"
 #include "features/printing/presentation/printing_controller.h"

@@ -2,7 +2,7 @@
 
 #include "core/kitchen/undelivered_kitchen_messages.h"
 #include "core/printing/failed_prints.h"
-#include "features/printing/domain/print_data/print_data.h"
+#include "features/printing/layouts/print_data/print_data.h"
 #include "features/printing/presentation/failed_print/failed_print_item.h"
 
 #include <QList>
