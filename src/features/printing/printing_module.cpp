@@ -26,7 +26,7 @@ std::shared_ptr<PrintingController> newPrintingController(ServiceRegistry& r)
 {
     auto controller = std::make_shared<PrintingController>(*r.get<GetStoredPrinters>(), r.get<PrintJobQueues>(),
                                                            journalOf(r));
-    r.get<FailedPrintJobsBoard>()->track(controller.get());
+    r.get<FailedPrintJobsBoard>()->follow(controller.get());
     return controller;
 }
 
