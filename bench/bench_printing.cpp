@@ -13,10 +13,11 @@
 #include "features/cash_desk/payment/presentation/bill_payment_page.h"
 #include "features/cash_desk/payment/presentation/payment_controller.h"
 #include "features/cash_desk/payment_routes.h"
-#include "features/printing/data/print_job_journal.h"
+#include "features/printing/data/connection/device_printer_connection.h"
 #include "features/printing/data/print_job_records.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
+#include "features/printing/data/stored_print_job_journal.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
@@ -185,8 +186,9 @@ void BM_SaleToNewSaleWhileThreeDocumentsPrint(benchmark::State& state)
     PrintingController printing(
         GetStoredPrinters(
             std::make_shared<PrintersRepositoryImpl>(std::make_shared<PrintersLocalDataSourceImpl>(store))),
-        std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), printer.port()),
-        std::make_shared<PrintJobJournal>(store));
+        std::make_shared<PrintJobQueues>(
+            DevicePrinterConnection::opener(std::make_shared<CupsSpooler>(), printer.port())),
+        std::make_shared<StoredPrintJobJournal>(store));
 
     auto backOffice = std::make_shared<InstantClose>();
     ServiceRegistry registry;

@@ -9,12 +9,12 @@
 #include "features/cash_desk/payment/data/unclosed_sale_records.h"
 #include "features/kitchen/data/kept_kitchen_message_record.h"
 #include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
-#include "features/printing/data/print_job_journal.h"
 #include "features/printing/data/print_job_records.h"
+#include "features/printing/domain/print_job_journal.h"
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
-#include "ui/root/pos_app.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
+#include "ui/root/pos_app.h"
 
 #include <QDir>
 #include <QEventLoop>

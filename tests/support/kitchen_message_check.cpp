@@ -225,6 +225,32 @@ const Node& member(const Node& object, const char* name)
     return none;
 }
 
+// The fixed values of the test order a device's form sends, member by
+// member as written; empty when they all hold.
+QString testOrderFault(const Node& root)
+{
+    const QList<std::pair<const char*, QString>> message = {
+        {"id", QStringLiteral("1")}, {"comments", QString()}, {"employee", QStringLiteral("Propietario")}};
+    for (const auto& [key, value] : message) {
+        if (member(root, key).text != value)
+            return QStringLiteral("test order: %1 is \"%2\", not \"%3\"").arg(QLatin1String(key), member(root, key).text, value);
+    }
+    const QList<Node>& products = member(root, "products").items;
+    if (products.size() != 1)
+        return QStringLiteral("test order: %1 products, not 1").arg(products.size());
+    const QList<std::pair<const char*, QString>> product = {
+        {"id", QStringLiteral("1")}, {"qty", QStringLiteral("1")}, {"name", QStringLiteral("Producto de prueba")},
+        {"comments", QString()}, {"isCanceled", QStringLiteral("false")}};
+    for (const auto& [key, value] : product) {
+        if (member(products.first(), key).text != value)
+            return QStringLiteral("test order: products[0].%1 is \"%2\", not \"%3\"")
+                .arg(QLatin1String(key), member(products.first(), key).text, value);
+    }
+    if (!member(products.first(), "modifiers").items.isEmpty())
+        return QStringLiteral("test order: products[0] has modifiers");
+    return {};
+}
+
 } // namespace
 
 QString kitchenMessageFault(const QByteArray& message)
@@ -280,5 +306,7 @@ QString kitchenMessageFault(const QByteArray& message)
             }
         }
     }
+    if (member(root, "name").text == QLatin1String("Orden de prueba"))
+        return testOrderFault(root);
     return {};
 }

@@ -12,5 +12,8 @@
 // "categoryId", "name", "options"; each option's "id", "name", "price",
 // "cost"; ids and quantities plain integers, prices and costs with a
 // fractional part; strings escaping only '"', '\' and control characters.
+// The test order (named "Orden de prueba") carries its fixed values: id 1,
+// no comments, employee "Propietario", and one product: id 1, qty 1,
+// "Producto de prueba", no comments, no modifiers, not cancelled.
 // Empty when nothing is.
 QString kitchenMessageFault(const QByteArray& message);

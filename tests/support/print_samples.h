@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/printing/domain/print_data/kitchen_order_print_data.h"
-#include "features/printing/domain/print_data/ticket_print_data.h"
+#include "features/printing/layouts/print_data/kitchen_order_print_data.h"
+#include "features/printing/layouts/print_data/ticket_print_data.h"
 #include "model/cash/cash_flow.h"
 #include "model/cash/shift.h"
 #include "model/enums/printer_paper_size.h"

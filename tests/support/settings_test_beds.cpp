@@ -1,5 +1,6 @@
 #include "support/settings_test_beds.h"
 
+#include "features/printing/data/connection/device_printer_connection.h"
 #include "features/printing/domain/print_job_queues.h"
 #include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/settings/data/configuration_repository_impl.h"
@@ -23,6 +24,6 @@ SettingsModuleTestBed::SettingsModuleTestBed()
     registry.registerLazySingleton<TestReceiptPrinter>(
         [port = printer.port()](ServiceRegistry&) -> std::shared_ptr<TestReceiptPrinter> {
             return std::make_shared<QueuedTestReceiptPrinter>(
-                std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), port));
+                std::make_shared<PrintJobQueues>(DevicePrinterConnection::opener(std::make_shared<CupsSpooler>(), port)));
         });
 }

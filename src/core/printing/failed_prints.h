@@ -2,9 +2,8 @@
 
 #include <QObject>
 
-// The jobs that did not reach their printers, over every printing
-// controller of the run, and the kitchen messages that did not reach their
-// screens; they all wait on the failed-print page.
+// The jobs that did not reach their printers and the kitchen messages that
+// did not reach their screens; they all wait on the failed-print page.
 class FailedPrints : public QObject {
     Q_OBJECT
 public:

@@ -3,9 +3,12 @@
 #include "core/kitchen/undelivered_kitchen_messages.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
-#include "features/printing/data/printer_answers.h"
+#include "features/printing/data/connection/device_printer_connection.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
+#include "features/printing/data/stored_print_job_journal.h"
+#include "features/printing/data/stored_silent_printers.h"
+#include "features/printing/domain/printer_answers.h"
 #include "features/printing/domain/queued_test_receipt_printer.h"
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "features/printing/presentation/printing_controller.h"
@@ -23,7 +26,7 @@ std::shared_ptr<PrintingController> newPrintingController(ServiceRegistry& r)
 {
     auto controller = std::make_shared<PrintingController>(*r.get<GetStoredPrinters>(), r.get<PrintJobQueues>(),
                                                            journalOf(r));
-    r.get<FailedPrintJobsBoard>()->track(controller.get());
+    r.get<FailedPrintJobsBoard>()->follow(controller.get());
     return controller;
 }
 
@@ -36,8 +39,9 @@ void registerPrintingModule(ServiceRegistry& registry)
     registry.registerLazySingleton<PrintingController>(newPrintingController);
     registry.registerLazySingleton<PrintRequests>(
         [](ServiceRegistry& r) -> std::shared_ptr<PrintRequests> { return r.get<PrintingController>(); });
-    registry.registerLazySingleton<PrintJobJournal>(
-        [](ServiceRegistry& r) { return std::make_shared<PrintJobJournal>(r.get<LocalStore>()); });
+    registry.registerLazySingleton<PrintJobJournal>([](ServiceRegistry& r) -> std::shared_ptr<PrintJobJournal> {
+        return std::make_shared<StoredPrintJobJournal>(r.get<LocalStore>());
+    });
 
     // Kitchen messages that were not delivered wait on the same page, when
     // the run has kitchen screens at all.
@@ -54,9 +58,11 @@ void registerPrintingModule(ServiceRegistry& registry)
         return std::make_shared<QueuedTestReceiptPrinter>(r.get<PrintJobQueues>());
     });
     registry.registerLazySingleton<PrintJobQueues>([](ServiceRegistry& r) {
-        std::shared_ptr<LocalStore> store = r.isRegistered<LocalStore>() ? r.get<LocalStore>() : nullptr;
-        return std::make_shared<PrintJobQueues>(r.get<Spooler>(), PrinterConnection::kPort,
-                                                std::make_shared<PrinterAnswers>(std::move(store)));
+        std::shared_ptr<SilentPrinters> silent;
+        if (r.isRegistered<LocalStore>())
+            silent = std::make_shared<StoredSilentPrinters>(r.get<LocalStore>());
+        return std::make_shared<PrintJobQueues>(DevicePrinterConnection::opener(r.get<Spooler>()),
+                                                std::make_shared<PrinterAnswers>(std::move(silent)));
     });
     registry.registerLazySingleton<Spooler>(
         [](ServiceRegistry&) -> std::shared_ptr<Spooler> { return std::make_shared<CupsSpooler>(); });

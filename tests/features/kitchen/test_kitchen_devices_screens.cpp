@@ -187,6 +187,7 @@ private Q_SLOTS:
         QTest::mouseClick(s.inForm<QPushButton>(QStringLiteral("kitchenDeviceTestButton")), Qt::LeftButton);
         QTRY_COMPARE(screen.messages().size(), 1);
         const QJsonObject test = QJsonDocument::fromJson(screen.messages().first()).object();
+        QCOMPARE(test.value(QStringLiteral("id")).toInteger(), 1);
         QCOMPARE(test.value(QStringLiteral("name")).toString(), QStringLiteral("Orden de prueba"));
         QCOMPARE(test.value(QStringLiteral("products")).toArray().first().toObject().value(QStringLiteral("name")).toString(),
                  QStringLiteral("Producto de prueba"));

@@ -1,8 +1,8 @@
 #include "core/local_store/store_keys.h"
-#include "features/printing/data/connection/printer_connection.h"
-#include "features/printing/data/print_job_journal.h"
 #include "features/printing/data/print_job_records.h"
+#include "features/printing/data/stored_print_job_journal.h"
 #include "features/printing/domain/print_job_names.h"
+#include "features/printing/domain/printer_connection.h"
 #include "features/printing/domain/ticket_bytes.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "model/box/box_adapters.h"
@@ -71,7 +71,7 @@ struct Run {
 
     Run(const QString& folder, quint16 port)
         : store(std::make_shared<LocalStore>(folder, adapters()))
-        , journal(std::make_shared<PrintJobJournal>(store))
+        , journal(std::make_shared<StoredPrintJobJournal>(store))
     {
         controller = storedPrinting(store, port, journal);
     }
@@ -90,7 +90,7 @@ struct Run {
 
     QList<KeptPrintJob> kept()
     {
-        return storedEntities<KeptPrintJobModel>(runTask(store->loadLocal(PrintJobJournal::kKey)))
+        return storedEntities<KeptPrintJobModel>(runTask(store->loadLocal(StoredPrintJobJournal::kKey)))
             .value_or(QList<KeptPrintJob>{});
     }
 
@@ -389,15 +389,15 @@ void TestKeptPrintJobs::everyKindOfJobReadsBackAsItWasKept()
     TempHome second;
     {
         auto store = std::make_shared<LocalStore>(first.path(), adapters());
-        runTask(store->saveLocal(PrintJobJournal::kKey, storedList<KeptPrintJobModel>(jobs)));
+        runTask(store->saveLocal(StoredPrintJobJournal::kKey, storedList<KeptPrintJobModel>(jobs)));
         copyStore(first.path(), second.path());
     }
     auto reopened = std::make_shared<LocalStore>(second.path(), adapters());
     const std::optional<QList<KeptPrintJob>> read =
-        storedEntities<KeptPrintJobModel>(runTask(reopened->loadLocal(PrintJobJournal::kKey)));
+        storedEntities<KeptPrintJobModel>(runTask(reopened->loadLocal(StoredPrintJobJournal::kKey)));
     QVERIFY(read.has_value());
     QCOMPARE(read->size(), jobs.size());
-    PrintJobJournal journal(reopened);
+    StoredPrintJobJournal journal(reopened);
     const QList<PrintData> restored = runTask(journal.restored());
     QCOMPARE(restored.size(), jobs.size());
     for (qsizetype i = 0; i < jobs.size(); ++i) {

@@ -1,4 +1,4 @@
-#include "features/printing/domain/print_data/print_data.h"
+#include "features/printing/layouts/print_data/print_data.h"
 #include "support/print_samples.h"
 
 #include <QJsonArray>

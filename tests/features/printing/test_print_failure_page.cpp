@@ -4,6 +4,7 @@
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
 #include "features/kitchen/kitchen_module.h"
+#include "features/printing/data/connection/device_printer_connection.h"
 #include "features/printing/data/printers_local_data_source_impl.h"
 #include "features/printing/data/printers_repository_impl.h"
 #include "features/printing/layouts/receipt_layout.h"
@@ -43,6 +44,16 @@ Printer receiptPrinter(qint64 id, const QString& name, const QString& address)
     Printer p = PrintSamples::printerAt(id, name, address);
     p.canPrintOrders = false;
     return p;
+}
+
+Printer counter()
+{
+    return receiptPrinter(1, QStringLiteral("Caja"), QStringLiteral("127.0.0.1"));
+}
+
+Printer bar()
+{
+    return receiptPrinter(2, QStringLiteral("Barra"), QStringLiteral("127.0.0.2"));
 }
 
 PrintReceiptEvent receiptEvent()
@@ -102,9 +113,8 @@ Restaurant otherRestaurant()
 
 } // namespace
 
-// The failed-print page over two printing controllers (the
-// application-wide one and a screen's own) and the kitchen messages that
-// did not reach their screen, driven as the operator would.
+// The failed-print page over the printing controller and the kitchen
+// messages that did not reach their screen, driven as the operator would.
 class TestPrintFailurePage : public QObject {
     Q_OBJECT
 
@@ -112,32 +122,32 @@ private Q_SLOTS:
     void initTestCase() { ensureSharedRecordsRegistered(); }
     void init();
     void cleanup();
-    void listsTheJobsOfEveryControllerAndRetriesEach();
+    void listsTheFailedJobsAndRetriesEach();
     void dismissAllClosesThePageAfterItsPause();
     void openedWithNothingFailedItStaysOpen();
+    void aControllerThatGoesTakesItsJobsWithIt();
     void undeliveredKitchenMessageWaitsUntilARetryDeliversIt();
     void printJobAndKitchenMessageAreHandledTogether_data();
     void printJobAndKitchenMessageAreHandledTogether();
     void kitchenMessagesCountWhenTheRunHasKitchenScreens();
 
 private:
-    std::unique_ptr<PrintingController> newController(const QList<Printer>& printers, SessionStoreFixture& store);
+    // The printers the next document request (or retry) reads.
+    void storePrinters(const QList<Printer>& printers);
     QStringList rowTitles() const;
     QList<QPushButton*> rowButtons(const QString& name) const;
     void failBoth();
     QString failKitchenOrder();
 
     std::unique_ptr<ManualClock> m_clock;
-    std::unique_ptr<SessionStoreFixture> m_counterStore;
-    std::unique_ptr<SessionStoreFixture> m_barStore;
+    std::unique_ptr<SessionStoreFixture> m_store;
     std::unique_ptr<LoopbackPrinter> m_counter;
     quint16 m_port = 0;
     std::shared_ptr<PrintJobQueues> m_queues;
     std::unique_ptr<TempHome> m_kitchenHome;
     std::unique_ptr<ServiceRegistry> m_kitchen;
     std::shared_ptr<FailedPrintJobsBoard> m_board;
-    std::unique_ptr<PrintingController> m_appWide;
-    std::unique_ptr<PrintingController> m_screensOwn;
+    std::unique_ptr<PrintingController> m_controller;
     ServiceRegistry m_registry;
     Restaurant m_chosen;
     std::unique_ptr<QStackedWidget> m_window;
@@ -149,17 +159,17 @@ void TestPrintFailurePage::init()
     m_clock = std::make_unique<ManualClock>(PrintSamples::now().toUTC());
     m_counter = std::make_unique<LoopbackPrinter>(LoopbackPrinter::Mode::refuse, QStringLiteral("127.0.0.1"));
     m_port = m_counter->port();
-    m_queues = std::make_shared<PrintJobQueues>(std::make_shared<CupsSpooler>(), m_port);
+    m_queues =
+        std::make_shared<PrintJobQueues>(DevicePrinterConnection::opener(std::make_shared<CupsSpooler>(), m_port));
     m_kitchenHome = std::make_unique<TempHome>();
     m_kitchen = std::make_unique<ServiceRegistry>();
     registerKitchen(*m_kitchen, m_kitchenHome->path());
     m_board = std::make_shared<FailedPrintJobsBoard>(m_kitchen->get<UndeliveredKitchenMessages>());
-    m_counterStore = std::make_unique<SessionStoreFixture>();
-    m_barStore = std::make_unique<SessionStoreFixture>();
-    m_appWide = newController({receiptPrinter(1, QStringLiteral("Caja"), QStringLiteral("127.0.0.1"))},
-                              *m_counterStore);
-    m_screensOwn = newController({receiptPrinter(2, QStringLiteral("Barra"), QStringLiteral("127.0.0.2"))},
-                                 *m_barStore);
+    m_store = std::make_unique<SessionStoreFixture>();
+    auto repository =
+        std::make_shared<PrintersRepositoryImpl>(std::make_shared<PrintersLocalDataSourceImpl>(m_store->store()));
+    m_controller = std::make_unique<PrintingController>(GetStoredPrinters(repository), m_queues);
+    m_board->follow(m_controller.get());
     m_chosen = PrintSamples::restaurant();
 
     m_registry.reset();
@@ -176,27 +186,19 @@ void TestPrintFailurePage::init()
 void TestPrintFailurePage::cleanup()
 {
     m_window.reset();
-    m_appWide.reset();
-    m_screensOwn.reset();
+    m_controller.reset();
     m_board.reset();
     m_kitchen.reset();
     m_kitchenHome.reset();
     m_queues.reset();
     m_counter.reset();
-    m_counterStore.reset();
-    m_barStore.reset();
+    m_store.reset();
     m_clock.reset();
 }
 
-std::unique_ptr<PrintingController> TestPrintFailurePage::newController(const QList<Printer>& printers,
-                                                                       SessionStoreFixture& store)
+void TestPrintFailurePage::storePrinters(const QList<Printer>& printers)
 {
-    runTask(store.store()->saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers)));
-    auto repository =
-        std::make_shared<PrintersRepositoryImpl>(std::make_shared<PrintersLocalDataSourceImpl>(store.store()));
-    auto controller = std::make_unique<PrintingController>(GetStoredPrinters(repository), m_queues);
-    m_board->track(controller.get());
-    return controller;
+    runTask(m_store->store()->saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers)));
 }
 
 QStringList TestPrintFailurePage::rowTitles() const
@@ -225,13 +227,18 @@ QList<QPushButton*> TestPrintFailurePage::rowButtons(const QString& name) const
 
 void TestPrintFailurePage::failBoth()
 {
-    m_appWide->add(PrintRequestedEvent{receiptEvent()});
+    // One printer at a time, so that the counter's job fails first.
+    storePrinters({counter()});
+    m_controller->add(PrintRequestedEvent{receiptEvent()});
     QTRY_COMPARE(m_board->count(), 1);
-    m_screensOwn->add(PrintRequestedEvent{receiptEvent()});
+    storePrinters({bar()});
+    m_controller->add(PrintRequestedEvent{receiptEvent()});
     QTRY_COMPARE(m_board->count(), 2);
+    // A retry finds each job's printer as configured.
+    storePrinters({counter(), bar()});
 }
 
-void TestPrintFailurePage::listsTheJobsOfEveryControllerAndRetriesEach()
+void TestPrintFailurePage::listsTheFailedJobsAndRetriesEach()
 {
     failBoth();
     m_router->push(AppRoutes::printFailure);
@@ -251,7 +258,7 @@ void TestPrintFailurePage::listsTheJobsOfEveryControllerAndRetriesEach()
     LoopbackPrinter bar(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.2"), m_port);
     m_clock->advance(PrintJobQueues::kRestAfterJob);
     m_chosen = otherRestaurant();
-    const PrintData barJob = m_screensOwn->state().failedJobs.first();
+    const PrintData barJob = m_controller->state().failedJobs.first();
     QTest::mouseClick(retries().first(), Qt::LeftButton);
     QTRY_COMPARE(bar.jobs().size(), 1);
     QCOMPARE(bar.jobs().first(), LoopbackPrinter::firstOnWire(buildReceiptTicket(
@@ -292,9 +299,24 @@ void TestPrintFailurePage::openedWithNothingFailedItStaysOpen()
     QCOMPARE(m_router->location(), AppRoutes::printFailure);
     QVERIFY(rowTitles().isEmpty());
     // A change that leaves the list empty closes it.
-    m_appWide->add(DismissFailedPrintJobsEvent{});
+    m_controller->add(DismissFailedPrintJobsEvent{});
     m_clock->advance(PrintingController::kDismissDelay);
     QTRY_COMPARE(m_router->location(), AppRoutes::sale);
+}
+
+void TestPrintFailurePage::aControllerThatGoesTakesItsJobsWithIt()
+{
+    failBoth();
+    QSignalSpy changed(m_board.get(), &FailedPrints::changed);
+    m_controller.reset();
+    QCOMPARE(changed.size(), 1);
+    QCOMPARE(m_board->count(), 0);
+    QVERIFY(m_board->items().isEmpty());
+    QVERIFY(!m_board->dismissing());
+    // What is left to press reaches nobody.
+    m_board->retryAll(m_chosen);
+    m_board->dismissAll();
+    QCOMPARE(m_board->count(), 0);
 }
 
 QString TestPrintFailurePage::failKitchenOrder()
@@ -371,7 +393,8 @@ void TestPrintFailurePage::printJobAndKitchenMessageAreHandledTogether()
     QFETCH(int, delivered);
     QFETCH(int, printed);
 
-    m_screensOwn->add(PrintRequestedEvent{receiptEvent()});
+    storePrinters({bar()});
+    m_controller->add(PrintRequestedEvent{receiptEvent()});
     QTRY_COMPARE(m_board->count(), 1);
     const QString address = failKitchenOrder();
     QCOMPARE(m_board->count(), 2);
@@ -402,7 +425,7 @@ void TestPrintFailurePage::printJobAndKitchenMessageAreHandledTogether()
     } else {
         QTRY_COMPARE(rowTitles(), rowsLeft);
         QTRY_VERIFY(undelivered->messages().isEmpty() || !undelivered->messages().first().retrying);
-        QTRY_COMPARE(m_screensOwn->state().failedJobs.size(), printed == 0 ? 1 : 0);
+        QTRY_COMPARE(m_controller->state().failedJobs.size(), printed == 0 ? 1 : 0);
         QCOMPARE(rowTitles(), rowsLeft);
         QCOMPARE(m_router->location(), AppRoutes::printFailure);
     }

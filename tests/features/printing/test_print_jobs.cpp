@@ -1,6 +1,7 @@
-#include "features/printing/data/connection/printer_connection.h"
-#include "features/printing/data/printer_answers.h"
+#include "features/printing/data/connection/device_printer_connection.h"
 #include "features/printing/domain/print_job_queues.h"
+#include "features/printing/domain/printer_answers.h"
+#include "features/printing/domain/printer_connection.h"
 #include "platform/escpos/printer_status.h"
 #include "platform/spooler/cups_spooler.h"
 #include "support/loopback_printer.h"
@@ -12,6 +13,12 @@
 #include <optional>
 
 namespace {
+
+// Network printers reached on that port, spooler printers through CUPS.
+OpenPrinterConnection connectionsOn(quint16 port)
+{
+    return DevicePrinterConnection::opener(std::make_shared<CupsSpooler>(), port);
+}
 
 Printer networkPrinter(const LoopbackPrinter& listener)
 {
@@ -60,7 +67,7 @@ void TestPrintJobs::deliversEveryByteToItsPrinter()
     ManualClock clock;
     LoopbackPrinter kitchen(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1"));
     LoopbackPrinter bar(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.2"), kitchen.port());
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), kitchen.port());
+    PrintJobQueues queues(connectionsOn(kitchen.port()));
 
     // Larger than the socket buffers, so the write goes out in parts.
     const QByteArray large = document(3 * 1024 * 1024, 'k');
@@ -126,7 +133,7 @@ void TestPrintJobs::failsWhenThePrinterDoesNotTakeTheJob()
 
     ManualClock clock;
     LoopbackPrinter printer(mode, QStringLiteral("127.0.0.3"), 0, 1024);
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port());
+    PrintJobQueues queues(connectionsOn(printer.port()));
     std::optional<PrintOutcome> outcome;
     sendInto(queues, networkPrinter(printer), document(size, 'x'), outcome);
 
@@ -156,7 +163,7 @@ void TestPrintJobs::aSilentPrinterIsListedOnceThenJudgedByTheBytes()
     ManualClock clock;
     LoopbackPrinter printer(LoopbackPrinter::Mode::silent, QStringLiteral("127.0.0.4"));
     auto answers = std::make_shared<PrinterAnswers>();
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port(), answers);
+    PrintJobQueues queues(connectionsOn(printer.port()), answers);
     const QString key = PrinterDevice::of(networkPrinter(printer)).key();
     std::optional<PrintOutcome> first;
     sendInto(queues, networkPrinter(printer), document(349, '1'), first);
@@ -196,7 +203,7 @@ void TestPrintJobs::aPrinterThatAnsweredAndFallsSilentFailsTheJob()
     ManualClock clock;
     std::optional<LoopbackPrinter> printer(std::in_place, LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.5"));
     const quint16 port = printer->port();
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), port);
+    PrintJobQueues queues(connectionsOn(port));
     std::optional<PrintOutcome> first;
     sendInto(queues, networkPrinter(*printer), document(349, '1'), first);
     QTRY_VERIFY(first.has_value());
@@ -229,7 +236,7 @@ void TestPrintJobs::aPrinterAskedFirstThatCannotPrintGetsNoDocument()
     QFETCH(QString, error);
     ManualClock clock;
     LoopbackPrinter printer(mode, QStringLiteral("127.0.0.8"));
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port());
+    PrintJobQueues queues(connectionsOn(printer.port()));
     std::optional<PrintOutcome> outcome;
     sendInto(queues, networkPrinter(printer), document(349, 'p'), outcome);
     QTRY_VERIFY(outcome.has_value());
@@ -242,7 +249,7 @@ void TestPrintJobs::theDrawerPulseGoesAloneOnTheWire()
 {
     ManualClock clock;
     LoopbackPrinter printer(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.9"));
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), printer.port());
+    PrintJobQueues queues(connectionsOn(printer.port()));
     const QByteArray pulse = QByteArrayLiteral("\x1b\x70\x30\x33\x30");
     // Twice: the printer is new to the run, then it is not.
     for (int i = 0; i < 2; ++i) {
@@ -260,7 +267,7 @@ void TestPrintJobs::oneJobAtATimePerPrinterAndPrintersSideBySide()
 {
     ManualClock clock;
     LoopbackPrinter kitchen(LoopbackPrinter::Mode::record, QStringLiteral("127.0.0.1"));
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), kitchen.port());
+    PrintJobQueues queues(connectionsOn(kitchen.port()));
 
     std::optional<PrintOutcome> first;
     std::optional<PrintOutcome> second;
@@ -283,7 +290,7 @@ void TestPrintJobs::oneJobAtATimePerPrinterAndPrintersSideBySide()
 void TestPrintJobs::anAddressThatIsNotAnIpAddressIsUnreachable()
 {
     ManualClock clock;
-    PrintJobQueues queues(std::make_shared<CupsSpooler>(), 9);
+    PrintJobQueues queues(connectionsOn(9));
     Printer printer;
     printer.connectionData.address = QStringLiteral("impresora.local; rm -rf /");
     std::optional<PrintOutcome> outcome;

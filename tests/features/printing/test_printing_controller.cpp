@@ -1,6 +1,6 @@
 #include "core/local_store/store_keys.h"
-#include "features/printing/data/connection/printer_connection.h"
 #include "features/printing/domain/kitchen_lines.h"
+#include "features/printing/domain/printer_connection.h"
 #include "features/printing/layouts/cash_flow_slip_layout.h"
 #include "features/printing/layouts/drawer_command.h"
 #include "features/printing/layouts/kitchen_order_layout.h"
@@ -216,7 +216,7 @@ void TestPrintingController::saleOpensTheDrawerThroughTheReceiptOrAPulse_data()
 {
     QTest::addColumn<bool>("automaticReceipts");
     QTest::newRow("automatic receipt printer: the receipt opens it") << true;
-    QTest::newRow("none: a bare pulse on the receipt printer's pin") << false;
+    QTest::newRow("none: a bare pulse on pin 2, whatever the printer's pin") << false;
 }
 
 void TestPrintingController::saleOpensTheDrawerThroughTheReceiptOrAPulse()
@@ -243,10 +243,11 @@ void TestPrintingController::saleOpensTheDrawerThroughTheReceiptOrAPulse()
     const QByteArray expected =
         automaticReceipts ? LoopbackPrinter::firstOnWire(buildReceiptTicket(
                                 receiptJob(counterPrinter(true), TicketType::sale), PrintSamples::restaurant(), m_clock->now()))
-                          : buildDrawerPulseFor(counterPrinter(false));
+                          : buildOpenDrawerCommand({counterPrinter(false)});
     QCOMPARE(m_counter->jobs().first(), expected);
+    // The counter printer is set to pin 5; the bare pulse keeps to pin 2.
     if (!automaticReceipts)
-        QCOMPARE(expected, EscPosCommands::drawerPulse(CashDrawerPin::pin5));
+        QCOMPARE(expected, EscPosCommands::drawerPulse(CashDrawerPin::pin2));
     // The kitchen gets its documents and never a drawer pulse.
     const QDateTime now = m_clock->now();
     QCOMPARE(m_kitchen->jobs()[0], LoopbackPrinter::firstOnWire(buildKitchenOrderTicket(

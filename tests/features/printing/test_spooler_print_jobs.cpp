@@ -1,3 +1,4 @@
+#include "features/printing/data/connection/device_printer_connection.h"
 #include "features/printing/domain/print_job_queues.h"
 #include "platform/spooler/cups_spooler.h"
 #include "support/loopback_printer.h"
@@ -84,7 +85,7 @@ void TestSpoolerPrintJobs::cleanup()
 void TestSpoolerPrintJobs::deliversTheBytesUnchanged()
 {
     ManualClock clock;
-    PrintJobQueues queues(std::make_shared<CupsSpooler>());
+    PrintJobQueues queues(DevicePrinterConnection::opener(std::make_shared<CupsSpooler>()));
     std::optional<PrintOutcome> outcome;
     sendInto(queues, spoolerPrinter(m_queue), rawDocument(), outcome);
 
@@ -118,7 +119,7 @@ void TestSpoolerPrintJobs::failsOnAQueueThatCannotPrint()
     const QString queue = otherQueue ? m_queue + QStringLiteral("-missing") : m_queue;
 
     ManualClock clock;
-    PrintJobQueues queues(std::make_shared<CupsSpooler>());
+    PrintJobQueues queues(DevicePrinterConnection::opener(std::make_shared<CupsSpooler>()));
     std::optional<PrintOutcome> outcome;
     sendInto(queues, spoolerPrinter(queue), rawDocument(), outcome);
 

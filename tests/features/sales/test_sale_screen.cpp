@@ -23,7 +23,7 @@
 #include "features/sales/presentation/screen/app_drawer.h"
 #include "features/sales/presentation/screen/failed_prints_banner.h"
 #include "features/printing/domain/print_job_queues.h"
-#include "features/printing/data/print_job_journal.h"
+#include "features/printing/data/stored_print_job_journal.h"
 #include "features/printing/data/print_job_records.h"
 #include "features/kitchen/data/kept_kitchen_message_record.h"
 #include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
@@ -824,7 +824,7 @@ private Q_SLOTS:
             const QFuture<void> jobsWritten = earlier.registry.get<PrintJobJournal>()->flushed();
             const QFuture<void> messagesWritten = earlier.registry.get<UndeliveredKitchenMessageList>()->flushed();
             QTRY_VERIFY(jobsWritten.isFinished() && messagesWritten.isFinished());
-            keptJobs = runTask(earlier.f.store->loadLocal(PrintJobJournal::kKey));
+            keptJobs = runTask(earlier.f.store->loadLocal(StoredPrintJobJournal::kKey));
             keptMessages = runTask(earlier.f.store->loadLocal(UndeliveredKitchenMessageList::kKey));
         }
         QCOMPARE(storedEntities<KeptPrintJobModel>(keptJobs).value_or(QList<KeptPrintJob>()).size(), 1);
@@ -834,7 +834,7 @@ private Q_SLOTS:
         Screen s(QSize(1024, 768), kOpenShift, true, false, [&](LocalStore& store) {
             runTask(store.saveLocal(StoreKeys::printers, storedList<PrinterModel>(printers)));
             runTask(store.saveLocal(StoreKeys::kitchenDevices, storedList<KitchenDeviceModel>(screens)));
-            runTask(store.saveLocal(PrintJobJournal::kKey, keptJobs));
+            runTask(store.saveLocal(StoredPrintJobJournal::kKey, keptJobs));
             runTask(store.saveLocal(UndeliveredKitchenMessageList::kKey, keptMessages));
         });
         const auto rows = [&s] {

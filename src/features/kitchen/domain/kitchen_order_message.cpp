@@ -79,7 +79,7 @@ QByteArray buildKitchenTestMessage(const QDateTime& now)
     product.quantity = 1;
     product.name = QStringLiteral("Producto de prueba");
     product.saleFor = QStringLiteral("UNIT");
-    const KitchenOrderHeader header{.ticketId = 0,
+    const KitchenOrderHeader header{.ticketId = 1,
                                     .ticketName = QStringLiteral("Orden de prueba"),
                                     .comments = {},
                                     .employeeName = QStringLiteral("Propietario"),

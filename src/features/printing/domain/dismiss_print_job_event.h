@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/printing/domain/print_data/print_data.h"
+#include "features/printing/layouts/print_data/print_data.h"
 
 // Drops one failed job without sending it.
 struct DismissPrintJobEvent {

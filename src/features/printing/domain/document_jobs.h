@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/printing/print_document_events.h"
-#include "features/printing/domain/print_data/print_data.h"
+#include "features/printing/layouts/print_data/print_data.h"
 
 #include <QList>
 

@@ -2,7 +2,7 @@
 
 #include "core/clock/clock_delay.h"
 #include "core/concurrency/turn_queue.h"
-#include "features/printing/data/printer_answers.h"
+#include "features/printing/domain/printer_answers.h"
 
 namespace {
 
@@ -17,9 +17,8 @@ QCoro::Task<void> restThenRelease(TurnQueue::Turn turn, std::shared_ptr<TurnQueu
 
 } // namespace
 
-PrintJobQueues::PrintJobQueues(std::shared_ptr<Spooler> spooler, quint16 port, std::shared_ptr<PrinterAnswers> answers)
-    : m_spooler(std::move(spooler)), m_port(port),
-      m_answers(answers ? std::move(answers) : std::make_shared<PrinterAnswers>())
+PrintJobQueues::PrintJobQueues(OpenPrinterConnection open, std::shared_ptr<PrinterAnswers> answers)
+    : m_open(std::move(open)), m_answers(answers ? std::move(answers) : std::make_shared<PrinterAnswers>())
 {
 }
 
@@ -51,11 +50,10 @@ QCoro::Task<PrintOutcome> PrintJobQueues::send(Printer printer, QByteArray bytes
     std::shared_ptr<TurnQueue>& slot = m_queues[device.key()];
     if (!slot)
         slot = std::make_shared<TurnQueue>();
-    // The queue, the spooler and what is known of the printers outlive this
-    // object while a job holds them.
+    // The queue, the job's connection and what is known of the printers
+    // outlive this object while a job holds them.
     std::shared_ptr<TurnQueue> queue = slot;
-    std::shared_ptr<Spooler> spooler = m_spooler;
-    const quint16 port = m_port;
+    std::unique_ptr<PrinterConnection> owned = m_open();
     std::shared_ptr<PrinterAnswers> answers = m_answers;
     const QString key = device.key();
 
@@ -64,7 +62,7 @@ QCoro::Task<PrintOutcome> PrintJobQueues::send(Printer printer, QByteArray bytes
     auto reading = answers->ready();
     co_await std::move(reading);
 
-    PrinterConnection connection(spooler, port);
+    PrinterConnection& connection = *owned;
     connection.setPrinter(device);
     auto connecting = connection.connect();
     PrintOutcome outcome = co_await connecting;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/printing/data/connection/print_outcome.h"
-#include "features/printing/data/connection/printer_connection.h"
+#include "features/printing/domain/print_outcome.h"
+#include "features/printing/domain/printer_connection.h"
 #include "model/printing/printer.h"
 
 #include <QByteArray>
@@ -12,7 +12,6 @@
 #include <memory>
 
 class PrinterAnswers;
-class Spooler;
 class TurnQueue;
 
 // Every printer's line of jobs, for the whole program: a printer takes one
@@ -24,10 +23,9 @@ public:
     // The rest a printer gets after a job before its next one.
     static constexpr std::chrono::milliseconds kRestAfterJob{1500};
 
-    // port: where network printers listen; 9100 but in tests. answers:
-    // what is known of the printers' answers (for this run only when none).
-    explicit PrintJobQueues(std::shared_ptr<Spooler> spooler, quint16 port = 9100,
-                            std::shared_ptr<PrinterAnswers> answers = nullptr);
+    // open: a new connection for each job. answers: what is known of the
+    // printers' answers (for this run only when none).
+    explicit PrintJobQueues(OpenPrinterConnection open, std::shared_ptr<PrinterAnswers> answers = nullptr);
     ~PrintJobQueues();
 
     // Sends the finished bytes to the printer once the jobs before them are
@@ -44,8 +42,7 @@ public:
                                    PrinterConnection::Confirm confirm = PrinterConnection::Confirm::withStatus);
 
 private:
-    std::shared_ptr<Spooler> m_spooler;
-    quint16 m_port;
+    OpenPrinterConnection m_open;
     QHash<QString, std::shared_ptr<TurnQueue>> m_queues;
     std::shared_ptr<PrinterAnswers> m_answers;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/printing/domain/print_data/print_data.h"
+#include "features/printing/layouts/print_data/print_data.h"
 #include "model/staff/restaurant.h"
 
 // Sends a failed job again; a receipt takes the restaurant given here, not

@@ -8,7 +8,3 @@
 // The bare pulse that opens the cash drawer without printing: pin 2, nothing
 // else, whatever the printers' own drawer settings say.
 QByteArray buildOpenDrawerCommand(const QList<Printer>& printers);
-
-// The pulse that opens the drawer of one printer, on the pin that printer
-// is set to.
-QByteArray buildDrawerPulseFor(const Printer& printer);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/printing/domain/print_data/kitchen_order_print_data.h"
+#include "features/printing/layouts/print_data/kitchen_order_print_data.h"
 
 #include <QByteArray>
 #include <QDateTime>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/printing/domain/print_data/ticket_print_data.h"
+#include "features/printing/layouts/print_data/ticket_print_data.h"
 #include "model/staff/restaurant.h"
 
 #include <QByteArray>

@@ -2,10 +2,10 @@
 
 #include "core/clock/clock.h"
 #include "core/clock/clock_delay.h"
+#include "features/printing/domain/cash_drawer.h"
 #include "features/printing/domain/document_jobs.h"
 #include "features/printing/domain/kitchen_lines.h"
 #include "features/printing/domain/ticket_bytes.h"
-#include "features/printing/layouts/drawer_command.h"
 
 #include <QDebug>
 #include <QPointer>
@@ -33,7 +33,7 @@ void PrintingController::add(const PrintingEvent& event)
             if constexpr (std::is_same_v<Event, PrintRequestedEvent>)
                 handleRequest(e);
             else if constexpr (std::is_same_v<Event, OpenCashDrawerEvent>)
-                openCashDrawer(e.printers);
+                openCashDrawer(m_queues, e.printers);
             else
                 dismissFailedJobs();
         },
@@ -155,7 +155,7 @@ QCoro::Task<void> PrintingController::printSale(PrintSaleEvent event, QList<Prin
     QPointer<PrintingController> self(this);
     // Without a receipt that opens it, the drawer opens on its own first.
     if (std::none_of(printers.begin(), printers.end(), printsReceiptsAutomatically)) {
-        auto opening = openCashDrawer(printers);
+        auto opening = openCashDrawer(m_queues, printers);
         co_await opening;
         if (!self)
             co_return;
@@ -277,20 +277,6 @@ QCoro::Task<void> PrintingController::printCancelledTickets(PrintCancelledTicket
                 co_return;
         }
         finishPrinter();
-    }
-}
-
-QCoro::Task<void> PrintingController::openCashDrawer(QList<Printer> printers)
-{
-    // Only a receipt printer has a drawer to open; each pulses the pin it is
-    // set to. Nothing is reported: an unreachable printer is skipped. The
-    // pulse goes alone: no status request before or after it.
-    std::shared_ptr<PrintJobQueues> queues = m_queues;
-    for (const Printer& printer : printersThat(printers, printsReceipts)) {
-        auto sending = queues->send(printer, buildDrawerPulseFor(printer), PrinterConnection::Confirm::bytesOnly);
-        const PrintOutcome outcome = co_await sending;
-        if (outcome.ok())
-            co_return;
     }
 }
 

@@ -3,7 +3,7 @@
 #include "core/printing/print_requests.h"
 #include "core/state/controller.h"
 #include "features/printing/domain/dismiss_print_job_event.h"
-#include "features/printing/data/print_job_journal.h"
+#include "features/printing/domain/print_job_journal.h"
 #include "features/printing/domain/print_job_queues.h"
 #include "features/printing/domain/printing_state.h"
 #include "features/printing/domain/retry_print_job_event.h"
@@ -54,7 +54,6 @@ private:
     QCoro::Task<void> printShiftReport(PrintShiftReportEvent event, QList<Printer> printers);
     QCoro::Task<void> printCashFlow(PrintCashFlowEvent event, QList<Printer> printers);
     QCoro::Task<void> printCancelledTickets(PrintCancelledTicketsEvent event, QList<Printer> printers);
-    QCoro::Task<void> openCashDrawer(QList<Printer> printers);
     // One job per printer, each made for it by jobFor: served, printed and
     // finished in turn (with the loading status set per printer if asked).
     using JobFor = std::function<PrintData(const Printer&)>;

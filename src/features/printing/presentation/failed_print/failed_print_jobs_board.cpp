@@ -1,11 +1,9 @@
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 
-#include "features/printing/data/print_job_journal.h"
+#include "features/printing/domain/print_job_journal.h"
 #include "features/printing/domain/print_job_names.h"
 #include "features/printing/domain/ticket_bytes.h"
 #include "features/printing/presentation/printing_controller.h"
-
-#include <algorithm>
 
 FailedPrintJobsBoard::FailedPrintJobsBoard(std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages,
                                            std::shared_ptr<PrintJobJournal> journal, QObject* parent)
@@ -23,60 +21,26 @@ int FailedPrintJobsBoard::pending() const
     return (m_journal ? m_journal->inFlight() : 0) + kitchen;
 }
 
-void FailedPrintJobsBoard::track(PrintingController* controller)
+void FailedPrintJobsBoard::follow(PrintingController* controller)
 {
-    m_controllers.removeAll(nullptr);
-    m_controllers.append(controller);
-    connect(controller, &ControllerBase::stateChanged, this, [this] {
-        reconcile();
-        Q_EMIT changed();
-    });
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+    m_controller = controller;
+    connect(controller, &ControllerBase::stateChanged, this, &FailedPrints::changed);
     // A controller that goes takes its jobs with it.
-    connect(controller, &QObject::destroyed, this, [this] {
-        m_controllers.removeAll(nullptr);
-        reconcile();
-        Q_EMIT changed();
-    });
-    reconcile();
-}
-
-void FailedPrintJobsBoard::reconcile()
-{
-    QHash<PrintingController*, QList<PrintData>> remaining;
-    for (const QPointer<PrintingController>& controller : m_controllers) {
-        if (controller)
-            remaining.insert(controller.data(), controller->state().failedJobs);
-    }
-    QList<Entry> kept;
-    for (const Entry& entry : m_entries) {
-        if (!entry.owner)
-            continue;
-        QList<PrintData>& left = remaining[entry.owner.data()];
-        const qsizetype at = left.indexOf(entry.job);
-        if (at < 0)
-            continue;
-        left.removeAt(at);
-        kept.append(entry);
-    }
-    for (const QPointer<PrintingController>& controller : m_controllers) {
-        if (!controller)
-            continue;
-        for (const PrintData& job : remaining.value(controller.data()))
-            kept.append({controller, job});
-    }
-    m_entries = std::move(kept);
+    connect(controller, &QObject::destroyed, this, &FailedPrints::changed);
 }
 
 int FailedPrintJobsBoard::count() const
 {
+    const qsizetype jobs = m_controller ? m_controller->state().failedJobs.size() : 0;
     const qsizetype kitchen = m_kitchenMessages ? m_kitchenMessages->messages().size() : 0;
-    return int(m_entries.size() + kitchen);
+    return int(jobs + kitchen);
 }
 
 bool FailedPrintJobsBoard::dismissing() const
 {
-    return std::any_of(m_controllers.begin(), m_controllers.end(),
-                       [](const QPointer<PrintingController>& c) { return c && c->state().dismissing; });
+    return m_controller && m_controller->state().dismissing;
 }
 
 QList<FailedPrintItem> FailedPrintJobsBoard::items() const
@@ -87,9 +51,10 @@ QList<FailedPrintItem> FailedPrintJobsBoard::items() const
 QList<FailedPrintItem> FailedPrintJobsBoard::printItems() const
 {
     QList<FailedPrintItem> rows;
-    for (const Entry& entry : m_entries) {
-        const QPointer<PrintingController> controller = entry.owner;
-        const PrintData job = entry.job;
+    if (!m_controller)
+        return rows;
+    const QPointer<PrintingController> controller = m_controller;
+    for (const PrintData& job : m_controller->state().failedJobs) {
         const std::optional<KeptPrintJob> kept = m_journal ? m_journal->failedEntryOf(job) : std::nullopt;
         rows.append({.title = printJobName(job),
                      .printer = printerOf(job).name,
@@ -151,10 +116,8 @@ void FailedPrintJobsBoard::retryAll(const Restaurant& restaurant)
 
 void FailedPrintJobsBoard::dismissAll()
 {
-    for (const QPointer<PrintingController>& controller : m_controllers) {
-        if (controller)
-            controller->add(DismissFailedPrintJobsEvent{});
-    }
+    if (m_controller)
+        m_controller->add(DismissFailedPrintJobsEvent{});
     if (m_kitchenMessages)
         m_kitchenMessages->dismissAll();
 }

@@ -2,7 +2,6 @@
 
 #include "core/kitchen/undelivered_kitchen_messages.h"
 #include "core/printing/failed_prints.h"
-#include "features/printing/domain/print_data/print_data.h"
 #include "features/printing/presentation/failed_print/failed_print_item.h"
 
 #include <QList>
@@ -13,10 +12,9 @@
 class PrintingController;
 class PrintJobJournal;
 
-// The failed jobs of every printing controller of the run (the
-// application-wide one and those of single screens), oldest failure first
-// across all of them, followed by the kitchen messages that did not reach
-// their screens, for the one failed-print page. The count covers both.
+// The failed jobs of the program's printing controller, in its order,
+// followed by the kitchen messages that did not reach their screens, for
+// the one failed-print page. The count covers both.
 class FailedPrintJobsBoard final : public FailedPrints {
     Q_OBJECT
 public:
@@ -25,33 +23,24 @@ public:
     explicit FailedPrintJobsBoard(std::shared_ptr<UndeliveredKitchenMessages> kitchenMessages = nullptr,
                                   std::shared_ptr<PrintJobJournal> journal = nullptr, QObject* parent = nullptr);
 
-    // Follows the controller for as long as it lives.
-    void track(PrintingController* controller);
+    // Follows the printing controller for as long as it lives.
+    void follow(PrintingController* controller);
 
     int count() const override;
     int pending() const override;
-    // True while any controller is dropping its failed jobs.
+    // True while the controller is dropping its failed jobs.
     bool dismissing() const;
     QList<FailedPrintItem> items() const;
     // Sends every failed job and every undelivered kitchen message again.
     void retryAll(const Restaurant& restaurant);
-    // Drops the failed jobs of every controller and the kitchen messages.
+    // Drops the failed jobs and the kitchen messages.
     void dismissAll();
 
 private:
-    struct Entry {
-        QPointer<PrintingController> owner;
-        PrintData job;
-    };
-
-    // Follows the controllers' lists: a job gone from its list leaves, a
-    // new one (a job that failed again too) joins at the end.
-    void reconcile();
     QList<FailedPrintItem> printItems() const;
     QList<FailedPrintItem> kitchenItems() const;
 
-    QList<QPointer<PrintingController>> m_controllers;
-    QList<Entry> m_entries;
+    QPointer<PrintingController> m_controller;
     std::shared_ptr<UndeliveredKitchenMessages> m_kitchenMessages;
     std::shared_ptr<PrintJobJournal> m_journal;
 };

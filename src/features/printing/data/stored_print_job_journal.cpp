@@ -1,18 +1,18 @@
-#include "features/printing/data/print_job_journal.h"
+#include "features/printing/data/stored_print_job_journal.h"
 
 #include <QCoro/QCoroFuture>
 #include <QPointer>
 #include <QTimeZone>
 
-PrintJobJournal::PrintJobJournal(std::shared_ptr<LocalStore> store, QObject* parent)
-    : QObject(parent), m_list(std::move(store), kKey)
+StoredPrintJobJournal::StoredPrintJobJournal(std::shared_ptr<LocalStore> store, QObject* parent)
+    : PrintJobJournal(parent), m_list(std::move(store), kKey)
 {
     settleEarlierRun();
 }
 
-QCoro::Task<void> PrintJobJournal::settleEarlierRun()
+QCoro::Task<void> StoredPrintJobJournal::settleEarlierRun()
 {
-    QPointer<PrintJobJournal> self(this);
+    QPointer<StoredPrintJobJournal> self(this);
     co_await m_list.loaded();
     if (!self)
         co_return;
@@ -53,9 +53,9 @@ PrintData inReceiptZone(PrintData job)
 
 } // namespace
 
-QCoro::Task<QList<PrintData>> PrintJobJournal::restored()
+QCoro::Task<QList<PrintData>> StoredPrintJobJournal::restored()
 {
-    QPointer<PrintJobJournal> self(this);
+    QPointer<StoredPrintJobJournal> self(this);
     co_await m_list.loaded();
     QList<PrintData> jobs;
     if (!self)
@@ -70,14 +70,14 @@ QCoro::Task<QList<PrintData>> PrintJobJournal::restored()
     co_return jobs;
 }
 
-quint64 PrintJobJournal::sending(const PrintData& job)
+quint64 StoredPrintJobJournal::sending(const PrintData& job)
 {
     const quint64 id = m_list.add(KeptPrintJob::of(job, true));
     Q_EMIT changed();
     return id;
 }
 
-quint64 PrintJobJournal::resending(quint64 id, const PrintData& job)
+quint64 StoredPrintJobJournal::resending(quint64 id, const PrintData& job)
 {
     const KeptPrintJob* before = m_list.find(id);
     const bool mayHavePrinted = before && before->mayHavePrinted;
@@ -87,13 +87,13 @@ quint64 PrintJobJournal::resending(quint64 id, const PrintData& job)
     return id;
 }
 
-void PrintJobJournal::printed(quint64 id)
+void StoredPrintJobJournal::printed(quint64 id)
 {
     if (m_list.remove(id))
         Q_EMIT changed();
 }
 
-void PrintJobJournal::failed(quint64 id, const PrintData& job, const QString& why, bool mayHavePrinted)
+void StoredPrintJobJournal::failed(quint64 id, const PrintData& job, const QString& why, bool mayHavePrinted)
 {
     const KeptPrintJob* before = m_list.find(id);
     mayHavePrinted = mayHavePrinted || (before && before->mayHavePrinted);
@@ -101,13 +101,13 @@ void PrintJobJournal::failed(quint64 id, const PrintData& job, const QString& wh
         Q_EMIT changed();
 }
 
-void PrintJobJournal::dismissed(quint64 id)
+void StoredPrintJobJournal::dismissed(quint64 id)
 {
     if (m_list.remove(id))
         Q_EMIT changed();
 }
 
-quint64 PrintJobJournal::failedIdOf(const PrintData& job) const
+quint64 StoredPrintJobJournal::failedIdOf(const PrintData& job) const
 {
     for (const auto& entry : m_list.entries()) {
         if (!entry.entity.inFlight && entry.entity.job() == job)
@@ -116,14 +116,14 @@ quint64 PrintJobJournal::failedIdOf(const PrintData& job) const
     return 0;
 }
 
-std::optional<KeptPrintJob> PrintJobJournal::failedEntryOf(const PrintData& job) const
+std::optional<KeptPrintJob> StoredPrintJobJournal::failedEntryOf(const PrintData& job) const
 {
     if (const quint64 id = failedIdOf(job))
         return *m_list.find(id);
     return std::nullopt;
 }
 
-int PrintJobJournal::inFlight() const
+int StoredPrintJobJournal::inFlight() const
 {
     int count = 0;
     for (const auto& entry : m_list.entries())

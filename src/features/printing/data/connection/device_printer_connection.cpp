@@ -1,31 +1,38 @@
-#include "features/printing/data/connection/printer_connection.h"
+#include "features/printing/data/connection/device_printer_connection.h"
 
 #include "core/concurrency/run_off_thread.h"
-#include "features/printing/data/connection/socket_wait.h"
 #include "core/net/ipv4_address.h"
+#include "features/printing/data/connection/socket_wait.h"
 #include "platform/net/tcp_watch.h"
 #include "platform/spooler/spooler.h"
 
 #include <QHostAddress>
 #include <QTcpSocket>
 
-PrinterConnection::PrinterConnection(std::shared_ptr<Spooler> spooler, quint16 port)
+DevicePrinterConnection::DevicePrinterConnection(std::shared_ptr<Spooler> spooler, quint16 port)
     : m_spooler(std::move(spooler)), m_port(port)
 {
 }
 
-PrinterConnection::~PrinterConnection()
+OpenPrinterConnection DevicePrinterConnection::opener(std::shared_ptr<Spooler> spooler, quint16 port)
+{
+    return [spooler = std::move(spooler), port]() -> std::unique_ptr<PrinterConnection> {
+        return std::make_unique<DevicePrinterConnection>(spooler, port);
+    };
+}
+
+DevicePrinterConnection::~DevicePrinterConnection()
 {
     disconnect();
 }
 
-void PrinterConnection::setPrinter(const PrinterDevice& device)
+void DevicePrinterConnection::setPrinter(const PrinterDevice& device)
 {
     disconnect();
     m_device = device;
 }
 
-QCoro::Task<PrintOutcome> PrinterConnection::connect()
+QCoro::Task<PrintOutcome> DevicePrinterConnection::connect()
 {
     if (!m_device)
         co_return PrintOutcome::failed(PrintErrors::unreachable);
@@ -37,7 +44,7 @@ QCoro::Task<PrintOutcome> PrinterConnection::connect()
     co_return co_await connecting;
 }
 
-QCoro::Task<PrintOutcome> PrinterConnection::printBytes(QByteArray bytes, Confirm confirm)
+QCoro::Task<PrintOutcome> DevicePrinterConnection::printBytes(QByteArray bytes, Confirm confirm)
 {
     if (!m_device)
         co_return PrintOutcome::failed(PrintErrors::unreachable);
@@ -49,7 +56,7 @@ QCoro::Task<PrintOutcome> PrinterConnection::printBytes(QByteArray bytes, Confir
     co_return co_await sending;
 }
 
-void PrinterConnection::disconnect()
+void DevicePrinterConnection::disconnect()
 {
     if (!m_socket)
         return;
@@ -58,7 +65,7 @@ void PrinterConnection::disconnect()
     m_owed = 0;
 }
 
-QCoro::Task<PrintOutcome> PrinterConnection::connectNetwork()
+QCoro::Task<PrintOutcome> DevicePrinterConnection::connectNetwork()
 {
     disconnect();
     // Only an IP address is taken, its parts read as decimal: a host name
@@ -79,7 +86,7 @@ QCoro::Task<PrintOutcome> PrinterConnection::connectNetwork()
     co_return PrintOutcome::delivered();
 }
 
-QCoro::Task<PrinterStatus::Reading> PrinterConnection::askStatus()
+QCoro::Task<PrinterStatus::Reading> DevicePrinterConnection::askStatus()
 {
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
         co_return PrinterStatus::Reading::incomplete;
@@ -91,7 +98,7 @@ QCoro::Task<PrinterStatus::Reading> PrinterConnection::askStatus()
     co_return co_await answering;
 }
 
-QCoro::Task<PrinterStatus::Reading> PrinterConnection::awaitAnswer(std::shared_ptr<QByteArray> answer)
+QCoro::Task<PrinterStatus::Reading> DevicePrinterConnection::awaitAnswer(std::shared_ptr<QByteArray> answer)
 {
     QTcpSocket& socket = *m_socket;
     // The answers owed to earlier requests come first: only the last one
@@ -113,7 +120,7 @@ QCoro::Task<PrinterStatus::Reading> PrinterConnection::awaitAnswer(std::shared_p
     co_return reading;
 }
 
-QCoro::Task<PrintOutcome> PrinterConnection::sendNetwork(QByteArray bytes, Confirm confirm)
+QCoro::Task<PrintOutcome> DevicePrinterConnection::sendNetwork(QByteArray bytes, Confirm confirm)
 {
     m_answer = PrinterStatus::Reading::incomplete;
     if (!m_socket || m_socket->state() != QAbstractSocket::ConnectedState)
@@ -172,14 +179,14 @@ QCoro::Task<PrintOutcome> PrinterConnection::sendNetwork(QByteArray bytes, Confi
     co_return outcome;
 }
 
-QCoro::Task<PrintOutcome> PrinterConnection::checkSpooler()
+QCoro::Task<PrintOutcome> DevicePrinterConnection::checkSpooler()
 {
     auto checking = runOffThread([spooler = m_spooler, queue = m_device->name] { return spooler->checkQueue(queue); });
     const SpoolerOutcome outcome = co_await checking;
     co_return outcome.ok() ? PrintOutcome::delivered() : PrintOutcome::failed(outcome.error);
 }
 
-QCoro::Task<PrintOutcome> PrinterConnection::sendSpooler(QByteArray bytes)
+QCoro::Task<PrintOutcome> DevicePrinterConnection::sendSpooler(QByteArray bytes)
 {
     auto sending = runOffThread([spooler = m_spooler, queue = m_device->name, bytes = std::move(bytes)] {
         return spooler->printRaw(queue, bytes, kDocumentName);

@@ -6,20 +6,19 @@
 
 #include <memory>
 
-class LocalStore;
+class SilentPrinters;
 
 // What the program knows of each printer's answers to the status request,
 // by the printer's device key: whether it answered one in this run, and
 // whether it is a printer that does not answer at all. The second is kept
-// in the local store under "silentPrinters", so that it holds across runs.
+// across runs.
 class PrinterAnswers {
 public:
-    static inline const QString kKey = QStringLiteral("silentPrinters");
+    // kept: where the silent printers are kept; none keeps what is learnt
+    // for this run only.
+    explicit PrinterAnswers(std::shared_ptr<SilentPrinters> kept = nullptr);
 
-    // store: none keeps what is learnt for this run only.
-    explicit PrinterAnswers(std::shared_ptr<LocalStore> store = nullptr);
-
-    // Finishes once what the store holds has been read (once per run).
+    // Finishes once what was kept has been read (once per run).
     QCoro::Task<void> ready();
 
     bool answeredThisRun(const QString& printer) const { return m_answered.contains(printer); }
@@ -34,7 +33,7 @@ public:
 private:
     void keep();
 
-    std::shared_ptr<LocalStore> m_store;
+    std::shared_ptr<SilentPrinters> m_kept;
     bool m_loaded = false;
     QSet<QString> m_answered;
     QSet<QString> m_silent;

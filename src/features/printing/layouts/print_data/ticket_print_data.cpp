@@ -1,4 +1,4 @@
-#include "features/printing/domain/print_data/ticket_print_data.h"
+#include "features/printing/layouts/print_data/ticket_print_data.h"
 
 #include "model/json/json_value.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "features/printing/domain/print_data/print_data_common.h"
+#include "features/printing/layouts/print_data/print_data_common.h"
 #include "model/cash/shift.h"
 #include "model/staff/restaurant.h"
 

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "model/printing/printer.h"
+
+#include <QCoro/QCoroTask>
+#include <QList>
+
+#include <memory>
+
+class PrintJobQueues;
+
+// Opens the cash drawer without printing: the bare pulse goes to the
+// receipt printers in list order until one takes it. Nothing is reported:
+// an unreachable printer is skipped.
+QCoro::Task<void> openCashDrawer(std::shared_ptr<PrintJobQueues> queues, QList<Printer> printers);
