@@ -22,3 +22,18 @@ QString OnScreenKeyboard::choose()
         qputenv("QT_QUICK_BACKEND", "software");
     return QString::fromLatin1(kInputMethod);
 }
+
+QLocale OnScreenKeyboard::language()
+{
+    return QLocale(QLocale::Spanish, QLocale::Mexico);
+}
+
+KeyboardLanguageScope::KeyboardLanguageScope()
+{
+    QLocale::setDefault(OnScreenKeyboard::language());
+}
+
+KeyboardLanguageScope::~KeyboardLanguageScope()
+{
+    QLocale::setDefault(m_before);
+}

@@ -1,5 +1,7 @@
 #include "ui/root/keyboard_lift.h"
 
+#include "ui/root/keyboard_area.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -40,9 +42,7 @@ void KeyboardLift::follow()
         m_lifted = dialog;
         m_before = dialog->geometry();
     }
-    // The keyboard's rectangle comes in the focused field's coordinates.
-    const QRectF local = input->keyboardRectangle();
-    const QRect keyboard(focus->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+    const QRect keyboard = KeyboardArea::onScreen();
     const QWidget* window = dialog->parentWidget()->window();
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     dialog->setGeometry(lifted(m_before, keyboard, area));
