@@ -2,9 +2,11 @@
 #include "support/blank_root_view.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QInputMethod>
 #include <QLocale>
 #include <QTest>
+#include <QUrl>
 
 #include <optional>
 
@@ -32,6 +34,26 @@ private Q_SLOTS:
         if (!keyboardChosen)
             QSKIP("The on-screen keyboard's plugin is not installed");
         QCOMPARE(QGuiApplication::inputMethod()->locale().language(), QLocale::Spanish);
+    }
+
+    // The keyboard asks its pages' folder for one page per kind of field; a
+    // page missing there would give an amount field the letters.
+    void everyPageTheKeyboardAsksForIsThere_data()
+    {
+        QTest::addColumn<QString>("page");
+        for (const char* page : {"main", "symbols", "numbers", "digits", "dialpad"})
+            QTest::newRow(page) << QString::fromLatin1(page);
+    }
+    void everyPageTheKeyboardAsksForIsThere()
+    {
+        QFETCH(QString, page);
+        if (!keyboardChosen)
+            QSKIP("The on-screen keyboard's plugin is not installed");
+        const QUrl folder(qEnvironmentVariable("QT_VIRTUALKEYBOARD_LAYOUT_PATH"));
+        QCOMPARE(folder.scheme(), QStringLiteral("qrc"));
+        const QString file = QLatin1Char(':') + folder.path() + u'/' + OnScreenKeyboard::language().name() + u'/' + page
+            + QStringLiteral(".qml");
+        QVERIFY2(QFile::exists(file), qPrintable(file));
     }
 
     void theScreensWriteNumbersTheirOwnWayAndTheKeyboardKeepsItsLanguage()

@@ -190,6 +190,13 @@ private Q_SLOTS:
         lift->liftFor(field, keyboard);
         QCOMPARE(field->mapToGlobal(QPoint(0, 0)), fieldNow.topLeft());
 
+        // The form grows while it is typed into (a refusal under a field):
+        // its button, pushed down, comes back above the keyboard.
+        form->resize(400, 340);
+        submit->move(0, 260);
+        QTRY_VERIFY(submit->mapToGlobal(QPoint(0, submit->height())).y() <= keyboard.top());
+        QVERIFY(field->mapToGlobal(QPoint(0, field->height())).y() <= keyboard.top());
+
         // The keyboard hides: the page is back where it was.
         lift->liftFor(field, QRect());
         QCOMPARE(field->mapToGlobal(QPoint(0, 0)), fieldBefore);

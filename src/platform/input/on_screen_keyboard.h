@@ -11,14 +11,17 @@
 class OnScreenKeyboard {
 public:
     static constexpr const char* kInputMethod = "qtvirtualkeyboard";
+    // The keyboard's pages: a folder per language, one file per page the
+    // keyboard may ask for (letters, symbols, numbers, digits, dial pad).
+    static constexpr const char* kLayoutPath = "qrc:/assets/keyboard";
 
     // Names the keyboard as the input method when the environment names none
     // and the plugin is installed; returns the input method in force.
     static QString choose();
     static bool pluginInstalled();
 
-    // The keyboard's language: Mexican Spanish, whose letters it draws with
-    // its Spanish layout (the "ñ", the Spanish accents).
+    // The keyboard's language, Mexican Spanish: the name of its pages'
+    // folder.
     static QLocale language();
 };
 

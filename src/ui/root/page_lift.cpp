@@ -3,6 +3,7 @@
 #include "ui/root/keyboard_area.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QPushButton>
@@ -77,16 +78,20 @@ void PageLift::liftFor(QWidget* field, const QRect& keyboard)
         return;
     if (!m_lifted)
         m_rest = m_pages->pos();
+    m_field = field;
+    m_keyboard = keyboard;
     const QWidget* window = m_pages->window();
     if (!field || keyboard.isEmpty() || !keyboard.intersects(globalRect(window))) {
         m_pages->move(m_rest);
         m_lifted = false;
+        watch(nullptr, nullptr);
         return;
     }
     // Measured where the pages stand when not lifted.
     const QPoint lifted = m_pages->pos() - m_rest;
     const QRect fieldAtRest = globalRect(field).translated(-lifted);
-    const QWidget* action = mainActionOf(field, m_pages);
+    QWidget* action = mainActionOf(field, m_pages);
+    watch(field, action);
     const QRect actionAtRest = action ? globalRect(action).translated(-lifted) : QRect();
     const int up = offset(fieldAtRest, actionAtRest, keyboard.top());
     m_pages->move(m_rest - QPoint(0, up));
@@ -98,4 +103,41 @@ void PageLift::follow()
     QWidget* focus = QApplication::focusWidget();
     const bool onPage = focus && m_pages && m_pages->isAncestorOf(focus) && focus->window() == m_pages->window();
     liftFor(onPage ? focus : nullptr, onPage ? KeyboardArea::onScreen() : QRect());
+}
+
+void PageLift::watch(QWidget* field, QWidget* action)
+{
+    for (const QPointer<QWidget>& widget : std::as_const(m_watched)) {
+        if (widget)
+            widget->removeEventFilter(this);
+    }
+    m_watched.clear();
+    // The field, its button and every widget around them up to the pages:
+    // a widget moved inside its parent hears of it, its children do not.
+    for (QWidget* start : {field, action}) {
+        for (QWidget* widget = start; widget && widget != m_pages; widget = widget->parentWidget()) {
+            if (m_watched.contains(widget))
+                continue;
+            widget->installEventFilter(this);
+            m_watched.append(widget);
+        }
+    }
+}
+
+bool PageLift::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
+        && !m_followQueued) {
+        // Once the layout has settled, not at each of its steps.
+        m_followQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_followQueued = false;
+                liftFor(m_field, m_keyboard);
+            },
+            Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QPoint>
@@ -32,10 +33,20 @@ public:
     // empty rectangle when none shows); a null field puts them back.
     void liftFor(QWidget* field, const QRect& keyboard);
 
+protected:
+    // A form that grows or moves while it is typed into (a refusal shown
+    // under a field) is measured again.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void follow();
+    void watch(QWidget* field, QWidget* action);
 
     QPointer<QWidget> m_pages;
+    QList<QPointer<QWidget>> m_watched;
+    QPointer<QWidget> m_field;
+    QRect m_keyboard;
+    bool m_followQueued = false;
     QPoint m_rest;
     bool m_lifted = false;
 };
