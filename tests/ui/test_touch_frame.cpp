@@ -203,6 +203,39 @@ private Q_SLOTS:
         QCOMPARE(app->stack()->geometry(), app->rect());
     }
 
+    // A tap on the lifted "Ingresar" takes the focus from the field and hides
+    // the keyboard as it presses: the page stays until the finger lifts, so
+    // the tap lands on the button, then goes back down.
+    void aTapOnALiftedButtonLandsOnIt()
+    {
+        auto* page = new QWidget;
+        auto* field = new QLineEdit(page);
+        field->setGeometry(200, 440, 400, 48);
+        auto* submit = new QPushButton(QStringLiteral("Ingresar"), page);
+        submit->setProperty("posRole", QStringLiteral("filledButton"));
+        submit->setGeometry(200, 520, 400, 48);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        field->setFocus(Qt::MouseFocusReason);
+        QSignalSpy taps(submit, &QPushButton::clicked);
+
+        auto* lift = app->findChild<PageLift*>();
+        const QRect keyboard(app->mapToGlobal(QPoint(0, 300)), QSize(800, 300));
+        lift->liftFor(field, keyboard);
+        const QPoint lifted = submit->mapToGlobal(QPoint(0, 0));
+        QVERIFY(lifted.y() + submit->height() <= keyboard.top());
+
+        QTest::mousePress(submit, Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(submit->hasFocus());
+        QTest::qWait(20);
+        QCOMPARE(submit->mapToGlobal(QPoint(0, 0)), lifted);
+        QTest::mouseRelease(submit, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(taps.count(), 1);
+        QTRY_COMPARE(app->stack()->geometry(), app->rect());
+    }
+
     void namesBreakAtBlanksOnly_data()
     {
         QTest::addColumn<QString>("name");

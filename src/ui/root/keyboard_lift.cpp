@@ -30,11 +30,27 @@ QRect KeyboardLift::lifted(const QRect& dialog, const QRect& keyboard, const QRe
 
 void KeyboardLift::follow()
 {
+    apply(false);
+}
+
+void KeyboardLift::apply(bool pressOver)
+{
     QInputMethod* input = QGuiApplication::inputMethod();
     QWidget* focus = QApplication::focusWidget();
     QWidget* dialog = focus ? focus->window() : nullptr;
     if (!input->isVisible() || !qobject_cast<QDialog*>(dialog) || !dialog->parentWidget()) {
-        restore();
+        if (!m_lifted || pressOver) {
+            restore();
+            return;
+        }
+        // The dialog goes back once the press that hid the keyboard is over.
+        if (!m_dropPending) {
+            m_dropPending = true;
+            KeyboardArea::afterPress(this, [this] {
+                m_dropPending = false;
+                apply(true);
+            });
+        }
         return;
     }
     if (dialog != m_lifted) {

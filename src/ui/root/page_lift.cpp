@@ -98,11 +98,30 @@ void PageLift::liftFor(QWidget* field, const QRect& keyboard)
     m_lifted = up != 0;
 }
 
-void PageLift::follow()
+QWidget* PageLift::focusedField() const
 {
     QWidget* focus = QApplication::focusWidget();
     const bool onPage = focus && m_pages && m_pages->isAncestorOf(focus) && focus->window() == m_pages->window();
-    liftFor(onPage ? focus : nullptr, onPage ? KeyboardArea::onScreen() : QRect());
+    return onPage ? focus : nullptr;
+}
+
+void PageLift::follow()
+{
+    QWidget* field = focusedField();
+    const QRect keyboard = field ? KeyboardArea::onScreen() : QRect();
+    if (!m_lifted || (field && !keyboard.isEmpty())) {
+        liftFor(field, keyboard);
+        return;
+    }
+    // The page goes down once the press that hid the keyboard is over.
+    if (m_dropPending)
+        return;
+    m_dropPending = true;
+    KeyboardArea::afterPress(this, [this] {
+        m_dropPending = false;
+        QWidget* now = focusedField();
+        liftFor(now, now ? KeyboardArea::onScreen() : QRect());
+    });
 }
 
 void PageLift::watch(QWidget* field, QWidget* action)

@@ -40,6 +40,7 @@ protected:
 
 private:
     void follow();
+    QWidget* focusedField() const;
     void watch(QWidget* field, QWidget* action);
 
     QPointer<QWidget> m_pages;
@@ -47,6 +48,7 @@ private:
     QPointer<QWidget> m_field;
     QRect m_keyboard;
     bool m_followQueued = false;
+    bool m_dropPending = false;
     QPoint m_rest;
     bool m_lifted = false;
 };
