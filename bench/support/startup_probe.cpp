@@ -11,12 +11,16 @@
 #include <QTextStream>
 #include <QWidget>
 
+#include <optional>
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     OnScreenKeyboard::choose();
+    std::optional<KeyboardLanguageScope> keyboardLanguage(std::in_place);
     PosApplication app(argc, argv);
+    keyboardLanguage.reset();
     PosApplication::setOrganizationName(QStringLiteral("pos-terminal"));
     PosApplication::setApplicationName(QStringLiteral("pos-terminal"));
 

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <optional>
+
 namespace {
 
 const QString kAlreadyOpen =
@@ -48,7 +50,9 @@ int main(int argc, char** argv)
 {
     // Every field can be filled by touch alone.
     OnScreenKeyboard::choose();
+    std::optional<KeyboardLanguageScope> keyboardLanguage(std::in_place);
     PosApplication app(argc, argv);
+    keyboardLanguage.reset();
     PosApplication::setOrganizationName(QStringLiteral("pos-terminal"));
     PosApplication::setApplicationName(QStringLiteral("pos-terminal"));
     // The drawer's version line; the build stamps the project's version.

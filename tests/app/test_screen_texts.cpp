@@ -158,9 +158,9 @@ private Q_SLOTS:
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         // Every screen of the day was reached.
         for (const char* screen :
-             {"inicio-de-sesion", "eleccion-de-terminal", "pin", "venta-vacia", "detalle-de-producto", "teclado-de-peso",
-              "venta-con-lineas", "guardar-ticket", "tickets-abiertos", "dividir-ticket", "clientes", "cobro-dividido",
-              "turno", "cerrar-turno", "turnos-cerrados", "movimientos-de-caja", "recibos", "configuracion",
+             {"inicio-de-sesion", "eleccion-de-terminal", "pin", "turno-sin-abrir", "venta-vacia", "detalle-de-producto",
+              "teclado-de-peso", "venta-con-lineas", "guardar-ticket", "tickets-abiertos", "dividir-ticket", "clientes",
+              "cobro", "cobro-dividido", "turno", "cerrar-turno", "turnos-cerrados", "movimientos-de-caja", "recibos", "configuracion",
               "impresoras", "pantallas-de-cocina", "impresiones-fallidas"})
             QVERIFY2(walk.visited().contains(QString::fromUtf8(screen)), screen);
     }

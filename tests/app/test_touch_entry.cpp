@@ -25,8 +25,13 @@ bool pressable(const QWidget* widget, const QWidget* window)
     return widget->isVisibleTo(window) && widget->isEnabled() && !widget->visibleRegion().isEmpty();
 }
 
+// An amount field as met on one screen of the walk.
+QString amountKey(const QString& screen, const QString& field)
+{
+    return screen + u'/' + field;
+}
+
 struct TypedAmount {
-    QString screen;
     QString text;
     int keyboardRequests = 0;
     Qt::InputMethodHints hints;
@@ -60,7 +65,7 @@ private:
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 6, field->height() / 2));
         QTest::qWait(20);
         QTest::keyClicks(field, QStringLiteral("593"));
-        amounts.insert(field->objectName(), {screen, field->text(), int(requests.count()), field->inputMethodHints()});
+        amounts.insert(amountKey(screen, field->objectName()), {field->text(), int(requests.count()), field->inputMethodHints()});
         field->selectAll();
         if (before.isEmpty())
             QTest::keyClick(field, Qt::Key_Backspace);
@@ -74,7 +79,7 @@ private:
         for (QWidget* window : walk->shownWindows()) {
             for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
                 if (pressable(field, window) && !field->isReadOnly() && isNumeric(field)
-                    && !amounts.contains(field->objectName()))
+                    && !amounts.contains(amountKey(screen, field->objectName())))
                     tapAndType(screen, field);
             }
             QList<QWidget*> targets;
@@ -133,8 +138,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("screen");
         QTest::newRow("opening cash, from the sale screen") << QStringLiteral("openShiftAmountField") << QStringLiteral("abrir-turno");
+        QTest::newRow("opening cash, on the shift page") << QStringLiteral("openShiftAmount") << QStringLiteral("turno-sin-abrir");
         QTest::newRow("quantity of the product detail") << QStringLiteral("quantityField") << QStringLiteral("detalle-de-producto");
-        QTest::newRow("cash received") << QStringLiteral("cashReceivedField") << QStringLiteral("cobro-dividido");
+        QTest::newRow("cash received, one payment") << QStringLiteral("cashReceivedField") << QStringLiteral("cobro");
+        QTest::newRow("cash received, a split payment") << QStringLiteral("cashReceivedField") << QStringLiteral("cobro-dividido");
         QTest::newRow("counted amount of a method") << QStringLiteral("closingAmount0") << QStringLiteral("cerrar-turno");
         QTest::newRow("final cash") << QStringLiteral("finalCashField") << QStringLiteral("cerrar-turno");
         QTest::newRow("cash flow amount") << QStringLiteral("cashFlowAmountField") << QStringLiteral("movimientos-de-caja");
@@ -143,9 +150,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, field);
         QFETCH(QString, screen);
-        QVERIFY2(amounts.contains(field), qPrintable(QStringList(amounts.keys()).join(u',')));
-        const TypedAmount typed = amounts.value(field);
-        QCOMPARE(typed.screen, screen);
+        const QString key = amountKey(screen, field);
+        QVERIFY2(amounts.contains(key), qPrintable(QStringList(amounts.keys()).join(u',')));
+        const TypedAmount typed = amounts.value(key);
         // Whatever it held before (0.0, 123.5, 1), the tap selected it.
         QCOMPARE(typed.text, QStringLiteral("593"));
         // The tap asked for the on-screen keyboard, with a numeric layout.
@@ -156,11 +163,15 @@ private Q_SLOTS:
     // No amount field of the day is missing from the table above.
     void theTableHoldsEveryAmountFieldOfTheDay()
     {
-        const QStringList known{"openShiftAmountField", "quantityField", "cashReceivedField", "closingAmount0",
-                                "closingAmount1", "closingAmount2", "closingAmount3", "finalCashField",
-                                "cashFlowAmountField"};
-        for (const QString& field : amounts.keys())
-            QVERIFY2(known.contains(field), qPrintable(field));
+        const QStringList known{
+            "abrir-turno/openShiftAmountField", "turno-sin-abrir/openShiftAmount",
+            "detalle-de-producto/quantityField", "cobro/cashReceivedField",
+            "cobro-dividido/cashReceivedField", "cerrar-turno/closingAmount0",
+            "cerrar-turno/closingAmount1", "cerrar-turno/closingAmount2",
+            "cerrar-turno/closingAmount3", "cerrar-turno/finalCashField",
+            "movimientos-de-caja/cashFlowAmountField"};
+        for (const QString& key : amounts.keys())
+            QVERIFY2(known.contains(key), qPrintable(key));
     }
 
     void everyTargetIsAFingersSize()

@@ -13,6 +13,8 @@
 #include "support/temp_home.h"
 #include "support/screen_lookup.h"
 #include "ui/messages/snack_bar.h"
+#include "ui/messages/top_banner_host.h"
+#include "ui/messages/top_banner_view.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 
@@ -41,6 +43,8 @@ constexpr qint64 kSopes = 3;
 constexpr qint64 kEsquites = 4;
 constexpr qint64 kCafeAmericano = 40;
 constexpr qint64 kCarnitasPorKilo = 53;
+// The demo's open ticket the walk loads, splits and charges.
+constexpr qint64 kChargedTicket = 1;
 
 QString repeatedTo(const QString& piece, int length)
 {
@@ -82,6 +86,25 @@ struct ScreenWalk::Parts {
             shifts.append(closedShift(1, "2026-12-14T14:00:00Z", "2026-12-15T06:30:00Z", 1));
             shifts.append(closedShift(2, "2026-12-15T14:00:00Z", "2026-12-15T23:30:00Z", 2));
             seed->insert(QStringLiteral("shifts"), shifts);
+            // The ticket the walk charges: one of each line, without
+            // options, so that the payment's lines, which show a line's unit
+            // price, add up to the total it shows.
+            QJsonArray tickets = seed->value(QStringLiteral("tickets")).toArray();
+            for (qsizetype i = 0; i < tickets.size(); ++i) {
+                QJsonObject ticket = tickets.at(i).toObject();
+                if (ticket.value(QStringLiteral("id")).toInteger() != kChargedTicket)
+                    continue;
+                QJsonArray items = ticket.value(QStringLiteral("items")).toArray();
+                for (qsizetype j = 0; j < items.size(); ++j) {
+                    QJsonObject item = items.at(j).toObject();
+                    item.insert(QStringLiteral("quantity"), QStringLiteral("1"));
+                    item.insert(QStringLiteral("modifiers"), QJsonArray{});
+                    items.replace(j, item);
+                }
+                ticket.insert(QStringLiteral("items"), items);
+                tickets.replace(i, ticket);
+            }
+            seed->insert(QStringLiteral("tickets"), tickets);
             sim.simulator().loadSeed(*seed);
         }
     }
@@ -291,6 +314,14 @@ bool ScreenWalk::walk()
     settle();
     show(QStringLiteral("venta-turno-cerrado"));
 
+    // The shift page before a shift is open: its form for the opening fund.
+    router.push(AppRoutes::shift);
+    if (!reach(QStringLiteral("turno sin abrir"), [&] { return shown(QStringLiteral("openShiftAmount")) != nullptr; }))
+        return false;
+    show(QStringLiteral("turno-sin-abrir"));
+    if (!backToSale())
+        return false;
+
     if (!click(QStringLiteral("openShiftFromSaleButton")))
         return false;
     if (!reach(QStringLiteral("abrir turno"), [&] { return shown(QStringLiteral("openShiftDialog")) != nullptr; }))
@@ -386,12 +417,41 @@ bool ScreenWalk::walk()
         return false;
     if (!reach(QStringLiteral("cobro"), [&] { return at(QStringLiteral("/bill-payment")) && shown(QStringLiteral("splitPaymentsButton")); }))
         return false;
+    show(QStringLiteral("cobro"));
     if (!click(QStringLiteral("splitPaymentsButton")))
         return false;
     if (!reach(QStringLiteral("cobro dividido"), [&] { return shown(QStringLiteral("unpaidCountLabel")) != nullptr; }))
         return false;
     show(QStringLiteral("cobro-dividido"));
-    if (!backToSale())
+
+    // Back to one payment, charged in cash with change: the shift then has a
+    // sale to show.
+    if (!click(QStringLiteral("removeRowButton")))
+        return false;
+    QLineEdit* cash = nullptr;
+    if (!reach(QStringLiteral("un solo pago"), [&] {
+            cash = qobject_cast<QLineEdit*>(shown(QStringLiteral("cashReceivedField")));
+            return !shown(QStringLiteral("unpaidCountLabel")) && cash;
+        }))
+        return false;
+    cash->selectAll();
+    QTest::keyClicks(cash, QStringLiteral("200"));
+    if (!click(QStringLiteral("chargeRowButton")))
+        return false;
+    TopBannerHost* banners = app.window().findChild<TopBannerHost*>();
+    const auto banner = [banners] { return banners ? banners->currentBanner() : nullptr; };
+    // The sale's banner has come to rest beside the total and the change.
+    if (!reach(QStringLiteral("venta cobrada"), [&] {
+            return shown(QStringLiteral("newSaleButton")) && banner() && banner()->y() == 8;  // its margin from the top, once landed
+        }))
+        return false;
+    show(QStringLiteral("venta-cobrada"));
+    if (!click(QStringLiteral("newSaleButton")))
+        return false;
+    if (!reach(QStringLiteral("nueva venta"), [&] { return router.location() == AppRoutes::sale; }))
+        return false;
+    // The banner belongs to the sale, not to the screens after it.
+    if (!reach(QStringLiteral("aviso de la venta retirado"), [&] { return !banner(); }))
         return false;
     settle();
 

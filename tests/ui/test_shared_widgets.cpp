@@ -233,6 +233,48 @@ private Q_SLOTS:
         QCOMPARE(eye->property("showsOpenEye").toBool(), false);
     }
 
+    // What the on-screen keyboard is told: an address or a password gets
+    // no capital first letter and no guessed word, shown or hidden alike.
+    void textFieldTellsTheKeyboardHowItIsTyped_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("password");
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<int>("unwanted");
+        const int exact = Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText;
+        QTest::newRow("e-mail") << int(KeyboardType::emailAddress) << false << false
+                                << int(Qt::ImhEmailCharactersOnly | exact) << int(Qt::ImhHiddenText);
+        QTest::newRow("hidden password") << int(KeyboardType::text) << true << false
+                                         << int(exact | Qt::ImhHiddenText | Qt::ImhSensitiveData) << 0;
+        QTest::newRow("shown password") << int(KeyboardType::text) << true << true
+                                        << int(exact | Qt::ImhSensitiveData) << int(Qt::ImhHiddenText);
+        QTest::newRow("a name") << int(KeyboardType::text) << false << false << 0 << exact;
+        QTest::newRow("an amount") << int(KeyboardType::number) << false << false << int(Qt::ImhFormattedNumbersOnly)
+                                   << int(Qt::ImhHiddenText);
+    }
+    void textFieldTellsTheKeyboardHowItIsTyped()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, password);
+        QFETCH(bool, shown);
+        QFETCH(int, wanted);
+        QFETCH(int, unwanted);
+        LabeledTextFieldOptions options;
+        options.objectName = QStringLiteral("field");
+        options.keyboardType = KeyboardType(type);
+        if (password) {
+            options.obscureText = true;
+            options.onToggleObscure = [] {};
+        }
+        LabeledTextField field(options, page);
+        if (shown)
+            field.setObscureText(false);
+        const int hints = int(field.lineEdit()->inputMethodHints());
+        QCOMPARE(hints & wanted, wanted);
+        QCOMPARE(hints & unwanted, 0);
+    }
+
     void dropdownMatchesByValue()
     {
         std::optional<Table> chosen;

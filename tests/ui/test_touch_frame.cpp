@@ -3,6 +3,7 @@
 #include "ui/messages/top_banner_view.h"
 #include "ui/root/keyboard_lift.h"
 #include "ui/root/modal_scrim.h"
+#include "ui/root/page_lift.h"
 #include "ui/root/touch_keyboard.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/name_lines.h"
@@ -13,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
@@ -125,6 +127,113 @@ private Q_SLOTS:
         QFETCH(QRect, keyboard);
         QFETCH(QRect, lifted);
         QCOMPARE(KeyboardLift::lifted(dialog, keyboard, QRect(0, 0, 1280, 800)), lifted);
+    }
+
+    void aPageMovesUpByWhatTheKeyboardCovers_data()
+    {
+        QTest::addColumn<QRect>("field");
+        QTest::addColumn<QRect>("action");
+        QTest::addColumn<int>("keyboardTop");
+        QTest::addColumn<int>("offset");
+        // Window coordinates of an 800x600 window; 8 px are kept clear.
+        QTest::newRow("field and button above the keyboard") << QRect(100, 100, 300, 48) << QRect(100, 170, 300, 48) << 300 << 0;
+        QTest::newRow("the button alone covered") << QRect(100, 200, 300, 48) << QRect(100, 270, 300, 48) << 300 << 26;
+        QTest::newRow("field and button covered") << QRect(100, 400, 300, 48) << QRect(100, 470, 300, 48) << 300 << 226;
+        QTest::newRow("no button") << QRect(100, 400, 300, 48) << QRect() << 300 << 156;
+        QTest::newRow("no room for both: the field stays below the top")
+            << QRect(100, 100, 300, 48) << QRect(100, 560, 300, 48) << 300 << 92;
+        QTest::newRow("a button above the field changes nothing") << QRect(100, 400, 300, 48) << QRect(100, 100, 300, 48)
+                                                                 << 300 << 156;
+    }
+    void aPageMovesUpByWhatTheKeyboardCovers()
+    {
+        QFETCH(QRect, field);
+        QFETCH(QRect, action);
+        QFETCH(int, keyboardTop);
+        QFETCH(int, offset);
+        QCOMPARE(PageLift::offset(field, action, keyboardTop), offset);
+    }
+
+    // The sign-in page's case: the password at the bottom of the window and
+    // "Ingresar" under it, both where the keyboard comes up.
+    void aFocusedFieldOnAPageAndItsButtonStayAboveTheKeyboard()
+    {
+        auto* page = new QWidget;
+        auto* form = new QWidget(page);
+        form->setGeometry(200, 300, 400, 300);
+        auto* other = new QPushButton(QStringLiteral("Otra cosa"), page);
+        other->setProperty("posRole", QStringLiteral("filledButton"));
+        other->setGeometry(20, 20, 200, 48);
+        auto* field = new QLineEdit(form);
+        field->setGeometry(0, 140, 400, 48);
+        auto* submit = new QPushButton(QStringLiteral("Ingresar"), form);
+        submit->setProperty("posRole", QStringLiteral("filledButton"));
+        submit->setGeometry(0, 220, 400, 48);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QTest::qWait(20);
+        QCOMPARE(PageLift::mainActionOf(field, app->stack()), submit);
+
+        auto* lift = app->findChild<PageLift*>();
+        QVERIFY(lift);
+        const QPoint origin = app->mapToGlobal(QPoint(0, 0));
+        const QPoint fieldBefore = field->mapToGlobal(QPoint(0, 0));
+        const QRect keyboard(origin + QPoint(0, 300), QSize(800, 300));
+        lift->liftFor(field, keyboard);
+        const QRect fieldNow(field->mapToGlobal(QPoint(0, 0)), field->size());
+        const QRect submitNow(submit->mapToGlobal(QPoint(0, 0)), submit->size());
+        QVERIFY2(fieldNow.bottom() < keyboard.top(), qPrintable(QString::number(fieldNow.bottom())));
+        QVERIFY2(submitNow.bottom() < keyboard.top(), qPrintable(QString::number(submitNow.bottom())));
+        QVERIFY(fieldNow.top() >= origin.y());
+
+        // A second report of the same keyboard leaves the page where it is.
+        lift->liftFor(field, keyboard);
+        QCOMPARE(field->mapToGlobal(QPoint(0, 0)), fieldNow.topLeft());
+
+        // The form grows while it is typed into (a refusal under a field):
+        // its button, pushed down, comes back above the keyboard.
+        form->resize(400, 340);
+        submit->move(0, 260);
+        QTRY_VERIFY(submit->mapToGlobal(QPoint(0, submit->height())).y() <= keyboard.top());
+        QVERIFY(field->mapToGlobal(QPoint(0, field->height())).y() <= keyboard.top());
+
+        // The keyboard hides: the page is back where it was.
+        lift->liftFor(field, QRect());
+        QCOMPARE(field->mapToGlobal(QPoint(0, 0)), fieldBefore);
+        QCOMPARE(app->stack()->geometry(), app->rect());
+    }
+
+    // A tap on the lifted "Ingresar" takes the focus from the field and hides
+    // the keyboard as it presses: the page stays until the finger lifts, so
+    // the tap lands on the button, then goes back down.
+    void aTapOnALiftedButtonLandsOnIt()
+    {
+        auto* page = new QWidget;
+        auto* field = new QLineEdit(page);
+        field->setGeometry(200, 440, 400, 48);
+        auto* submit = new QPushButton(QStringLiteral("Ingresar"), page);
+        submit->setProperty("posRole", QStringLiteral("filledButton"));
+        submit->setGeometry(200, 520, 400, 48);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        field->setFocus(Qt::MouseFocusReason);
+        QSignalSpy taps(submit, &QPushButton::clicked);
+
+        auto* lift = app->findChild<PageLift*>();
+        const QRect keyboard(app->mapToGlobal(QPoint(0, 300)), QSize(800, 300));
+        lift->liftFor(field, keyboard);
+        const QPoint lifted = submit->mapToGlobal(QPoint(0, 0));
+        QVERIFY(lifted.y() + submit->height() <= keyboard.top());
+
+        QTest::mousePress(submit, Qt::LeftButton, {}, QPoint(20, 20));
+        QVERIFY(submit->hasFocus());
+        QTest::qWait(20);
+        QCOMPARE(submit->mapToGlobal(QPoint(0, 0)), lifted);
+        QTest::mouseRelease(submit, Qt::LeftButton, {}, QPoint(20, 20));
+        QCOMPARE(taps.count(), 1);
+        QTRY_COMPARE(app->stack()->geometry(), app->rect());
     }
 
     void namesBreakAtBlanksOnly_data()

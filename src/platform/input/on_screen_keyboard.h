@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QLocale>
 #include <QString>
 
 // The toolkit's touch keyboard as the terminal's input method. Chosen before
@@ -10,9 +11,31 @@
 class OnScreenKeyboard {
 public:
     static constexpr const char* kInputMethod = "qtvirtualkeyboard";
+    // The keyboard's pages: a folder per language, one file per page the
+    // keyboard may ask for (letters, symbols, numbers, digits, dial pad).
+    static constexpr const char* kLayoutPath = "qrc:/assets/keyboard";
 
     // Names the keyboard as the input method when the environment names none
     // and the plugin is installed; returns the input method in force.
     static QString choose();
     static bool pluginInstalled();
+
+    // The keyboard's language, Mexican Spanish: the name of its pages'
+    // folder.
+    static QLocale language();
+};
+
+// Lends the keyboard its language while the application object starts. The
+// plugin takes its language from the default locale at that moment and
+// keeps it; the default goes back to what it was when this ends, so the
+// number formats the screens set for themselves are not touched.
+class KeyboardLanguageScope {
+public:
+    KeyboardLanguageScope();
+    ~KeyboardLanguageScope();
+    KeyboardLanguageScope(const KeyboardLanguageScope&) = delete;
+    KeyboardLanguageScope& operator=(const KeyboardLanguageScope&) = delete;
+
+private:
+    QLocale m_before;
 };

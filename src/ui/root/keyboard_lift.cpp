@@ -1,5 +1,7 @@
 #include "ui/root/keyboard_lift.h"
 
+#include "ui/root/keyboard_area.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
@@ -28,11 +30,27 @@ QRect KeyboardLift::lifted(const QRect& dialog, const QRect& keyboard, const QRe
 
 void KeyboardLift::follow()
 {
+    apply(false);
+}
+
+void KeyboardLift::apply(bool pressOver)
+{
     QInputMethod* input = QGuiApplication::inputMethod();
     QWidget* focus = QApplication::focusWidget();
     QWidget* dialog = focus ? focus->window() : nullptr;
     if (!input->isVisible() || !qobject_cast<QDialog*>(dialog) || !dialog->parentWidget()) {
-        restore();
+        if (!m_lifted || pressOver) {
+            restore();
+            return;
+        }
+        // The dialog goes back once the press that hid the keyboard is over.
+        if (!m_dropPending) {
+            m_dropPending = true;
+            KeyboardArea::afterPress(this, [this] {
+                m_dropPending = false;
+                apply(true);
+            });
+        }
         return;
     }
     if (dialog != m_lifted) {
@@ -40,9 +58,7 @@ void KeyboardLift::follow()
         m_lifted = dialog;
         m_before = dialog->geometry();
     }
-    // The keyboard's rectangle comes in the focused field's coordinates.
-    const QRectF local = input->keyboardRectangle();
-    const QRect keyboard(focus->mapToGlobal(local.topLeft().toPoint()), local.size().toSize());
+    const QRect keyboard = KeyboardArea::onScreen();
     const QWidget* window = dialog->parentWidget()->window();
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     dialog->setGeometry(lifted(m_before, keyboard, area));

@@ -21,8 +21,11 @@ public:
 
 private:
     void follow();
+    // pressOver: no press is under way any more, the dialog may go back.
+    void apply(bool pressOver);
     void restore();
 
     QPointer<QWidget> m_lifted;
     QRect m_before;
+    bool m_dropPending = false;
 };

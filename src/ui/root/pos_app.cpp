@@ -5,6 +5,7 @@
 #include "ui/messages/top_banner_host.h"
 #include "ui/root/keyboard_lift.h"
 #include "ui/root/modal_scrim.h"
+#include "ui/root/page_lift.h"
 #include "ui/root/touch_keyboard.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
@@ -37,6 +38,7 @@ PosApp::PosApp(std::function<AuthenticationStatus()> sessionStatus, QWidget* par
     m_banners = new TopBannerHost(this);
     new ModalScrim(this);
     new KeyboardLift(this);
+    new PageLift(m_stack, this);
     new TouchKeyboard(this);
 
     m_themeChange.setDuration(kThemeChangeMs);

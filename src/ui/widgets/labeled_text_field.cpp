@@ -31,6 +31,26 @@ Qt::InputMethodHints hintsFor(KeyboardType type)
     return Qt::ImhNone;
 }
 
+bool isPassword(const LabeledTextFieldOptions& options)
+{
+    return options.obscureText || options.onToggleObscure;
+}
+
+// What the on-screen keyboard is told about the field. An address or a
+// password is typed exactly as it is: no capital first letter, no word
+// guessed, shown or hidden alike.
+Qt::InputMethodHints hintsFor(const LabeledTextFieldOptions& options)
+{
+    Qt::InputMethodHints hints = hintsFor(options.keyboardType);
+    if (options.keyboardType == KeyboardType::emailAddress || isPassword(options))
+        hints |= Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText;
+    if (isPassword(options))
+        hints |= Qt::ImhSensitiveData;
+    if (options.obscureText)
+        hints |= Qt::ImhHiddenText;
+    return hints;
+}
+
 } // namespace
 
 LabeledTextField::LabeledTextField(LabeledTextFieldOptions options, QWidget* parent)
@@ -46,7 +66,7 @@ LabeledTextField::LabeledTextField(LabeledTextFieldOptions options, QWidget* par
         buildSingleLine();
     editor()->setObjectName(m_options.objectName);
     editor()->setProperty("posField", true);
-    editor()->setInputMethodHints(hintsFor(m_options.keyboardType));
+    editor()->setInputMethodHints(hintsFor(m_options));
     layout->addWidget(editor());
 
     m_error = new QLabel(this);
@@ -159,8 +179,11 @@ std::optional<QString> LabeledTextField::errorText() const
 void LabeledTextField::setObscureText(bool obscure)
 {
     m_options.obscureText = obscure;
-    if (m_line)
+    if (m_line) {
         m_line->setEchoMode(obscure ? QLineEdit::Password : QLineEdit::Normal);
+        // The echo mode sets hints of its own; a shown password keeps its.
+        m_line->setInputMethodHints(hintsFor(m_options));
+    }
     paintIcons();
 }
 

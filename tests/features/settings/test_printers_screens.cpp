@@ -20,6 +20,7 @@
 #include "support/screen_lookup.h"
 #include "ui/messages/snack_bar_host.h"
 #include "ui/messages/toast_host.h"
+#include "ui/root/modal_scrim.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -53,6 +54,7 @@ struct Screen : SettingsModuleTestBed {
         auto* snackHost = new SnackBarHost(&window);
         QObject::connect(snackHost, &SnackBarHost::barShown, &window, [this](const QString& m) { snacks << m; });
         toasts = new ToastHost(&window);
+        new ModalScrim(&window);
     }
 
     // discovery: how the form's search finds printers; the program's
@@ -350,8 +352,15 @@ private Q_SLOTS:
         QCOMPARE(s.groupLoads(), loads);
     }
 
+    void aSearchThatCannotListWaitsEmpty_data()
+    {
+        QTest::addColumn<bool>("tapBeside");
+        QTest::newRow("closed with Cerrar") << false;
+        QTest::newRow("closed by a tap beside it") << true;
+    }
     void aSearchThatCannotListWaitsEmpty()
     {
+        QFETCH(bool, tapBeside);
         Screen s;
         auto scanner = std::make_shared<PrinterScanner>(std::make_shared<UnreachableSpooler>());
         s.show([scanner] { return std::make_shared<PrinterDiscoveryController>(scanner); });
@@ -369,10 +378,18 @@ private Q_SLOTS:
         QCOMPARE(search->findChild<QLabel*>("printerSearchSubtitle")->text(), QStringLiteral("Buscando..."));
         QVERIFY(search->findChildren<QPushButton*>("printerSearchCard").isEmpty());
 
-        s.click(search->findChild<QPushButton*>("printerSearchClose"));
+        if (tapBeside) {
+            // The veil over the form, where the form's own controls are.
+            ScrimOverlay* scrim = ModalScrim::scrimOf(search);
+            QVERIFY(scrim);
+            QTest::mouseClick(scrim, Qt::LeftButton, {}, QPoint(5, 5));
+        } else {
+            s.click(search->findChild<QPushButton*>("printerSearchClose"));
+        }
         QTRY_VERIFY(!s.dialog("printerSearchDialog"));
         QVERIFY(!scanner->isScanning());
         QCOMPARE(s.inForm<QLabel>("printerDeviceName")->text(), QStringLiteral("Sin seleccionar"));
+        QVERIFY(s.form());
     }
 
     void theScanRefreshesUntilItIsClosed()

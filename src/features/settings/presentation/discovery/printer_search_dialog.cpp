@@ -1,6 +1,7 @@
 #include "features/settings/presentation/discovery/printer_search_dialog.h"
 
 #include "features/settings/presentation/discovery/printer_discovery_controller.h"
+#include "ui/root/modal_scrim.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -15,7 +16,8 @@ PrinterSearchDialog::PrinterSearchDialog(QWidget* parent, std::shared_ptr<Printe
 {
     setObjectName(QStringLiteral("printerSearchDialog"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowModality(Qt::WindowModal);
+    // A tap beside it closes it and ends the search, like "Cerrar".
+    setProperty(ModalScrim::kClosesOnTapOutside, true);
     setMinimumWidth(360);
 
     auto* progress = new QProgressBar(this);

@@ -1,0 +1,8 @@
+// The toolkit's own dialpad page, unchanged.
+import QtQuick
+import QtQuick.VirtualKeyboard.Components
+import QtQuick.VirtualKeyboard.Layouts
+
+KeyboardLayoutLoader {
+    source: "qrc:/qt-project.org/imports/QtQuick/VirtualKeyboard/Layouts/fallback/dialpad.qml"
+}
