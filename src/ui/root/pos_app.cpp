@@ -4,6 +4,7 @@
 #include "ui/messages/toast_host.h"
 #include "ui/messages/top_banner_host.h"
 #include "ui/root/keyboard_lift.h"
+#include "ui/root/keyboard_on_top.h"
 #include "ui/root/modal_scrim.h"
 #include "ui/root/page_lift.h"
 #include "ui/root/touch_keyboard.h"
@@ -40,6 +41,7 @@ PosApp::PosApp(std::function<AuthenticationStatus()> sessionStatus, QWidget* par
     new KeyboardLift(this);
     new PageLift(m_stack, this);
     new TouchKeyboard(this);
+    new KeyboardOnTop(this);
 
     m_themeChange.setDuration(kThemeChangeMs);
     m_themeChange.setEasingCurve(QEasingCurve::Linear);
