@@ -2,13 +2,17 @@
 #include "ui/messages/top_banner_host.h"
 #include "ui/messages/top_banner_view.h"
 #include "ui/root/keyboard_lift.h"
+#include "ui/root/keyboard_on_top.h"
 #include "ui/root/modal_scrim.h"
 #include "ui/root/page_lift.h"
 #include "ui/root/touch_keyboard.h"
+#include "ui/widgets/bottom_sheet.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/name_lines.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFontMetrics>
 #include <QLabel>
@@ -18,6 +22,7 @@
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QWindow>
 
 // The frame's share of running the till by touch: the veil behind dialogs,
 // the dialog lifted above the on-screen keyboard, names laid out without
@@ -127,6 +132,65 @@ private Q_SLOTS:
         QFETCH(QRect, keyboard);
         QFETCH(QRect, lifted);
         QCOMPARE(KeyboardLift::lifted(dialog, keyboard, QRect(0, 0, 1280, 800)), lifted);
+    }
+
+    // The keyboard's panel asks to stay on top but bypasses the window
+    // manager: a sheet or list built after it would stand over it (without
+    // a compositor, everything above the keyboard went black). Whatever
+    // window of ours shows, the panel is raised over it, shown or hidden
+    // (a hidden window keeps its place, and shows again there).
+    void theKeyboardStaysAboveWhatOpensAfterIt_data()
+    {
+        QTest::addColumn<bool>("keyboardShown");
+        QTest::addColumn<bool>("list");
+        QTest::newRow("a sheet under the shown keyboard") << true << false;
+        QTest::newRow("a sheet opened after the keyboard hid") << false << false;
+        QTest::newRow("a drop-down list under the shown keyboard") << true << true;
+    }
+    void theKeyboardStaysAboveWhatOpensAfterIt()
+    {
+        QFETCH(bool, keyboardShown);
+        QFETCH(bool, list);
+        QVERIFY(app->findChild<KeyboardOnTop*>());
+        // Built like the keyboard's panel.
+        QWindow panel;
+        panel.setFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
+                       | Qt::BypassWindowManagerHint);
+        panel.setGeometry(0, 300, 800, 300);
+        panel.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&panel));
+        if (!keyboardShown)
+            panel.hide();
+
+        QWidget* opened = nullptr;
+        QList<QPair<QWindow*, bool>> raised;  // the window, and whether the opened one stood then
+        KeyboardOnTop onTop(nullptr, [&](QWindow* window) {
+            raised.append({window, opened && opened->isVisible()});
+        });
+        QTest::qWait(20);
+        QVERIFY(raised.isEmpty());
+
+        auto* combo = new QComboBox(app->stack()->currentWidget());
+        combo->addItems({QStringLiteral("Caja principal"), QStringLiteral("Barra")});
+        auto* sheet = new QDialog(app.get());
+        sheet->setAttribute(Qt::WA_DeleteOnClose);
+        if (list) {
+            combo->show();
+            combo->showPopup();
+            opened = combo->view()->window();
+        } else {
+            BottomSheet::open(sheet);
+            opened = sheet;
+        }
+        QVERIFY(opened->isVisible());
+        QTRY_VERIFY(!raised.isEmpty());
+        for (const auto& [window, afterOpening] : std::as_const(raised)) {
+            QCOMPARE(window, &panel);
+            QVERIFY(afterOpening);
+        }
+        if (list)
+            combo->hidePopup();
+        sheet->close();
     }
 
     void aPageMovesUpByWhatTheKeyboardCovers_data()
