@@ -1,7 +1,6 @@
 #pragma once
 
-#include "features/session/sync/data/record_layout.h"
-#include "features/session/terminal/domain/downloaded_articles.h"
+#include "model/article_encoding/record_layout.h"
 
 #include <QByteArray>
 
@@ -10,6 +9,12 @@
 #include <simdjson.h>
 
 class EncodedSink;
+
+// An articles' list as the store encodes it, and how many articles it holds.
+struct EncodedArticles {
+    QByteArray bytes;
+    qsizetype count = 0;
+};
 
 // The article search's answer written straight into the bytes the store
 // keeps for the articles' list: the bytes the box gives for
