@@ -1,8 +1,8 @@
 // The download of a large catalogue, over a generated seed of 20,000 and
 // 50,000 articles: the simulator's answer; the download's decoding of its
 // body (parsed and written straight into the stored bytes) against
-// simdjson's parse of the same bytes (the floor) and QJsonDocument's (what
-// a plain Qt program would do); a durable write of the articles to a box,
+// QJsonDocument's parse of the same bytes (what a plain Qt program would
+// do); a durable write of the articles to a box,
 // from the articles and from the bytes encoded once, against SQLite
 // storing the same encoded list as one blob, and the articles as rows
 // encoded beforehand, each in one transaction; and the whole download
@@ -30,7 +30,6 @@
 #include "platform/credentials/in_memory_credential_store.h"
 
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -140,22 +139,6 @@ void BM_ServeArticles(benchmark::State& state)
         const SimResponse response = searchArticles(simulator);
         benchmark::DoNotOptimize(response.body.constData());
     }
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
-// The floor: simdjson's parse of the body into its DOM, with one parser kept
-// between parses as the download keeps one per thread. No article is built.
-void BM_SimdjsonParseArticles(benchmark::State& state)
-{
-    const QByteArray& body = articlesBody(int(state.range(0)));
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        auto parsed = parser.parse(body.constData(), std::size_t(body.size()), true);
-        if (parsed.error() != simdjson::SUCCESS)
-            state.SkipWithError("simdjson refused the body");
-        benchmark::DoNotOptimize(parsed.value_unsafe());
-    }
-    state.SetBytesProcessed(state.iterations() * body.size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
@@ -414,7 +397,6 @@ void BM_DownloadCatalogue(benchmark::State& state)
 
 // Wall-clock time: the box and the download work on threads of their own.
 BENCHMARK(BM_ServeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SimdjsonParseArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseArticlesJson)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreArticles)

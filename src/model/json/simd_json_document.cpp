@@ -3,6 +3,8 @@
 #include "model/json/number_patterns.h"
 #include "model/json/simd_json_thread_parsers.h"
 
+#include <cstring>
+
 bool SimdJsonDocument::mayHoldNumberReadOtherwise(const char* text, qsizetype size)
 {
     return holdsLongNumberPattern(text, size);
@@ -25,9 +27,15 @@ std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parsed(const QByteArray& tex
         document->m_parser = document->m_ownParser.get();
     }
     simdjson::dom::parser& parser = *document->m_parser;
-    if (!SimdJsonThreadParsers::ready(parser, std::size_t(text.size())))
+    const std::size_t size = std::size_t(text.size());
+    if (!SimdJsonThreadParsers::ready(parser, size))
         return nullptr;
-    auto parsed = parser.parse(text.constData(), std::size_t(text.size()), true);
+    // The thread's parser reads from the thread's buffer; a parser of the
+    // document's own pads a copy of its own.
+    char* padded = document->m_threadParserBusy ? shared.padded(size) : nullptr;
+    if (padded)
+        std::memcpy(padded, text.constData(), size);
+    auto parsed = padded ? parser.parse(padded, size, false) : parser.parse(text.constData(), size, true);
     if (parsed.error() != simdjson::SUCCESS)
         return nullptr;
     document->m_root = parsed.value_unsafe();

@@ -57,8 +57,7 @@ void TestArticleAnswerReading::readsAsTheTreeDoes_data()
     QTest::addColumn<bool>("taken"); // whether it is encoded straight from the answer
 
     QTest::newRow("generated catalogue") << generatedCatalogue(500) << true;
-    // Read in parts of 512 on several threads, each part sharing its own
-    // repeated texts.
+    // Encoded in parts of 512 on several threads.
     QTest::newRow("generated catalogue in parts") << generatedCatalogue(3000) << true;
     QTest::newRow("numbers in every form")
         << body(article(R"("price":12,"cost":"4.25","quantity":1E2,"basePrice":2.5e-3,"quantityToDispatch":-0.0)"))
