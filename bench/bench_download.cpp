@@ -1,8 +1,8 @@
 // The download of a large catalogue, over a generated seed of 20,000 and
 // 50,000 articles: the simulator's answer; the download's decoding of its
 // body (parsed and written straight into the stored bytes) against
-// simdjson's parse of the same bytes (the floor) and QJsonDocument's (what
-// a plain Qt program would do); a durable write of the articles to a box,
+// QJsonDocument's parse of the same bytes (what a plain Qt program would
+// do); a durable write of the articles to a box,
 // from the articles and from the bytes encoded once, against SQLite
 // storing the same encoded list as one blob, and the articles as rows
 // encoded beforehand, each in one transaction; and the whole download
@@ -17,7 +17,6 @@
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/security/pin_digester.h"
-#include "features/session/sync/data/download_digests.h"
 #include "features/session/sync/data/sync_local_data_source_impl.h"
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
 #include "features/session/sync/data/sync_repository_impl.h"
@@ -26,11 +25,11 @@
 #include "support/stall_meter.h"
 #include "model/box/box_writer.h"
 #include "model/box/local_box.h"
+#include "model/catalog/article_list.h"
 #include "model/records/typed_records.h"
 #include "platform/credentials/in_memory_credential_store.h"
 
 #include <benchmark/benchmark.h>
-#include <simdjson.h>
 #include <sqlite3.h>
 
 #include <QCoreApplication>
@@ -143,22 +142,6 @@ void BM_ServeArticles(benchmark::State& state)
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
-// The floor: simdjson's parse of the body into its DOM, with one parser kept
-// between parses as the download keeps one per thread. No article is built.
-void BM_SimdjsonParseArticles(benchmark::State& state)
-{
-    const QByteArray& body = articlesBody(int(state.range(0)));
-    simdjson::dom::parser parser;
-    for (auto _ : state) {
-        auto parsed = parser.parse(body.constData(), std::size_t(body.size()), true);
-        if (parsed.error() != simdjson::SUCCESS)
-            state.SkipWithError("simdjson refused the body");
-        benchmark::DoNotOptimize(parsed.value_unsafe());
-    }
-    state.SetBytesProcessed(state.iterations() * body.size());
-    state.SetItemsProcessed(state.iterations() * state.range(0));
-}
-
 // What a plain Qt program would do: the body as a QJsonDocument, no article
 // built either.
 void BM_ParseArticlesJson(benchmark::State& state)
@@ -180,42 +163,43 @@ void BM_ParseArticlesJson(benchmark::State& state)
 void BM_DecodeArticles(benchmark::State& state)
 {
     const ApiResponse response(200, "application/json", articlesBody(int(state.range(0))));
+    if (!ArticleList::fromAnswer(response.body(), kRestaurant))
+        state.SkipWithError("the answer is not taken straight into the stored bytes");
     for (auto _ : state) {
-        const DownloadedArticles articles = SyncRemoteDataSourceImpl::decodeArticles(response, kRestaurant);
-        if (!articles.encoded() || articles.size() != state.range(0))
-            state.SkipWithError("the answer was not taken encoded, or wrong article count");
-        benchmark::DoNotOptimize(articles.encoded()->bytes.constData());
+        const ArticleList articles = SyncRemoteDataSourceImpl::decodeArticles(response, kRestaurant);
+        if (articles.size() != state.range(0))
+            state.SkipWithError("wrong article count");
+        benchmark::DoNotOptimize(articles.encoded().constData());
     }
     state.SetBytesProcessed(state.iterations() * response.body().size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 
 // The articles' list as the download stores it, and its encoding, made once.
-struct EncodedArticles {
+struct StoredCatalogue {
     BoxValue value;
     QByteArray bytes;
 };
 
-const EncodedArticles& encodedArticles(int articles)
+const StoredCatalogue& encodedArticles(int articles)
 {
-    static std::map<int, EncodedArticles> encoded;
+    static std::map<int, StoredCatalogue> encoded;
     auto it = encoded.find(articles);
     if (it == encoded.end()) {
         BoxValue value = storedList<ArticleModel>(decodedArticles(articles));
-        QByteArray bytes = DownloadDigests::encode(value);
-        it = encoded.emplace(articles, EncodedArticles{std::move(value), std::move(bytes)}).first;
+        QByteArray bytes = encodedTypedValue(value);
+        it = encoded.emplace(articles, StoredCatalogue{std::move(value), std::move(bytes)}).first;
     }
     return it->second;
 }
 
 // A durable write of the articles to a fresh box: from the list
-// (encoded:0, the box encodes it), from the list with its encoding
-// (encoded:1), or from the encoding alone (encoded:2), as the download
-// writes the catalogue it decoded.
+// (encoded:0, the box encodes it) or from its encoding (encoded:1), as the
+// download writes the catalogue it decoded.
 void BM_StoreArticles(benchmark::State& state)
 {
-    const int encoded = int(state.range(1));
-    const EncodedArticles& articles = encodedArticles(int(state.range(0)));
+    const bool encoded = state.range(1) != 0;
+    const StoredCatalogue& articles = encodedArticles(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
         auto dir = std::make_unique<QTemporaryDir>(QDir::current().filePath(kFolderPattern));
@@ -225,9 +209,8 @@ void BM_StoreArticles(benchmark::State& state)
         opening = {};
         state.ResumeTiming();
 
-        const QFuture<void> put = encoded == 2 ? box->putEncoded(StoreKeys::articles, articles.bytes)
-            : encoded == 1                     ? box->put(StoreKeys::articles, articles.value, articles.bytes)
-                                               : box->put(StoreKeys::articles, articles.value);
+        const QFuture<void> put = encoded ? box->putEncoded(StoreKeys::articles, articles.bytes)
+                                          : box->put(StoreKeys::articles, articles.value);
         finish(put);
 
         state.PauseTiming();
@@ -306,7 +289,7 @@ void timeSqliteStores(benchmark::State& state, Store store)
 // one transaction.
 void BM_SqliteStoreArticlesBlob(benchmark::State& state)
 {
-    const EncodedArticles& articles = encodedArticles(int(state.range(0)));
+    const StoredCatalogue& articles = encodedArticles(int(state.range(0)));
     timeSqliteStores(state, [&](SqliteTable& table) { table.insert(1, articles.bytes); });
     state.SetBytesProcessed(state.iterations() * articles.bytes.size());
     state.SetItemsProcessed(state.iterations() * state.range(0));
@@ -414,11 +397,10 @@ void BM_DownloadCatalogue(benchmark::State& state)
 
 // Wall-clock time: the box and the download work on threads of their own.
 BENCHMARK(BM_ServeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SimdjsonParseArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseArticlesJson)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_DecodeArticles)->Arg(20000)->Arg(50000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StoreArticles)
-    ->ArgsProduct({{20000, 50000}, {0, 1, 2}})
+    ->ArgsProduct({{20000, 50000}, {0, 1}})
     ->ArgNames({"", "encoded"})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

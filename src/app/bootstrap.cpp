@@ -112,10 +112,10 @@ void shutDown(ServiceRegistry& registry)
     // The box's opening ends on this thread; left running, it would end
     // during static destruction, after the table of open boxes is gone.
     if (registry.isBuilt<LocalStore>()) {
-        QFutureWatcher<std::shared_ptr<LocalBox>> watcher;
+        QFutureWatcher<void> watcher;
         QEventLoop loop;
         QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        watcher.setFuture(registry.get<LocalStore>()->openLocalBox());
+        watcher.setFuture(registry.get<LocalStore>()->opened());
         if (!watcher.isFinished())
             loop.exec();
     }

@@ -73,7 +73,7 @@ QString keptAsideMessage(const QString& path)
 
 void noticeKeptAsideStore(std::shared_ptr<LocalStore> store, QWidget& window)
 {
-    auto* watcher = new QFutureWatcher<std::shared_ptr<LocalBox>>(&window);
+    auto* watcher = new QFutureWatcher<void>(&window);
     QObject::connect(watcher, &QFutureWatcherBase::finished, &window,
                      [watcher, store, window = QPointer<QWidget>(&window)] {
                          watcher->deleteLater();
@@ -85,5 +85,5 @@ void noticeKeptAsideStore(std::shared_ptr<LocalStore> store, QWidget& window)
                                  showNotice(*window, path);
                          });
                      });
-    watcher->setFuture(store->openLocalBox());
+    watcher->setFuture(store->opened());
 }

@@ -1,3 +1,4 @@
+#include "support/store_box.h"
 #include "ui/frame/first_frame.h"
 #include "core/local_store/local_store.h"
 #include "ui/root/pos_app.h"
@@ -69,7 +70,7 @@ private Q_SLOTS:
         QVERIFY(!isFirstFrameHeld());
         QCOMPARE(app->router()->location(), QStringLiteral("/login"));
         LocalStore* store = f.registry.get<LocalStore>().get();
-        QVERIFY(!store->openLocalBox().result()->isBuilt(StoreKeys::articles));
+        QVERIFY(!storeBox(f.home.path())->isBuilt(StoreKeys::articles));
 
         const BoxValue stored = runTask(store->loadLocal(StoreKeys::articles));
         QCOMPARE(storedEntities<ArticleModel>(stored), std::optional(catalogue));

@@ -183,7 +183,7 @@ private Q_SLOTS:
         QWidget window;
         window.show();
         noticeKeptAsideStore(store, window);
-        QTRY_VERIFY(store->openLocalBox().isFinished());
+        QTRY_VERIFY(store->opened().isFinished());
         QCoreApplication::processEvents();
         QCOMPARE(store->keptAsideFile(), QString());
         QVERIFY(!notice());

@@ -1,3 +1,4 @@
+#include "support/store_box.h"
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/registry/core_module.h"
@@ -105,7 +106,7 @@ private Q_SLOTS:
     void operationsWaitForTheOpeningAndKeepTheirOrder()
     {
         LocalStore store(m_home->path(), m_adapters);
-        QVERIFY(!store.openLocalBox().isFinished());
+        QVERIFY(!store.opened().isFinished());
         auto save1 = start(store.saveLocal(StoreKeys::shift, BoxValue::integer(1)));
         auto load1 = start(store.loadLocal(StoreKeys::shift));
         auto save2 = start(store.saveLocal(StoreKeys::shift, BoxValue::integer(2)));
@@ -146,7 +147,7 @@ private Q_SLOTS:
         QVERIFY(loadNull->value.isNull() && loadNull->error.isEmpty());
         QCOMPARE(delete1->error, QString());
         QCOMPARE(delete2->error, QString());
-        auto box = store.openLocalBox().result();
+        auto box = storeBox(m_home->path());
         QVERIFY(box->containsKey(StoreKeys::shift));
         QVERIFY(!box->containsKey(StoreKeys::user));
     }
@@ -269,7 +270,7 @@ private Q_SLOTS:
         for (char version : {'a', 'b', 'c'}) {
             writeFile(dataFile, frameAround(QByteArray("\x01\x01") + version + '\x0d'));
             LocalStore store(m_home->path(), m_adapters);
-            QTRY_VERIFY(store.openLocalBox().isFinished());
+            QTRY_VERIFY(store.opened().isFinished());
             kept << store.keptAsideFile();
         }
         QCOMPARE(QSet<QString>(kept.begin(), kept.end()).size(), 3);
@@ -301,7 +302,7 @@ private Q_SLOTS:
 
         auto store = registry.get<LocalStore>();
         QCOMPARE(registry.get<LocalStore>().get(), store.get());
-        QTRY_VERIFY(store->openLocalBox().isFinished());
+        QTRY_VERIFY(store->opened().isFinished());
         QVERIFY(QFile::exists(m_home->filePath(QStringLiteral("applocaldata.lock"))));
     }
 };

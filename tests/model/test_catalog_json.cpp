@@ -1,8 +1,10 @@
 #include "model/catalog/article.h"
 #include "model/catalog/delivery_method.h"
 #include "model/catalog/payment_method.h"
-#include "model/json/simd_json_document.h"
-#include "model/json/simd_json_object.h"
+#include "model/box/box_adapters.h"
+#include "model/box/box_frames.h"
+#include "model/catalog/article_list.h"
+#include "model/records/typed_records.h"
 #include "support/entity_to_string.h"
 
 #include <QtTest>
@@ -43,14 +45,20 @@ QJsonObject availableItem(qint64 variantId, bool available, qint64 restaurantId,
     return item;
 }
 
-// The article read from the same JSON text through simdjson's DOM, as the
-// download reads a large catalogue.
-Article readInBulk(const QJsonObject& json)
+// The article of an article search's answer holding the same JSON text,
+// encoded straight from it as the download stores a catalogue, then built
+// back as the store builds it; nothing when that path declines it.
+std::optional<Article> readInBulk(const QJsonObject& json)
 {
-    const auto document = SimdJsonDocument::parse(QJsonDocument(json).toJson(QJsonDocument::Compact));
-    if (!document)
-        qFatal("simdjson refused the test JSON");
-    return Article::fromJson(document->root().toObject(), kRestaurant);
+    const QByteArray answer = "{\"data\":[" + QJsonDocument(json).toJson(QJsonDocument::Compact) + "]}";
+    const std::optional<ArticleList> list = ArticleList::fromAnswer(answer, kRestaurant);
+    if (!list)
+        return std::nullopt;
+    const QByteArray& bytes = list->encoded();
+    const auto articles = storedEntities<ArticleModel>(BoxFrames::buildValue(bytes.constData(), bytes.size(), typedRecordAdapters()));
+    if (!articles || articles->size() != 1)
+        qFatal("the encoded answer is not one article");
+    return articles->first();
 }
 
 } // namespace
@@ -162,9 +170,10 @@ private Q_SLOTS:
         QCOMPARE(actual, expected);
         // quantity is not compared, so check it on its own
         QCOMPARE(actual.quantity, expected.quantity);
-        const Article bulk = readInBulk(json);
-        QCOMPARE(bulk, expected);
-        QCOMPARE(bulk.quantity, expected.quantity);
+        const std::optional<Article> bulk = readInBulk(json);
+        QVERIFY(bulk);
+        QCOMPARE(*bulk, expected);
+        QCOMPARE(bulk->quantity, expected.quantity);
     }
 
     void refusesBadArticles_data()
@@ -222,7 +231,8 @@ private Q_SLOTS:
         QFETCH(QString, key);
         const QString message = decodeError([&] { Article::fromJson(json, kRestaurant); });
         QVERIFY2(message.contains(u'"' + key + u'"'), qPrintable(message));
-        QCOMPARE(decodeError([&] { readInBulk(json); }), message);
+        // Declined, so that the download reads it through the tree, which gives this error.
+        QVERIFY(!readInBulk(json));
     }
 
     void writesArticlesWithTheirOwnKeys()

@@ -67,16 +67,14 @@ class TestSimdJsonDocument : public QObject {
 private Q_SLOTS:
     void refusesNumbersReadOtherwiseWherever_data();
     void refusesNumbersReadOtherwiseWherever();
-    // A large text is looked at on another core while it is parsed.
     void refusesNumbersReadOtherwiseInALargeText_data() { refusesNumbersReadOtherwiseWherever_data(); }
     void refusesNumbersReadOtherwiseInALargeText();
 
-    // A text cut at any of its commas gives what the whole parse gives, or
-    // nothing; where the cut holds, the halves are taken.
-    void everyCutGivesTheWholeOrNothing_data();
-    void everyCutGivesTheWholeOrNothing();
-    void largeTextParsedInHalves_data();
-    void largeTextParsedInHalves();
+    // The array under the key is the last one the document holds, or nothing.
+    void givesTheDocumentsDataOrNothing_data();
+    void givesTheDocumentsDataOrNothing();
+    void largeTextGivesTheDocumentsData_data();
+    void largeTextGivesTheDocumentsData();
 };
 
 void TestSimdJsonDocument::refusesNumbersReadOtherwiseWherever_data()
@@ -128,86 +126,69 @@ void TestSimdJsonDocument::refusesNumbersReadOtherwiseInALargeText()
     }
 }
 
-void TestSimdJsonDocument::everyCutGivesTheWholeOrNothing_data()
+void TestSimdJsonDocument::givesTheDocumentsDataOrNothing_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("cuts"); // whether some cut holds
 
-    QTest::newRow("objects") << QByteArray(R"({"data":[{"id":1},{"id":2,"v":[{"a":1},{"a":2}]},{"id":3}]})") << true;
+    QTest::newRow("objects") << QByteArray(R"({"data":[{"id":1},{"id":2,"v":[{"a":1},{"a":2}]},{"id":3}]})");
     QTest::newRow("members around") << QByteArray(
-        R"({"before":[1,2],"data":[{"a":"x,y"},{"b":"},{"},3],"after":{"c":[4,5]}})") << true;
-    QTest::newRow("laid out") << QByteArray("{\n  \"data\" : [\n    {\"a\" : 1} ,\n    [2, 3]\t,\r\n 4\n  ]\n}\n") << true;
+        R"({"before":[1,2],"data":[{"a":"x,y"},{"b":"},{"},3],"after":{"c":[4,5]}})");
+    QTest::newRow("laid out") << QByteArray("{\n  \"data\" : [\n    {\"a\" : 1} ,\n    [2, 3]\t,\r\n 4\n  ]\n}\n");
     QTest::newRow("quotes and backslashes") << QByteArray(
-        R"({"data":["a\",\"b","c\\",{"d":"\\\"},{"},"e,"]})") << true;
-    QTest::newRow("escaped key") << QByteArray(R"({"d\u0061ta":[1,2,3]})") << true;
-    QTest::newRow("given twice, the last an array") << QByteArray(R"({"data":[1,2],"data":[3,4]})") << true;
-    QTest::newRow("given twice, the last no array") << QByteArray(R"({"data":[1,2],"data":5})") << false;
-    QTest::newRow("given after in another object") << QByteArray(R"({"x":{"data":[1,2]},"data":[3,4]})") << true;
-    QTest::newRow("one element") << QByteArray(R"({"data":[{"a":[1,2]}],"b":[3,4]})") << false;
-    QTest::newRow("root an array") << QByteArray(R"([{"data":[1,2]},{"data":[3,4]}])") << false;
-    QTest::newRow("trailing comma") << QByteArray(R"({"data":[1,2,]})") << false;
-    QTest::newRow("leading comma") << QByteArray(R"({"data":[,1,2]})") << false;
-    QTest::newRow("double comma") << QByteArray(R"({"data":[1,,2]})") << false;
-    QTest::newRow("not JSON after") << QByteArray(R"({"data":[1,2],"x":tru})") << false;
-    QTest::newRow("not UTF-8 after") << QByteArray("{\"data\":[\"a\",\"b\xff\"]}") << false;
-    QTest::newRow("number read otherwise after") << QByteArray(R"({"data":[1,2,12345678901234567890]})") << false;
-    QTest::newRow("number read otherwise before") << QByteArray(R"({"data":[1e100,2,3]})") << false;
-    QTest::newRow("long number in a text") << QByteArray(R"({"data":["a","12345678901234567890"]})") << true;
-    QTest::newRow("text after the root") << QByteArray(R"({"data":[1,2]} 3)") << false;
+        R"({"data":["a\",\"b","c\\",{"d":"\\\"},{"},"e,"]})");
+    QTest::newRow("escaped key") << QByteArray(R"({"d\u0061ta":[1,2,3]})");
+    QTest::newRow("given twice, the last an array") << QByteArray(R"({"data":[1,2],"data":[3,4]})");
+    QTest::newRow("given twice, the last no array") << QByteArray(R"({"data":[1,2],"data":5})");
+    QTest::newRow("given after in another object") << QByteArray(R"({"x":{"data":[1,2]},"data":[3,4]})");
+    QTest::newRow("one element") << QByteArray(R"({"data":[{"a":[1,2]}],"b":[3,4]})");
+    QTest::newRow("root an array") << QByteArray(R"([{"data":[1,2]},{"data":[3,4]}])");
+    QTest::newRow("trailing comma") << QByteArray(R"({"data":[1,2,]})");
+    QTest::newRow("leading comma") << QByteArray(R"({"data":[,1,2]})");
+    QTest::newRow("double comma") << QByteArray(R"({"data":[1,,2]})");
+    QTest::newRow("not JSON after") << QByteArray(R"({"data":[1,2],"x":tru})");
+    QTest::newRow("not UTF-8 after") << QByteArray("{\"data\":[\"a\",\"b\xff\"]}");
+    QTest::newRow("number read otherwise after") << QByteArray(R"({"data":[1,2,12345678901234567890]})");
+    QTest::newRow("number read otherwise before") << QByteArray(R"({"data":[1e100,2,3]})");
+    QTest::newRow("long number in a text") << QByteArray(R"({"data":["a","12345678901234567890"]})");
+    QTest::newRow("text after the root") << QByteArray(R"({"data":[1,2]} 3)");
 }
 
-void TestSimdJsonDocument::everyCutGivesTheWholeOrNothing()
+void TestSimdJsonDocument::givesTheDocumentsDataOrNothing()
 {
     QFETCH(QByteArray, text);
-    QFETCH(bool, cuts);
 
     const std::optional<Elements> whole = wholeData(text);
     const auto parsed = SimdJsonRootArray::parse(text, "data");
     QCOMPARE(parsed != nullptr, whole.has_value());
     if (parsed)
         QCOMPARE(written(*parsed), *whole);
-    bool held = false;
-    for (qsizetype cut = 0; cut < text.size(); ++cut) {
-        if (text.at(cut) != ',')
-            continue;
-        const auto halves = SimdJsonRootArray::parseCutAt(text, "data", cut);
-        if (!halves)
-            continue;
-        held = true;
-        QVERIFY2(whole.has_value(), qPrintable(QStringLiteral("cut at %1").arg(cut)));
-        QVERIFY(halves->inHalves());
-        QCOMPARE(written(*halves), *whole);
-    }
-    QCOMPARE(held, cuts);
 }
 
-void TestSimdJsonDocument::largeTextParsedInHalves_data()
+void TestSimdJsonDocument::largeTextGivesTheDocumentsData_data()
 {
     QTest::addColumn<QByteArray>("text");
-    QTest::addColumn<bool>("halves");
     QTest::addColumn<bool>("refused");
 
     constexpr qsizetype kSize = 3 << 19; // 1.5 MiB
-    QTest::newRow("articles") << largeAnswer(kSize, article) << true << false;
+    QTest::newRow("articles") << largeAnswer(kSize, article) << false;
     QTest::newRow("laid out") << largeAnswer(kSize, [](int i) { return "\n    " + article(i).replace(",", " ,\n ") + " "; })
-                              << true << false;
+                              << false;
     // Texts that look like the answer's own commas and braces.
     QTest::newRow("braces in texts") << largeAnswer(kSize, [](int i) {
         return R"({"id":)" + QByteArray::number(i) + R"(,"note":"},{\"id\":[{,\\","x":[{"y":"]},{"}]})";
-    }) << true << false;
+    }) << false;
     QTest::newRow("one element over the middle")
-        << "{\"data\":[{\"t\":[" + QByteArray("1,").repeated(kSize / 2) + "2]},3]}" << false << false;
-    QTest::newRow("another data after") << largeAnswer(kSize, article, R"(,"data":[1])") << false << false;
+        << "{\"data\":[{\"t\":[" + QByteArray("1,").repeated(kSize / 2) + "2]},3]}" << false;
+    QTest::newRow("another data after") << largeAnswer(kSize, article, R"(,"data":[1])") << false;
     QTest::newRow("number read otherwise at the end")
-        << largeAnswer(kSize, article, R"(,"x":12345678901234567890)") << false << true;
-    QTest::newRow("not JSON at the end") << largeAnswer(kSize, article, R"(,"x":nul)") << false << true;
-    QTest::newRow("not JSON at the start") << "{,\"x\":1," + largeAnswer(kSize, article).mid(1) << false << true;
+        << largeAnswer(kSize, article, R"(,"x":12345678901234567890)") << true;
+    QTest::newRow("not JSON at the end") << largeAnswer(kSize, article, R"(,"x":nul)") << true;
+    QTest::newRow("not JSON at the start") << "{,\"x\":1," + largeAnswer(kSize, article).mid(1) << true;
 }
 
-void TestSimdJsonDocument::largeTextParsedInHalves()
+void TestSimdJsonDocument::largeTextGivesTheDocumentsData()
 {
     QFETCH(QByteArray, text);
-    QFETCH(bool, halves);
     QFETCH(bool, refused);
 
     QVERIFY(text.size() > (1 << 20));
@@ -216,12 +197,10 @@ void TestSimdJsonDocument::largeTextParsedInHalves()
     {
         const auto parsed = SimdJsonRootArray::parse(text, "data");
         QCOMPARE(parsed == nullptr, refused);
-        if (parsed) {
-            QCOMPARE(parsed->inHalves(), halves);
+        if (parsed)
             QCOMPARE(written(*parsed), *whole);
-        }
     }
-    // With another document alive on the thread, on parsers of its own.
+    // With another document alive on the thread, on a parser of its own.
     const auto other = SimdJsonDocument::parse(R"({"data":[1]})");
     QVERIFY(other);
     const auto parsed = SimdJsonRootArray::parse(text, "data");

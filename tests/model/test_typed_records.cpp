@@ -723,11 +723,9 @@ private Q_SLOTS:
             QVERIFY(!opening.result()->containsKey(QStringLiteral("articles")));
     }
 
-    // Equal texts read from the store are shared, each building thread with
-    // a pool of its own and each field deciding on its first texts whether
-    // to use it. Every article must still read back as written: texts that
-    // repeat at once, only after a run of unique ones, in another field, in
-    // another thread's part, or never; empty and non-ASCII ones.
+    // A large catalogue reads back as written, one list or one article per
+    // key: texts that repeat at once, only after a run of unique ones, in
+    // another field, or never; empty and non-ASCII ones.
     void catalogueReadsBackWithSharedTexts_data()
     {
         QTest::addColumn<bool>("oneList");

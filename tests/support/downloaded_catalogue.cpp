@@ -4,12 +4,10 @@
 #include "model/box/box_frames.h"
 #include "model/records/typed_records.h"
 
-QList<Article> builtArticles(const DownloadedArticles& catalogue)
+QList<Article> builtArticles(const ArticleList& catalogue)
 {
-    const std::optional<EncodedArticles>& encoded = catalogue.encoded();
-    if (!encoded)
-        return catalogue.articles();
-    const BoxValue value = BoxFrames::buildValue(encoded->bytes.constData(), encoded->bytes.size(), typedRecordAdapters());
+    const QByteArray& bytes = catalogue.encoded();
+    const BoxValue value = BoxFrames::buildValue(bytes.constData(), bytes.size(), typedRecordAdapters());
     const std::optional<QList<Article>> articles = storedEntities<ArticleModel>(value);
     if (!articles)
         qFatal("the encoded catalogue is not a list of articles");

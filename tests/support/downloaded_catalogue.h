@@ -1,7 +1,7 @@
 #pragma once
 
-#include "features/session/terminal/domain/downloaded_articles.h"
+#include "model/catalog/article_list.h"
 
-// The articles of a downloaded catalogue: built from its bytes, as the
-// store builds them, when it came encoded.
-QList<Article> builtArticles(const DownloadedArticles& catalogue);
+// The articles of a downloaded catalogue, built from its bytes as the store
+// builds them.
+QList<Article> builtArticles(const ArticleList& catalogue);

@@ -59,16 +59,10 @@ QCoro::Task<void> LocalStore::saveLocal(QString key, BoxValue value)
     co_await box.put(key, value);
 }
 
-QCoro::Task<void> LocalStore::saveLocal(QString key, BoxValue value, QByteArray encoded)
+QCoro::Task<void> LocalStore::saveLocal(QString key, ArticleList articles)
 {
     LocalBox& box = co_await OpenAwaiter(*this);
-    co_await box.put(key, value, std::move(encoded));
-}
-
-QCoro::Task<void> LocalStore::saveEncoded(QString key, QByteArray encoded)
-{
-    LocalBox& box = co_await OpenAwaiter(*this);
-    co_await box.putEncoded(key, std::move(encoded));
+    co_await box.putEncoded(key, articles.encoded());
 }
 
 QCoro::Task<BoxValue> LocalStore::loadLocal(QString key)
@@ -87,4 +81,10 @@ QCoro::Task<void> LocalStore::deleteLocal(QString key)
 {
     LocalBox& box = co_await OpenAwaiter(*this);
     co_await box.deleteKey(key);
+}
+
+QCoro::Task<bool> LocalStore::containsLocal(QString key)
+{
+    LocalBox& box = co_await OpenAwaiter(*this);
+    co_return box.containsKey(key);
 }

@@ -2,6 +2,7 @@
 
 #include "model/box/box_value.h"
 #include "model/box/local_box.h"
+#include "model/catalog/article_list.h"
 
 #include <QCoro/QCoroTask>
 #include <QFuture>
@@ -32,20 +33,20 @@ public:
 
     // Completes once the value is on disk; a null value is stored as null.
     QCoro::Task<void> saveLocal(QString key, BoxValue value);
-    // The same with the value already encoded by the store's adapters (see
-    // BoxWriter::writeValue): the bytes are written as they are.
-    QCoro::Task<void> saveLocal(QString key, BoxValue value, QByteArray encoded);
-    // Only the encoded value: it is built off the event loop when first
-    // loaded, as a large value that opening left encoded is.
-    QCoro::Task<void> saveEncoded(QString key, QByteArray encoded);
+    // The same for a list of articles, written as it is encoded already and
+    // built off the event loop when first loaded, as a large value that
+    // opening left encoded is.
+    QCoro::Task<void> saveLocal(QString key, ArticleList articles);
     // The value under the key; null when the key is absent. A large value
     // that opening left encoded is built first, off the event loop.
     QCoro::Task<BoxValue> loadLocal(QString key);
     // Completes once the key is gone; an absent key is no error.
     QCoro::Task<void> deleteLocal(QString key);
+    // Whether the key is stored, with a null value too; nothing is built.
+    QCoro::Task<bool> containsLocal(QString key);
 
-    // The opening of the box that this store holds.
-    QFuture<std::shared_ptr<LocalBox>> openLocalBox() const { return m_opening; }
+    // Finishes when the opening of the box ends, opened or failed.
+    QFuture<void> opened() const { return QFuture<void>(m_opening); }
     // Where the opening kept an unreadable box file; empty when it did not,
     // or has not ended yet.
     QString keptAsideFile() const;

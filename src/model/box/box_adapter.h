@@ -24,10 +24,6 @@ public:
     // reads the record and drops it; adapters override it to check without
     // building anything.
     virtual void check(BoxReader& reader) const { read(reader); }
-    // Goes past one record as cheaply as its layout allows, to find where
-    // it ends: it may leave errors for reading to find, never a wrong end.
-    // This one checks the record.
-    virtual void skip(BoxReader& reader) const { check(reader); }
     // Reads the payload straight into `out`, an object of the C++ type the
     // record stands for, as read would. Only adapters whose records nest
     // inside others offer it.

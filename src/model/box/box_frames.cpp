@@ -5,10 +5,7 @@
 #include "model/box/box_reader.h"
 #include "model/box/box_type_bytes.h"
 #include "model/box/box_writer.h"
-#include "model/box/frame_checksum.h"
-#include "model/box/list_in_parts.h"
 #include "model/box/parallel_parts.h"
-#include "model/box/shared_reads.h"
 
 #include <QtEndian>
 
@@ -103,51 +100,21 @@ std::size_t firstFailureWith(std::size_t count, std::size_t threads, Check check
     return kNoStop;
 }
 
-// A list value at least this large is built on several threads.
-constexpr qsizetype kLargeList = 1 << 20;
-
-// Builds the value at `data`, a large list (the catalogue's articles, say)
-// in parts on several threads, each sharing what it reads with its own
-// other reads; anything else on this thread, sharing through `shared`.
-// Skimming the large list takes its bytes into `checksum`, when given.
-BoxValue buildValueInParts(const char* data, qsizetype size, const BoxAdapters& adapters, SharedReads& shared,
-    FrameChecksum* checksum = nullptr)
-{
-    BoxReader reader(data, size, adapters, 0, &shared);
-    if (size < kLargeList || quint8(*data) != TypeByte::List)
-        return reader.readValue();
-    reader.readTypeByte();
-    const quint32 count = reader.readListCount();
-    return buildListInParts(reader, count, data, size, adapters, std::size_t(size / kValueBytesPerThread), checksum);
-}
-
 } // namespace
 
 BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters)
 {
-    SharedReads shared;
-    return buildValueInParts(data, size, adapters, shared);
+    return BoxReader(data, size, adapters).readValue();
 }
 
 BoxValue buildFrameValue(const QByteArray& frame, qsizetype valueStart, const BoxAdapters& adapters)
 {
     const char* data = frame.constData();
     const qsizetype content = frame.size() - 4;
-    FrameChecksum checksum(data, data + content);
-    SharedReads shared;
-    BoxValue value;
-    std::exception_ptr error;
-    try {
-        value = buildValueInParts(data + valueStart, content - valueStart, adapters, shared, &checksum);
-    } catch (...) {
-        error = std::current_exception();
-    }
     // Only bytes that are what was written decide what the value is.
-    if (checksum.total() != qFromLittleEndian<quint32>(data + content))
+    if (crc32Of(data, content) != qFromLittleEndian<quint32>(data + content))
         throw BoxError(QStringLiteral("Stored value no longer matches its checksum."));
-    if (error)
-        std::rethrow_exception(error);
-    return value;
+    return buildValue(data + valueStart, content - valueStart, adapters);
 }
 
 Scan scan(const QByteArray& file)
@@ -189,7 +156,6 @@ Scan scan(const QByteArray& file)
         try {
             BoxReader reader(at + 4, frame.length - kMinFrameLength, noAdapters);
             frame.key = reader.readKey();
-            frame.keyHash = BoxKeyHash()(frame.key);
             if (reader.remaining() > 0)
                 frame.valueStart = quint32(4 + reader.position());
             return true;
@@ -214,17 +180,15 @@ void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapter
     const char* data = file.constData();
     std::vector<Frame>& frames = scan.frames;
     std::vector<std::exception_ptr> errors(frames.size() / kFramesPerPart + 1);
-    // Small values too share what they read: a store of one record per key
-    // repeats texts and lists across keys.
     const std::size_t threads = std::size_t(file.size() / kValueBytesPerThread);
-    const std::size_t failed = firstFailureWith<SharedReads>(frames.size(), threads, [&](std::size_t i, SharedReads& shared) {
+    const std::size_t failed = firstFailureWith<std::nullptr_t>(frames.size(), threads, [&](std::size_t i, std::nullptr_t&) {
         Frame& frame = frames[i];
         if (frame.isDeletion() || frame.isLarge())
             return true;
         try {
             // Superseded values are only proven readable, never built.
             if (frame.value)
-                *frame.value = buildValueInParts(data + frame.valueOffset(), frame.valueSize(), adapters, shared);
+                *frame.value = buildValue(data + frame.valueOffset(), frame.valueSize(), adapters);
             else
                 BoxReader(data + frame.valueOffset(), frame.valueSize(), adapters).checkValue();
             return true;

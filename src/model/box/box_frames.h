@@ -33,7 +33,6 @@ constexpr qsizetype kDeferredValueBytes = 256 * 1024;
 
 struct Frame {
     BoxKey key;
-    std::size_t keyHash = 0; // BoxKeyHash of the key
     qint64 offset = 0;
     quint32 length = 0;
     // Where the value's encoding starts, from the frame's start; 0 for a
@@ -76,9 +75,9 @@ void decodeValues(const QByteArray& file, Scan& scan, const BoxAdapters& adapter
 BoxValue buildValue(const char* data, qsizetype size, const BoxAdapters& adapters);
 
 // Builds the value of a whole frame read back from the file, whose value
-// starts `valueStart` bytes in, and proves the frame's checksum on the way:
-// a frame that no longer matches its checksum fails with that error,
-// whatever its value holds.
+// starts `valueStart` bytes in, once its checksum is proven: a frame that no
+// longer matches its checksum fails with that error, whatever its value
+// holds.
 BoxValue buildFrameValue(const QByteArray& frame, qsizetype valueStart, const BoxAdapters& adapters);
 
 } // namespace BoxFrames

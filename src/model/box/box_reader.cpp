@@ -4,7 +4,6 @@
 #include "model/box/box_error.h"
 #include "model/box/box_limits.h"
 #include "model/box/box_type_bytes.h"
-#include "model/box/shared_reads.h"
 
 #include <QtEndian>
 
@@ -31,9 +30,8 @@ bool isAscii(QByteArrayView bytes)
 
 } // namespace
 
-BoxReader::BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth,
-    SharedReads* shared)
-    : m_begin(data), m_pos(data), m_end(data + size), m_adapters(adapters), m_shared(shared), m_depth(depth) {}
+BoxReader::BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth)
+    : m_begin(data), m_pos(data), m_end(data + size), m_adapters(adapters), m_depth(depth) {}
 
 void BoxReader::notEnoughBytes()
 {
@@ -176,21 +174,6 @@ BoxValue BoxReader::readValueOfType(quint8 type)
 QString BoxReader::readTextPayload()
 {
     return readUtf8<true>(readUint32());
-}
-
-QString BoxReader::readFieldTextPayload(const void* place)
-{
-    const quint32 size = readUint32();
-    if (!m_shared)
-        return readUtf8<true>(size);
-    require(size);
-    const char* start = m_pos;
-    // A pooled text was decoded, and so checked, from the same bytes.
-    QString text = m_shared->texts.text(place, QByteArrayView(start, size), [this](QByteArrayView bytes) {
-        return readUtf8<true>(bytes.size());
-    });
-    m_pos = start + size;
-    return text;
 }
 
 QDateTime BoxReader::readDateTimePayload(quint8 type)

@@ -13,7 +13,6 @@
 #include <utility>
 
 class BoxAdapters;
-struct SharedReads;
 
 // Decodes keys and values from a span of bytes. Every count and length is
 // checked against the bytes left before anything is allocated, so a damaged
@@ -21,10 +20,7 @@ struct SharedReads;
 class BoxReader {
 public:
     // `depth`: how deeply the bytes' first value is nested in its frame's.
-    // `shared`: what the records read share with this thread's other reads,
-    // when given (see SharedReads).
-    BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth = 0,
-        SharedReads* shared = nullptr);
+    BoxReader(const char* data, qsizetype size, const BoxAdapters& adapters, int depth = 0);
 
     qsizetype remaining() const { return m_end - m_pos; }
     qsizetype position() const { return m_pos - m_begin; }
@@ -57,13 +53,6 @@ public:
     // Runs every check of readValue, failing alike, without building the
     // value: what opening does to prove a value readable.
     BoxValueShape checkValue();
-    // Goes past one value to find where it ends, as cheaply as its layout
-    // allows: only the type bytes, counts and lengths that reading follows
-    // are looked at, and records only walked (see BoxAdapter::skip); texts,
-    // numbers and date-times are taken on trust, for when reading the value
-    // proves it anyway. Failing here means reading fails too, yet perhaps
-    // earlier.
-    void skimValue();
 
     const BoxAdapters& adapters() const { return m_adapters; }
 
@@ -80,20 +69,6 @@ public:
     BoxValue readValueOfType(quint8 type);
     qint64 readIntegerPayload() { return readInteger(); }
     QString readTextPayload();
-    // The same for a text of a record's field, shared through the pool
-    // with equal texts read at the same `place` (see TextPool).
-    QString readFieldTextPayload(const void* place);
-    // For reading a value once and sharing it (see RecordMemo): the bytes
-    // from here on, the nesting depth, and going past bytes whose value is
-    // known already.
-    SharedReads* shared() const { return m_shared; }
-    QByteArrayView ahead() const { return QByteArrayView(m_pos, remaining()); }
-    int depth() const { return m_depth; }
-    void passOver(qsizetype bytes)
-    {
-        require(bytes);
-        m_pos += bytes;
-    }
     QDateTime readDateTimePayload(quint8 type);
     // The count of a list of values.
     quint32 readListCount() { return readCount(1); }
@@ -137,7 +112,6 @@ private:
     }
     [[noreturn]] static void notEnoughBytes();
     [[noreturn]] static void unsupportedKeyType();
-    void skimNested(quint8 type);
     const BoxAdapter* recordAdapter(quint8 typeByte) const;
     [[noreturn]] static void nestedTooDeeply();
     static constexpr int kMaxDepth = BoxLimits::kMaxDepth;
@@ -153,7 +127,6 @@ private:
     const char* m_pos;
     const char* m_end;
     const BoxAdapters& m_adapters;
-    SharedReads* m_shared = nullptr;
     int m_depth = 0;
     // A leading U+FEFF is part of the text, not a byte-order mark to drop.
     QStringDecoder m_utf8{QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom};

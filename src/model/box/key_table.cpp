@@ -2,25 +2,26 @@
 
 const KeyTable::Entry* KeyTable::find(const BoxKey& key) const
 {
-    return m_map.find(key, BoxKeyHash()(key));
+    const auto it = m_map.find(key);
+    return it == m_map.end() ? nullptr : &it->second;
 }
 
 void KeyTable::assign(const BoxKey& key, Entry entry)
 {
-    m_map.insert(HashedKey(key), std::move(entry));
+    m_map.insert_or_assign(key, std::move(entry));
 }
 
 void KeyTable::erase(const BoxKey& key)
 {
-    m_map.erase(HashedKey(key));
+    m_map.erase(key);
 }
 
 bool KeyTable::settle(const BoxKey& key, quint64 write, quint32 frameLength)
 {
-    Entry* entry = m_map.find(key, BoxKeyHash()(key));
-    if (!entry || entry->m_write != write)
+    const auto it = m_map.find(key);
+    if (it == m_map.end() || it->second.m_write != write)
         return false;
-    entry->m_length = frameLength;
+    it->second.m_length = frameLength;
     return true;
 }
 
@@ -31,30 +32,26 @@ std::size_t KeyTable::size() const
 
 int KeyTable::replay(std::vector<BoxFrames::Frame>& frames)
 {
-    // One thread: the keys' table is filled in the frames' order, and the
-    // work per frame is a probe or two.
     int superseded = 0;
     m_map.reserve(frames.size());
     for (std::size_t i = 0; i < frames.size(); ++i) {
         BoxFrames::Frame& frame = frames[i];
-        HashedKey key(std::move(frame.key), frame.keyHash);
-        Entry* entry = m_map.find(key);
-        if (entry) {
+        auto it = m_map.find(frame.key);
+        if (it != m_map.end()) {
             ++superseded;
             if (frame.isDeletion()) {
-                m_map.erase(key);
+                m_map.erase(it);
                 continue;
             }
         } else if (frame.isDeletion()) {
             continue;
         } else {
-            entry = &m_map.insert(std::move(key), Entry(BoxValue(), 0));
+            it = m_map.emplace(std::move(frame.key), Entry(BoxValue(), 0)).first;
         }
-        entry->m_length = frame.length;
-        entry->m_frame = i;
+        it->second.m_length = frame.length;
+        it->second.m_frame = i;
     }
-    for (auto& node : m_map.nodes()) {
-        Entry& entry = node.value;
+    for (auto& [key, entry] : m_map) {
         BoxFrames::Frame& frame = frames[entry.m_frame];
         frame.value = &entry.m_value;
         if (frame.isLarge())

@@ -4,9 +4,9 @@
 #include "model/box/box_key.h"
 #include "model/box/box_value.h"
 #include "model/box/deferred_value.h"
-#include "model/box/flat_key_map.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // The key table of an open box: the latest value of every key.
@@ -53,8 +53,8 @@ public:
     template <typename Fn>
     void forEach(Fn fn) const
     {
-        for (const auto& node : m_map.nodes())
-            fn(node.value);
+        for (const auto& [key, entry] : m_map)
+            fn(entry);
     }
 
     // Replays the frames of a data file into the empty table, in order, as
@@ -66,8 +66,5 @@ public:
     int replay(std::vector<BoxFrames::Frame>& frames);
 
 private:
-    // The keys of a file read at opening lie in the order of its frames,
-    // and so do their values: the reads that follow an opening, in about
-    // that order, find them one after another in memory.
-    FlatKeyMap<Entry> m_map;
+    std::unordered_map<BoxKey, Entry, BoxKeyHash> m_map;
 };

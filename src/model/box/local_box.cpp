@@ -189,11 +189,6 @@ QFuture<void> LocalBox::put(const BoxKey& key, const BoxValue& value)
     return write(key, &value);
 }
 
-QFuture<void> LocalBox::put(const BoxKey& key, const BoxValue& value, QByteArray encoded)
-{
-    return write(key, &value, std::move(encoded));
-}
-
 QFuture<void> LocalBox::putEncoded(const BoxKey& key, QByteArray encoded)
 {
     // No bytes would be written as a deletion.
@@ -235,16 +230,15 @@ QFuture<void> LocalBox::write(const BoxKey& key, const BoxValue* value, QByteArr
     // append.
     auto length = std::make_shared<quint32>(0);
     auto offset = std::make_shared<qint64>(0);
-    const bool preEncoded = (value || deferred) && !encoded.isEmpty();
-    const bool bytesAlone = deferred && !value;
+    const bool preEncoded = deferred != nullptr;
     runOnFileThread(
         [this, key, value = value ? std::optional<BoxValue>(*value) : std::nullopt, encoded = std::move(encoded),
-         preEncoded, bytesAlone, length, offset]() -> std::exception_ptr {
+         preEncoded, length, offset]() -> std::exception_ptr {
             try {
                 // Bytes the box did not encode itself are proven readable
                 // first: a frame it cannot read back would fail the next
                 // opening, and with it every other value of the box.
-                if (bytesAlone)
+                if (preEncoded)
                     BoxReader(encoded.constData(), encoded.size(), m_adapters).checkValue();
                 BoxWriter writer(m_adapters);
                 if (preEncoded)

@@ -78,10 +78,8 @@ public:
     int supersededCount() const { return m_superseded; }
 
     QFuture<void> put(const BoxKey& key, const BoxValue& value);
-    // The same, with the value already encoded (BoxWriter::writeValue with
-    // this box's adapters): the frame takes those bytes, not a new encoding.
-    QFuture<void> put(const BoxKey& key, const BoxValue& value, QByteArray encoded);
-    // Only the encoded value: it is kept as a value that opening left
+    // The value encoded already (BoxWriter::writeValue with this box's
+    // adapters): it is kept as a value that opening left
     // encoded, built off the box's thread when first read (see
     // pendingValue), from these bytes until its frame is on disk and from
     // the frame after. Bytes that do not read as a value fail the put, and

@@ -57,7 +57,7 @@ void LocalBox::startBuild(const std::shared_ptr<DeferredValue>& deferred) const
     deferred->markStarted();
     // Only the value's own frame is mapped, long after opening freed the
     // file's; the build holds the box's thread up no more than a read does.
-    // The frame's checksum is proven again while it is built: what is built
+    // The frame's checksum is proven again before it is built: what is built
     // is what was written, or the read fails.
     const BoxFile* file = &m_file;
     FileThread* builds = &m_buildThread;

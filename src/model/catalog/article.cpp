@@ -1,60 +1,64 @@
 #include "model/catalog/article.h"
 
 #include "model/fields/copy_with.h"
-#include "model/json/json_reader.h"
-#include "model/json/simd_json_object.h"
+#include "model/catalog/tree_fields.h"
 #include "model/json/json_value.h"
 
 #include <tuple>
 
 namespace {
 
-template <class Object>
-QList<Variant> availableVariants(const BasicJsonReader<Object>& r, qint64 restaurantId)
+QString articleKey(const char* key)
 {
-    if (r.holdsBool(QStringLiteral("hasVariants"), false))
+    return QString::fromLatin1(key);
+}
+
+// Only the available variants of the restaurant, and none at all when the
+// article says it has none.
+QList<Variant> availableVariants(const JsonReader& r, qint64 restaurantId)
+{
+    if (r.holdsBool(articleKey(ArticleFields::kHasVariants), false))
         return {};
     QList<Variant> out;
-    r.forEachObjectOr(QStringLiteral("availableItems"), [&](const Object& item) {
-        const BasicJsonReader<Object> entry(item);
-        if (entry.holdsBool(QStringLiteral("available"), true)
-            && entry.holdsInteger(QStringLiteral("restaurantId"), restaurantId))
+    r.forEachObjectOr(articleKey(ArticleFields::kAvailableItems), [&](const QJsonObject& item) {
+        const JsonReader entry(item);
+        if (entry.holdsBool(articleKey(ArticleFields::kAvailable), true)
+            && entry.holdsInteger(articleKey(ArticleFields::kRestaurantId), restaurantId))
             out.append(Variant::fromAvailableItem(entry.object()));
     });
     return out;
 }
 
-template <class Object>
-QList<Modifier> readArticleModifiers(const BasicJsonReader<Object>& r)
+QList<Modifier> readArticleModifiers(const JsonReader& r)
 {
-    return r.listOr(QStringLiteral("articleModifiers"), [](const Object& element) {
-        return Modifier::fromJson(BasicJsonReader<Object>(element).requiredObject(QStringLiteral("modifier")));
+    return r.listOr(articleKey(ArticleFields::kArticleModifiers), [](const QJsonObject& element) {
+        return Modifier::fromJson(JsonReader(element).requiredObject(articleKey(ArticleFields::kModifier)));
     });
 }
 
-template <class Object>
-Article readArticle(const BasicJsonReader<Object>& r, qint64 restaurantId)
+Article readArticle(const JsonReader& r, qint64 restaurantId)
 {
+    ArticleFields::ArticleScalars<QString> s;
     Article a;
-    a.id = r.requiredId(QStringLiteral("id"));
-    a.name = r.textOr(QStringLiteral("name"));
-    a.description = r.sharedTextOr(QStringLiteral("description"));
-    a.price = r.optionalNumber(QStringLiteral("price"));
-    a.basePrice = r.optionalNumber(QStringLiteral("basePrice"));
-    if (!a.basePrice)
-        a.basePrice = a.price;
-    a.cost = r.optionalNumber(QStringLiteral("cost"));
-    a.reference = r.textOr(QStringLiteral("reference"));
-    a.barcode = r.textOr(QStringLiteral("barCode"));
-    a.quantity = r.numberOr(QStringLiteral("quantity"), 0);
-    a.color = r.requiredSharedText(QStringLiteral("color"));
-    a.hasVariant = r.boolOr(QStringLiteral("hasVariants"), false);
-    a.hasModifiers = r.boolOr(QStringLiteral("hasModifiers"), false);
-    a.saleFor = r.sharedTextOr(QStringLiteral("saleFor"), QStringLiteral("UNIT"));
-    a.category = Category::fromJson(r.requiredObject(QStringLiteral("category")));
-    a.variants = availableVariants(r, restaurantId);
-    a.articleModifiers = readArticleModifiers(r);
-    a.quantityToDispatch = r.numberOr(QStringLiteral("quantityToDispatch"), a.quantity);
+    ArticleFields::readArticle(s, TreeFields(r), [&] {
+        a.category = Category::fromJson(r.requiredObject(articleKey(ArticleFields::kCategory)));
+        a.variants = availableVariants(r, restaurantId);
+        a.articleModifiers = readArticleModifiers(r);
+    });
+    a.id = s.id;
+    a.name = s.name;
+    a.description = s.description;
+    a.price = s.price;
+    a.basePrice = s.basePrice;
+    a.cost = s.cost;
+    a.reference = s.reference;
+    a.barcode = s.barcode;
+    a.quantity = s.quantity;
+    a.color = s.color;
+    a.hasVariant = s.hasVariants;
+    a.hasModifiers = s.hasModifiers;
+    a.saleFor = s.saleFor;
+    a.quantityToDispatch = s.quantityToDispatch;
     a.hasVariablePrice = !a.price.has_value();
     return a;
 }
@@ -81,10 +85,6 @@ Article Article::fromJson(const QJsonObject& json, qint64 restaurantId)
     return readArticle(JsonReader(json), restaurantId);
 }
 
-Article Article::fromJson(const SimdJsonObject& json, qint64 restaurantId)
-{
-    return readArticle(BasicJsonReader<SimdJsonObject>(json), restaurantId);
-}
 
 QJsonObject Article::toJson() const
 {

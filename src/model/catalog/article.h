@@ -10,8 +10,6 @@
 
 #include <optional>
 
-class SimdJsonObject;
-
 // An article that can be sold.
 struct Article {
     qint64 id = 0;
@@ -41,8 +39,6 @@ struct Article {
     // One element of the server's article search; only the variants of the
     // given restaurant are kept.
     static Article fromJson(const QJsonObject& json, qint64 restaurantId);
-    // The same, from the download's bulk reading of the catalogue.
-    static Article fromJson(const SimdJsonObject& json, qint64 restaurantId);
     // Not the reader's inverse: its keys are the field names.
     QJsonObject toJson() const;
 

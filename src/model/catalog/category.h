@@ -3,8 +3,6 @@
 #include <QJsonObject>
 #include <QString>
 
-class SimdJsonObject;
-
 // An article category. Articles and printing groups hold it in one stored
 // form and the category list in another; both read and write the same JSON.
 struct Category {
@@ -16,7 +14,6 @@ struct Category {
     bool isEmpty() const { return *this == blank(); }
 
     static Category fromJson(const QJsonObject& json);
-    static Category fromJson(const SimdJsonObject& json);
     QJsonObject toJson() const;
 
     bool operator==(const Category&) const = default;

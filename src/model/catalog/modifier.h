@@ -6,8 +6,6 @@
 #include <QList>
 #include <QString>
 
-class SimdJsonObject;
-
 // A modifier group of an article. An order line holds the chosen groups,
 // each with only its chosen options.
 struct Modifier {
@@ -20,7 +18,6 @@ struct Modifier {
     Modifier withOptions(const QList<ModifierOption>& newOptions = {}) const;
 
     static Modifier fromJson(const QJsonObject& json);
-    static Modifier fromJson(const SimdJsonObject& json);
     // The form the kitchen-screen message and an order line carry.
     QJsonObject toJson() const;
 

@@ -1,33 +1,20 @@
 #include "model/catalog/modifier_option.h"
 
-#include "model/json/json_reader.h"
-#include "model/json/simd_json_object.h"
+#include "model/catalog/tree_fields.h"
 #include "model/json/json_value.h"
-
-namespace {
-
-template <class Object>
-ModifierOption readModifierOption(const BasicJsonReader<Object>& r)
-{
-    ModifierOption o;
-    o.id = r.requiredId(QStringLiteral("id"));
-    o.name = r.requiredSharedText(QStringLiteral("name"));
-    o.price = r.numberOr(QStringLiteral("price"), 0);
-    o.cost = r.numberOr(QStringLiteral("cost"), 0);
-    return o;
-}
-
-} // namespace
 
 ModifierOption ModifierOption::fromJson(const QJsonObject& json)
 {
-    return readModifierOption(JsonReader(json));
+    ArticleFields::OptionScalars<QString> s;
+    ArticleFields::readOption(s, TreeFields(JsonReader(json)));
+    ModifierOption o;
+    o.id = s.id;
+    o.name = s.name;
+    o.price = s.price;
+    o.cost = s.cost;
+    return o;
 }
 
-ModifierOption ModifierOption::fromJson(const SimdJsonObject& json)
-{
-    return readModifierOption(BasicJsonReader<SimdJsonObject>(json));
-}
 
 QJsonObject ModifierOption::toJson() const
 {

@@ -3,8 +3,6 @@
 #include <QJsonObject>
 #include <QString>
 
-class SimdJsonObject;
-
 // One choice of a modifier group.
 struct ModifierOption {
     qint64 id = 0;
@@ -13,7 +11,6 @@ struct ModifierOption {
     double cost = 0;
 
     static ModifierOption fromJson(const QJsonObject& json);
-    static ModifierOption fromJson(const SimdJsonObject& json);
     QJsonObject toJson() const;
 
     bool operator==(const ModifierOption&) const = default;

@@ -1,8 +1,7 @@
 #include "model/catalog/variant.h"
 
 #include "model/fields/copy_with.h"
-#include "model/json/json_reader.h"
-#include "model/json/simd_json_object.h"
+#include "model/catalog/tree_fields.h"
 #include "model/json/json_value.h"
 
 Variant Variant::withPrice(std::optional<double> newPrice) const
@@ -10,33 +9,21 @@ Variant Variant::withPrice(std::optional<double> newPrice) const
     return copyWith(*this, &Variant::price, newPrice);
 }
 
-namespace {
-
-template <class Object>
-Variant readVariant(const BasicJsonReader<Object>& r)
+Variant Variant::fromAvailableItem(const QJsonObject& json)
 {
+    const JsonReader r(json);
+    ArticleFields::ItemScalars s;
     Variant v;
-    v.id = r.requiredId(QStringLiteral("variantId"));
-    if (const auto variant = r.optionalObject(QStringLiteral("variant"))) {
-        const BasicJsonReader<Object> inner(*variant);
-        v.name = inner.requiredSharedText(QStringLiteral("name"));
-    }
-    v.price = r.optionalAmount(QStringLiteral("price"));
+    ArticleFields::readItem(s, TreeFields(r), [&] {
+        if (const auto variant = r.optionalObject(QLatin1String(ArticleFields::kVariant)))
+            TreeFields(JsonReader(*variant))(ArticleFields::kVariantName, v.name);
+    });
+    v.id = s.variantId;
+    v.price = s.price;
     v.hasVariablePrice = !v.price.has_value();
     return v;
 }
 
-} // namespace
-
-Variant Variant::fromAvailableItem(const QJsonObject& json)
-{
-    return readVariant(JsonReader(json));
-}
-
-Variant Variant::fromAvailableItem(const SimdJsonObject& json)
-{
-    return readVariant(BasicJsonReader<SimdJsonObject>(json));
-}
 
 QJsonObject Variant::toJson() const
 {

@@ -5,8 +5,6 @@
 
 #include <optional>
 
-class SimdJsonObject;
-
 // One variant of an article.
 struct Variant {
     qint64 id = 0;
@@ -28,7 +26,6 @@ struct Variant {
 
     // One element of an article's "availableItems".
     static Variant fromAvailableItem(const QJsonObject& json);
-    static Variant fromAvailableItem(const SimdJsonObject& json);
     QJsonObject toJson() const;
 
     bool operator==(const Variant&) const = default;

@@ -1,7 +1,5 @@
 #include "model/json/json_reader.h"
 
-#include "model/json/simd_json_object.h"
-
 #include <cmath>
 
 namespace {
@@ -25,24 +23,9 @@ bool sameNumber(const QJsonValue& value, qint64 expected)
     return value == QJsonValue(expected);
 }
 
-QString sharedText(const QJsonValue& value)
-{
-    return value.toString();
-}
-
-QString sharedText(const SimdJsonValue& value)
-{
-    return value.toSharedString();
-}
-
 std::optional<double> decimalOf(const QJsonValue& value)
 {
     return parseDecimal(value.toString());
-}
-
-std::optional<double> decimalOf(const SimdJsonValue& value)
-{
-    return parseDecimal(value.toUtf8());
 }
 
 } // namespace
@@ -113,26 +96,6 @@ template <class Object>
 QString BasicJsonReader<Object>::textOr(const QString& key, const QString& fallback) const
 {
     return optionalText(key).value_or(fallback);
-}
-
-template <class Object>
-QString BasicJsonReader<Object>::sharedTextOf(const QString& key, const Value& value)
-{
-    if (!value.isString())
-        throw DecodeException(wrongTypeMessage(key));
-    return sharedText(value);
-}
-
-template <class Object>
-QString BasicJsonReader<Object>::requiredSharedText(const QString& key) const
-{
-    return ifRequired(key, &sharedTextOf);
-}
-
-template <class Object>
-QString BasicJsonReader<Object>::sharedTextOr(const QString& key, const QString& fallback) const
-{
-    return ifPresent(key, &sharedTextOf).value_or(fallback);
 }
 
 template <class Object>
@@ -356,4 +319,3 @@ std::optional<bool> BasicJsonReader<Object>::optionalBool(const QString& key) co
 }
 
 template class BasicJsonReader<QJsonObject>;
-template class BasicJsonReader<SimdJsonObject>;

@@ -36,9 +36,6 @@ public:
 // Numbers come in two forms: "number" accepts a JSON number or a text holding
 // one; "amount" insists on a JSON text, as the server sends money.
 //
-// The object is a QJsonObject (JsonReader), or a view into simdjson's DOM
-// for the catalogue of the download (SimdJsonObject); both read through
-// this one set of rules, so both give the same values.
 template <class Object>
 class BasicJsonReader : public JsonReaderTexts {
 public:
@@ -64,12 +61,6 @@ public:
     QString requiredText(const QString& key) const;
     std::optional<QString> optionalText(const QString& key) const;
     QString textOr(const QString& key, const QString& fallback = {}) const;
-
-    // The same, for a text that many objects of a large list repeat (a
-    // colour, a category's name): in a bulk reading, equal texts come as
-    // one shared QString (see SharedTexts).
-    QString requiredSharedText(const QString& key) const;
-    QString sharedTextOr(const QString& key, const QString& fallback = {}) const;
 
     bool requiredBool(const QString& key) const;
     std::optional<bool> optionalBool(const QString& key) const;
@@ -190,7 +181,6 @@ private:
 
     static qint64 intOf(const QString& key, const Value& value);
     static QString textOf(const QString& key, const Value& value);
-    static QString sharedTextOf(const QString& key, const Value& value);
     static bool boolOf(const QString& key, const Value& value);
     static Object objectOf(const QString& key, const Value& value);
     static Array arrayOf(const QString& key, const Value& value);

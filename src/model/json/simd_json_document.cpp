@@ -1,23 +1,9 @@
 #include "model/json/simd_json_document.h"
 
-#include "model/box/parallel_parts.h"
 #include "model/json/number_patterns.h"
 #include "model/json/simd_json_thread_parsers.h"
 
-#include <QThread>
-
-#include <algorithm>
-#include <atomic>
-#include <system_error>
-#include <thread>
-
-namespace {
-
-// From this size on, the number scan runs on another core while simdjson
-// parses: both only read the text, and a helper thread costs far less.
-constexpr qsizetype kScanApartFrom = qsizetype(1) << 20;
-
-} // namespace
+#include <cstring>
 
 bool SimdJsonDocument::mayHoldNumberReadOtherwise(const char* text, qsizetype size)
 {
@@ -26,34 +12,7 @@ bool SimdJsonDocument::mayHoldNumberReadOtherwise(const char* text, qsizetype si
 
 std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parse(const QByteArray& text)
 {
-    const auto scanThenParse = [&text] {
-        return mayHoldNumberReadOtherwise(text.constData(), text.size()) ? nullptr : parsed(text);
-    };
-    if (text.size() < kScanApartFrom || QThread::idealThreadCount() < 2)
-        return scanThenParse();
-    bool numberReadOtherwise = false;
-    std::thread scan;
-    try {
-        scan = std::thread([&text, &numberReadOtherwise] {
-            numberReadOtherwise = mayHoldNumberReadOtherwise(text.constData(), text.size());
-        });
-    } catch (const std::system_error&) {
-        // No thread to be had: the same on this one.
-        return scanThenParse();
-    }
-    ParallelParts::Spread().place(scan);
-    // Joined however the parse ends: a failed allocation must not leave
-    // the scan running over a text that is gone.
-    struct Joined {
-        std::thread& thread;
-        ~Joined() { thread.join(); }
-    };
-    std::unique_ptr<SimdJsonDocument> document;
-    {
-        const Joined joined{scan};
-        document = parsed(text);
-    }
-    return numberReadOtherwise ? nullptr : std::move(document);
+    return mayHoldNumberReadOtherwise(text.constData(), text.size()) ? nullptr : parsed(text);
 }
 
 std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parsed(const QByteArray& text)
@@ -62,28 +21,23 @@ std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parsed(const QByteArray& tex
     SimdJsonThreadParsers& shared = SimdJsonThreadParsers::here();
     if (!shared.busy.exchange(true)) {
         document->m_threadParserBusy = &shared.busy;
-        document->m_parser = &shared.slots[0].parser;
+        document->m_parser = &shared.parser;
     } else {
         document->m_ownParser = std::make_unique<simdjson::dom::parser>();
         document->m_parser = document->m_ownParser.get();
     }
     simdjson::dom::parser& parser = *document->m_parser;
-    if (!SimdJsonThreadParsers::ready(parser, std::size_t(text.size())))
+    const std::size_t size = std::size_t(text.size());
+    if (!SimdJsonThreadParsers::ready(parser, size))
         return nullptr;
-    auto parsed = parser.parse(text.constData(), std::size_t(text.size()), true);
+    // The thread's parser reads from the thread's buffer; a parser of the
+    // document's own pads a copy of its own.
+    char* padded = document->m_threadParserBusy ? shared.padded(size) : nullptr;
+    if (padded)
+        std::memcpy(padded, text.constData(), size);
+    auto parsed = padded ? parser.parse(padded, size, false) : parser.parse(text.constData(), size, true);
     if (parsed.error() != simdjson::SUCCESS)
         return nullptr;
-    document->m_root = parsed.value_unsafe();
-    return document;
-}
-
-std::unique_ptr<SimdJsonDocument> SimdJsonDocument::parsedPadded(simdjson::dom::parser& parser, const char* text, std::size_t size)
-{
-    auto parsed = parser.parse(text, size, false);
-    if (parsed.error() != simdjson::SUCCESS)
-        return nullptr;
-    std::unique_ptr<SimdJsonDocument> document(new SimdJsonDocument);
-    document->m_parser = &parser;
     document->m_root = parsed.value_unsafe();
     return document;
 }

@@ -37,15 +37,10 @@ public:
     static bool mayHoldNumberReadOtherwise(const char* text, qsizetype size);
 
 private:
-    friend class SimdJsonRootArray;
-
     SimdJsonDocument() = default;
 
     // simdjson's parse alone.
     static std::unique_ptr<SimdJsonDocument> parsed(const QByteArray& text);
-    // The same of a text already padded for simdjson, by a parser held by
-    // the caller, which the document then borrows.
-    static std::unique_ptr<SimdJsonDocument> parsedPadded(simdjson::dom::parser& parser, const char* text, std::size_t size);
 
     // The thread's parser while this document holds it, or one of its own.
     simdjson::dom::parser* m_parser = nullptr;

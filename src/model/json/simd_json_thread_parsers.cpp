@@ -11,7 +11,7 @@ bool SimdJsonThreadParsers::ready(simdjson::dom::parser& parser, std::size_t siz
         || parser.allocate(std::max(parser.capacity(), size), kMaxDepth) == simdjson::SUCCESS;
 }
 
-char* SimdJsonThreadParsers::Slot::padded(std::size_t size)
+char* SimdJsonThreadParsers::padded(std::size_t size)
 {
     if (capacity < size) {
         buffer.reset(new (std::nothrow) char[size + simdjson::SIMDJSON_PADDING]);

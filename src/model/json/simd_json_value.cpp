@@ -1,8 +1,5 @@
 #include "model/json/simd_json_value.h"
 
-#include "model/json/shared_texts.h"
-#include "model/json/simd_json_object.h"
-
 #include <cmath>
 
 using simdjson::dom::element_type;
@@ -23,25 +20,6 @@ QString SimdJsonValue::toString() const
 std::string_view SimdJsonValue::toUtf8() const
 {
     return isString() ? m_element.get_string().value_unsafe() : std::string_view();
-}
-
-QString SimdJsonValue::toSharedString() const
-{
-    const std::string_view text = toUtf8();
-    // An empty text allocates nothing; toString() gives it as it always did.
-    return text.empty() ? toString() : SharedTexts::text(text);
-}
-
-SimdJsonObject SimdJsonValue::toObject() const
-{
-    if (!isObject())
-        return {};
-    return SimdJsonObject(m_element.get_object().value_unsafe());
-}
-
-SimdJsonArray SimdJsonValue::toArray() const
-{
-    return isArray() ? SimdJsonArray(m_element.get_array().value_unsafe()) : SimdJsonArray();
 }
 
 bool SimdJsonValue::equalsInteger(qint64 expected) const

@@ -154,16 +154,6 @@ public:
         }
     }
 
-    // The pairs' layout alone; reading finds what is wrong in them.
-    void skip(BoxReader& reader) const override
-    {
-        const int pairs = reader.readByte();
-        for (int i = 0; i < pairs; ++i) {
-            reader.readByte();
-            reader.skimValue();
-        }
-    }
-
     // The same walk as read, over the values' shapes.
     void check(BoxReader& reader) const override
     {

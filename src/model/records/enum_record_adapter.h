@@ -33,7 +33,6 @@ public:
         return BoxRecord::of(enumAt<E>(reader.readByte()).value_or(E(0)));
     }
     void check(BoxReader& reader) const override { reader.readByte(); }
-    void skip(BoxReader& reader) const override { reader.readByte(); }
     void readInto(BoxReader& reader, void* out) const override
     {
         *static_cast<E*>(out) = enumAt<E>(reader.readByte()).value_or(E(0));

@@ -6,8 +6,12 @@
 
 #include <memory>
 
+class BoxAdapters;
+
 // Short forms for the record tables of the features' own stored types.
 namespace record_builders {
+
+using Record = std::shared_ptr<const BoxAdapter>;
 
 inline RecordField field(int index, const char* name) { return {index, name, nullptr, RecordField::Rule::Plain}; }
 
@@ -18,7 +22,7 @@ RecordField nested(int index, const char* name)
 }
 
 template <class R>
-std::shared_ptr<const BoxAdapter> record(const char* name, QList<RecordField> fields)
+Record record(const char* name, QList<RecordField> fields)
 {
     return std::make_shared<EntityRecordAdapter<R>>(RecordSchema{QString::fromLatin1(name), std::move(fields)});
 }
@@ -34,5 +38,9 @@ inline QList<RecordField> orderLineFields()
             field(16, "weight"), field(17, "hasVariablePrice"), field(18, "comments"), field(19, "isCanceled"),
             field(20, "quantityToDispatch")};
 }
+
+// Registers each of the records whose type id the table does not hold yet:
+// start-up and tests may register a feature's records more than once.
+void registerMissing(BoxAdapters& table, const QList<Record>& records);
 
 } // namespace record_builders

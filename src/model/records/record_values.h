@@ -7,7 +7,6 @@
 #include "model/box/box_type_bytes.h"
 #include "model/box/box_value.h"
 #include "model/box/box_value_shape.h"
-#include "model/box/shared_reads.h"
 #include "model/enums/enum_info.h"
 #include "model/fields/described.h"
 #include "model/records/record_field.h"
@@ -241,7 +240,7 @@ std::optional<FieldRead> readPayload(BoxReader& reader, quint8 type, M& member, 
     } else if constexpr (std::is_same_v<M, QString>) {
         if (type != TypeByte::Text)
             return std::nullopt;
-        member = reader.readFieldTextPayload(&field);
+        member = reader.readTextPayload();
     } else if constexpr (std::is_same_v<M, QDateTime>) {
         if (type != TypeByte::DateTime && type != TypeByte::LocalDateTime)
             return std::nullopt;
@@ -305,27 +304,9 @@ FieldRead readMemberOnce(BoxReader& reader, M& member, const RecordField& field)
     return decode(reader.readValueOfType(type), member, field) ? FieldRead::Value : FieldRead::OtherKind;
 }
 
-// Lists of nested records are shared with equal lists the same thread read
-// before. Only a list read whole is: a list's value never depends on what
-// the member held, and any other outcome is left to be read again.
 template <class M>
 FieldRead readMember(BoxReader& reader, M& member, const RecordField& field)
 {
-    if constexpr (IsList<M>::value) {
-        if (SharedReads* shared = reader.shared()) {
-            const QByteArrayView ahead = reader.ahead();
-            qsizetype length = 0;
-            if (const M* known = shared->records.find<M>(&field, ahead, reader.depth(), length)) {
-                reader.passOver(length);
-                member = *known;
-                return FieldRead::Value;
-            }
-            const FieldRead read = readMemberOnce(reader, member, field);
-            if (read == FieldRead::Value)
-                shared->records.remember(&field, ahead, ahead.size() - reader.remaining(), reader.depth(), member);
-            return read;
-        }
-    }
     return readMemberOnce(reader, member, field);
 }
 

@@ -1,6 +1,7 @@
 #include "model/records/typed_records.h"
 
 #include "model/box/box_adapters.h"
+#include "model/box/box_writer.h"
 #include "model/records/entity_record_adapter.h"
 #include "model/records/enum_record_adapter.h"
 
@@ -184,4 +185,11 @@ const BoxAdapters& typedRecordAdapters()
         return table;
     }();
     return adapters;
+}
+
+QByteArray encodedTypedValue(const BoxValue& value)
+{
+    BoxWriter writer(typedRecordAdapters());
+    writer.writeValue(value);
+    return writer.take();
 }

@@ -93,3 +93,7 @@ QList<int> typedRecordOrder();
 // The typed records in a table of their own, filled on first use and only
 // read after: for encoding and building values away from any box.
 const BoxAdapters& typedRecordAdapters();
+
+// The value as the store encodes it with the typed records; throws BoxError
+// for a value the store cannot hold.
+QByteArray encodedTypedValue(const BoxValue& value);

@@ -1,3 +1,4 @@
+#include "support/store_box.h"
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/tickets/usecases/get_open_tickets.h"
@@ -51,7 +52,7 @@ private Q_SLOTS:
         QTRY_VERIFY(grid->isVisible());
         QVERIFY(!progress->isVisible());
         QCOMPARE(grid->articles().size(), catalogue.size());
-        QVERIFY(store->openLocalBox().result()->isBuilt(StoreKeys::articles));
+        QVERIFY(storeBox(home.path())->isBuilt(StoreKeys::articles));
     }
 };
 

@@ -1,3 +1,4 @@
+#include "support/store_box.h"
 #include "support/article_search_answers.h"
 #include "support/run_task.h"
 #include "support/simulator_fixture.h"
@@ -29,7 +30,7 @@ constexpr qint64 kTpv = 1;
 
 QByteArray stored(const QList<Article>& articles)
 {
-    return DownloadDigests::encode(storedList<ArticleModel>(articles));
+    return encodedTypedValue(storedList<ArticleModel>(articles));
 }
 
 } // namespace
@@ -49,7 +50,7 @@ void TestEncodedCatalogue::theSaleScreenReadsWhatTheArticlesGave_data()
     QTest::newRow("demo seed") << 0 << true;
     QTest::newRow("grown catalogue, in parts") << 3000 << true;
     // A number with a three-digit exponent keeps the answer from simdjson:
-    // the whole catalogue is built, as before.
+    // the articles are read through the tree, then encoded.
     QTest::newRow("an answer the transcoder declines") << -1 << false;
 }
 
@@ -80,7 +81,8 @@ void TestEncodedCatalogue::theSaleScreenReadsWhatTheArticlesGave()
     const ApiResponse answer(200, "application/json", searchAnswer(sim.simulator()));
     const QList<Article> built = SyncRemoteDataSourceImpl::readArticles(answer, kRestaurant);
     QVERIFY(!built.isEmpty());
-    QCOMPARE(SyncRemoteDataSourceImpl::decodeArticles(answer, kRestaurant).encoded().has_value(), encoded);
+    QCOMPARE(ArticleList::fromAnswer(answer.body(), kRestaurant).has_value(), encoded);
+    QCOMPARE(SyncRemoteDataSourceImpl::decodeArticles(answer, kRestaurant).encoded(), stored(built));
 
     TempHome home;
     BoxAdapters adapters;
@@ -92,7 +94,8 @@ void TestEncodedCatalogue::theSaleScreenReadsWhatTheArticlesGave()
         SyncRepositoryImpl repository(std::make_shared<SyncRemoteDataSourceImpl>(sim.api()), local);
         QVERIFY(runTask(repository.downloadTerminalData(kRestaurant, kTpv)).isValue());
 
-        QCOMPARE(store->openLocalBox().result()->isBuilt(StoreKeys::articles), !encoded);
+        // Either way the catalogue is stored encoded and built when first read.
+        QVERIFY(!storeBox(home.path())->isBuilt(StoreKeys::articles));
         const auto digests = DownloadDigests::fromValue(runTask(store->loadLocal(DownloadDigests::kKey)));
         QCOMPARE(digests.value(StoreKeys::articles), DownloadDigests::ofEncoded(stored(built)));
         SaleLocalDataSourceImpl sale(store);

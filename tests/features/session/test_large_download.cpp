@@ -1,3 +1,4 @@
+#include "support/store_box.h"
 #include "support/file_size_limit.h"
 #include "support/run_task.h"
 #include "support/simulator_fixture.h"
@@ -81,7 +82,7 @@ public:
     void addBallast(qsizetype bytes) { runTask(m_store->saveLocal(QStringLiteral("ballast"), BoxValue::bytes(QByteArray(bytes, 'x')))); }
     qint64 fileSize() const { return QFileInfo(m_file).size(); }
     QString file() const { return m_file; }
-    bool isBuilt(const QString& key) const { return m_store->openLocalBox().result()->isBuilt(key); }
+    bool isBuilt(const QString& key) const { return storeBox(m_home.path())->isBuilt(key); }
 
     // Closes the box and opens it again from its file, as after a power cut.
     void reopen()
@@ -100,7 +101,7 @@ private:
         m_repository = std::make_shared<SyncRepositoryImpl>(std::make_shared<SyncRemoteDataSourceImpl>(m_sim.api()),
                                                             m_writer);
         runTask(m_store->loadLocal(StoreKeys::appPrefs)); // once open, the box knows its file
-        m_file = m_store->openLocalBox().result()->path();
+        m_file = storeBox(m_home.path())->path();
     }
 
     SimulatorFixture& m_sim;

@@ -1,13 +1,12 @@
 #include "features/printing/data/print_job_records.h"
 
-#include "model/box/box_adapters.h"
 #include "model/records/record_builders.h"
 #include "model/records/enum_record_adapter.h"
 #include "model/records/typed_records.h"
 
 namespace {
 
-using AdapterPtr = std::shared_ptr<const BoxAdapter>;
+using AdapterPtr = record_builders::Record;
 using record_builders::field;
 using record_builders::nested;
 using record_builders::record;
@@ -58,8 +57,5 @@ QList<AdapterPtr> adapters()
 
 void registerPrintJobRecords(BoxAdapters& table)
 {
-    for (const AdapterPtr& adapter : adapters()) {
-        if (!table.isRegistered(adapter->typeId()))
-            table.registerAdapter(adapter);
-    }
+    record_builders::registerMissing(table, adapters());
 }

@@ -1,12 +1,11 @@
 #include "features/cash_desk/payment/data/unclosed_sale_records.h"
 
-#include "model/box/box_adapters.h"
 #include "model/records/record_builders.h"
 #include "model/records/typed_records.h"
 
 namespace {
 
-using AdapterPtr = std::shared_ptr<const BoxAdapter>;
+using AdapterPtr = record_builders::Record;
 using record_builders::field;
 using record_builders::nested;
 using record_builders::record;
@@ -27,8 +26,5 @@ void registerUnclosedSaleRecords(BoxAdapters& adapters)
                 nested<UnclosedSaleLineModel>(13, "pendingLines"), nested<PaymentModel>(14, "payments"),
                 field(15, "total"), field(16, "change"), field(17, "keptAt"), field(18, "lastError")}),
     };
-    for (const AdapterPtr& adapter : records) {
-        if (!adapters.isRegistered(adapter->typeId()))
-            adapters.registerAdapter(adapter);
-    }
+    record_builders::registerMissing(adapters, records);
 }

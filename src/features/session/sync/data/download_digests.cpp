@@ -1,7 +1,5 @@
 #include "features/session/sync/data/download_digests.h"
 
-#include "model/box/box_adapters.h"
-#include "model/box/box_writer.h"
 #include "model/records/typed_records.h"
 
 #include <QCryptographicHash>
@@ -10,14 +8,7 @@
 
 QByteArray DownloadDigests::of(const BoxValue& value)
 {
-    return ofEncoded(encode(value));
-}
-
-QByteArray DownloadDigests::encode(const BoxValue& value)
-{
-    BoxWriter writer(typedRecordAdapters());
-    writer.writeValue(value);
-    return writer.take();
+    return ofEncoded(encodedTypedValue(value));
 }
 
 QByteArray DownloadDigests::ofEncoded(const QByteArray& encoded)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/box/box_value.h"
+#include "model/records/stored_record.h"
 
 #include <QByteArray>
 #include <QHash>
@@ -20,10 +20,7 @@ public:
 
     // BLAKE2b-256 of the value as the box encodes it. Callable on any thread.
     static QByteArray of(const BoxValue& value);
-    // The value as the box encodes it, with the program's typed records:
-    // the bytes the store writes when given them.
-    static QByteArray encode(const BoxValue& value);
-    // The digest of bytes made by encode.
+    // The digest of a value's bytes as the store encodes them.
     static QByteArray ofEncoded(const QByteArray& encoded);
 
     // The stored map; anything else reads as no digests at all.

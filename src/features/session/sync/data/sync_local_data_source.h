@@ -10,8 +10,8 @@ class SyncLocalDataSource {
 public:
     virtual ~SyncLocalDataSource() = default;
 
-    // An encoded catalogue is stored as it is, built when first read.
-    virtual QCoro::Task<void> saveArticles(DownloadedArticles articles) = 0;
+    // The catalogue is built from the store when first read.
+    virtual QCoro::Task<void> saveArticles(ArticleList articles) = 0;
     virtual QCoro::Task<void> saveCategories(QList<Category> categories) = 0;
     virtual QCoro::Task<void> saveDeliveryMethods(QList<DeliveryMethod> methods) = 0;
     virtual QCoro::Task<void> savePrinters(QList<Printer> printers) = 0;

@@ -13,21 +13,16 @@ using ListWrite = SyncLocalDataSourceImpl::ListWrite;
 template <typename R>
 ListWrite listWrite(const QString& key, const QList<typename R::Entity>& entities, bool downloadOnly)
 {
-    ListWrite list{key, storedList<R>(entities), {}, {}, false};
-    if (downloadOnly) {
-        list.encoded = DownloadDigests::encode(list.value);
-        list.digest = DownloadDigests::ofEncoded(list.encoded);
-    }
+    ListWrite list{key, storedList<R>(entities), std::nullopt, {}, false};
+    if (downloadOnly)
+        list.digest = DownloadDigests::of(list.value);
     return list;
 }
 
-// The download's catalogue: stored as the bytes it came in when it came
-// encoded, its digest taken over those very bytes.
-ListWrite articlesWrite(const DownloadedArticles& articles)
+// The download's catalogue, its digest taken over the bytes the store writes.
+ListWrite articlesWrite(const ArticleList& articles)
 {
-    if (const std::optional<EncodedArticles>& encoded = articles.encoded())
-        return ListWrite{StoreKeys::articles, BoxValue(), encoded->bytes, DownloadDigests::ofEncoded(encoded->bytes), false};
-    return listWrite<ArticleModel>(StoreKeys::articles, articles.articles(), true);
+    return ListWrite{StoreKeys::articles, BoxValue(), articles, DownloadDigests::ofEncoded(articles.encoded()), false};
 }
 
 // On the worker too: freeing a large catalogue would hold up the event loop.
@@ -37,7 +32,7 @@ void dropUnchanged(QList<ListWrite>& lists, const DownloadDigests::Map& stored)
         if (!list.digest.isEmpty() && stored.value(list.key) == list.digest) {
             list.unchanged = true;
             list.value = BoxValue();
-            list.encoded.clear();
+            list.articles.reset();
         }
     }
 }
@@ -78,7 +73,7 @@ QCoro::Task<void> SyncLocalDataSourceImpl::saveOne(std::function<ListWrite()> bu
     co_await rememberChanged(written, std::move(digests));
 }
 
-QCoro::Task<void> SyncLocalDataSourceImpl::saveArticles(DownloadedArticles articles)
+QCoro::Task<void> SyncLocalDataSourceImpl::saveArticles(ArticleList articles)
 {
     return saveOne([articles = std::move(articles)] { return articlesWrite(articles); });
 }
@@ -225,15 +220,13 @@ QCoro::Task<DownloadDigests::Map> SyncLocalDataSourceImpl::readDigests()
 {
     const BoxValue stored = co_await m_store->loadLocal(DownloadDigests::kKey);
     DownloadDigests::Map digests = DownloadDigests::fromValue(stored);
-    // A digest vouches only for a value that is there; the box is open now.
-    const std::shared_ptr<LocalBox> box = m_store->openLocalBox().result();
-    for (auto it = digests.begin(); it != digests.end();) {
-        if (box->containsKey(it.key()))
-            ++it;
-        else
-            it = digests.erase(it);
+    // A digest vouches only for a value that is there.
+    DownloadDigests::Map present;
+    for (auto it = digests.cbegin(); it != digests.cend(); ++it) {
+        if (co_await m_store->containsLocal(it.key()))
+            present.insert(it.key(), it.value());
     }
-    co_return digests;
+    co_return present;
 }
 
 QCoro::Task<DownloadDigests::Map> SyncLocalDataSourceImpl::forgetChanged(QList<const ListWrite*> writes,
@@ -271,12 +264,10 @@ QCoro::Task<void> SyncLocalDataSourceImpl::write(const ListWrite& list)
 {
     if (list.unchanged)
         co_return;
-    if (list.encoded.isEmpty())
-        co_await m_store->saveLocal(list.key, list.value);
-    else if (list.value.isNull())
-        co_await m_store->saveEncoded(list.key, list.encoded);
+    if (list.articles)
+        co_await m_store->saveLocal(list.key, *list.articles);
     else
-        co_await m_store->saveLocal(list.key, list.value, list.encoded);
+        co_await m_store->saveLocal(list.key, list.value);
 }
 
 QCoro::Task<QList<Employee>> SyncLocalDataSourceImpl::withPinDigests(QList<Employee> employees)

@@ -18,7 +18,7 @@ public:
     {
     }
 
-    QCoro::Task<void> saveArticles(DownloadedArticles articles) override;
+    QCoro::Task<void> saveArticles(ArticleList articles) override;
     QCoro::Task<void> saveCategories(QList<Category> categories) override;
     QCoro::Task<void> saveDeliveryMethods(QList<DeliveryMethod> methods) override;
     QCoro::Task<void> savePrinters(QList<Printer> printers) override;
@@ -37,13 +37,12 @@ public:
     // One list key with its stored value, built off the event loop.
     struct ListWrite {
         QString key;
-        // Null for a value given only encoded.
+        // The value, or for the catalogue its articles.
         BoxValue value;
-        // The value as the box encodes it, and the digest of those bytes,
-        // when only the download writes the key; both empty for a key that
-        // other parts of the program write too. The store writes these
-        // bytes: the value is encoded once.
-        QByteArray encoded;
+        std::optional<ArticleList> articles;
+        // The digest of the value as the store encodes it, when only the
+        // download writes the key; empty for a key that other parts of the
+        // program write too.
         QByteArray digest;
         // The store holds this value already: nothing to write.
         bool unchanged = false;

@@ -12,7 +12,7 @@ public:
     virtual ~SyncRemoteDataSource() = default;
 
     // The catalogue, encoded as the store keeps it when the answer allows.
-    virtual QCoro::Task<DownloadedArticles> fetchArticles(qint64 restaurantId) = 0;
+    virtual QCoro::Task<ArticleList> fetchArticles(qint64 restaurantId) = 0;
     virtual QCoro::Task<QList<Category>> fetchCategories() = 0;
     virtual QCoro::Task<QList<DeliveryMethod>> fetchDeliveryMethods() = 0;
     virtual QCoro::Task<Restaurant> fetchTerminalRestaurant(qint64 restaurantId) = 0;

@@ -2,10 +2,8 @@
 
 #include "core/api/api_client.h"
 #include "core/api/api_response.h"
-#include "core/api/bulk_data_list.h"
 #include "core/concurrency/run_off_thread.h"
 #include "core/result/exceptions.h"
-#include "features/session/sync/data/article_transcoder.h"
 
 #include <QJsonArray>
 
@@ -94,26 +92,21 @@ QCoro::Task<T> decodedObject(ApiResponse response, const QString& errorKey)
 
 QList<Article> SyncRemoteDataSourceImpl::readArticles(const ApiResponse& response, qint64 restaurantId)
 {
-    response.ensureSuccess(kError);
-    const auto read = [restaurantId](const auto& json) { return Article::fromJson(json, restaurantId); };
-    // A catalogue of tens of thousands of articles is read without a tree
-    // of QJsonValues; what that path does not take is read the usual way.
-    if (std::optional<QList<Article>> articles = readBulkDataList<Article>(response, read))
-        return std::move(*articles);
-    return readList<Article>(response, kError, read);
+    return readList<Article>(response, kError,
+                             [restaurantId](const QJsonObject& json) { return Article::fromJson(json, restaurantId); });
 }
 
-DownloadedArticles SyncRemoteDataSourceImpl::decodeArticles(const ApiResponse& response, qint64 restaurantId)
+ArticleList SyncRemoteDataSourceImpl::decodeArticles(const ApiResponse& response, qint64 restaurantId)
 {
     response.ensureSuccess(kError);
     if (response.isUtf8()) {
-        if (std::optional<EncodedArticles> encoded = ArticleTranscoder::typedRecords().transcode(response.body(), restaurantId))
-            return DownloadedArticles(std::move(*encoded));
+        if (std::optional<ArticleList> articles = ArticleList::fromAnswer(response.body(), restaurantId))
+            return std::move(*articles);
     }
-    return DownloadedArticles(readArticles(response, restaurantId));
+    return ArticleList(readArticles(response, restaurantId));
 }
 
-QCoro::Task<DownloadedArticles> SyncRemoteDataSourceImpl::fetchArticles(qint64 restaurantId)
+QCoro::Task<ArticleList> SyncRemoteDataSourceImpl::fetchArticles(qint64 restaurantId)
 {
     const QJsonObject body{{QStringLiteral("search"), QString()}, {QStringLiteral("restaurantId"), restaurantId}};
     ApiResponse response = co_await m_api->post(QStringLiteral("/articles/search"), body);

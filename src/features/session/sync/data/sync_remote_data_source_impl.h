@@ -11,7 +11,7 @@ class SyncRemoteDataSourceImpl : public SyncRemoteDataSource {
 public:
     explicit SyncRemoteDataSourceImpl(std::shared_ptr<ApiClient> api) : m_api(std::move(api)) {}
 
-    QCoro::Task<DownloadedArticles> fetchArticles(qint64 restaurantId) override;
+    QCoro::Task<ArticleList> fetchArticles(qint64 restaurantId) override;
     QCoro::Task<QList<Category>> fetchCategories() override;
     QCoro::Task<QList<DeliveryMethod>> fetchDeliveryMethods() override;
     QCoro::Task<Restaurant> fetchTerminalRestaurant(qint64 restaurantId) override;
@@ -27,10 +27,10 @@ public:
     // The article search's answer as the download reads it: each element
     // of "data" as an article of the restaurant. Throws like the fetches.
     static QList<Article> readArticles(const ApiResponse& response, qint64 restaurantId);
-    // The same answer as the download takes it: written straight into the
-    // bytes the store keeps for the articles' list, none built; read as
-    // above when the transcoder declines it. Throws like the fetches.
-    static DownloadedArticles decodeArticles(const ApiResponse& response, qint64 restaurantId);
+    // The same answer as the download takes it: the articles in the form
+    // the store keeps them, none built when the answer has the usual shape;
+    // read as above otherwise. Throws like the fetches.
+    static ArticleList decodeArticles(const ApiResponse& response, qint64 restaurantId);
 
 private:
     std::shared_ptr<ApiClient> m_api;

@@ -1,8 +1,7 @@
 #pragma once
 
-#include "features/session/terminal/domain/downloaded_articles.h"
 #include "model/cash/shift.h"
-#include "model/catalog/article.h"
+#include "model/catalog/article_list.h"
 #include "model/catalog/category.h"
 #include "model/catalog/delivery_method.h"
 #include "model/catalog/payment_method.h"
@@ -19,7 +18,7 @@
 // Everything the terminal downloads before anyone can sell, gathered in
 // full before the first write.
 struct TerminalData {
-    DownloadedArticles articles;
+    ArticleList articles;
     QList<Category> categories;
     QList<DeliveryMethod> deliveryMethods;
     Restaurant restaurant;

@@ -1,20 +1,23 @@
 #pragma once
 
+#include "model/catalog/article_fields.h"
 #include "model/json/decimal_parsing.h"
 #include "model/json/simd_json_value.h"
 
 #include <simdjson.h>
 
-#include <array>
+#include <QVarLengthArray>
+
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <optional>
 #include <string_view>
 
-// The entity readers' rules for one key of an object, over simdjson's DOM,
-// for a reader that declines what they would refuse: each gives false
-// where the readers throw, and the value they read otherwise. Numbers are
-// read by the readers' own conversions (SimdJsonValue, parseDecimal).
+// The rules of ArticleFields over simdjson's DOM, for a reader that
+// declines what the reader over QJsonObject refuses: each gives false where
+// that reader throws, and the value it reads otherwise. Numbers are read by
+// the same conversions (SimdJsonValue, parseDecimal).
 namespace DomFields {
 
 using simdjson::dom::element_type;
@@ -63,38 +66,66 @@ inline bool sameKey(std::string_view a, std::string_view b)
     return true;
 }
 
-// The keys an object is read by, each found in one pass over its fields.
-// The objects of a list usually give their keys in one order, so each
-// field is first compared with the key after the one found last.
-template <std::size_t N>
-struct Keys {
-    std::array<std::string_view, N> names;
+// The keys an object is read by, in the order a table of ArticleFields
+// reads them and then any others, each found in one pass over the
+// object's fields. The objects of a list usually give their keys in one
+// order, by name, so each field is first compared with the key after the
+// one found last, in that order.
+class Keys {
+public:
+    static constexpr std::size_t kMax = 24;
+    using Slots = std::array<Slot, kMax>;
 
-    std::array<Slot, N> pick(simdjson::dom::object object) const
+    // The keys `table` reads, given a reader that collects them, then `more`.
+    template <class Table>
+    static Keys of(Table table, std::initializer_list<const char*> more = {})
     {
-        std::array<Slot, N> slots;
-        pick(object, slots);
-        return slots;
+        Keys keys;
+        table([&keys](ArticleFields::Field field, auto&) { keys.add(field.key); });
+        for (const char* key : more)
+            keys.add(key);
+        std::sort(keys.m_byName.begin(), keys.m_byName.end(),
+            [&keys](std::size_t a, std::size_t b) { return keys.m_names[a] < keys.m_names[b]; });
+        return keys;
     }
-    // The same into the caller's slots, which a large object's copy would cost.
-    void pick(simdjson::dom::object object, std::array<Slot, N>& slots) const
+
+    std::size_t size() const { return std::size_t(m_names.size()); }
+    // The place of a key among them.
+    std::size_t at(std::string_view name) const
     {
-        slots.fill(Slot{});
+        return std::size_t(std::find(m_names.begin(), m_names.end(), name) - m_names.begin());
+    }
+
+    void pick(simdjson::dom::object object, Slots& slots) const
+    {
+        const std::size_t n = size();
+        std::fill_n(slots.begin(), n, Slot{});
         std::size_t next = 0;
         // The iterator's own key and value, not a pair: a pair is built on
         // the stack and read back whole, which stalls each field.
         for (auto field = object.begin(), end = object.end(); field != end; ++field) {
             const std::string_view key = field.key();
-            for (std::size_t tried = 0, i = next; tried < N; ++tried, i = i + 1 == N ? 0 : i + 1) {
-                if (sameKey(key, names[i])) {
-                    slots[i].value = field.value();
-                    slots[i].present = true;
-                    next = i + 1 == N ? 0 : i + 1;
+            for (std::size_t tried = 0, i = next; tried < n; ++tried, i = i + 1 == n ? 0 : i + 1) {
+                const std::size_t place = m_byName[i];
+                if (sameKey(key, m_names[place])) {
+                    slots[place].value = field.value();
+                    slots[place].present = true;
+                    next = i + 1 == n ? 0 : i + 1;
                     break;
                 }
             }
         }
     }
+
+private:
+    void add(const char* key)
+    {
+        m_byName.append(std::size_t(m_names.size()));
+        m_names.append(std::string_view(key));
+    }
+
+    QVarLengthArray<std::string_view, kMax> m_names;
+    QVarLengthArray<std::size_t, kMax> m_byName;
 };
 
 inline bool requiredText(const Slot& slot, std::string_view& out)
@@ -195,5 +226,40 @@ inline bool object(const simdjson::dom::element& element, simdjson::dom::object&
 {
     return object(Slot{element, true}, out);
 }
+
+// A table of ArticleFields read from the slots Keys::pick gave for it, one
+// slot per field in the table's order; ok() is false from the first value
+// the rules refuse.
+class TableRead {
+public:
+    explicit TableRead(const Slot* slots) : m_slots(slots) {}
+    bool ok() const { return m_ok; }
+
+    void operator()(ArticleFields::Field field, qint64& member)
+    {
+        const Slot& slot = next();
+        m_ok = m_ok
+            && (field.rule == ArticleFields::Rule::Id ? id(slot, member) : integer(slot, -kMaxExactInteger, member));
+    }
+    void operator()(ArticleFields::Field field, std::string_view& member)
+    {
+        const Slot& slot = next();
+        m_ok = m_ok
+            && (field.rule == ArticleFields::Rule::Text ? requiredText(slot, member) : textOr(slot, field.fallback, member));
+    }
+    void operator()(ArticleFields::Field, bool& member) { m_ok = boolOr(next(), member, member) && m_ok; }
+    void operator()(ArticleFields::Field, double& member) { m_ok = numberOr(next(), member, member) && m_ok; }
+    void operator()(ArticleFields::Field field, std::optional<double>& member)
+    {
+        m_ok = optionalNumber(next(), field.rule == ArticleFields::Rule::OptionalAmount, member) && m_ok;
+    }
+
+private:
+    const Slot& next() { return m_slots[m_next++]; }
+
+    const Slot* m_slots;
+    std::size_t m_next = 0;
+    bool m_ok = true;
+};
 
 } // namespace DomFields

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "features/session/sync/data/record_layout.h"
-#include "features/session/terminal/domain/downloaded_articles.h"
+#include "model/article_encoding/record_layout.h"
 
 #include <QByteArray>
 
@@ -11,14 +10,21 @@
 
 class EncodedSink;
 
+// An articles' list as the store encodes it, and how many articles it holds.
+struct EncodedArticles {
+    QByteArray bytes;
+    qsizetype count = 0;
+};
+
 // The article search's answer written straight into the bytes the store
 // keeps for the articles' list: the bytes the box gives for
 // storedList<ArticleModel> of the articles Article::fromJson reads from the
-// same elements, without building them. It takes only well-formed elements
-// of the usual shape and declines anything else (a missing or wrongly typed
-// key, a null where a value is needed, a number as a text that is not a
-// plain decimal, an answer the bulk reading refuses): the caller then reads
-// the articles the usual way, which gives the same values or the error.
+// same elements, without building them, by the same table of keys and rules
+// (ArticleFields). It takes only well-formed elements of the usual shape and
+// declines anything else (a missing or wrongly typed key, a null where a
+// value is needed, a number as a text that is not a plain decimal, an answer
+// SimdJsonDocument refuses): the caller then reads the articles the usual
+// way, which gives the same values or the error.
 class ArticleTranscoder {
 public:
     // The layouts come from the adapters' schemas; throws std::logic_error

@@ -1,6 +1,6 @@
 #include "core/api/api_response.h"
-#include "core/api/bulk_data_list.h"
 #include "features/session/sync/data/sync_remote_data_source_impl.h"
+#include "model/catalog/article_list.h"
 #include "model/box/box_adapters.h"
 #include "model/box/box_error.h"
 #include "model/box/box_writer.h"
@@ -43,7 +43,7 @@ QList<Article> readThroughTheTree(const ApiResponse& response)
 
 } // namespace
 
-class TestArticleBulkReading : public QObject {
+class TestArticleAnswerReading : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
@@ -51,14 +51,13 @@ private Q_SLOTS:
     void readsAsTheTreeDoes();
 };
 
-void TestArticleBulkReading::readsAsTheTreeDoes_data()
+void TestArticleAnswerReading::readsAsTheTreeDoes_data()
 {
     QTest::addColumn<QByteArray>("answer");
-    QTest::addColumn<bool>("inBulk"); // whether simdjson's path takes it
+    QTest::addColumn<bool>("taken"); // whether it is encoded straight from the answer
 
     QTest::newRow("generated catalogue") << generatedCatalogue(500) << true;
-    // Read in parts of 512 on several threads, each part sharing its own
-    // repeated texts.
+    // Encoded in parts of 512 on several threads.
     QTest::newRow("generated catalogue in parts") << generatedCatalogue(3000) << true;
     QTest::newRow("numbers in every form")
         << body(article(R"("price":12,"cost":"4.25","quantity":1E2,"basePrice":2.5e-3,"quantityToDispatch":-0.0)"))
@@ -105,15 +104,14 @@ void TestArticleBulkReading::readsAsTheTreeDoes_data()
     QTest::newRow("an article the reader refuses") << body(article(R"("price":"doce")")) << false;
 }
 
-void TestArticleBulkReading::readsAsTheTreeDoes()
+void TestArticleAnswerReading::readsAsTheTreeDoes()
 {
     QFETCH(QByteArray, answer);
-    QFETCH(bool, inBulk);
+    QFETCH(bool, taken);
 
     const ApiResponse response(200, "application/json", answer);
-    const auto read = [](const auto& json) { return Article::fromJson(json, kRestaurant); };
-    const std::optional<QList<Article>> bulk = readBulkDataList<Article>(response, read);
-    QCOMPARE(bulk.has_value(), inBulk);
+    const std::optional<ArticleList> straight = ArticleList::fromAnswer(answer, kRestaurant);
+    QCOMPARE(straight.has_value(), taken);
 
     QString treeError, error;
     QList<Article> fromTree, articles;
@@ -129,11 +127,12 @@ void TestArticleBulkReading::readsAsTheTreeDoes()
     }
     QCOMPARE(error, treeError);
     QCOMPARE(stored(articles), stored(fromTree));
-    if (bulk) {
-        QVERIFY(!bulk->isEmpty());
-        QCOMPARE(stored(*bulk), stored(fromTree));
+    if (straight) {
+        QVERIFY(straight->size() > 0);
+        QCOMPARE(straight->encoded(), stored(fromTree));
+        QCOMPARE(straight->size(), fromTree.size());
     }
 }
 
-QTEST_GUILESS_MAIN(TestArticleBulkReading)
-#include "test_article_bulk_reading.moc"
+QTEST_GUILESS_MAIN(TestArticleAnswerReading)
+#include "test_article_answer_reading.moc"

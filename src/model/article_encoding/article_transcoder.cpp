@@ -1,8 +1,9 @@
-#include "features/session/sync/data/article_transcoder.h"
+#include "model/article_encoding/article_transcoder.h"
 
-#include "features/session/sync/data/dom_fields.h"
-#include "features/session/sync/data/encoded_sink.h"
+#include "model/article_encoding/dom_fields.h"
+#include "model/article_encoding/encoded_sink.h"
 #include "model/box/parallel_parts.h"
+#include "model/catalog/article_fields.h"
 #include "model/json/simd_json_root_array.h"
 #include "model/records/typed_records.h"
 
@@ -27,7 +28,9 @@ static_assert(std::is_same_v<decltype(Variant::price), std::optional<double>>
 static_assert(std::is_same_v<decltype(Modifier::categoryId), qint64>
     && std::is_same_v<decltype(ModifierOption::price), double> && std::is_same_v<decltype(Category::color), QString>);
 
-using namespace DomFields;
+namespace Dom = DomFields;
+using Dom::Slot;
+using simdjson::dom::element_type;
 
 void optionalReal(EncodedSink& sink, const std::optional<double>& value)
 {
@@ -62,40 +65,51 @@ enum VariantMember { VId, VName, VPrice, VCost, VReference, VBarCode, VQuantity,
 enum ModifierMember { MId, MCategoryId, MName, MOptions };
 enum OptionMember { OId, OName, OPrice, OCost };
 
-// Each object's keys in the order the answers give them (by name), so
-// that the guess of Keys::pick mostly holds.
-enum ArticleKey {
-    KArticleModifiers, KAvailableItems, KBarCode, KBasePrice, KCategory, KColor, KCost, KDescription, KHasModifiers,
-    KHasVariants, KId, KName, KPrice, KQuantity, KQuantityToDispatch, KReference, KSaleFor, kArticleKeys
-};
-enum CategoryKey { KCategoryColor, KCategoryId, KCategoryName };
-enum ItemKey { KItemAvailable, KItemPrice, KItemRestaurantId, KItemVariant, KItemVariantId };
-enum ModifierKey { KModifierCategoryId, KModifierId, KModifierName, KModifierOptions };
-enum OptionKey { KOptionCost, KOptionId, KOptionName, KOptionPrice };
+using DomText = std::string_view;
 
-const Keys<kArticleKeys> kArticle{{"articleModifiers", "availableItems", "barCode", "basePrice", "category", "color",
-    "cost", "description", "hasModifiers", "hasVariants", "id", "name", "price", "quantity", "quantityToDispatch",
-    "reference", "saleFor"}};
-const Keys<3> kCategory{{"color", "id", "name"}};
-const Keys<5> kAvailableItem{{"available", "price", "restaurantId", "variant", "variantId"}};
-const Keys<1> kVariant{{"name"}};
-const Keys<1> kArticleModifier{{"modifier"}};
-const Keys<4> kModifier{{"categoryId", "id", "name", "options"}};
-const Keys<4> kOption{{"cost", "id", "name", "price"}};
+// The keys of each object, from the tables of ArticleFields and then the
+// nested ones each reader looks at.
+const Dom::Keys kArticleKeys = Dom::Keys::of(
+    [](auto collect) {
+        ArticleFields::ArticleScalars<DomText> a;
+        ArticleFields::readArticle(a, collect, [] {});
+    },
+    {ArticleFields::kCategory, ArticleFields::kAvailableItems, ArticleFields::kArticleModifiers});
+const Dom::Keys kCategoryKeys = Dom::Keys::of([](auto collect) {
+    ArticleFields::CategoryScalars<DomText> c;
+    ArticleFields::readCategory(c, collect);
+});
+const Dom::Keys kItemKeys = Dom::Keys::of(
+    [](auto collect) {
+        ArticleFields::ItemScalars i;
+        ArticleFields::readItem(i, collect, [] {});
+    },
+    {ArticleFields::kAvailable, ArticleFields::kRestaurantId, ArticleFields::kVariant});
+const Dom::Keys kVariantKeys = Dom::Keys::of([](auto collect) {
+    DomText name;
+    collect(ArticleFields::kVariantName, name);
+});
+const Dom::Keys kArticleModifierKeys = Dom::Keys::of([](auto) {}, {ArticleFields::kModifier});
+const Dom::Keys kModifierKeys = Dom::Keys::of(
+    [](auto collect) {
+        ArticleFields::ModifierScalars<DomText> m;
+        ArticleFields::readModifier(m, collect);
+    },
+    {ArticleFields::kOptions});
+const Dom::Keys kOptionKeys = Dom::Keys::of([](auto collect) {
+    ArticleFields::OptionScalars<DomText> o;
+    ArticleFields::readOption(o, collect);
+});
 
 } // namespace
 
 // One element's scalar members, read before any is written: some default
 // to others.
 struct ArticleTranscoder::Article {
-    std::array<Slot, kArticleKeys> keys;
-    qint64 id = 0;
-    std::string_view name, description, reference, barcode, color, saleFor;
-    std::optional<double> price, basePrice, cost;
-    double quantity = 0;
-    double quantityToDispatch = 0;
-    bool hasVariant = false;
-    bool hasModifiers = false;
+    Dom::Keys::Slots slots;
+    ArticleFields::ArticleScalars<DomText> scalars;
+
+    const Slot& slot(const char* key) const { return slots[kArticleKeys.at(key)]; }
 };
 
 ArticleTranscoder::ArticleTranscoder(const BoxAdapters& adapters)
@@ -124,21 +138,12 @@ const ArticleTranscoder& ArticleTranscoder::typedRecords()
 bool ArticleTranscoder::readArticle(simdjson::dom::element element, Article& a) const
 {
     simdjson::dom::object json;
-    if (!object(element, json))
+    if (!Dom::object(element, json))
         return false;
-    kArticle.pick(json, a.keys);
-    const auto& k = a.keys;
-    if (!id(k[KId], a.id) || !textOr(k[KName], {}, a.name) || !textOr(k[KDescription], {}, a.description)
-        || !optionalNumber(k[KPrice], false, a.price) || !optionalNumber(k[KBasePrice], false, a.basePrice)
-        || !optionalNumber(k[KCost], false, a.cost) || !textOr(k[KReference], {}, a.reference)
-        || !textOr(k[KBarCode], {}, a.barcode) || !numberOr(k[KQuantity], 0, a.quantity)
-        || !requiredText(k[KColor], a.color) || !boolOr(k[KHasVariants], false, a.hasVariant)
-        || !boolOr(k[KHasModifiers], false, a.hasModifiers) || !textOr(k[KSaleFor], "UNIT", a.saleFor)
-        || !numberOr(k[KQuantityToDispatch], a.quantity, a.quantityToDispatch))
-        return false;
-    if (!a.basePrice)
-        a.basePrice = a.price;
-    return true;
+    kArticleKeys.pick(json, a.slots);
+    Dom::TableRead read(a.slots.data());
+    ArticleFields::readArticle(a.scalars, read, [] {});
+    return read.ok();
 }
 
 bool ArticleTranscoder::append(EncodedSink& sink, simdjson::dom::element element, qint64 restaurantId) const
@@ -146,26 +151,27 @@ bool ArticleTranscoder::append(EncodedSink& sink, simdjson::dom::element element
     Article a;
     if (!readArticle(element, a))
         return false;
+    const ArticleFields::ArticleScalars<DomText>& s = a.scalars;
     return appendRecord(sink, m_article, [&](int member) {
         switch (ArticleMember(member)) {
-        case AId: sink.integer(a.id); return true;
-        case AName: sink.text(a.name); return true;
-        case ADescription: sink.text(a.description); return true;
-        case AReference: sink.text(a.reference); return true;
-        case ABarcode: sink.text(a.barcode); return true;
-        case APrice: optionalReal(sink, a.price); return true;
-        case ABasePrice: optionalReal(sink, a.basePrice); return true;
-        case ACost: optionalReal(sink, a.cost); return true;
-        case AQuantity: sink.real(a.quantity); return true;
-        case AColor: sink.text(a.color); return true;
-        case AHasVariant: sink.boolean(a.hasVariant); return true;
-        case AHasModifiers: sink.boolean(a.hasModifiers); return true;
-        case ASaleFor: sink.text(a.saleFor); return true;
+        case AId: sink.integer(s.id); return true;
+        case AName: sink.text(s.name); return true;
+        case ADescription: sink.text(s.description); return true;
+        case AReference: sink.text(s.reference); return true;
+        case ABarcode: sink.text(s.barcode); return true;
+        case APrice: optionalReal(sink, s.price); return true;
+        case ABasePrice: optionalReal(sink, s.basePrice); return true;
+        case ACost: optionalReal(sink, s.cost); return true;
+        case AQuantity: sink.real(s.quantity); return true;
+        case AColor: sink.text(s.color); return true;
+        case AHasVariant: sink.boolean(s.hasVariants); return true;
+        case AHasModifiers: sink.boolean(s.hasModifiers); return true;
+        case ASaleFor: sink.text(s.saleFor); return true;
         case ACategory: return appendCategory(sink, a);
         case AVariants: return appendVariants(sink, a, restaurantId);
         case AModifiers: return appendModifiers(sink, a);
-        case AHasVariablePrice: sink.boolean(!a.price.has_value()); return true;
-        case AQuantityToDispatch: sink.real(a.quantityToDispatch); return true;
+        case AHasVariablePrice: sink.boolean(!s.price.has_value()); return true;
+        case AQuantityToDispatch: sink.real(s.quantityToDispatch); return true;
         }
         return false;
     });
@@ -174,18 +180,20 @@ bool ArticleTranscoder::append(EncodedSink& sink, simdjson::dom::element element
 bool ArticleTranscoder::appendCategory(EncodedSink& sink, const Article& a) const
 {
     simdjson::dom::object json;
-    if (!object(a.keys[KCategory], json))
+    if (!Dom::object(a.slot(ArticleFields::kCategory), json))
         return false;
-    const auto k = kCategory.pick(json);
-    qint64 categoryId = 0;
-    std::string_view name, color;
-    if (!id(k[KCategoryId], categoryId) || !requiredText(k[KCategoryName], name) || !textOr(k[KCategoryColor], {}, color))
+    Dom::Keys::Slots slots;
+    kCategoryKeys.pick(json, slots);
+    Dom::TableRead read(slots.data());
+    ArticleFields::CategoryScalars<DomText> c;
+    ArticleFields::readCategory(c, read);
+    if (!read.ok())
         return false;
     return appendRecord(sink, m_category, [&](int member) {
         switch (CategoryMember(member)) {
-        case CId: sink.integer(categoryId); break;
-        case CName: sink.text(name); break;
-        case CColor: sink.text(color); break;
+        case CId: sink.integer(c.id); break;
+        case CName: sink.text(c.name); break;
+        case CColor: sink.text(c.color); break;
         }
         return true;
     });
@@ -194,42 +202,53 @@ bool ArticleTranscoder::appendCategory(EncodedSink& sink, const Article& a) cons
 bool ArticleTranscoder::appendVariants(EncodedSink& sink, const Article& a, qint64 restaurantId) const
 {
     const std::size_t head = sink.listHead();
-    // Only the available variants of the restaurant, and none at all when
-    // the article says it has none.
-    const Slot& hasVariants = a.keys[KHasVariants];
+    const Slot& hasVariants = a.slot(ArticleFields::kHasVariants);
     if (hasVariants.is(element_type::BOOL) && !hasVariants.value.get_bool().value_unsafe())
         return true;
     std::optional<simdjson::dom::array> items;
-    if (!arrayOr(a.keys[KAvailableItems], items))
+    if (!Dom::arrayOr(a.slot(ArticleFields::kAvailableItems), items))
         return false;
     if (!items)
         return true;
+    const std::size_t available = kItemKeys.at(ArticleFields::kAvailable);
+    const std::size_t restaurant = kItemKeys.at(ArticleFields::kRestaurantId);
+    const std::size_t variantAt = kItemKeys.at(ArticleFields::kVariant);
     quint32 count = 0;
     for (const simdjson::dom::element item : *items) {
         simdjson::dom::object json;
-        if (!object(item, json))
+        if (!Dom::object(item, json))
             return false;
-        const auto k = kAvailableItem.pick(json);
-        const Slot& available = k[KItemAvailable];
-        if (!(available.is(element_type::BOOL) && available.value.get_bool().value_unsafe())
-            || !k[KItemRestaurantId].json().equalsInteger(restaurantId))
+        Dom::Keys::Slots slots;
+        kItemKeys.pick(json, slots);
+        if (!(slots[available].is(element_type::BOOL) && slots[available].value.get_bool().value_unsafe())
+            || !slots[restaurant].json().equalsInteger(restaurantId))
             continue;
-        qint64 variantId = 0;
-        std::string_view name;
-        std::optional<double> price;
-        if (!id(k[KItemVariantId], variantId) || !optionalNumber(k[KItemPrice], true, price))
+        Dom::TableRead read(slots.data());
+        ArticleFields::ItemScalars i;
+        DomText name;
+        bool named = true;
+        ArticleFields::readItem(i, read, [&] {
+            const Slot& variant = slots[variantAt];
+            if (variant.nullish())
+                return;
+            simdjson::dom::object inner;
+            Dom::Keys::Slots nameSlot;
+            named = Dom::object(variant, inner);
+            if (named) {
+                kVariantKeys.pick(inner, nameSlot);
+                Dom::TableRead readName(nameSlot.data());
+                readName(ArticleFields::kVariantName, name);
+                named = readName.ok();
+            }
+        });
+        if (!read.ok() || !named)
             return false;
-        if (!k[KItemVariant].nullish()) {
-            simdjson::dom::object variant;
-            if (!object(k[KItemVariant], variant) || !requiredText(kVariant.pick(variant)[0], name))
-                return false;
-        }
         appendRecord(sink, m_variant, [&](int member) {
             switch (VariantMember(member)) {
-            case VId: sink.integer(variantId); break;
+            case VId: sink.integer(i.variantId); break;
             case VName: sink.text(name); break;
-            case VPrice: optionalReal(sink, price); break;
-            case VHasVariablePrice: sink.boolean(!price.has_value()); break;
+            case VPrice: optionalReal(sink, i.price); break;
+            case VHasVariablePrice: sink.boolean(!i.price.has_value()); break;
             case VReference: case VBarCode: sink.text({}); break;
             case VCost: case VQuantity: sink.real(0); break;
             }
@@ -244,28 +263,34 @@ bool ArticleTranscoder::appendVariants(EncodedSink& sink, const Article& a, qint
 bool ArticleTranscoder::appendModifiers(EncodedSink& sink, const Article& a) const
 {
     std::optional<simdjson::dom::array> modifiers;
-    if (!arrayOr(a.keys[KArticleModifiers], modifiers))
+    if (!Dom::arrayOr(a.slot(ArticleFields::kArticleModifiers), modifiers))
         return false;
     const std::size_t head = sink.listHead();
     if (!modifiers)
         return true;
+    const std::size_t optionsAt = kModifierKeys.at(ArticleFields::kOptions);
     quint32 count = 0;
     for (const simdjson::dom::element element : *modifiers) {
         simdjson::dom::object outer, json;
-        if (!object(element, outer) || !object(kArticleModifier.pick(outer)[0], json))
+        Dom::Keys::Slots outerSlots;
+        if (!Dom::object(element, outer))
             return false;
-        const auto k = kModifier.pick(json);
-        qint64 modifierId = 0, categoryId = 0;
-        std::string_view name;
-        if (!id(k[KModifierId], modifierId) || !integer(k[KModifierCategoryId], -kMaxExactInteger, categoryId)
-            || !requiredText(k[KModifierName], name) || !k[KModifierOptions].is(element_type::ARRAY))
+        kArticleModifierKeys.pick(outer, outerSlots);
+        if (!Dom::object(outerSlots[0], json))
+            return false;
+        Dom::Keys::Slots slots;
+        kModifierKeys.pick(json, slots);
+        Dom::TableRead read(slots.data());
+        ArticleFields::ModifierScalars<DomText> m;
+        ArticleFields::readModifier(m, read);
+        if (!read.ok() || !slots[optionsAt].is(element_type::ARRAY))
             return false;
         const bool written = appendRecord(sink, m_modifier, [&](int member) {
             switch (ModifierMember(member)) {
-            case MId: sink.integer(modifierId); return true;
-            case MCategoryId: sink.integer(categoryId); return true;
-            case MName: sink.text(name); return true;
-            case MOptions: return appendOptions(sink, k[KModifierOptions].value.get_array().value_unsafe());
+            case MId: sink.integer(m.id); return true;
+            case MCategoryId: sink.integer(m.categoryId); return true;
+            case MName: sink.text(m.name); return true;
+            case MOptions: return appendOptions(sink, slots[optionsAt].value.get_array().value_unsafe());
             }
             return false;
         });
@@ -283,21 +308,21 @@ bool ArticleTranscoder::appendOptions(EncodedSink& sink, const simdjson::dom::ar
     quint32 count = 0;
     for (const simdjson::dom::element element : options) {
         simdjson::dom::object json;
-        if (!object(element, json))
+        if (!Dom::object(element, json))
             return false;
-        const auto k = kOption.pick(json);
-        qint64 optionId = 0;
-        std::string_view name;
-        double price = 0, cost = 0;
-        if (!id(k[KOptionId], optionId) || !requiredText(k[KOptionName], name) || !numberOr(k[KOptionPrice], 0, price)
-            || !numberOr(k[KOptionCost], 0, cost))
+        Dom::Keys::Slots slots;
+        kOptionKeys.pick(json, slots);
+        Dom::TableRead read(slots.data());
+        ArticleFields::OptionScalars<DomText> o;
+        ArticleFields::readOption(o, read);
+        if (!read.ok())
             return false;
         appendRecord(sink, m_option, [&](int member) {
             switch (OptionMember(member)) {
-            case OId: sink.integer(optionId); break;
-            case OName: sink.text(name); break;
-            case OPrice: sink.real(price); break;
-            case OCost: sink.real(cost); break;
+            case OId: sink.integer(o.id); break;
+            case OName: sink.text(o.name); break;
+            case OPrice: sink.real(o.price); break;
+            case OCost: sink.real(o.cost); break;
             }
             return true;
         });

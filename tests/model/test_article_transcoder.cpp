@@ -1,13 +1,13 @@
-#include "core/api/api_response.h"
-#include "features/session/sync/data/article_transcoder.h"
-#include "features/session/sync/data/download_digests.h"
-#include "features/session/sync/data/sync_remote_data_source_impl.h"
+#include "model/article_encoding/article_transcoder.h"
+#include "model/box/box_adapters.h"
 #include "model/box/box_error.h"
 #include "model/errors/decode_exception.h"
 #include "model/json/decimal_parsing.h"
 #include "model/records/typed_records.h"
 #include "support/article_search_answers.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QRandomGenerator>
 #include <QtTest>
 
@@ -33,12 +33,22 @@ QByteArray textsOfEveryLength()
     return body(articles);
 }
 
-// What the download stored before: the articles built, then encoded; or
+// The elements of the answer's "data" read as articles through
+// QJsonDocument's tree, as any other answer is read.
+QList<Article> readThroughTheTree(const QByteArray& answer)
+{
+    QList<Article> articles;
+    for (const QJsonValue& element : QJsonDocument::fromJson(answer).object().value(QStringLiteral("data")).toArray())
+        articles.append(Article::fromJson(element.toObject(), kRestaurant));
+    return articles;
+}
+
+// What the download stores otherwise: the articles built, then encoded; or
 // why that failed.
-QByteArray builtThenEncoded(const ApiResponse& response)
+QByteArray builtThenEncoded(const QByteArray& answer)
 {
     try {
-        return DownloadDigests::encode(storedList<ArticleModel>(SyncRemoteDataSourceImpl::readArticles(response, kRestaurant)));
+        return encodedTypedValue(storedList<ArticleModel>(readThroughTheTree(answer)));
     } catch (const DecodeException& error) {
         return "decode error: " + error.message().toUtf8();
     } catch (const BoxError& error) {
@@ -157,12 +167,11 @@ void TestArticleTranscoder::writesTheBytesOfTheBuiltArticles()
     QFETCH(QByteArray, answer);
     QFETCH(bool, transcoded);
 
-    const ApiResponse response(200, "application/json", answer);
     const std::optional<EncodedArticles> encoded = ArticleTranscoder::typedRecords().transcode(answer, kRestaurant);
     QCOMPARE(encoded.has_value(), transcoded);
     if (encoded) {
-        QCOMPARE(encoded->bytes, builtThenEncoded(response));
-        QCOMPARE(encoded->count, response.dataArray().size());
+        QCOMPARE(encoded->bytes, builtThenEncoded(answer));
+        QCOMPARE(encoded->count, QJsonDocument::fromJson(answer).object().value(QStringLiteral("data")).toArray().size());
     }
 }
 
@@ -173,7 +182,7 @@ void TestArticleTranscoder::writesTheBenchmarksCatalogue()
     const std::optional<EncodedArticles> encoded = ArticleTranscoder::typedRecords().transcode(answer, kRestaurant);
     QVERIFY(encoded);
     QCOMPARE(encoded->count, 20000);
-    QVERIFY(encoded->bytes == builtThenEncoded(ApiResponse(200, "application/json", answer)));
+    QVERIFY(encoded->bytes == builtThenEncoded(answer));
 }
 
 // A layout must agree with the record's schema: another field set, rule or
