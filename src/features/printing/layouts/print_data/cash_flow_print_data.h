@@ -13,10 +13,7 @@ struct CashFlowPrintData : PrintDataCommon {
     template <class Self, class Visit>
     static void fields(Self& self, Visit&& visit)
     {
-        visit("printer", self.printer);
-        visit("printType", self.printType);
-        visit("employeeName", self.employeeName);
-        visit("tpvName", self.tpvName);
+        commonFields(self, visit);
         visit("cashFlow", self.cashFlow);
     }
 };

@@ -20,10 +20,7 @@ struct KitchenOrderPrintData : PrintDataCommon {
     template <class Self, class Visit>
     static void fields(Self& self, Visit&& visit)
     {
-        visit("printer", self.printer);
-        visit("printType", self.printType);
-        visit("employeeName", self.employeeName);
-        visit("tpvName", self.tpvName);
+        commonFields(self, visit);
         visit("ticketId", self.ticketId);
         visit("ticketName", self.ticketName);
         visit("deliveryMethod", self.deliveryMethod);

@@ -14,4 +14,14 @@ struct PrintDataCommon {
     QString tpvName;
 
     bool operator==(const PrintDataCommon&) const = default;
+
+    // The common fields, in the order every document's record starts with.
+    template <class Self, class Visit>
+    static void commonFields(Self& self, Visit&& visit)
+    {
+        visit("printer", self.printer);
+        visit("printType", self.printType);
+        visit("employeeName", self.employeeName);
+        visit("tpvName", self.tpvName);
+    }
 };

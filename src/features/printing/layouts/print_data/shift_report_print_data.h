@@ -19,10 +19,7 @@ struct ShiftReportPrintData : PrintDataCommon {
     template <class Self, class Visit>
     static void fields(Self& self, Visit&& visit)
     {
-        visit("printer", self.printer);
-        visit("printType", self.printType);
-        visit("employeeName", self.employeeName);
-        visit("tpvName", self.tpvName);
+        commonFields(self, visit);
         visit("restaurant", self.restaurant);
         visit("shift", self.shift);
         visit("deposits", self.deposits);

@@ -30,10 +30,7 @@ struct TicketPrintData : PrintDataCommon {
     template <class Self, class Visit>
     static void fields(Self& self, Visit&& visit)
     {
-        visit("printer", self.printer);
-        visit("printType", self.printType);
-        visit("employeeName", self.employeeName);
-        visit("tpvName", self.tpvName);
+        commonFields(self, visit);
         visit("ticketId", self.ticketId);
         visit("folio", self.folio);
         visit("tpvId", self.tpvId);
