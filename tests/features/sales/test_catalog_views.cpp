@@ -423,8 +423,17 @@ private Q_SLOTS:
         s.data->toggleSearch();
         s.data->searchArticles(QStringLiteral("del día"));
         QTRY_COMPARE(names(grid->articles()), (QStringList{"Café del día", "Platillo del día"}));
-        QTRY_COMPARE(grid->findChildren<ProductTile*>().size(), 2);
-        for (ProductTile* tile : grid->findChildren<ProductTile*>()) {
+        // The grid keeps its tiles for the next result: only those shown count.
+        const auto shownTiles = [grid] {
+            QList<ProductTile*> shown;
+            for (ProductTile* tile : grid->findChildren<ProductTile*>()) {
+                if (tile->isVisibleTo(grid))
+                    shown.append(tile);
+            }
+            return shown;
+        };
+        QTRY_COMPARE(shownTiles().size(), 2);
+        for (ProductTile* tile : shownTiles()) {
             QVERIFY(!tile->showsListRow());
             QVERIFY(tile->findChild<QWidget*>(QStringLiteral("plainProductTile")));
         }
@@ -432,7 +441,7 @@ private Q_SLOTS:
         // A tap on a tile hands its article on, once.
         QSignalSpy tapped(grid, &ProductsGridView::articleTapped);
         const QModelIndex first = grid->model()->index(0, 0);
-        auto* tile = qobject_cast<ProductTile*>(grid->indexWidget(first));
+        ProductTile* tile = grid->tileAt(first.row());
         QVERIFY(tile);
         QTest::mouseClick(tile->findChild<QWidget*>(QStringLiteral("plainProductTile")), Qt::LeftButton);
         QCOMPARE(tapped.size(), 1);
@@ -442,7 +451,7 @@ private Q_SLOTS:
         QMap<QString, QString> subtitles;
         QTRY_VERIFY((subtitles = [&] {
                         QMap<QString, QString> shown;
-                        for (ProductTile* row : grid->findChildren<ProductTile*>()) {
+                        for (ProductTile* row : shownTiles()) {
                             if (auto* sub = row->findChild<QLabel*>(QStringLiteral("productTileSubtitle")))
                                 shown.insert(row->findChild<QLabel*>(QStringLiteral("productTileName"))->text(),
                                              sub->text());

@@ -49,7 +49,14 @@ CatalogPagesView::CatalogPagesView(CatalogPagesController* pages, SaleDataContro
 
     connect(m_products, &ProductsBrowserView::articleTapped, this, &CatalogPagesView::articleTapped);
     connect(pages, &ControllerBase::stateChanged, this, &CatalogPagesView::render);
-    connect(saleData, &ControllerBase::stateChanged, this, &CatalogPagesView::render);
+    // Of the sale data the pages show only the whole catalogue and the tile
+    // style: a search keystroke leaves them as they are.
+    connect(saleData, &ControllerBase::stateChanged, this, [this] {
+        const SaleDataState& s = m_saleData->state();
+        if (s.tileStyle != m_shownTileStyle || s.catalogue.constData() != m_shownCatalogue.constData()
+            || s.catalogue.size() != m_shownCatalogue.size())
+            render();
+    });
     render();
 }
 
@@ -100,6 +107,8 @@ void CatalogPagesView::render()
 {
     if (!m_pages || !m_saleData)
         return;
+    m_shownTileStyle = m_saleData->state().tileStyle;
+    m_shownCatalogue = m_saleData->state().catalogue;
     const CatalogPagesState& s = m_pages->state();
     while (m_grids.size() < s.pages.size()) {
         auto* grid = new CatalogPageGrid(m_pages, m_saleData,

@@ -72,6 +72,9 @@ private:
     QHash<qint64, qsizetype> m_articleIndex;
     const void* m_indexedCatalogue = nullptr;
     qsizetype m_indexedSize = -1;
+    // What the last render showed of the sale data.
+    bool m_shownTileStyle = false;
+    QList<Article> m_shownCatalogue;
 
     struct Drag {
         CatalogPageCell cell;

@@ -39,7 +39,6 @@ ProductsGridView::ProductsGridView(const QString& objectName, SaleDataController
         if (index.isValid() && index.row() < m_model->rowCount())
             Q_EMIT articleTapped(m_model->articleAt(index.row()));
     });
-    connect(m_model, &QAbstractItemModel::modelReset, this, [this] { m_firstTile = m_lastTile = -1; });
     connect(verticalScrollBar(), &QScrollBar::valueChanged, this, &ProductsGridView::syncTiles);
     setRowStyle(false);
 }
@@ -47,6 +46,9 @@ ProductsGridView::ProductsGridView(const QString& objectName, SaleDataController
 void ProductsGridView::setArticles(const QList<Article>& articles)
 {
     m_model->setArticles(articles);
+    // Laid out and given its tiles now, not at the next turn of the event
+    // loop: the frame that shows the new articles shows every tile of them.
+    executeDelayedItemsLayout();
 }
 
 const QList<Article>& ProductsGridView::articles() const
@@ -99,6 +101,24 @@ QSize ProductsGridView::tileSize() const
     return {width, std::max(1, int(width / aspect))};
 }
 
+bool ProductsGridView::holdsEveryTileInSight() const
+{
+    const QRect area = viewport()->rect();
+    for (int row = 0; row < m_model->rowCount(); ++row) {
+        const QModelIndex index = m_model->index(row);
+        const QRect cell = visualRect(index);
+        if (!cell.intersects(area)) {
+            if (cell.top() > area.bottom())
+                break;
+            continue;
+        }
+        const ProductTile* tile = tileAt(row);
+        if (!tile || !tile->isVisible() || tile->geometry() != cell || tile->article().id != m_model->articleAt(row).id)
+            return false;
+    }
+    return true;
+}
+
 void ProductsGridView::relayout()
 {
     if (m_rows) {
@@ -121,46 +141,58 @@ void ProductsGridView::doItemsLayout()
 void ProductsGridView::syncTiles()
 {
     const int count = m_model->rowCount();
-    if (!m_saleData || count == 0 || !isVisible())
-        return;
-    const QRect area = viewport()->rect();
-    const int perLine = m_rows ? 1 : std::max(1, columns());
-    const QModelIndex top = indexAt(area.topLeft() + QPoint(1, 1));
-    int first = top.isValid() ? top.row() : 0;
-    // The last line in sight may be short: take it from its first tile.
-    const QModelIndex bottom = indexAt(QPoint(1, area.bottom() - 1));
-    int last = bottom.isValid() ? bottom.row() + perLine - 1 : count - 1;
-    first = std::max(0, first - perLine);
-    last = std::min(count - 1, last + perLine);
-    for (int row = m_firstTile; row >= 0 && row <= m_lastTile; ++row) {
-        if (row < first || row > last)
-            setIndexWidget(m_model->index(row), nullptr);
+    int first = 0;
+    int last = -1;
+    if (m_saleData && count > 0 && isVisible()) {
+        const QRect area = viewport()->rect();
+        const int perLine = m_rows ? 1 : std::max(1, columns());
+        const QModelIndex top = indexAt(area.topLeft() + QPoint(1, 1));
+        first = top.isValid() ? top.row() : 0;
+        // The last line in sight may be short: take it from its first tile.
+        const QModelIndex bottom = indexAt(QPoint(1, area.bottom() - 1));
+        last = bottom.isValid() ? bottom.row() + perLine - 1 : count - 1;
+        first = std::max(0, first - perLine);
+        last = std::min(count - 1, last + perLine);
     }
-    for (int row = first; row <= last; ++row)
-        placeTile(row);
-    m_firstTile = first;
-    m_lastTile = last;
+    // The same tiles show whatever rows are in sight: a new list or a
+    // scroll moves them, and none is built again.
+    for (int row = first; row <= last; ++row) {
+        const qsizetype slot = row - first;
+        if (slot == m_tiles.size())
+            m_tiles.append(newTile());
+        ProductTile* tile = m_tiles.at(slot);
+        tile->setArticle(m_model->articleAt(row), row == count - 1);
+        tile->setGeometry(visualRect(m_model->index(row)));
+        tile->show();
+    }
+    for (qsizetype slot = std::max(0, last - first + 1); slot < m_tiles.size(); ++slot)
+        m_tiles.at(slot)->hide();
+    m_firstTile = last >= first ? first : -1;
 }
 
 void ProductsGridView::dropTiles()
 {
-    for (int row = m_firstTile; row >= 0 && row <= m_lastTile; ++row)
-        setIndexWidget(m_model->index(row), nullptr);
-    m_firstTile = m_lastTile = -1;
+    qDeleteAll(m_tiles);
+    m_tiles.clear();
+    m_firstTile = -1;
 }
 
-void ProductsGridView::placeTile(int row)
+ProductTile* ProductsGridView::newTile()
 {
-    const QModelIndex index = m_model->index(row);
-    if (indexWidget(index))
-        return;
-    const Article& article = m_model->articleAt(row);
     auto* tile = new ProductTile(
-        article, *m_saleData, [this](const Article& tapped) { Q_EMIT articleTapped(tapped); },
-        row == m_model->rowCount() - 1, m_plainOnly);
+        Article{}, *m_saleData, [this](const Article& tapped) { Q_EMIT articleTapped(tapped); }, false, m_plainOnly,
+        viewport());
     if (!m_rows)
         tile->setContentsMargins(kTileGap, kTileGap, kTileGap, kTileGap);
-    setIndexWidget(index, tile);
+    return tile;
+}
+
+ProductTile* ProductsGridView::tileAt(int row) const
+{
+    const qsizetype slot = row - m_firstTile;
+    if (m_firstTile < 0 || slot < 0 || slot >= m_tiles.size() || m_tiles.at(slot)->isHidden())
+        return nullptr;
+    return m_tiles.at(slot);
 }
 
 void ProductsGridView::resizeEvent(QResizeEvent* event)

@@ -7,12 +7,13 @@
 
 class ArticleListModel;
 class ProductCellDelegate;
+class ProductTile;
 class SaleDataController;
 
 // A scrolling grid (or list) of ProductTiles: 5 columns when the window is
 // 731 or more wide, 4 from 451, else 3; tiles `aspect` times as wide as
-// high. Only the tiles in sight (and a row either side) exist as widgets,
-// so a catalogue of any length costs a screenful of tiles.
+// high. Only the rows in sight (and a row either side) have tiles, widgets
+// laid over their cells, so a catalogue of any length costs a screenful.
 class ProductsGridView : public QListView {
     Q_OBJECT
 public:
@@ -31,6 +32,10 @@ public:
     static int columnsFor(int windowWidth);
     int columns() const;
     QSize tileSize() const;
+    // Every row in sight has its tile, showing that row's article.
+    bool holdsEveryTileInSight() const;
+    // The tile that shows the row, while it is in sight.
+    ProductTile* tileAt(int row) const;
 
     void doItemsLayout() override;
 
@@ -45,7 +50,7 @@ private:
     void relayout();
     // Gives every row in sight its tile and drops the tiles out of sight.
     void syncTiles();
-    void placeTile(int row);
+    ProductTile* newTile();
     void dropTiles();
 
     QPointer<SaleDataController> m_saleData;
@@ -54,7 +59,8 @@ private:
     ProductCellDelegate* m_delegate;
     bool m_rows = false;
     double m_aspect = 0;
-    // The rows that hold a tile, as a range; -1 while none.
+    // The tiles, children of the viewport: tile i shows row m_firstTile + i
+    // while it is shown; -1 while none does.
+    QList<ProductTile*> m_tiles;
     int m_firstTile = -1;
-    int m_lastTile = -1;
 };

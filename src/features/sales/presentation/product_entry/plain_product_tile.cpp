@@ -17,6 +17,14 @@ PlainProductTile::PlainProductTile(const QString& name, std::function<void()> on
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
+void PlainProductTile::setContent(const QString& name, const QString& colorText)
+{
+    m_name = name;
+    m_color = colorFromHex(colorText);
+    setAccessibleName(name);
+    update();
+}
+
 void PlainProductTile::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

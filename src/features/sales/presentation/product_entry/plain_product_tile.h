@@ -13,6 +13,7 @@ public:
                      QWidget* parent = nullptr);
 
     QSize sizeHint() const override { return {140, 90}; }
+    void setContent(const QString& name, const QString& colorText);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

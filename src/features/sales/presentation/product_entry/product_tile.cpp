@@ -56,8 +56,23 @@ ProductTile::ProductTile(const Article& article, SaleDataController& saleData,
     setObjectName(QStringLiteral("productTile"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    connect(&saleData, &ControllerBase::stateChanged, this, &ProductTile::rebuild);
+    connect(&saleData, &ControllerBase::stateChanged, this, [this] { rebuild(); });
     rebuild();
+}
+
+void ProductTile::setArticle(const Article& article, bool isLast)
+{
+    const bool same = article.id == m_article.id && article.name == m_article.name
+        && article.color == m_article.color && isLast == m_isLast;
+    m_article = article;
+    m_isLast = isLast;
+    if (same)
+        return;
+    // A plain tile takes the new name and colour; a list row is built again.
+    if (auto* plain = qobject_cast<PlainProductTile*>(m_view); plain && !m_listRow)
+        plain->setContent(m_article.name, m_article.color);
+    else
+        rebuild(true);
 }
 
 QString ProductTile::subtitle(const Article& article)
@@ -71,10 +86,10 @@ QString ProductTile::subtitle(const Article& article)
     return formatShortestMoney(*article.price);
 }
 
-void ProductTile::rebuild()
+void ProductTile::rebuild(bool force)
 {
     const bool listRow = !m_plainOnly && m_saleData && m_saleData->state().tileStyle;
-    if (m_view && listRow == m_listRow)
+    if (m_view && listRow == m_listRow && !force)
         return;
     m_listRow = listRow;
     delete m_view;

@@ -27,9 +27,12 @@ public:
     static QString subtitle(const Article& article);
 
     bool showsListRow() const { return m_listRow; }
+    // Shows another article, as a grid does when it reuses its tiles.
+    void setArticle(const Article& article, bool isLast);
+    const Article& article() const { return m_article; }
 
 private:
-    void rebuild();
+    void rebuild(bool force = false);
     void tap();
 
     Article m_article;
