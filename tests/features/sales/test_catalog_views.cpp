@@ -42,6 +42,37 @@ const Category kCafeteria{7, QStringLiteral("Cafetería"), QString()};
 
 // The catalogue area over the demo restaurant's stored catalogue and the
 // pages in a real store file, as the sale screen builds it.
+// Every paint of a grid's cells, with whether each row in sight had its
+// tile showing that row's article at that moment.
+class GridPaints : public QObject {
+public:
+    explicit GridPaints(ProductsGridView* grid) : m_grid(grid) { qApp->installEventFilter(this); }
+    ~GridPaints() override { qApp->removeEventFilter(this); }
+
+    QList<bool> wholeAtEach;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched == m_grid->viewport())
+            wholeAtEach.append(m_grid->holdsEveryTileInSight());
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    ProductsGridView* m_grid;
+};
+
+// Runs the event loop until nothing it was given is left, deferred
+// deletions and the paints they lead to included.
+void drainEvents()
+{
+    for (int turn = 0; turn < 20; ++turn) {
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 struct CatalogueScreen {
     SaleFixture f;
     ManualClock clock;
@@ -460,6 +491,29 @@ private Q_SLOTS:
                     }()).size() == 2);
         QCOMPARE(subtitles.value(QStringLiteral("Café del día")), QStringLiteral("2 variantes"));
         QCOMPARE(subtitles.value(QStringLiteral("Platillo del día")), QStringLiteral("-"));
+    }
+
+    // A search keystroke is painted once, the grid already whole: no frame
+    // shows the grid empty or with only part of the result's tiles.
+    void searchKeystrokePaintsTheWholeGridOnce()
+    {
+        CatalogueScreen s;
+        auto* grid = s.find<ProductsGridView>(QStringLiteral("productsGrid"));
+        QTRY_VERIFY(grid->isVisible());
+        s.tap(QStringLiteral("productSearchToggle"));
+        QTRY_VERIFY(s.find<QLineEdit>(QStringLiteral("productSearchField")));
+        auto* field = s.find<QLineEdit>(QStringLiteral("productSearchField"));
+        QTest::keyClicks(field, QStringLiteral("ca"));
+        QTRY_VERIFY(grid->isVisible() && grid->holdsEveryTileInSight());
+        const QStringList before = names(grid->articles());
+        drainEvents();
+
+        GridPaints paints(grid);
+        QTest::keyClick(field, 'f');
+        QTRY_VERIFY(!paints.wholeAtEach.isEmpty());
+        drainEvents();
+        QVERIFY(names(grid->articles()) != before);
+        QCOMPARE(paints.wholeAtEach, QList<bool>{true});
     }
 
     void productsBrowserFiltersByCategoryAndSearch()
