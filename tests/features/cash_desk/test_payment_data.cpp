@@ -440,7 +440,11 @@ private Q_SLOTS:
             QCOMPARE(sale.ticketId, kGomez);
         QCOMPARE(sale.ticketCreated, newSale);
         QVERIFY(sale.pendingLines.isEmpty());
-        QCOMPARE(sale.items, request.order.items);
+        // Every line reached the ticket: the kitchen has it, as of a saved ticket.
+        QList<OrderItem> onTicket = request.order.items;
+        for (OrderItem& line : onTicket)
+            line.isReadOnly = true;
+        QCOMPARE(sale.items, onTicket);
         QCOMPARE(sale.payments.size(), 2);
         QCOMPARE(sale.payments.at(0).cashReceived, 100.0);
         QCOMPARE(sale.change, 30.0);
@@ -513,14 +517,16 @@ private Q_SLOTS:
         const QList<UnclosedSale> kept = runTask(repository->unclosedSales()).value();
         QCOMPARE(kept.size(), 1);
         f.sim.simulator().clearRequests();
-        const Result<Receipt> closed = runTask(repository->retryUnclosedSale(kept.first().key));
-        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
-        QCOMPARE(closed.value().id, kept.first().ticketId);
+        const Result<PaymentRepository::Settled> settled = runTask(repository->retryUnclosedSale(kept.first().key));
+        QVERIFY2(settled.isValue(), qPrintable(settled.isFailure() ? settled.failure().message() : QString()));
+        QCOMPARE(settled.value().how, PaymentRepository::Settled::How::closedHere);
+        const Receipt closed = settled.value().closed;
+        QCOMPARE(closed.id, kept.first().ticketId);
         QCOMPARE(f.closeRequests(), 1);
         // A creation is never repeated.
         QVERIFY(f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).isEmpty());
         QCOMPARE(f.closedTickets(), closedBefore + 1);
-        const QJsonObject ticket = f.backOfficeTicket(closed.value().id);
+        const QJsonObject ticket = f.backOfficeTicket(closed.id);
         QCOMPARE(ticket.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
         QCOMPARE(ticket.value(QStringLiteral("payments")).toArray().size(), 1);
         QVERIFY(runTask(repository->unclosedSales()).value().isEmpty());
@@ -548,12 +554,13 @@ private Q_SLOTS:
         QCOMPARE(kept.ticketId, 0);
 
         b.f.sim.simulator().clearFaults();
-        const Result<Receipt> closed = runTask(b.repository->retryUnclosedSale(kept.key));
-        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+        const Result<PaymentRepository::Settled> settled = runTask(b.repository->retryUnclosedSale(kept.key));
+        QVERIFY2(settled.isValue(), qPrintable(settled.isFailure() ? settled.failure().message() : QString()));
+        const Receipt closed = settled.value().closed;
         QCOMPARE(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), 1);
         QCOMPARE(b.f.closeRequests(), 1);
         QCOMPARE(b.f.closedTickets(), closedBefore + 1);
-        QCOMPARE(b.f.backOfficeTicket(closed.value().id).value(QStringLiteral("name")).toString(), kept.name);
+        QCOMPARE(b.f.backOfficeTicket(closed.id).value(QStringLiteral("name")).toString(), kept.name);
         const auto open = runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant));
         for (const Ticket& left : open.value())
             QVERIFY(left.name != kept.name);
@@ -583,9 +590,9 @@ private Q_SLOTS:
         QVERIFY(runTask(b.close(request)).isFailure());
         b.f.sim.simulator().clearFaults();
         const qint64 ticketId = runTask(b.repository->unclosedSales()).value().first().ticketId;
-        const Result<PaymentRepository::Dropped> dropped = runTask(b.repository->dropUnclosedSale(QStringLiteral("sale-1")));
+        const Result<PaymentRepository::Settled> dropped = runTask(b.repository->dropUnclosedSale(QStringLiteral("sale-1")));
         QVERIFY(dropped.isValue());
-        QVERIFY(!dropped.value().closed);
+        QCOMPARE(dropped.value().how, PaymentRepository::Settled::How::dropped);
         QCOMPARE(b.f.backOfficeTicket(ticketId).value(QStringLiteral("status")).toString(), status);
         QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
         QVERIFY(b.kept().isEmpty());

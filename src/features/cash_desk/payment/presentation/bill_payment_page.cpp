@@ -28,13 +28,16 @@ namespace {
 
 constexpr int kWideFrom = 731;
 const QString kSaleCompleted = QStringLiteral("Venta completada con éxito");
-const QString kNotClosedTitle = QStringLiteral("La venta no se cerró");
+// "Cerrar" of the confirmation dialog only closes it: nothing here may
+// read as closing the sale.
+const QString kLeaveUnclosedTitle = QStringLiteral("Salir sin cerrar la venta");
 const QString kKeptUnclosed =
     QStringLiteral("La venta queda guardada en este equipo, con sus productos y sus pagos, en \"Ventas sin cerrar\" "
                    "del menú. Desde allí podrás reintentar el cierre. ");
 const QString kNotCountedYet =
     QStringLiteral("Hasta que se cierre, su ticket puede seguir abierto en el back office y sus pagos no se contarán "
                    "en el cierre de turno.");
+const QString kLeaveQuestion = QStringLiteral("\n\n¿Salir y dejarla en \"Ventas sin cerrar\"?");
 
 QFrame* card(QWidget* parent, const QString& name)
 {
@@ -221,6 +224,8 @@ BillInfo BillPaymentPage::order() const
 void BillPaymentPage::react()
 {
     const PaymentState& s = m_payment->state();
+    for (; m_toldKitchen < s.kitchenOrders.size(); ++m_toldKitchen)
+        m_announcer.kitchenOrder(s.kitchenOrders.at(m_toldKitchen));
     if (s.status == CompletePaymentStatus::success && !m_reacted) {
         m_reacted = true;
         m_announcer.closedSale(m_payment->state(), order());
@@ -379,7 +384,7 @@ void BillPaymentPage::offerLeavingUnclosed()
     if (s.status != CompletePaymentStatus::failure || !s.allRowsPaid() || s.isClosed())
         return;
     QPointer<PaymentController> payment(m_payment.get());
-    ConfirmDialog::ask(this, kNotClosedTitle, kKeptUnclosed + kNotCountedYet, this, [payment] {
+    ConfirmDialog::ask(this, kLeaveUnclosedTitle, kKeptUnclosed + kNotCountedYet + kLeaveQuestion, this, [payment] {
         if (payment) {
             QCoro::Task<void> keeping = payment->keepSaleUnclosed();
         }
