@@ -567,6 +567,61 @@ private Q_SLOTS:
         QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
     }
 
+    // A kept sale whose ticket was charged somewhere else after its close
+    // was refused is settled without a second close, whichever way the
+    // cashier comes back to it; its payments count where it was charged.
+    void aTicketChargedElsewhereIsNeverClosedAgain_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::addColumn<QString>("way");
+        for (const bool newSale : {false, true}) {
+            const char* sale = newSale ? "new sale" : "saved ticket";
+            QTest::addRow("%s, retried", sale) << newSale << "retry";
+            QTest::addRow("%s, dropped", sale) << newSale << "drop";
+            QTest::addRow("%s, completed again on its page", sale) << newSale << "page";
+        }
+    }
+
+    void aTicketChargedElsewhereIsNeverClosedAgain()
+    {
+        QFETCH(bool, newSale);
+        QFETCH(QString, way);
+        Bed b;
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(400, {{"error", "no"}}));
+        const QList<Payment> rows{paidRow(1, 50, QStringLiteral("Efectivo"))};
+        SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
+        request.saleKey = QStringLiteral("sale-1");
+        QVERIFY(runTask(b.close(request)).isFailure());
+        b.f.sim.simulator().clearFaults();
+        UnclosedSale elsewhere = runTask(b.repository->unclosedSales()).value().first();
+        elsewhere.tpvId = 2;
+        runTask(PaymentRemoteDataSourceImpl(b.f.sim.api()).closeTicketRequest(elsewhere));
+        const int closes = b.f.closeRequests();
+
+        if (way == QStringLiteral("page")) {
+            const Result<Receipt> again = runTask(b.close(request));
+            QVERIFY(again.isFailure());
+            QCOMPARE(again.failure().message(), PaymentRepository::kClosedElsewhere);
+            // Nothing is left to keep, and pressing again sends nothing.
+            QVERIFY(runTask(b.repository->keepUnclosedSale(request)).isValue());
+            QVERIFY(runTask(b.close(request)).isFailure());
+        } else {
+            const Result<PaymentRepository::Settled> settled =
+                runTask(way == QStringLiteral("retry") ? b.repository->retryUnclosedSale(QStringLiteral("sale-1"))
+                                                       : b.repository->dropUnclosedSale(QStringLiteral("sale-1")));
+            QVERIFY(settled.isValue());
+            QCOMPARE(settled.value().how, PaymentRepository::Settled::How::closedElsewhere);
+        }
+        QCOMPARE(b.f.closeRequests(), closes);
+        QVERIFY(b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/%1/cancel").arg(elsewhere.ticketId))
+                    .isEmpty());
+        QCOMPARE(b.f.backOfficeTicket(elsewhere.ticketId).value(QStringLiteral("status")).toString(),
+                 QStringLiteral("CLOSED"));
+        QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
+        QVERIFY(b.kept().isEmpty());
+    }
+
     // A dropped sale leaves no ticket open on the back office that this
     // terminal created; a saved ticket stays open, as the waiter saved it.
     void aDroppedSaleLeavesNoTicketItCreated_data()

@@ -121,8 +121,13 @@ struct Counter : PaymentPageRig {
                                    SimFault::answer(400, {{"error", "Turno cerrado"}}));
         completeOnThePage();
         QTRY_COMPARE(state().status, CompletePaymentStatus::failure);
-        const ScopedDialogAnswer accept(DialogAnswer::accept);
         click(visible<QAbstractButton>(QStringLiteral("leaveUnclosedButton")));
+        // "Cerrar" only closes the dialog: leaving is what "Aceptar" does.
+        QLabel* message = nullptr;
+        QTRY_VERIFY((message = visible<QLabel>(QStringLiteral("confirmDialogMessage"))));
+        QCOMPARE(visible<QLabel>(QStringLiteral("confirmDialogTitle"))->text(), QStringLiteral("Salir sin cerrar la venta"));
+        QVERIFY(message->text().endsWith(QStringLiteral("¿Salir y dejarla en \"Ventas sin cerrar\"?")));
+        click(visible<QPushButton>(QStringLiteral("confirmDialogAccept")));
         QTRY_COMPARE(results, QList<QVariant>{QVariant(true)});
         f.sim.simulator().clearFaults();
         results.clear();
