@@ -16,7 +16,6 @@
 #include "support/stored_printing.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
-#include "ui/widgets/dialog_answer_seam.h"
 
 #include <QJsonDocument>
 #include <QLabel>
@@ -113,14 +112,7 @@ struct Counter : PaymentPageRig {
     // with "SALIR SIN CERRAR": its ticket waits open among the open ones.
     void refuseAndLeave()
     {
-        BillInfo order;
-        order.deliveryMethod = QStringLiteral("Comer aquí");
-        order.items = {orderLine(article)};
-        PaymentPageRig::open(0, order);
-        f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
-                                   SimFault::answer(400, {{"error", "Turno cerrado"}}));
-        completeOnThePage();
-        QTRY_COMPARE(state().status, CompletePaymentStatus::failure);
+        refuse();
         click(visible<QAbstractButton>(QStringLiteral("leaveUnclosedButton")));
         // "Cerrar" only closes the dialog: leaving is what "Aceptar" does.
         QLabel* message = nullptr;
@@ -129,8 +121,21 @@ struct Counter : PaymentPageRig {
         QVERIFY(message->text().endsWith(QStringLiteral("¿Salir y dejarla en \"Ventas sin cerrar\"?")));
         click(visible<QPushButton>(QStringLiteral("confirmDialogAccept")));
         QTRY_COMPARE(results, QList<QVariant>{QVariant(true)});
-        f.sim.simulator().clearFaults();
         results.clear();
+    }
+
+    // A new sale of the article whose close the back office refuses.
+    void refuse()
+    {
+        BillInfo order;
+        order.deliveryMethod = QStringLiteral("Comer aquí");
+        order.items = {orderLine(article)};
+        PaymentPageRig::open(0, order);
+        f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                   SimFault::answer(400, {{"error", "Turno cerrado"}}));
+        completeOnThePage();
+        QTRY_COMPARE(state().status, CompletePaymentStatus::failure);
+        f.sim.simulator().clearFaults();
     }
 
     // The ticket charged as "Tickets abiertos" hands it to the payment page.
@@ -242,6 +247,34 @@ private Q_SLOTS:
         QCOMPARE(t.kitchenPrinter.jobs().size(), 1);
         QCOMPARE(t.screen.messages().size(), 1);
         QCOMPARE(t.screen.faults(), QStringList());
+    }
+
+    // Charged on another terminal while its page still shows the refusal:
+    // "COMPLETAR VENTA" finds it closed and sends nothing, and the page
+    // offers only the next sale.
+    void aSaleChargedElsewhereWhileItsPageWaitsIsNotClosedAgain()
+    {
+        Counter t;
+        t.refuse();
+        const UnclosedSale kept = t.unclosed().first();
+        t.closeOnAnotherTerminal(kept);
+        const int closesBefore = t.f.closeRequests();
+
+        t.click(t.visible<QPushButton>(QStringLiteral("completeSaleButton")));
+        t.clock.advance(1100ms);
+        QTRY_COMPARE(t.banner(), PaymentRepository::kClosedElsewhere);
+        QCOMPARE(t.f.closeRequests(), closesBefore);
+        QVERIFY(!t.visible<QPushButton>(QStringLiteral("completeSaleButton")));
+        QVERIFY(!t.visible<QPushButton>(QStringLiteral("leaveUnclosedButton")));
+        QVERIFY(t.unclosed().isEmpty());
+        t.click(t.visible<QPushButton>(QStringLiteral("newSaleButton")));
+        QTRY_COMPARE(t.results, QList<QVariant>{QVariant(true)});
+        QTRY_VERIFY(t.printing->activity().status != BlocDataStatus::loading);
+        QCOMPARE(t.receipts(), 0);
+        QCOMPARE(t.drawerOpenings(), 0);
+        QCOMPARE(t.kitchenPrinter.jobs().size(), 1);
+        QCOMPARE(t.screen.messages().size(), 1);
+        QVERIFY(t.unclosed().isEmpty());
     }
 };
 

@@ -265,10 +265,12 @@ void BillPaymentPage::render()
     const bool closing = s.status == CompletePaymentStatus::loading;
     m_bottom->setVisible(allPaid);
     m_closing->setVisible(closing);
-    m_complete->setVisible(!closing && !s.isClosed());
-    m_leaveUnclosed->setVisible(!closing && !s.isClosed() && s.status == CompletePaymentStatus::failure);
+    // A sale charged elsewhere leaves only the way to the next sale.
+    const bool settled = s.isClosed() || s.chargedElsewhere;
+    m_complete->setVisible(!closing && !settled);
+    m_leaveUnclosed->setVisible(!closing && !settled && s.status == CompletePaymentStatus::failure);
     m_printReceipt->setVisible(!closing && s.isClosed());
-    m_newSale->setVisible(s.isClosed());
+    m_newSale->setVisible(settled);
     m_newSale->setEnabled(!closing);
 }
 
@@ -357,7 +359,12 @@ void BillPaymentPage::completeSale()
 void BillPaymentPage::goBack()
 {
     const PaymentState& s = m_payment->state();
-    if (s.allRowsPaid() && !s.isClosed() && s.status == CompletePaymentStatus::failure) {
+    if (s.chargedElsewhere) {
+        if (AppRouter* router = AppRouter::of(this))
+            router->pop(true);
+        return;
+    }
+    if (s.allRowsPaid() && !s.isClosed() && !s.chargedElsewhere && s.status == CompletePaymentStatus::failure) {
         offerLeavingUnclosed();
         return;
     }
@@ -381,7 +388,7 @@ void BillPaymentPage::goBack()
 void BillPaymentPage::offerLeavingUnclosed()
 {
     const PaymentState& s = m_payment->state();
-    if (s.status != CompletePaymentStatus::failure || !s.allRowsPaid() || s.isClosed())
+    if (s.status != CompletePaymentStatus::failure || !s.allRowsPaid() || s.isClosed() || s.chargedElsewhere)
         return;
     QPointer<PaymentController> payment(m_payment.get());
     ConfirmDialog::ask(this, kLeaveUnclosedTitle, kKeptUnclosed + kNotCountedYet + kLeaveQuestion, this, [payment] {

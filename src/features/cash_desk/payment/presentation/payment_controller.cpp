@@ -181,7 +181,8 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
     const PaymentState start = state();
     // Never a second close, nor one while a close runs, nor one after the
     // payments were kept without a close.
-    if (start.status == CompletePaymentStatus::loading || start.isClosed() || start.saleKept)
+    if (start.status == CompletePaymentStatus::loading || start.isClosed() || start.saleKept
+        || start.chargedElsewhere)
         co_return;
     if (!start.coversTotal()) {
         PaymentState refused = start;
@@ -230,6 +231,7 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
     if (closed.isFailure()) {
         next.status = CompletePaymentStatus::failure;
         next.message = closed.failure().message();
+        next.chargedElsewhere = next.message == PaymentRepository::kClosedElsewhere;
         if (landed && next.order && next.order->items.size() == landed->sale.items.size()) {
             for (qsizetype i = 0; i < next.order->items.size(); ++i)
                 next.order->items[i].isReadOnly = next.order->items.at(i).isReadOnly
@@ -272,7 +274,7 @@ QCoro::Task<void> PaymentController::keepSaleUnclosed()
 {
     const PaymentState start = state();
     if (start.status != CompletePaymentStatus::failure || !start.allRowsPaid() || start.isClosed() || start.saleKept
-        || !m_lastRequest)
+        || start.chargedElsewhere || !m_lastRequest)
         co_return;
     QPointer<PaymentController> self(this);
     PaymentState keeping = start;

@@ -25,6 +25,9 @@ struct PaymentState {
     bool isBusy = false; // rows are being split or removed
     // The close failed and the sale was kept on this terminal as unclosed.
     bool saleKept = false;
+    // A repeated close found the ticket charged elsewhere: nothing is left
+    // to close or keep here.
+    bool chargedElsewhere = false;
     // Lines told to the kitchen after failed closes put them on the ticket;
     // the page tells each once. The order's lines show them as sent.
     QList<KitchenOrderDue> kitchenOrders;
