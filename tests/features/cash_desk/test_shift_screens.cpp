@@ -665,8 +665,12 @@ private Q_SLOTS:
 
         QTest::mouseClick(s.inPage<QPushButton>(QStringLiteral("closeShiftButton")), Qt::LeftButton);
         QTRY_VERIFY(s.find<QLabel>(QStringLiteral("confirmDialogMessage")));
-        QVERIFY(s.find<QLabel>(QStringLiteral("confirmDialogMessage"))->text().contains(
-            QStringLiteral("Ticket - 09:05 PM ($150.00)")));
+        const QString message = s.find<QLabel>(QStringLiteral("confirmDialogMessage"))->text();
+        QVERIFY(message.contains(QStringLiteral("Ticket - 09:05 PM ($150.00)")));
+        // "Cerrar" only closes the dialog: the question is not put as closing.
+        QCOMPARE(s.find<QLabel>(QStringLiteral("confirmDialogTitle"))->text(), QStringLiteral("Hay ventas sin cerrar"));
+        QVERIFY(message.endsWith(QStringLiteral("¿Continuar con el cierre del turno?")));
+        QVERIFY(!message.contains(QStringLiteral("¿Cerrar")));
         QVERIFY(!s.find<QDialog>(QStringLiteral("closeShiftDialog")));
         QTest::mouseClick(s.find<QPushButton>(QStringLiteral("confirmDialogClose")), Qt::LeftButton);
         QTRY_VERIFY(!s.find<QLabel>(QStringLiteral("confirmDialogMessage")));

@@ -98,6 +98,8 @@ void UnclosedSalesPage::react()
         paid.closedSale = closed.receipt;
         m_announcer.closedSale(paid, closed.sale.order());
     }
+    for (; m_toldKitchen < s.kitchenOrders.size(); ++m_toldKitchen)
+        m_announcer.kitchenOrder(s.kitchenOrders.at(m_toldKitchen));
     if (s.notice != m_shownNotice && !s.notice.isEmpty())
         showTopBanner(this, s.notice, CustomSnackBarType::success);
     if (s.message != m_shownMessage && !s.message.isEmpty())

@@ -189,7 +189,7 @@ QCoro::Task<void> ShiftPage::startClose()
                                       "no entrarán en este cierre de turno:")
                            + names
                            + QStringLiteral("\n\nReintenta su cierre desde \"Ventas sin cerrar\" en el menú. "
-                                            "¿Cerrar el turno de todos modos?"),
+                                            "¿Continuar con el cierre del turno?"),
                        this, [self] {
                            if (self)
                                self->openCloseSheet();
