@@ -118,7 +118,7 @@ struct PaymentRepositoryImpl::Steps {
             try {
                 sale->ticketId = co_await remote->createTicket(*sale);
                 sale->ticketCreated = true;
-            } catch (const ConnectionException&) {
+            } catch (const LostAnswerException&) {
                 sale->createUnknown = true;
                 throw ServerException(kCloseNotSent);
             }
@@ -136,7 +136,7 @@ struct PaymentRepositoryImpl::Steps {
                 sale->pendingLines.clear();
             }
             co_await remote->closeTicketRequest(*sale);
-        } catch (const ConnectionException&) {
+        } catch (const LostAnswerException&) {
             lost = true;
         } catch (const ServerException&) {
             refusal = std::current_exception();
