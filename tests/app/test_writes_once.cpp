@@ -544,12 +544,13 @@ WriteCase caseNamed(const QString& name)
 } // namespace
 
 // Every write the terminal sends.
-const char* const kWrites[] = {"save a new ticket",    "add lines",          "delete a line",
-                               "close a ticket",       "charge a sale at once", "cash flow in",
-                               "cash flow out",        "cancel a cash flow", "open a shift",
-                               "open a shift from the sale", "close a shift", "create a customer",
-                               "create a printer",     "delete a printer",   "create a kitchen screen",
-                               "delete a kitchen screen"};
+const char* const kWrites[] = {
+    "save a new ticket",       "add lines",        "delete a line",       "close a ticket",
+    "charge a sale at once",   "cash flow in",     "cash flow out",       "cancel a cash flow",
+    "open a shift",            "open a shift from the sale",              "close a shift",
+    "create a customer",       "create a printer", "delete a printer",    "create a kitchen screen",
+    "delete a kitchen screen",
+};
 
 // Every write the terminal sends reaches the back office once, whatever the
 // connection does with its answer; an outcome that cannot be found out is
