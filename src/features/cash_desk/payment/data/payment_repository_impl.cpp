@@ -126,7 +126,7 @@ struct PaymentRepositoryImpl::Steps {
                 sale->ticketId = co_await remote->createTicket(*sale);
                 sale->ticketCreated = true;
                 onTicket(*sale);
-            } catch (const ConnectionException&) {
+            } catch (const LostAnswerException&) {
                 sale->createUnknown = true;
                 throw ServerException(kCloseNotSent);
             }
@@ -155,7 +155,7 @@ struct PaymentRepositoryImpl::Steps {
             }
             closeSent = true;
             co_await remote->closeTicketRequest(*sale);
-        } catch (const ConnectionException&) {
+        } catch (const LostAnswerException&) {
             lost = true;
         } catch (const ServerException&) {
             refusal = std::current_exception();

@@ -113,6 +113,12 @@ void ShiftPage::render()
     m_lastOpenStatus = s.openStatus;
     if (s.openStatus == SendFormStatus::success && previous != SendFormStatus::success)
         afterOpenSucceeded();
+    // A refused amount is told under its field; any other failure here.
+    if (s.openStatus == SendFormStatus::failure && previous != SendFormStatus::failure
+        && s.message != s.amount.shownMessage().value_or(QString())) {
+        showSnackBar(this, buildErrorSnackBar(this, s.message.isEmpty() ? QStringLiteral("No se pudo abrir el turno")
+                                                                         : s.message));
+    }
 }
 
 void ShiftPage::afterOpenSucceeded()

@@ -97,9 +97,14 @@ void KitchenDevicesList::placeAddButton()
     m_add->raise();
 }
 
+qint64 KitchenDevicesList::terminalId() const
+{
+    return m_hooks.terminalId ? m_hooks.terminalId() : 0;
+}
+
 void KitchenDevicesList::reload()
 {
-    m_controller->loadKitchenDevices(m_hooks.terminalId ? m_hooks.terminalId() : 0);
+    m_controller->loadKitchenDevices(terminalId());
 }
 
 void KitchenDevicesList::stateChanged()
@@ -117,6 +122,9 @@ void KitchenDevicesList::stateChanged()
         showSnackBar(this, buildSuccessSnackBar(this, QStringLiteral("Pantalla de cocina eliminada")));
     } else if (s.deleteStatus == BlocDataStatus::failure) {
         showSnackBar(this, buildErrorSnackBar(this, s.message));
+        // A delete that failed may still have been taken: the list shown is
+        // read again from the back office.
+        reload();
     }
 }
 
@@ -151,6 +159,14 @@ void KitchenDevicesList::openForm(const std::optional<KitchenDevice>& device)
         reload();
         showSnackBar(this, buildSuccessSnackBar(this, done));
     });
+    // So may a save that failed.
+    auto failed = std::make_shared<bool>(false);
+    connect(controller.get(), &ControllerBase::stateChanged, this, [this, failed, form = controller.get()] {
+        const bool now = form->state().formStatus == SendFormStatus::failure;
+        if (now && !*failed)
+            reload();
+        *failed = now;
+    });
     dialog->open();
 }
 
@@ -160,7 +176,7 @@ void KitchenDevicesList::askToDelete(qint64 id)
     ConfirmActionDialog::ask(this, QStringLiteral("¿Seguro que desea eliminar esta pantalla de cocina?"),
                              [self, id](QDialog& dialog) {
                                  if (self)
-                                     self->m_controller->deleteKitchenDevice(id);
+                                     self->m_controller->deleteKitchenDevice(id, self->terminalId());
                                  dialog.accept();
                              });
 }

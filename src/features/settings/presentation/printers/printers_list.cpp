@@ -83,9 +83,27 @@ void PrintersList::placeAddButton()
     m_add->raise();
 }
 
+qint64 PrintersList::terminalId() const
+{
+    return m_hooks.terminalId ? m_hooks.terminalId() : 0;
+}
+
 void PrintersList::reload()
 {
-    m_configuration->loadPrinters();
+    m_configuration->refreshPrinters(terminalId());
+}
+
+void PrintersList::reloadAfterFailure(const std::shared_ptr<PrinterFormController>& controller)
+{
+    // A save or a delete that failed may still have been taken: the list
+    // shown is read again from the back office.
+    auto failed = std::make_shared<bool>(false);
+    connect(controller.get(), &ControllerBase::stateChanged, this, [this, failed, form = controller.get()] {
+        const bool now = form->state().formStatus == SendFormStatus::failure;
+        if (now && !*failed)
+            reload();
+        *failed = now;
+    });
 }
 
 void PrintersList::stateChanged()
@@ -129,6 +147,7 @@ void PrintersList::openForm(const std::optional<Printer>& printer)
     std::shared_ptr<PrinterFormController> controller = m_hooks.newForm();
     if (printer)
         controller->loadPrinter(*printer);
+    reloadAfterFailure(controller);
     auto* dialog = new PrinterFormDialog(this, controller, m_configuration, m_hooks);
     connect(dialog, &QDialog::accepted, this, &PrintersList::reload);
     BottomSheet::open(dialog);
@@ -138,7 +157,9 @@ void PrintersList::askToDelete(qint64 id)
 {
     if (!m_hooks.newForm)
         return;
-    auto* dialog = new DeletePrinterDialog(this, id, m_hooks.newForm());
+    std::shared_ptr<PrinterFormController> controller = m_hooks.newForm();
+    reloadAfterFailure(controller);
+    auto* dialog = new DeletePrinterDialog(this, id, terminalId(), controller);
     connect(dialog, &QDialog::accepted, this, &PrintersList::reload);
     dialog->present();
 }
