@@ -83,9 +83,15 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     gate->watch(m_finalCash);
     column->addStretch();
 
+    // One frame, the sheet's: the column scrolls on the sheet's own fill.
     auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("closeShiftScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    content->setObjectName(QStringLiteral("closeShiftContent"));
+    scroll->setStyleSheet(QStringLiteral("#closeShiftScroll, #closeShiftContent { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
 

@@ -62,7 +62,7 @@ void ClosedShiftsList::render()
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const Shift& shift = shown[i];
-        auto* row = new QPushButton(iconFromGlyph(AppIcon::history, palette().color(QPalette::WindowText), 24),
+        auto* row = new QPushButton(themedIcon(AppIcon::history, QPalette::WindowText),
                                     ClosedShiftsController::rowTitle(shift) + u'\n'
                                         + ClosedShiftsController::rowSubtitle(shift),
                                     this);
