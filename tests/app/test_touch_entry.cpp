@@ -191,7 +191,7 @@ private Q_SLOTS:
             "cobro-dividido/cashReceivedField", "cerrar-turno/closingAmount0",
             "cerrar-turno/closingAmount1", "cerrar-turno/closingAmount2",
             "cerrar-turno/closingAmount3", "cerrar-turno/finalCashField",
-            "movimientos-de-caja/cashFlowAmountField"};
+            "movimientos-de-caja-vacio/cashFlowAmountField", "movimientos-de-caja/cashFlowAmountField"};
         for (const QString& key : amounts.keys())
             QVERIFY2(known.contains(key), qPrintable(key));
     }

@@ -516,6 +516,10 @@ bool ScreenWalk::walk()
             return at(AppRoutes::cashFlow) && amount;
         }))
         return false;
+    // The shift has no cash flow yet: the list says so.
+    if (!reach(QStringLiteral("lista de movimientos vacía"), [&] { return shown(QStringLiteral("cashFlowEmptyList")) != nullptr; }))
+        return false;
+    show(QStringLiteral("movimientos-de-caja-vacio"));
     QTest::keyClicks(amount, QStringLiteral("150"));
     if (QWidget* comments = shown(QStringLiteral("cashFlowCommentsField"))) {
         if (auto* line = qobject_cast<QLineEdit*>(comments))

@@ -3,6 +3,7 @@
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/bottom_sheet.h"
 #include "ui/widgets/accept_gate.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/request_hold.h"
@@ -85,6 +86,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
 
     // One frame, the sheet's: the column scrolls on the sheet's own fill.
     auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
     scroll->setObjectName(QStringLiteral("closeShiftScroll"));
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -138,6 +140,11 @@ void CloseShiftDialog::render()
         Q_EMIT shiftClosed(s.closedShift, s.printReport, s.message);
         accept();
     }
+}
+
+QSize CloseShiftDialog::sizeHint() const
+{
+    return BottomSheet::hintWithWholeColumn(QDialog::sizeHint(), m_scroll);
 }
 
 void CloseShiftDialog::reject()
