@@ -32,19 +32,19 @@ double contrast(QRgb a, QRgb b)
 // The part of a widget that holds what is measured: all of it, the icon at
 // its start (a square as high as the widget), the text after that icon, or
 // everything but the drop-down arrow at its end.
-enum class Part { whole, leadingIcon, afterIcon, beforeArrow };
+enum class Area { whole, leadingIcon, afterIcon, beforeArrow };
 
-QRect partOf(const QRect& rect, Part part)
+QRect partOf(const QRect& rect, Area part)
 {
     const int side = rect.height();
     switch (part) {
-    case Part::whole:
+    case Area::whole:
         return rect;
-    case Part::leadingIcon:
+    case Area::leadingIcon:
         return QRect(rect.topLeft(), QSize(std::min(side, rect.width()), side));
-    case Part::afterIcon:
+    case Area::afterIcon:
         return rect.adjusted(side, 0, 0, 0);
-    case Part::beforeArrow:
+    case Area::beforeArrow:
         return rect.adjusted(0, 0, -40, 0);
     }
     return rect;
@@ -75,7 +75,7 @@ double shownContrast(const QImage& picture, const QRect& region)
     return best;
 }
 
-QString keyOf(bool light, const QString& screen, const QString& widget, Part part)
+QString keyOf(bool light, const QString& screen, const QString& widget, Area part)
 {
     return QStringLiteral("%1/%2/%3/%4").arg(light ? u'L' : u'D').arg(screen, widget).arg(int(part));
 }
@@ -89,40 +89,40 @@ struct Row {
     const char* what;
     const char* screen;
     const char* widget;
-    Part part;
+    Area part;
     double least;
 };
 
 const QList<Row>& rows()
 {
     static const QList<Row> all{
-        {"order panel: title", "venta-vacia", "orderHeaderTitle", Part::whole, kText},
-        {"order panel: ticket icon", "venta-vacia", "orderHeaderIcon", Part::whole, kIcon},
-        {"order panel: drawer button", "venta-vacia", "drawerButton", Part::whole, kIcon},
-        {"order panel: unit badge", "venta-con-lineas", "orderBadge", Part::whole, kText},
-        {"order panel: menu button", "venta-con-lineas", "orderMenuButton", Part::whole, kIcon},
-        {"order panel: save", "venta-con-lineas", "saveOrderButton", Part::whole, kText},
-        {"order panel: charge", "venta-con-lineas", "chargeOrderButton", Part::whole, kText},
-        {"drop-down: category, text", "venta-vacia", "productCategoryDropdown", Part::beforeArrow, kText},
-        {"drop-down: category, arrow", "venta-vacia", "productCategoryDropdown", Part::whole, kIcon},
-        {"drop-down: restaurant, text", "eleccion-de-terminal", "restaurantDropdown", Part::beforeArrow, kText},
-        {"drop-down: terminal, text", "eleccion-de-terminal", "tpvDropdown", Part::beforeArrow, kText},
-        {"drop-down: terminal, arrow", "eleccion-de-terminal", "tpvDropdown", Part::whole, kIcon},
-        {"drawer band: avatar", "menu-lateral", "drawerAvatar", Part::whole, kIcon},
-        {"drawer band: employee", "menu-lateral", "drawerEmployee", Part::whole, kText},
-        {"drawer band: terminal", "menu-lateral", "drawerTpv", Part::whole, kIcon},
-        {"drawer band: restaurant", "menu-lateral", "drawerRestaurant", Part::whole, kIcon},
-        {"drawer band: lock", "menu-lateral", "drawerLockButton", Part::whole, kIcon},
-        {"drawer: receipts icon", "menu-lateral", "drawerReceipts", Part::leadingIcon, kIcon},
-        {"drawer: receipts text", "menu-lateral", "drawerReceipts", Part::afterIcon, kText},
-        {"drawer: shift icon", "menu-lateral", "drawerShift", Part::leadingIcon, kIcon},
-        {"drawer: shift text", "menu-lateral", "drawerShift", Part::afterIcon, kText},
-        {"drawer: settings icon", "menu-lateral", "drawerSettings", Part::leadingIcon, kIcon},
-        {"drawer: settings text", "menu-lateral", "drawerSettings", Part::afterIcon, kText},
-        {"drawer: support icon", "menu-lateral", "drawerSupport", Part::leadingIcon, kIcon},
-        {"drawer: support text", "menu-lateral", "drawerSupport", Part::afterIcon, kText},
-        {"app bar: title", "turno", "appBarTitle", Part::whole, kText},
-        {"app bar: back", "turno", "backButton", Part::whole, kIcon},
+        {"order panel: title", "venta-vacia", "orderHeaderTitle", Area::whole, kText},
+        {"order panel: ticket icon", "venta-vacia", "orderHeaderIcon", Area::whole, kIcon},
+        {"order panel: drawer button", "venta-vacia", "drawerButton", Area::whole, kIcon},
+        {"order panel: unit badge", "venta-con-lineas", "orderBadge", Area::whole, kText},
+        {"order panel: menu button", "venta-con-lineas", "orderMenuButton", Area::whole, kIcon},
+        {"order panel: save", "venta-con-lineas", "saveOrderButton", Area::whole, kText},
+        {"order panel: charge", "venta-con-lineas", "chargeOrderButton", Area::whole, kText},
+        {"drop-down: category, text", "venta-vacia", "productCategoryDropdown", Area::beforeArrow, kText},
+        {"drop-down: category, arrow", "venta-vacia", "productCategoryDropdown", Area::whole, kIcon},
+        {"drop-down: restaurant, text", "eleccion-de-terminal", "restaurantDropdown", Area::beforeArrow, kText},
+        {"drop-down: terminal, text", "eleccion-de-terminal", "tpvDropdown", Area::beforeArrow, kText},
+        {"drop-down: terminal, arrow", "eleccion-de-terminal", "tpvDropdown", Area::whole, kIcon},
+        {"drawer band: avatar", "menu-lateral", "drawerAvatar", Area::whole, kIcon},
+        {"drawer band: employee", "menu-lateral", "drawerEmployee", Area::whole, kText},
+        {"drawer band: terminal", "menu-lateral", "drawerTpv", Area::whole, kIcon},
+        {"drawer band: restaurant", "menu-lateral", "drawerRestaurant", Area::whole, kIcon},
+        {"drawer band: lock", "menu-lateral", "drawerLockButton", Area::whole, kIcon},
+        {"drawer: receipts icon", "menu-lateral", "drawerReceipts", Area::leadingIcon, kIcon},
+        {"drawer: receipts text", "menu-lateral", "drawerReceipts", Area::afterIcon, kText},
+        {"drawer: shift icon", "menu-lateral", "drawerShift", Area::leadingIcon, kIcon},
+        {"drawer: shift text", "menu-lateral", "drawerShift", Area::afterIcon, kText},
+        {"drawer: settings icon", "menu-lateral", "drawerSettings", Area::leadingIcon, kIcon},
+        {"drawer: settings text", "menu-lateral", "drawerSettings", Area::afterIcon, kText},
+        {"drawer: support icon", "menu-lateral", "drawerSupport", Area::leadingIcon, kIcon},
+        {"drawer: support text", "menu-lateral", "drawerSupport", Area::afterIcon, kText},
+        {"app bar: title", "turno", "appBarTitle", Area::whole, kText},
+        {"app bar: back", "turno", "backButton", Area::whole, kIcon},
     };
     return all;
 }
