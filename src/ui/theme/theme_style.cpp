@@ -2,6 +2,7 @@
 
 #include "ui/theme/message_colors.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QWidget>
 
@@ -127,6 +128,22 @@ QString styleSheetFor(const ColorScheme& s)
                             " { border-color: %1; }\n")
                  .arg(css(s.error));
     sheet += QStringLiteral("QLineEdit[posFilled=\"true\"] { background: %1; }\n").arg(css(s.surface));
+    // A band in the primary colour: what stands on it takes the colour meant
+    // for it, in either scheme; its second lines are faded.
+    sheet += QStringLiteral("*[posRole=\"primaryBand\"] { background: %1; }\n"
+                            "*[posRole=\"primaryBand\"] QLabel, *[posRole=\"primaryBand\"] QToolButton { color: %2; }\n"
+                            "*[posRole=\"primaryBand\"] QLabel[posTone=\"faded\"] { color: %3; }\n")
+                 .arg(css(s.primary), css(s.onPrimary), css(s.onPrimary, 0.7));
+    // The button that floats over a list to add to it.
+    sheet += QStringLiteral("QToolButton[posRole=\"floatingButton\"] { background: %1; color: %2; border-radius: 16px;"
+                            " min-width: 56px; min-height: 56px; }\n"
+                            "QToolButton[posRole=\"floatingButton\"]:pressed { background: %3; }\n")
+                 .arg(css(s.primaryContainer), css(s.onPrimaryContainer), css(s.secondaryContainer));
+    // A key of the PIN pad: a round-cornered tile; the blank key shows none.
+    sheet += QStringLiteral("QPushButton[posRole=\"pinKey\"] { background: %1; color: %2; border: none; border-radius: 16px; }\n"
+                            "QPushButton[posRole=\"pinKey\"]:pressed { background: %3; color: %4; }\n"
+                            "QPushButton[posRole=\"pinKey\"]:disabled { background: transparent; }\n")
+                 .arg(css(s.surfaceContainerHigh), css(s.onSurface), css(s.secondaryContainer), css(s.onSecondaryContainer));
     return sheet;
 }
 
@@ -143,6 +160,15 @@ const ColorScheme& colorSchemeOf(const QWidget* widget)
 void markRoot(QWidget* root, bool lightTheme)
 {
     root->setProperty(kLightThemeProperty, lightTheme);
+}
+
+void veilBackground(QPainter& painter, const QRectF& area, const QPalette& palette)
+{
+    QColor window = palette.color(QPalette::Window);
+    if (window.lightnessF() >= 0.5)
+        return;
+    window.setAlphaF(0.88f);
+    painter.fillRect(area, window);
 }
 
 void repolish(QWidget* widget)

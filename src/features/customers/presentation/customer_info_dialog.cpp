@@ -75,7 +75,7 @@ CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
 
-    auto* edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24),
+    auto* edit = new QPushButton(themedIcon(AppIcon::edit, QPalette::ButtonText),
                                  QStringLiteral("Editar información"), this);
     edit->setObjectName(QStringLiteral("customerInfoEdit"));
     edit->setProperty("posRole", QStringLiteral("textButton"));

@@ -29,7 +29,7 @@ CustomerSelectView::CustomerSelectView(std::shared_ptr<CustomersController> cont
     auto* create = new QPushButton(QStringLiteral("Crear"), this);
     create->setObjectName(QStringLiteral("customerCreateButton"));
     create->setProperty("posRole", QStringLiteral("textButton"));
-    create->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 20));
+    create->setIcon(themedIcon(AppIcon::add, QPalette::ButtonText));
     create->setAutoDefault(false);
     auto* row = new QHBoxLayout;
     row->addWidget(title, 1);

@@ -61,6 +61,13 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     scroll->setObjectName(QStringLiteral("cashFlowList"));
     scroll->setWidgetResizable(true);
     scroll->setWidget(m_listArea);
+    m_listScroll = scroll;
+    // A shift without cash flows says so, where the list would stand.
+    m_emptyList = new QLabel(QStringLiteral("No hay depósitos ni salidas en este turno"), card);
+    m_emptyList->setObjectName(QStringLiteral("cashFlowEmptyList"));
+    m_emptyList->setAlignment(Qt::AlignCenter);
+    m_emptyList->setWordWrap(true);
+    m_emptyList->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(m_formProgress);
     column->addWidget(m_fields);
     column->addWidget(m_deposit);
@@ -69,6 +76,7 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     column->addWidget(listTitle);
     column->addWidget(m_listProgress);
     column->addWidget(scroll, 1);
+    column->addWidget(m_emptyList, 1);
 
     auto* centre = new QHBoxLayout();
     centre->addWidget(card);
@@ -152,8 +160,12 @@ void CashFlowPage::renderForm(const CashFlowState& state, bool rebuildFields)
 
 void CashFlowPage::renderList(const CashFlowState& state)
 {
-    m_listProgress->setVisible(state.listStatus == BlocDataStatus::loading);
-    m_listArea->setVisible(state.listStatus != BlocDataStatus::loading);
+    const bool loading = state.listStatus == BlocDataStatus::loading;
+    m_listProgress->setVisible(loading);
+    m_listArea->setVisible(!loading);
+    const bool empty = !loading && state.cashFlows.isEmpty();
+    m_emptyList->setVisible(empty);
+    m_listScroll->setVisible(!empty);
     if (state.cashFlows == m_shownFlows && state.deletingIds == m_shownDeletingIds)
         return;
     m_shownFlows = state.cashFlows;

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace {
 
@@ -118,7 +119,11 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     m_paymentsSummary = new PaymentSummaryView(QStringLiteral("paymentsSummary"), {}, frame);
     column->addWidget(m_paymentsSummary);
 
+    // The heading stands in the column of the summary and of the rows, which
+    // keep their layouts' own margins.
     auto* header = new QHBoxLayout;
+    const int inset = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    header->setContentsMargins(inset, 0, inset, 0);
     header->addWidget(new QLabel(QStringLiteral("Pagos:"), frame), 1);
     m_split = new QPushButton(QStringLiteral("Dividir pagos"), frame);
     m_split->setObjectName(QStringLiteral("splitPaymentsButton"));
@@ -153,6 +158,7 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     scroll->setFrameShape(QFrame::NoFrame);
     m_rowsBox = new QWidget(scroll);
     m_rows = new QVBoxLayout(m_rowsBox);
+    m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->addStretch(1);
     scroll->setWidget(m_rowsBox);
     column->addWidget(scroll, 1);

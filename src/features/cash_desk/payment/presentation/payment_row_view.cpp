@@ -40,7 +40,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
     auto* amount = new QLabel(QStringLiteral("Total: ") + formatMoney(row.amount), this);
     amount->setObjectName(QStringLiteral("rowAmountLabel"));
     first->addWidget(amount, 1);
-    m_edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24), QString(), this);
+    m_edit = new QPushButton(themedIcon(AppIcon::edit, QPalette::ButtonText), QString(), this);
     m_edit->setIconSize(QSize(24, 24));
     m_edit->setMinimumSize(48, 48);
     m_edit->setFlat(true);

@@ -3,6 +3,7 @@
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/bottom_sheet.h"
 #include "ui/widgets/accept_gate.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/request_hold.h"
@@ -83,9 +84,16 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     gate->watch(m_finalCash);
     column->addStretch();
 
+    // One frame, the sheet's: the column scrolls on the sheet's own fill.
     auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
+    scroll->setObjectName(QStringLiteral("closeShiftScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
+    content->setObjectName(QStringLiteral("closeShiftContent"));
+    scroll->setStyleSheet(QStringLiteral("#closeShiftScroll, #closeShiftContent { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll);
 
@@ -132,6 +140,11 @@ void CloseShiftDialog::render()
         Q_EMIT shiftClosed(s.closedShift, s.printReport, s.message);
         accept();
     }
+}
+
+QSize CloseShiftDialog::sizeHint() const
+{
+    return BottomSheet::hintWithWholeColumn(QDialog::sizeHint(), m_scroll);
 }
 
 void CloseShiftDialog::reject()

@@ -15,6 +15,7 @@
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/bottom_sheet.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/load_state_view.h"
 
@@ -85,12 +86,11 @@ ShiftPage::~ShiftPage()
     m_controller->close();
 }
 
-// The page's sheets: as tall as the page allows, as wide as a form needs.
+// The page's sheets stand on the window's bottom edge, centred, as tall as
+// their content asks.
 static void openSheet(QDialog* sheet)
 {
-    const QWidget* page = sheet->parentWidget();
-    sheet->resize(qMin(page->width(), 560), qMax(page->height() * 9 / 10, 320));
-    sheet->open();
+    BottomSheet::open(sheet);
 }
 
 void ShiftPage::render()

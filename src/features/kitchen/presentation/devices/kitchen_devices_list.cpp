@@ -6,6 +6,7 @@
 #include "ui/messages/snack_bar.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/confirm_action_dialog.h"
+#include "ui/widgets/floating_button.h"
 #include "ui/widgets/request_hold.h"
 
 #include <QLabel>
@@ -69,12 +70,7 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    m_add = new QToolButton(this);
-    m_add->setObjectName(QStringLiteral("addKitchenDeviceButton"));
-    m_add->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 32));
-    m_add->setIconSize(QSize(32, 32));
-    m_add->setMinimumSize(48, 48);
-    m_add->setToolTip(QStringLiteral("Agregar pantalla de cocina"));
+    m_add = floatingButton(AppIcon::add, QStringLiteral("addKitchenDeviceButton"), QStringLiteral("Agregar pantalla de cocina"), this);
     connect(m_add, &QToolButton::clicked, this, [this] { openForm(std::nullopt); });
     // While a delete runs no card can be opened or deleted again.
     m_hold->guard({scroll, m_add});

@@ -124,7 +124,7 @@ void PrintFailurePage::showEvent(QShowEvent* event)
 void PrintFailurePage::rebuild()
 {
     const bool dismissing = m_board->dismissing();
-    m_dismissAll->setIcon(dismissing ? QIcon() : iconFromGlyph(AppIcon::deleteBin, palette().color(QPalette::ButtonText), 24));
+    m_dismissAll->setIcon(dismissing ? QIcon() : themedIcon(AppIcon::deleteBin, QPalette::ButtonText));
     m_dismissing->setVisible(dismissing);
 
     // A row may be rebuilt away from inside its own button's click.

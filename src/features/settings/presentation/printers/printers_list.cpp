@@ -8,6 +8,7 @@
 #include "features/settings/presentation/printers/printers_empty_view.h"
 #include "ui/widgets/bottom_sheet.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/floating_button.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -58,12 +59,7 @@ PrintersList::PrintersList(ConfigurationController* configuration, PrinterScreen
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    m_add = new QToolButton(this);
-    m_add->setObjectName(QStringLiteral("addPrinterButton"));
-    m_add->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 32));
-    m_add->setIconSize(QSize(32, 32));
-    m_add->setMinimumSize(48, 48);
-    m_add->setToolTip(QStringLiteral("Agregar impresora"));
+    m_add = floatingButton(AppIcon::add, QStringLiteral("addPrinterButton"), QStringLiteral("Agregar impresora"), this);
     connect(m_add, &QToolButton::clicked, this, [this] { openForm(std::nullopt); });
 
     connect(m_configuration, &ControllerBase::stateChanged, this, &PrintersList::stateChanged);
