@@ -4,6 +4,7 @@
 #include "features/cash_desk/receipts/presentation/receipts_controller.h"
 #include "ui/theme/breakpoints.h"
 #include "ui/widgets/search_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -69,6 +70,7 @@ ReceiptsList::ReceiptsList(ReceiptsController* controller, qint64 restaurantId, 
     m_scroll = new QScrollArea(m_content);
     m_scroll->setObjectName(QStringLiteral("receiptsScroll"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sectionsHost = new QWidget;

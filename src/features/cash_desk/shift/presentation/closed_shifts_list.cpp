@@ -3,6 +3,7 @@
 #include "ui/widgets/back_button.h"
 
 #include "features/cash_desk/shift/presentation/closed_shifts_controller.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -33,6 +34,7 @@ ClosedShiftsList::ClosedShiftsList(QWidget* parent, std::shared_ptr<ClosedShifts
     m_rows->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setWidget(rows);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);

@@ -7,6 +7,7 @@
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -39,6 +40,7 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     auto* scroll = m_scroll;
     scroll->setObjectName(QStringLiteral("kitchenDevicesScroll"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(cardsBox);
     m_empty = new QWidget(m_listPage);

@@ -8,6 +8,7 @@
 #include "features/settings/presentation/printers/printers_empty_view.h"
 #include "ui/widgets/bottom_sheet.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -43,6 +44,7 @@ PrintersList::PrintersList(ConfigurationController* configuration, PrinterScreen
     m_scroll = new QScrollArea(listPage);
     m_scroll->setObjectName(QStringLiteral("printersScroll"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(cardsBox);
     m_empty = new PrintersEmptyView(listPage);
