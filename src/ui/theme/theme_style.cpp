@@ -90,6 +90,16 @@ QString styleSheetFor(const ColorScheme& s)
                             // A field's own icon is drawn in its small slot, not a button.
                             "QLineEditIconButton { min-width: 0px; min-height: 0px; }\n")
                  .arg(css(s.onSurface, 0.08), faint);
+    // Lists scroll by a finger's drag: a scroll bar only shows where the
+    // list stands, thin, without arrows or a track of its own.
+    sheet += QStringLiteral("QScrollBar:vertical { width: 6px; margin: 0; border: none; background: transparent; }\n"
+                            "QScrollBar:horizontal { height: 6px; margin: 0; border: none; background: transparent; }\n"
+                            "QScrollBar::handle { background: %1; border-radius: 3px; }\n"
+                            "QScrollBar::handle:vertical { min-height: 32px; }\n"
+                            "QScrollBar::handle:horizontal { min-width: 32px; }\n"
+                            "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }\n"
+                            "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n")
+                 .arg(faded);
     // Busy and progress bars: a thin track in the scheme's colours.
     sheet += QStringLiteral("QProgressBar { border: none; border-radius: 2px; background: %1; color: transparent; }\n"
                             "QProgressBar::chunk { background: %2; border-radius: 2px; }\n")

@@ -3,6 +3,7 @@
 #include "ui/root/modal_scrim.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,6 +73,7 @@ CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent
     bodyLayout->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
 

@@ -6,6 +6,7 @@
 #include "features/customers/presentation/customers_controller.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/search_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -53,6 +54,7 @@ CustomerSelectView::CustomerSelectView(std::shared_ptr<CustomersController> cont
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("customersList"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(cardsBox);
     m_pages->addWidget(progressPage);

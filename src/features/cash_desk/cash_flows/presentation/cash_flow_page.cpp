@@ -13,6 +13,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -60,6 +61,7 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     auto* scroll = new QScrollArea(card);
     scroll->setObjectName(QStringLiteral("cashFlowList"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setWidget(m_listArea);
     m_listScroll = scroll;
     // A shift without cash flows says so, where the list would stand.

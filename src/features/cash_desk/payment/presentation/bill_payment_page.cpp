@@ -15,6 +15,7 @@
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -155,6 +156,7 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     column->addWidget(m_rowsBusy);
     auto* scroll = new QScrollArea(frame);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     m_rowsBox = new QWidget(scroll);
     m_rows = new QVBoxLayout(m_rowsBox);

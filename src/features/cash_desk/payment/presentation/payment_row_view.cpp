@@ -8,6 +8,7 @@
 #include "ui/widgets/accept_gate.h"
 #include "ui/widgets/dropdown_field.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -137,6 +138,7 @@ QWidget* PaymentRowView::buildQuickAmounts()
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("quickAmounts"));
     area->setWidgetResizable(true);
+    TouchScrolling::enable(area);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
     auto* chips = new QWidget(area);

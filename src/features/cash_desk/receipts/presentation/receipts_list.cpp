@@ -5,6 +5,7 @@
 #include "ui/theme/breakpoints.h"
 #include "ui/theme/spacing.h"
 #include "ui/widgets/search_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -71,6 +72,7 @@ ReceiptsList::ReceiptsList(ReceiptsController* controller, qint64 restaurantId, 
     m_scroll = new QScrollArea(m_content);
     m_scroll->setObjectName(QStringLiteral("receiptsScroll"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sectionsHost = new QWidget;

@@ -4,6 +4,7 @@
 #include "ui/widgets/bottom_sheet.h"
 
 #include "features/cash_desk/shift/presentation/closed_shifts_controller.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -41,6 +42,7 @@ ClosedShiftsList::ClosedShiftsList(QWidget* parent, std::shared_ptr<ClosedShifts
     scroll->setStyleSheet(QStringLiteral("#closedShiftsScroll, #closedShiftsRows { background: transparent; }"));
     scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setWidget(rows);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);

@@ -8,6 +8,7 @@
 #include "ui/widgets/confirm_action_dialog.h"
 #include "ui/widgets/floating_button.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -40,6 +41,7 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     auto* scroll = m_scroll;
     scroll->setObjectName(QStringLiteral("kitchenDevicesScroll"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(cardsBox);
     m_empty = new QWidget(m_listPage);

@@ -7,6 +7,7 @@
 #include "ui/router/pin_route_argument.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/tinted_svg_view.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -74,6 +75,7 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* list = new QWidget(scroll);
     m_entries = new QVBoxLayout(list);

@@ -9,6 +9,7 @@
 #include "ui/widgets/bottom_sheet.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/floating_button.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -44,6 +45,7 @@ PrintersList::PrintersList(ConfigurationController* configuration, PrinterScreen
     m_scroll = new QScrollArea(listPage);
     m_scroll->setObjectName(QStringLiteral("printersScroll"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(cardsBox);
     m_empty = new PrintersEmptyView(listPage);
