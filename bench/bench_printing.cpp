@@ -92,8 +92,11 @@ public:
     QCoro::Task<Result<Receipt>> createAndCloseTicket(SaleCloseRequest) override { co_return closed(); }
     QCoro::Task<Result<Unit>> keepUnclosedSale(SaleCloseRequest) override { co_return Unit{}; }
     QCoro::Task<Result<QList<UnclosedSale>>> unclosedSales() override { co_return QList<UnclosedSale>{}; }
-    QCoro::Task<Result<Receipt>> retryUnclosedSale(QString) override { co_return closed(); }
-    QCoro::Task<Result<Dropped>> dropUnclosedSale(QString) override { co_return Dropped{}; }
+    QCoro::Task<Result<Settled>> retryUnclosedSale(QString) override
+    {
+        co_return Settled{Settled::How::closedHere, closed().value()};
+    }
+    QCoro::Task<Result<Settled>> dropUnclosedSale(QString) override { co_return Settled{}; }
 
 private:
     Result<Receipt> closed()
@@ -194,7 +197,7 @@ void BM_SaleToNewSaleWhileThreeDocumentsPrint(benchmark::State& state)
     ServiceRegistry registry;
     registry.registerFactory<PaymentController>([backOffice](ServiceRegistry&) {
         return std::make_shared<PaymentController>(CloseTicket(backOffice), CreateAndCloseTicket(backOffice),
-                                                   KeepUnclosedSale(backOffice));
+                                                   KeepUnclosedSale(backOffice), GetUnclosedSales(backOffice));
     });
     PosApp app([] { return AuthenticationStatus::authenticated; });
     app.router()->addRoute(AppRoutes::sale, [](const RouteRequest&) { return new QWidget; });

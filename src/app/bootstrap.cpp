@@ -4,16 +4,13 @@
 #include "app/kept_aside_notice.h"
 #include "app/register_dependencies.h"
 #include "app/root_view.h"
+#include "app/stored_records.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
-#include "features/cash_desk/payment/data/unclosed_sale_records.h"
-#include "features/kitchen/data/kept_kitchen_message_record.h"
 #include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
-#include "features/printing/data/print_job_records.h"
 #include "features/printing/domain/print_job_journal.h"
 #include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "model/box/box_adapters.h"
-#include "model/records/typed_records.h"
 #include "ui/root/pos_app.h"
 
 #include <QDir>
@@ -66,10 +63,9 @@ BootstrapOutcome bootstrap(ServiceRegistry& registry)
                              .arg(QString::fromLatin1(kReceiptTimeZone))};
 
     // Before anything builds the local store, whose opening decodes every record.
-    registerTypedRecords(BoxAdapters::shared());
-    registerPrintJobRecords(BoxAdapters::shared());
-    registerKitchenMessageRecord(BoxAdapters::shared());
-    registerUnclosedSaleRecords(BoxAdapters::shared());
+    const QString unregistered = registerStoredRecords(BoxAdapters::shared());
+    if (!unregistered.isEmpty())
+        return {nullptr, unregistered};
 
     std::unique_ptr<QWidget> window = buildRootView(registry);
     new CloseGuard(window.get(), [&registry]() -> FailedPrints* {

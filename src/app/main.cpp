@@ -74,6 +74,8 @@ int main(int argc, char** argv)
     ServiceRegistry registry;
     BootstrapOutcome outcome = bootstrap(registry);
     const bool started = outcome.window != nullptr;
+    if (!started)
+        qCritical().noquote() << outcome.error;
     std::unique_ptr<QWidget> window = started
         ? std::move(outcome.window)
         : messageWindow(QStringLiteral("Error al iniciar"), outcome.error);

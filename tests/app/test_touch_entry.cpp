@@ -25,6 +25,12 @@ bool pressable(const QWidget* widget, const QWidget* window)
     return widget->isVisibleTo(window) && widget->isEnabled() && !widget->visibleRegion().isEmpty();
 }
 
+// Shown, or scrolled out of sight in its list: it is pressed once scrolled to.
+bool isTarget(const QWidget* widget, const QWidget* window)
+{
+    return widget->isVisibleTo(window) && widget->isEnabled() && !widget->size().isEmpty();
+}
+
 // An amount field as met on one screen of the walk.
 QString amountKey(const QString& screen, const QString& field)
 {
@@ -42,11 +48,13 @@ struct TypedAmount {
 // What a cashier with a finger and no physical keyboard meets on every
 // screen of a day: each amount field asks for the numeric on-screen
 // keyboard when tapped and takes the number typed in place of the one shown;
-// everything pressed is a finger's size.
+// everything pressed is a finger's size: buttons, the pads' keys, check
+// boxes, drop-downs and fields.
 class TestTouchEntry : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<ScreenWalk> walk;
+    QString sizeLabel;
     QMap<QString, TypedAmount> amounts;
     QStringList smallTargets;
     QList<int> orderMenuEntryHeights;
@@ -87,10 +95,19 @@ private:
                 targets << button;
             for (QComboBox* combo : window->findChildren<QComboBox*>())
                 targets << combo;
+            // A field is pressed too, to type in it (a drop-down's own line
+            // is the drop-down's).
+            for (QLineEdit* field : window->findChildren<QLineEdit*>()) {
+                if (!field->isReadOnly() && !qobject_cast<QComboBox*>(field->parentWidget())
+                    && !field->parentWidget()->inherits("QAbstractSpinBox"))
+                    targets << field;
+            }
             for (QWidget* target : targets) {
-                // A field's own icon slots hold its leading icons, which are
-                // not pressed; the fields' buttons are buttons of their own.
-                if (!pressable(target, window) || target->inherits("QLineEditIconButton"))
+                // A field's leading icon is not pressed; what stands at its
+                // end (an erase key, a clear button) is.
+                const bool leadingIcon = target->inherits("QLineEditIconButton")
+                    && target->geometry().center().x() < target->parentWidget()->width() / 2;
+                if (!isTarget(target, window) || leadingIcon)
                     continue;
                 // An icon alone is as wide as it is high.
                 // (A check box without text is pressed on its row's height; its
@@ -98,8 +115,8 @@ private:
                 const auto* button = qobject_cast<QAbstractButton*>(target);
                 const bool iconOnly = button && button->text().trimmed().size() <= 1 && !target->inherits("QCheckBox");
                 if (target->height() < 48 || (iconOnly && target->width() < 48))
-                    smallTargets << QStringLiteral("%1: %2 (%3) %4x%5")
-                                        .arg(screen, target->objectName(), target->metaObject()->className())
+                    smallTargets << QStringLiteral("%1 %2: %3 (%4) %5x%6")
+                                        .arg(sizeLabel, screen, target->objectName(), target->metaObject()->className())
                                         .arg(target->width())
                                         .arg(target->height());
             }
@@ -126,10 +143,15 @@ private:
     }
 
 private Q_SLOTS:
+    // Both sizes: a target can shrink on the larger window too. (The
+    // amounts are typed on the first walk.)
     void initTestCase()
     {
-        walk = std::make_unique<ScreenWalk>(QSize(800, 600));
-        QVERIFY2(walk->run([this](const QString& screen) { visit(screen); }), qPrintable(walk->error()));
+        for (const QSize size : {QSize(800, 600), QSize(1280, 800)}) {
+            sizeLabel = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+            walk = std::make_unique<ScreenWalk>(size);
+            QVERIFY2(walk->run([this](const QString& screen) { visit(screen); }), qPrintable(walk->error()));
+        }
     }
     void cleanupTestCase() { walk.reset(); }
 
@@ -169,7 +191,7 @@ private Q_SLOTS:
             "cobro-dividido/cashReceivedField", "cerrar-turno/closingAmount0",
             "cerrar-turno/closingAmount1", "cerrar-turno/closingAmount2",
             "cerrar-turno/closingAmount3", "cerrar-turno/finalCashField",
-            "movimientos-de-caja/cashFlowAmountField"};
+            "movimientos-de-caja-vacio/cashFlowAmountField", "movimientos-de-caja/cashFlowAmountField"};
         for (const QString& key : amounts.keys())
             QVERIFY2(known.contains(key), qPrintable(key));
     }

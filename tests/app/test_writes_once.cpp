@@ -3,6 +3,10 @@
 #include "support/shift_fixture.h"
 
 #include "core/api/unsure_writes.h"
+#include "core/local_store/store_keys.h"
+#include "features/cash_desk/payment/data/payment_local_data_source_impl.h"
+#include "features/cash_desk/payment/data/payment_remote_data_source_impl.h"
+#include "features/cash_desk/payment/data/payment_repository_impl.h"
 #include "features/customers/data/customers_local_data_source_impl.h"
 #include "features/customers/data/customers_remote_data_source_impl.h"
 #include "features/customers/data/customers_repository_impl.h"
@@ -12,9 +16,12 @@
 #include "features/settings/data/configuration_local_data_source.h"
 #include "features/settings/data/configuration_remote_data_source.h"
 #include "features/settings/data/configuration_repository_impl.h"
+#include "model/records/typed_records.h"
 
+#include <QJsonDocument>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -42,7 +49,52 @@ struct WriteCase {
     BackOfficeSimulator* simulator = nullptr;
     // Reads of readRoute made before the write is sent.
     int readsBefore = 0;
+    // What the screen says when the outcome cannot be found out.
+    QString unknownText = kUnknownOutcomeText;
+    // How a refusal of the back office reads on the screen: its "error" (or
+    // "message") text, the body as it came, or a fixed text of the write.
+    enum class Refusal { Text, Body, Fixed } refusal = Refusal::Text;
+    QString fixedRefusal;
+    // For a write to a list a screen shows: the entries it shows (the
+    // stored copy it reads) and those the back office holds, as sorted keys.
+    std::function<QList<qint64>()> shown;
+    std::function<QList<qint64>()> held;
 };
+
+// The sorted keys of the rows of a back office table that hold.
+QList<qint64> keysWhere(BackOfficeSimulator& sim, const QString& table,
+                        const std::function<std::optional<qint64>(const QJsonObject&)>& keyOf)
+{
+    QList<qint64> keys;
+    for (const QJsonValue& row : sim.data().rows(table)) {
+        if (const std::optional<qint64> key = keyOf(row.toObject()))
+            keys.append(*key);
+    }
+    std::sort(keys.begin(), keys.end());
+    return keys;
+}
+
+template <typename T>
+QList<qint64> sortedIds(const QList<T>& entries)
+{
+    QList<qint64> ids;
+    for (const T& entry : entries)
+        ids.append(entry.id);
+    std::sort(ids.begin(), ids.end());
+    return ids;
+}
+
+// The rows of a list of terminal 1 of the back office, by id.
+std::function<QList<qint64>()> terminalRows(BackOfficeSimulator& sim, const QString& table)
+{
+    return [&sim, table] {
+        return keysWhere(sim, table, [](const QJsonObject& row) -> std::optional<qint64> {
+            if (row.value("tpvId").toInteger() != 1)
+                return std::nullopt;
+            return row.value("id").toInteger();
+        });
+    };
+}
 
 template <typename T>
 QString outcomeOf(const Result<T>& result)
@@ -87,6 +139,8 @@ WriteCase shiftCase(QString method, QString route, QString readRoute,
         self.fixture = f;
         self.simulator = &f->simulator();
         self.act = [f, act, shiftId] { return act(*f, shiftId); };
+        // The shift module shows a refusal's body as it came.
+        self.refusal = WriteCase::Refusal::Body;
         self.applied = [f, applied, shiftId] { return applied(*f, shiftId); };
     };
     return c;
@@ -99,30 +153,46 @@ int flowsOf(ShiftFixture& f, qint64 shiftId, const QString& comments)
     });
 }
 
+// A cash flow as a key: its id, and whether it was cancelled.
+qint64 cashFlowKey(qint64 id, bool disabled)
+{
+    return id * 2 + (disabled ? 1 : 0);
+}
+
+// The shift's cash flows as stored, against the back office's.
+void listCashFlows(WriteCase& c)
+{
+    const std::function<void(WriteCase&)> setUp = c.setUp;
+    c.setUp = [setUp](WriteCase& self) {
+        setUp(self);
+        auto f = std::static_pointer_cast<ShiftFixture>(self.fixture);
+        const qint64 shiftId = f->storedCurrentShiftId();
+        self.shown = [f] {
+            QList<qint64> keys;
+            for (const CashFlow& flow : f->storedCashFlows())
+                keys.append(cashFlowKey(flow.id, flow.disabled));
+            std::sort(keys.begin(), keys.end());
+            return keys;
+        };
+        self.held = [f, shiftId] {
+            return keysWhere(f->simulator(), "cashFlows", [shiftId](const QJsonObject& flow) -> std::optional<qint64> {
+                if (flow.value("shiftId").toInteger() != shiftId)
+                    return std::nullopt;
+                return cashFlowKey(flow.value("id").toInteger(), flow.value("disabled").toBool());
+            });
+        };
+    };
+}
+
 WriteCase cashFlowCase(CashFlowType type, const QString& comments)
 {
-    return shiftCase(
+    WriteCase c = shiftCase(
         "POST", "/cashFlows", "/cashFlows/shift/{shiftId}",
         [type, comments](ShiftFixture& f, qint64 shiftId) {
             return outcomeOf(runTask(f.repository->createCashFlow(comments, shiftId, type, 70)));
         },
         [comments](ShiftFixture& f, qint64 shiftId) { return flowsOf(f, shiftId, comments); });
-}
-
-WriteCase saleCase(QString method, QString route, QString readRoute,
-                   std::function<QString(SaleFixture&, const Ticket& open)> act,
-                   std::function<int(SaleFixture&, const Ticket& open)> applied)
-{
-    WriteCase c{std::move(method), std::move(route), std::move(readRoute), "GET", {}, {}, {}, {}, nullptr};
-    c.setUp = [act, applied](WriteCase& self) {
-        auto f = std::make_shared<SaleFixture>();
-        const Ticket open = f->openTicket("Mesa 4");
-        f->sim.api()->setTimeout(300ms);
-        self.fixture = f;
-        self.simulator = &f->sim.simulator();
-        self.act = [f, act, open] { return act(*f, open); };
-        self.applied = [f, applied, open] { return applied(*f, open); };
-    };
+    listCashFlows(c);
     return c;
 }
 
@@ -137,26 +207,166 @@ TicketDraft draftOf(SaleFixture& f, const QString& name)
     return draft;
 }
 
-// A creation in a list of the back office, through a repository built over
-// the sale fixture's client and store; readsBefore: the list's reads before the write.
+WriteCase saleCase(QString method, QString route, QString readRoute,
+                   std::function<QString(SaleFixture&, const Ticket& open, TicketDraft lines)> act,
+                   std::function<int(SaleFixture&, const Ticket& open)> applied)
+{
+    WriteCase c{std::move(method), std::move(route), std::move(readRoute), "GET", {}, {}, {}, {}, nullptr};
+    c.setUp = [act, applied](WriteCase& self) {
+        auto f = std::make_shared<SaleFixture>();
+        const Ticket open = f->openTicket("Mesa 4");
+        // Built before anything fails: the articles are read from the back office.
+        const TicketDraft lines = draftOf(*f, QString());
+        f->sim.api()->setTimeout(300ms);
+        self.fixture = f;
+        self.simulator = &f->sim.simulator();
+        self.act = [f, act, open, lines] { return act(*f, open, lines); };
+        self.applied = [f, applied, open] { return applied(*f, open); };
+    };
+    return c;
+}
+
+
+// A list of the back office a settings screen shows: how its repository is
+// built over the sale fixture's client and store, how the screen opens it,
+// and the ids of the stored copy the screen shows.
 template <typename Repository>
-WriteCase creationCase(QString route, QString readRoute, QString readMethod, QString table,
-                       std::function<std::shared_ptr<Repository>(SaleFixture&)> build,
+struct ShownList {
+    QString table;
+    std::function<std::shared_ptr<Repository>(SaleFixture&)> build;
+    std::function<void(Repository&)> open;
+    std::function<QList<qint64>(Repository&)> shown;
+};
+
+template <typename Repository>
+void showList(WriteCase& self, const ShownList<Repository>& list, SaleFixture& f, std::shared_ptr<Repository> repository)
+{
+    if (list.open)
+        list.open(*repository);
+    if (list.shown) {
+        self.shown = [repository, shown = list.shown] { return shown(*repository); };
+        self.held = terminalRows(f.sim.simulator(), list.table);
+    }
+}
+
+// A creation in a list of the back office; readsBefore: the list's reads
+// before the write.
+template <typename Repository>
+WriteCase creationCase(QString route, QString readRoute, QString readMethod, ShownList<Repository> list,
                        std::function<QString(Repository&)> act, QString name, int readsBefore = 1)
 {
     WriteCase c{"POST", std::move(route), std::move(readRoute), std::move(readMethod), {}, {}, {}, {}, nullptr};
     c.readsBefore = readsBefore;
-    c.setUp = [build, act, table, name](WriteCase& self) {
+    c.setUp = [list, act, name](WriteCase& self) {
         auto f = std::make_shared<SaleFixture>();
-        std::shared_ptr<Repository> repository = build(*f);
+        std::shared_ptr<Repository> repository = list.build(*f);
+        showList(self, list, *f, repository);
         f->sim.api()->setTimeout(300ms);
         self.fixture = f;
         self.simulator = &f->sim.simulator();
         self.act = [f, repository, act] { return act(*repository); };
-        self.applied = [f, table, name] {
+        self.applied = [f, table = list.table, name] {
             return rowsWhere(f->sim.simulator(), table,
                              [&](const QJsonObject& row) { return row.value("name").toString() == name; });
         };
+    };
+    return c;
+}
+
+// The delete of entry 1, of terminal 1, from a list of the back office.
+template <typename Repository>
+WriteCase removalCase(QString route, QString readRoute, ShownList<Repository> list,
+                      std::function<QString(Repository&)> act, int readsBefore)
+{
+    WriteCase c{"DELETE", std::move(route), std::move(readRoute), "GET", {}, {}, {}, {}, nullptr};
+    c.readsBefore = readsBefore;
+    c.setUp = [list, act](WriteCase& self) {
+        auto f = std::make_shared<SaleFixture>();
+        std::shared_ptr<Repository> repository = list.build(*f);
+        showList(self, list, *f, repository);
+        f->sim.api()->setTimeout(300ms);
+        self.fixture = f;
+        self.simulator = &f->sim.simulator();
+        self.act = [f, repository, act] { return act(*repository); };
+        self.applied = [f, table = list.table] { return f->sim.simulator().data().find(table, 1) ? 0 : 1; };
+    };
+    return c;
+}
+
+ShownList<ConfigurationRepositoryImpl> printers()
+{
+    return {"printers",
+            [](SaleFixture& f) {
+                return std::make_shared<ConfigurationRepositoryImpl>(
+                    std::make_shared<ConfigurationLocalDataSourceImpl>(f.store),
+                    std::make_shared<ConfigurationRemoteDataSourceImpl>(f.sim.api()));
+            },
+            [](ConfigurationRepositoryImpl& repository) { QVERIFY(runTask(repository.refreshPrinters(1)).isValue()); },
+            [](ConfigurationRepositoryImpl& repository) {
+                const auto stored = runTask(repository.getPrinters());
+                return stored.isValue() ? sortedIds(stored.value()) : QList<qint64>{-1};
+            }};
+}
+
+ShownList<KitchenDevicesRepositoryImpl> kitchenScreens()
+{
+    return {"screenDevices",
+            [](SaleFixture& f) {
+                return std::make_shared<KitchenDevicesRepositoryImpl>(
+                    std::make_shared<KitchenDevicesRemoteDataSourceImpl>(f.sim.api()),
+                    std::make_shared<KitchenDevicesLocalDataSourceImpl>(f.store));
+            },
+            [](KitchenDevicesRepositoryImpl& repository) {
+                QVERIFY(runTask(repository.getKitchenDevices(1)).isValue());
+            },
+            [](KitchenDevicesRepositoryImpl& repository) {
+                const auto stored = runTask(repository.getStoredKitchenDevices());
+                return stored.isValue() ? sortedIds(stored.value()) : QList<qint64>{-1};
+            }};
+}
+
+// A sale closed through the payment repository: the open ticket "Mesa 4",
+// or a sale never saved, charged at once.
+WriteCase closeCase(bool saved)
+{
+    WriteCase c{"PUT", "/tickets/{id}/close", "/tickets/{id}", "GET", {}, {}, {}, {}, nullptr};
+    c.setUp = [saved](WriteCase& self) {
+        auto f = std::make_shared<SaleFixture>();
+        auto repository = std::make_shared<PaymentRepositoryImpl>(
+            std::make_shared<PaymentRemoteDataSourceImpl>(f->sim.api()),
+            std::make_shared<PaymentLocalDataSourceImpl>(f->store));
+        SaleCloseRequest request;
+        request.employeeId = SaleFixture::kEmployee;
+        request.restaurantId = SaleFixture::kRestaurant;
+        request.tpvId = 1;
+        request.saleKey = QStringLiteral("venta-1");
+        if (saved) {
+            const Ticket open = f->openTicket("Mesa 4");
+            request.ticketId = open.id;
+            request.order = billOf(open);
+        } else {
+            request.order.deliveryMethod = QStringLiteral("Comer aquí");
+            request.order.items = {orderLine(f->seedArticle(1))};
+            request.lines = request.order.items;
+        }
+        Payment paid;
+        paid.id = 1;
+        paid.paymentMethod = QStringLiteral("Efectivo");
+        paid.isPaid = true;
+        paid.amount = 100;
+        request.payments = {paid};
+        f->sim.api()->setTimeout(300ms);
+        const int closedBefore = f->closedTickets();
+        self.unknownText = PaymentRepository::kCloseUnknown;
+        self.refusal = WriteCase::Refusal::Fixed;
+        self.fixedRefusal = QStringLiteral("Error al cerrar la cuenta");
+        self.fixture = f;
+        self.simulator = &f->sim.simulator();
+        self.act = [f, repository, request, saved] {
+            return outcomeOf(runTask(saved ? repository->closeTicket(request)
+                                           : repository->createAndCloseTicket(request)));
+        };
+        self.applied = [f, closedBefore] { return f->closedTickets() - closedBefore; };
     };
     return c;
 }
@@ -165,12 +375,15 @@ WriteCase caseNamed(const QString& name)
 {
     if (name == "create a customer")
         return creationCase<CustomersRepositoryImpl>(
-            "/customers", "/customers/search", "POST", "customers",
-            [](SaleFixture& f) {
-                return std::make_shared<CustomersRepositoryImpl>(
-                    std::make_shared<CustomersRemoteDataSourceImpl>(f.sim.api()),
-                    std::make_shared<CustomersLocalDataSourceImpl>(f.store));
-            },
+            "/customers", "/customers/search", "POST",
+            {"customers",
+             [](SaleFixture& f) {
+                 return std::make_shared<CustomersRepositoryImpl>(
+                     std::make_shared<CustomersRemoteDataSourceImpl>(f.sim.api()),
+                     std::make_shared<CustomersLocalDataSourceImpl>(f.store));
+             },
+             {},
+             {}},
             [](CustomersRepositoryImpl& repository) {
                 const CustomerTexts texts{.name = "Rosa Díaz", .code = "0815", .phone = "55 9876 5432"};
                 return outcomeOf(runTask(repository.createCustomer(texts)));
@@ -178,12 +391,7 @@ WriteCase caseNamed(const QString& name)
             "Rosa Díaz", 0);
     if (name == "create a printer")
         return creationCase<ConfigurationRepositoryImpl>(
-            "/tpv/printers/{tpvId}", "/tpv/{id}", "GET", "printers",
-            [](SaleFixture& f) {
-                return std::make_shared<ConfigurationRepositoryImpl>(
-                    std::make_shared<ConfigurationLocalDataSourceImpl>(f.store),
-                    std::make_shared<ConfigurationRemoteDataSourceImpl>(f.sim.api()));
-            },
+            "/tpv/printers/{tpvId}", "/tpv/{id}", "GET", printers(),
             [](ConfigurationRepositoryImpl& repository) {
                 PrinterDraft draft;
                 draft.name = "Barra";
@@ -194,14 +402,25 @@ WriteCase caseNamed(const QString& name)
                 return outcomeOf(runTask(repository.createPrinter(draft)));
             },
             "Barra");
+    if (name == "delete a printer")
+        return removalCase<ConfigurationRepositoryImpl>(
+            "/tpv/printers/{id}", "/tpv/{id}", printers(),
+            [](ConfigurationRepositoryImpl& repository) { return outcomeOf(runTask(repository.deletePrinter(1, 1))); },
+            0);
+    if (name == "delete a kitchen screen")
+        return removalCase<KitchenDevicesRepositoryImpl>(
+            "/screen-devices/{id}", "/screen-devices/tpv/{tpvId}", kitchenScreens(),
+            [](KitchenDevicesRepositoryImpl& repository) {
+                return outcomeOf(runTask(repository.deleteKitchenDevice(1, 1)));
+            },
+            0);
+    if (name == "close a ticket")
+        return closeCase(true);
+    if (name == "charge a sale at once")
+        return closeCase(false);
     if (name == "create a kitchen screen")
         return creationCase<KitchenDevicesRepositoryImpl>(
-            "/screen-devices", "/screen-devices/tpv/{tpvId}", "GET", "screenDevices",
-            [](SaleFixture& f) {
-                return std::make_shared<KitchenDevicesRepositoryImpl>(
-                    std::make_shared<KitchenDevicesRemoteDataSourceImpl>(f.sim.api()),
-                    std::make_shared<KitchenDevicesLocalDataSourceImpl>(f.store));
-            },
+            "/screen-devices", "/screen-devices/tpv/{tpvId}", "GET", kitchenScreens(),
             [](KitchenDevicesRepositoryImpl& repository) {
                 const KitchenDeviceDraft draft{"192.168.1.60", "Cocina fría", {}, 1};
                 return outcomeOf(runTask(repository.createKitchenDevice(draft)));
@@ -211,8 +430,8 @@ WriteCase caseNamed(const QString& name)
         return cashFlowCase(CashFlowType::deposit, "Cambio");
     if (name == "cash flow out")
         return cashFlowCase(CashFlowType::outflow, "Proveedor");
-    if (name == "cancel a cash flow")
-        return shiftCase(
+    if (name == "cancel a cash flow") {
+        WriteCase c = shiftCase(
             "DELETE", "/cashFlows/{id}", "/cashFlows/shift/{shiftId}",
             [](ShiftFixture& f, qint64) {
                 return outcomeOf(runTask(f.repository->deleteCashFlow(f.storedCashFlows().first().id)));
@@ -226,6 +445,31 @@ WriteCase caseNamed(const QString& name)
             [](ShiftFixture& f, qint64 shiftId) {
                 QVERIFY(runTask(f.repository->createCashFlow("Cambio", shiftId, CashFlowType::deposit, 20)).isValue());
             });
+        listCashFlows(c);
+        return c;
+    }
+    if (name == "open a shift from the sale") {
+        WriteCase c = saleCase(
+            "POST", "/shifts", "/shifts/tpv/{tpvId}",
+            [](SaleFixture& f, const Ticket&, const TicketDraft&) {
+                return outcomeOf(runTask(f.saleRepository->openShiftAtSale(SaleFixture::kEmployee,
+                                                                           SaleFixture::kRestaurant, 1, 250)));
+            },
+            [](SaleFixture& f, const Ticket&) {
+                return rowsWhere(f.sim.simulator(), "shifts", [](const QJsonObject& shift) {
+                    return shift.value("tpvId").toInteger() == 1 && shift.value("status").toString() == "OPEN";
+                });
+            });
+        // The terminal chosen on this computer, with no shift open.
+        const std::function<void(WriteCase&)> setUp = c.setUp;
+        c.setUp = [setUp](WriteCase& self) {
+            setUp(self);
+            auto f = std::static_pointer_cast<SaleFixture>(self.fixture);
+            runTask(f->store->saveLocal(StoreKeys::appPrefs,
+                                        storedValue<AppPrefsModel>(SaleFixture::cashDesk(1, std::nullopt))));
+        };
+        return c;
+    }
     if (name == "open a shift")
         return shiftCase(
             "POST", "/shifts", "/shifts/tpv/{tpvId}",
@@ -262,8 +506,9 @@ WriteCase caseNamed(const QString& name)
         // from those already there.
         WriteCase c = saleCase(
             "POST", "/tickets", "/tickets/open",
-            [](SaleFixture& f, const Ticket&) {
-                return outcomeOf(runTask(f.saleRepository->createTicket(draftOf(f, "Mesa M"))));
+            [](SaleFixture& f, const Ticket&, TicketDraft draft) {
+                draft.name = "Mesa M";
+                return outcomeOf(runTask(f.saleRepository->createTicket(draft)));
             },
             [](SaleFixture& f, const Ticket&) {
                 return rowsWhere(f.sim.simulator(), "tickets",
@@ -275,7 +520,7 @@ WriteCase caseNamed(const QString& name)
     if (name == "delete a line")
         return saleCase(
             "DELETE", "/tickets/items/{itemId}", "/tickets/{id}",
-            [](SaleFixture& f, const Ticket& open) {
+            [](SaleFixture& f, const Ticket& open, const TicketDraft&) {
                 return outcomeOf(runTask(f.ticketsRepository->removeTicketItem(open.id, open.items.first().id)));
             },
             [](SaleFixture& f, const Ticket& open) {
@@ -284,8 +529,8 @@ WriteCase caseNamed(const QString& name)
     // "add lines": two lines added to an open ticket.
     return saleCase(
         "POST", "/tickets/items/{id}", "/tickets/{id}",
-        [](SaleFixture& f, const Ticket& open) {
-            TicketDraft draft = draftOf(f, open.name);
+        [](SaleFixture& f, const Ticket& open, TicketDraft draft) {
+            draft.name = open.name;
             for (const TicketItem& item : open.items)
                 draft.heldLineIds.append(item.id);
             return outcomeOf(runTask(f.saleRepository->updateTicket(draft, open.id)));
@@ -297,6 +542,15 @@ WriteCase caseNamed(const QString& name)
 }
 
 } // namespace
+
+// Every write the terminal sends.
+const char* const kWrites[] = {
+    "save a new ticket",       "add lines",        "delete a line",       "close a ticket",
+    "charge a sale at once",   "cash flow in",     "cash flow out",       "cancel a cash flow",
+    "open a shift",            "open a shift from the sale",              "close a shift",
+    "create a customer",       "create a printer", "delete a printer",    "create a kitchen screen",
+    "delete a kitchen screen",
+};
 
 // Every write the terminal sends reaches the back office once, whatever the
 // connection does with its answer; an outcome that cannot be found out is
@@ -319,9 +573,7 @@ private Q_SLOTS:
             {"answer cut short", SimFault::dropped()},
             {"answer after the time limit", SimFault::held()},
         };
-        for (const char* write : {"save a new ticket", "add lines", "cash flow in", "cash flow out",
-                                  "cancel a cash flow", "open a shift", "close a shift", "delete a line", "create a customer",
-                                  "create a printer", "create a kitchen screen"}) {
+        for (const char* write : kWrites) {
             for (const auto& [faultName, fault] : faults)
                 QTest::addRow("%s, %s", write, faultName) << QString(write) << fault << false;
             QTest::addRow("%s, connection closed, back office unreadable", write)
@@ -349,7 +601,7 @@ private Q_SLOTS:
             // Found out from the back office: done, as with an answer.
             QCOMPARE(first, QStringLiteral("ok"));
         } else {
-            QCOMPARE(first, kUnknownOutcomeText);
+            QCOMPARE(first, c.unknownText);
             // Pressed again once the connection is back: the back office is
             // read first, and nothing is sent again.
             sim.clearFaults();
@@ -358,6 +610,102 @@ private Q_SLOTS:
         QCOMPARE(c.applied(), 1);
         QCOMPARE(writesReceived(sim, c), 1);
         sim.releaseHeldAnswers();
+    }
+
+    // Whatever becomes of a write, the screen says so and shows the list as
+    // the back office holds it. Only a request that may have reached the
+    // back office has an unknown outcome: one refused its connection ends as
+    // a plain connection failure.
+    void everyOutcomeReachesTheScreen_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("fault");
+        for (const char* write : kWrites) {
+            for (const char* fault : {"connection refused", "cut after the work", "refused 422", "server error 500"})
+                QTest::addRow("%s, %s", write, fault) << QString(write) << QString(fault);
+        }
+    }
+
+    void everyOutcomeReachesTheScreen()
+    {
+        QFETCH(QString, write);
+        QFETCH(QString, fault);
+        const QString refusal = QStringLiteral("Rechazado por el back office");
+        const QString breakdown = QStringLiteral("Error interno del back office");
+
+        WriteCase c = caseNamed(write);
+        c.setUp(c);
+        QVERIFY(c.simulator);
+        BackOfficeSimulator& sim = *c.simulator;
+        QString expected = QStringLiteral("ok");
+        int applied = 1;
+        if (fault == "connection refused") {
+            sim.stop();
+            expected = kConnectionErrorText;
+            applied = 0;
+        } else if (fault == "cut after the work") {
+            sim.setFault(c.method, c.route, SimFault::closed());
+        } else {
+            const bool server = fault == "server error 500";
+            const QString text = server ? breakdown : refusal;
+            const QJsonObject body{{"error", text}, {"message", text}};
+            sim.setFault(c.method, c.route, SimFault::answer(server ? 500 : 422, body));
+            switch (c.refusal) {
+            case WriteCase::Refusal::Text:
+                expected = text;
+                break;
+            case WriteCase::Refusal::Body:
+                expected = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
+                break;
+            case WriteCase::Refusal::Fixed:
+                expected = c.fixedRefusal;
+                break;
+            }
+            applied = 0;
+        }
+
+        QCOMPARE(c.act(), expected);
+        if (fault == "connection refused")
+            QVERIFY(sim.start(sim.port()) != 0);
+        QCOMPARE(c.applied(), applied);
+        QCOMPARE(writesReceived(sim, c), fault == "connection refused" ? 0 : 1);
+        if (c.shown)
+            QCOMPARE(c.shown(), c.held());
+    }
+
+    // A delete whose answer was lost, found not taken, and taken after all
+    // by the time it is sent again: the back office no longer finds the
+    // entry, which is what was asked.
+    void aDeleteTakenLateIsDone_data()
+    {
+        QTest::addColumn<QString>("write");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("delete a printer") << "delete a printer" << "printers";
+        QTest::newRow("delete a kitchen screen") << "delete a kitchen screen" << "screenDevices";
+    }
+
+    void aDeleteTakenLateIsDone()
+    {
+        QFETCH(QString, write);
+        QFETCH(QString, table);
+        WriteCase c = caseNamed(write);
+        c.setUp(c);
+        BackOfficeSimulator& sim = *c.simulator;
+        // The first attempt gets no answer; the list still holds the entry.
+        sim.setFault(c.method, c.route, SimFault::noAnswer());
+        QCOMPARE(c.act(), kConnectionErrorText);
+        QCOMPARE(c.applied(), 0);
+        // The back office takes the lost request late.
+        sim.clearFaults();
+        QVERIFY(sim.data().remove(table, 1));
+        QCOMPARE(c.applied(), 1);
+
+        sim.clearRequests();
+        QCOMPARE(c.act(), QStringLiteral("ok"));
+        QCOMPARE(writesReceived(sim, c), 1);
+        QCOMPARE(c.applied(), 1);
+        if (c.shown)
+            QCOMPARE(c.shown(), c.held());
     }
 };
 

@@ -1,13 +1,17 @@
 #include "support/screen_walk.h"
 
+#include "app/root_view.h"
 #include "backoffice_simulator.h"
+#include "core/state/app_scope.h"
 #include "features/sales/presentation/catalogue/products_grid_view.h"
 #include "features/sales/presentation/order/current_order_controller.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
 #include "features/sales/presentation/screen/order_menu_button.h"
 #include "features/sales/presentation/screen/sale_page.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
+#include "features/settings/presentation/configuration_controller.h"
 #include "model/enums/pop_up_menu_option.h"
+#include "support/run_task.h"
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
@@ -15,6 +19,7 @@
 #include "ui/messages/snack_bar.h"
 #include "ui/messages/top_banner_host.h"
 #include "ui/messages/top_banner_view.h"
+#include "ui/root/pos_app.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 
@@ -114,7 +119,10 @@ struct ScreenWalk::Parts {
     SessionHarness app{sim, home.filePath(QStringLiteral("localData"))};
 };
 
-ScreenWalk::ScreenWalk(QSize size) : m_parts(std::make_unique<Parts>()), m_size(size) {}
+ScreenWalk::ScreenWalk(QSize size, bool lightTheme)
+    : m_parts(std::make_unique<Parts>()), m_size(size), m_lightTheme(lightTheme)
+{
+}
 
 ScreenWalk::~ScreenWalk() = default;
 
@@ -201,11 +209,33 @@ bool ScreenWalk::run(const Visitor& visit)
     return walk();
 }
 
+// The dark scheme is chosen as the settings screen chooses it, before the
+// first screen, and the walk waits until the change of scheme has ended.
+bool ScreenWalk::chooseScheme()
+{
+    auto* app = qobject_cast<PosApp*>(&m_parts->app.window());
+    if (!app) {
+        m_error = QStringLiteral("La ventana no es la vista raíz");
+        return false;
+    }
+    if (app->isLightTheme() == m_lightTheme)
+        return true;
+    std::shared_ptr<ConfigurationController> configuration = appScopeOf(*app)->read<ConfigurationController>();
+    runTask(configuration->toggleTheme());
+    if (!reach(QStringLiteral("esquema de color"), [&] { return app->isLightTheme() == m_lightTheme; }))
+        return false;
+    // The change of scheme is animated.
+    QTest::qWait(400);
+    return true;
+}
+
 bool ScreenWalk::walk()
 {
     SessionHarness& app = m_parts->app;
     // The router is made with the window.
     app.start(m_size.width(), m_size.height());
+    if (!chooseScheme())
+        return false;
     AppRouter& router = app.router();
     const auto shown = [&app](const QString& name) -> QWidget* {
         if (QWidget* widget = visibleChild(app.window(), name))
@@ -486,6 +516,10 @@ bool ScreenWalk::walk()
             return at(AppRoutes::cashFlow) && amount;
         }))
         return false;
+    // The shift has no cash flow yet: the list says so.
+    if (!reach(QStringLiteral("lista de movimientos vacía"), [&] { return shown(QStringLiteral("cashFlowEmptyList")) != nullptr; }))
+        return false;
+    show(QStringLiteral("movimientos-de-caja-vacio"));
     QTest::keyClicks(amount, QStringLiteral("150"));
     if (QWidget* comments = shown(QStringLiteral("cashFlowCommentsField"))) {
         if (auto* line = qobject_cast<QLineEdit*>(comments))

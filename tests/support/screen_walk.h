@@ -15,13 +15,13 @@ class QWidget;
 // choice, download, PIN, the sale screen empty and with lines, the product
 // detail, a pad, the save dialog, open tickets, split, customers, a split
 // payment, the shift with its sheets and cash flows, receipts, settings,
-// printers, kitchen screens and failed prints. The visitor is called once
-// per screen while it is shown.
+// printers, kitchen screens and failed prints, in the light or the dark
+// colour scheme. The visitor is called once per screen while it is shown.
 class ScreenWalk {
 public:
     using Visitor = std::function<void(const QString& name)>;
 
-    explicit ScreenWalk(QSize size);
+    explicit ScreenWalk(QSize size, bool lightTheme = true);
     ~ScreenWalk();
 
     // False, with error() saying where, when a screen could not be reached.
@@ -44,12 +44,14 @@ public:
 private:
     struct Parts;
     bool walk();
+    bool chooseScheme();
     bool reach(const QString& what, const std::function<bool()>& done, int timeoutMs = 15000);
     void show(const QString& name);
     void settle();
 
     std::unique_ptr<Parts> m_parts;
     QSize m_size;
+    bool m_lightTheme = true;
     Visitor m_visit;
     QStringList m_visited;
     QString m_error;

@@ -9,6 +9,7 @@
 #include "ui/widgets/bottom_sheet.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/name_lines.h"
+#include "ui/widgets/select_on_focus.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -19,9 +20,11 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWindow>
 
 // The frame's share of running the till by touch: the veil behind dialogs,
@@ -65,6 +68,28 @@ private Q_SLOTS:
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, 24));
         QVERIFY(field->hasFocus());
         QCOMPARE(requests.count(), 1);
+    }
+
+    // The keyboard's handles for the cursor and the selection are windows
+    // that show as black squares without a compositor: an amount field,
+    // whose text a tap selects, asks for none, and keeps its numeric layout.
+    void aTappedFieldAsksForNoCursorHandles()
+    {
+        auto* page = new QWidget;
+        auto* field = new QLineEdit(QStringLiteral("0.0"), page);
+        field->setGeometry(20, 20, 300, 48);
+        field->setInputMethodHints(Qt::ImhFormattedNumbersOnly);
+        SelectOnFocus::install(field);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, 24));
+        QVERIFY(field->hasFocus());
+        QVERIFY(field->hasSelectedText());
+        const auto hints = Qt::InputMethodHints(field->inputMethodQuery(Qt::ImHints).toInt());
+        QVERIFY(hints.testFlag(Qt::ImhNoTextHandles));
+        QVERIFY(hints.testFlag(Qt::ImhFormattedNumbersOnly));
     }
 
     void aDialogDimsTheWindowUntilItCloses_data()
@@ -298,6 +323,86 @@ private Q_SLOTS:
         QTest::mouseRelease(submit, Qt::LeftButton, {}, QPoint(20, 20));
         QCOMPARE(taps.count(), 1);
         QTRY_COMPARE(app->stack()->geometry(), app->rect());
+    }
+
+    // A form too tall to keep its button above the keyboard with the field
+    // (the field at its top, the button at its bottom): the keyboard's Enter
+    // presses the button, and only while it is out of reach.
+    void enterPressesTheButtonLeftUnderTheKeyboard()
+    {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        auto* field = new QLineEdit(page);
+        field->setFixedHeight(48);
+        auto* gap = new QWidget(page);
+        gap->setMinimumHeight(440);
+        auto* submit = new QPushButton(QStringLiteral("Guardar"), page);
+        submit->setProperty("posRole", QStringLiteral("filledButton"));
+        column->addWidget(field);
+        column->addWidget(gap, 1);
+        column->addWidget(submit);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        field->setFocus(Qt::MouseFocusReason);
+        QSignalSpy taps(submit, &QPushButton::clicked);
+
+        auto* lift = app->findChild<PageLift*>();
+        const QRect keyboard(app->mapToGlobal(QPoint(0, 300)), QSize(800, 300));
+        lift->liftFor(field, keyboard);
+        QVERIFY(field->mapToGlobal(QPoint(0, field->height())).y() <= keyboard.top());
+        QVERIFY(submit->mapToGlobal(QPoint(0, submit->height())).y() > keyboard.top());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(taps.count(), 1);
+
+        lift->liftFor(field, QRect());
+        QTest::keyClick(field, Qt::Key_Return);
+        QCOMPARE(taps.count(), 1);
+    }
+
+    // A page with a list that scrolls gives up the list's height: the field
+    // is scrolled into sight above the keyboard, the page's top and its
+    // button under the list stay where the keyboard leaves them in sight.
+    void aPageWithAListShortensAboveTheKeyboard()
+    {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        auto* title = new QLabel(QStringLiteral("Detalle"), page);
+        auto* scroll = new QScrollArea(page);
+        scroll->setWidgetResizable(true);
+        auto* body = new QWidget;
+        auto* fields = new QVBoxLayout(body);
+        QLineEdit* last = nullptr;
+        for (int i = 0; i < 12; ++i) {
+            last = new QLineEdit(body);
+            last->setFixedHeight(48);
+            fields->addWidget(last);
+        }
+        scroll->setWidget(body);
+        auto* submit = new QPushButton(QStringLiteral("Agregar a la orden"), page);
+        submit->setProperty("posRole", QStringLiteral("filledButton"));
+        column->addWidget(title);
+        column->addWidget(scroll, 1);
+        column->addWidget(submit);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        scroll->ensureWidgetVisible(last);
+        last->setFocus(Qt::MouseFocusReason);
+        const QPoint titleBefore = title->mapToGlobal(QPoint(0, 0));
+
+        auto* lift = app->findChild<PageLift*>();
+        const QRect keyboard(app->mapToGlobal(QPoint(0, 300)), QSize(800, 300));
+        lift->liftFor(last, keyboard);
+        QCOMPARE(app->stack()->height(), 300);
+        QCOMPARE(title->mapToGlobal(QPoint(0, 0)), titleBefore);
+        QVERIFY(submit->mapToGlobal(QPoint(0, submit->height())).y() <= keyboard.top());
+        QVERIFY((QRegion(last->rect()) - last->visibleRegion()).isEmpty());
+
+        lift->liftFor(last, QRect());
+        QCOMPARE(app->stack()->geometry(), app->rect());
     }
 
     void namesBreakAtBlanksOnly_data()

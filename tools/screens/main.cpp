@@ -1,6 +1,8 @@
 // Walks the terminal over the demo back office through every screen, at
-// 1280x800 and at 800x600, and writes one PNG per screen and size into the
-// folder given as the only argument ("screens" when none).
+// 1280x800 and at 800x600, in the light and the dark colour scheme, and
+// writes one PNG per screen, size and scheme into the folder given as the
+// only argument ("screens" when none). A screen's two schemes sort side by
+// side: 01-pin-1280x800-claro.png, 01-pin-1280x800-oscuro.png.
 #include "support/screen_walk.h"
 
 #include <QApplication>
@@ -18,23 +20,31 @@ int main(int argc, char** argv)
         return 1;
     }
     QTextStream out(stdout);
+    struct Scheme {
+        bool light;
+        QString name;
+    };
+    const QList<Scheme> schemes{{true, QStringLiteral("claro")}, {false, QStringLiteral("oscuro")}};
     for (const QSize size : {QSize(1280, 800), QSize(800, 600)}) {
-        const QString suffix = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
-        ScreenWalk walk(size);
-        int written = 0;
-        bool saved = true;
-        const bool done = walk.run([&](const QString& name) {
-            const QString file = folder.filePath(QStringLiteral("%1-%2-%3.png")
-                                                     .arg(walk.visited().size(), 2, 10, QLatin1Char('0'))
-                                                     .arg(name, suffix));
-            saved = walk.picture().save(file) && saved;
-            ++written;
-        });
-        out << suffix << ": " << written << " pantallas\n";
-        if (!done || !saved) {
-            QTextStream(stderr) << suffix << ": " << (done ? QStringLiteral("no se pudo guardar una imagen") : walk.error())
-                                << '\n';
-            return 1;
+        for (const Scheme& scheme : schemes) {
+            const QString suffix = QStringLiteral("%1x%2-%3").arg(size.width()).arg(size.height()).arg(scheme.name);
+            ScreenWalk walk(size, scheme.light);
+            int written = 0;
+            bool saved = true;
+            const bool done = walk.run([&](const QString& name) {
+                const QString file = folder.filePath(QStringLiteral("%1-%2-%3.png")
+                                                         .arg(walk.visited().size(), 2, 10, QLatin1Char('0'))
+                                                         .arg(name, suffix));
+                saved = walk.picture().save(file) && saved;
+                ++written;
+            });
+            out << suffix << ": " << written << " pantallas\n";
+            out.flush();
+            if (!done || !saved) {
+                QTextStream(stderr) << suffix << ": "
+                                    << (done ? QStringLiteral("no se pudo guardar una imagen") : walk.error()) << '\n';
+                return 1;
+            }
         }
     }
     out << folder.absolutePath() << '\n';

@@ -122,6 +122,8 @@ QString ApiResponse::errorText(const QString& key) const
 
 const ApiResponse& ApiResponse::ensure(bool success, const QString& errorKey) const
 {
+    if (!success && m_status == 404)
+        throw NotFoundException(errorText(errorKey));
     if (!success)
         throw ServerException(errorText(errorKey));
     return *this;

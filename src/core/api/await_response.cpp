@@ -17,6 +17,20 @@ bool isTransportError(QNetworkReply::NetworkError error)
     return error > QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied;
 }
 
+// No connection was made, so nothing of the request reached the server.
+bool isNeverConnected(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Shorter than its Content-Length. A compressed answer is left alone: Qt
 // hands over the inflated body, which the length does not describe.
 bool isTruncated(const QNetworkReply& reply, const QByteArray& body)
@@ -42,12 +56,14 @@ QCoro::Task<ApiResponse> awaitResponse(QNetworkReply* rawReply)
     co_await read;
 
     const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
-    if (isTransportError(reply->error()) || !status.isValid())
+    if (isNeverConnected(reply->error()))
         throw ConnectionException(kConnectionErrorText);
+    if (isTransportError(reply->error()) || !status.isValid())
+        throw LostAnswerException(kConnectionErrorText);
     QByteArray body = reader->takeBody();
     // An answer cut short is a lost answer, whatever its status said: Qt may
     // report the status's own error instead of the closed connection.
     if (isTruncated(*reply, body))
-        throw ConnectionException(kConnectionErrorText);
+        throw LostAnswerException(kConnectionErrorText);
     co_return ApiResponse(status.toInt(), reply->rawHeader("Content-Type"), std::move(body));
 }

@@ -12,7 +12,8 @@ struct DeleteLater {
     void operator()(QObject* object) const;
 };
 
-// Waits for the reply and reads its answer. A request that got no HTTP
-// answer (refused, dropped, timed out) throws ConnectionException. The
-// reply is deleted later either way.
+// Waits for the reply and reads its answer. A request that never got a
+// connection (refused, host not found) throws ConnectionException; one that
+// may have reached the server and got no whole answer (dropped, timed out,
+// cut short) throws LostAnswerException. The reply is deleted later either way.
 QCoro::Task<ApiResponse> awaitResponse(QNetworkReply* reply);

@@ -2,6 +2,7 @@
 
 #include "core/result/exceptions.h"
 #include "core/result/failure.h"
+#include "core/result/result.h"
 
 #include <QCoro/QCoroTask>
 #include <QHash>
@@ -27,6 +28,8 @@ public:
 // Writes whose answer was lost (a time-out, a connection closed, an answer
 // cut short): the back office may have taken them. Such a write is never sent
 // again blindly: the back office is read first to find out what it holds.
+// A write whose connection was never made cannot have been taken: it ends
+// as a plain connection failure.
 // A write is known by its key; the same key is the same write sent again.
 // The repository that sends the writes owns one, for the whole run.
 class UnsureWrites {
@@ -55,7 +58,46 @@ public:
         std::function<QCoro::Task<std::optional<T>>(QSet<qint64> before)> findOut;
     };
 
+    // A write that takes an entry out of a list of the back office. Once its
+    // answer was lost, a later 404 for it means that it was taken: the entry
+    // went, maybe by that very request.
+    struct Removal {
+        QString key;
+        // Sends the delete; NotFoundException on a 404.
+        std::function<QCoro::Task<void>()> send;
+        // Whether the back office still lists the entry.
+        std::function<QCoro::Task<bool>()> isListed;
+    };
+
     bool isUnsure(const QString& key) const { return m_keys->contains(key); }
+
+    QCoro::Task<Unit> remove(Removal removal)
+    {
+        UnsureWrites self = *this;
+        const QString key = removal.key;
+        Write<Unit> write{
+            key,
+            [lost = self.m_lostRemovals, key, send = removal.send]() -> QCoro::Task<Unit> {
+                try {
+                    co_await send();
+                } catch (const NotFoundException&) {
+                    if (!lost->contains(key))
+                        throw;
+                } catch (const LostAnswerException&) {
+                    lost->insert(key);
+                    throw;
+                }
+                co_return Unit{};
+            },
+            [isListed = removal.isListed]() -> QCoro::Task<std::optional<Unit>> {
+                if (co_await isListed())
+                    co_return std::nullopt;
+                co_return Unit{};
+            }};
+        co_await self.send(std::move(write));
+        self.m_lostRemovals->remove(key);
+        co_return Unit{};
+    }
 
     template <typename T>
     QCoro::Task<T> add(Addition<T> addition)
@@ -88,7 +130,7 @@ public:
         }
         try {
             co_return co_await write.send();
-        } catch (const ConnectionException&) {
+        } catch (const LostAnswerException&) {
         }
         keys->insert(write.key);
         const std::optional<T> found = co_await findOut(keys, write);
@@ -115,4 +157,6 @@ private:
     // Shared with the steps in flight, which may outlive their owner.
     std::shared_ptr<QSet<QString>> m_keys = std::make_shared<QSet<QString>>();
     std::shared_ptr<QHash<QString, QSet<qint64>>> m_listedBefore = std::make_shared<QHash<QString, QSet<qint64>>>();
+    // Removals whose answer was lost at least once, until one is known taken.
+    std::shared_ptr<QSet<QString>> m_lostRemovals = std::make_shared<QSet<QString>>();
 };

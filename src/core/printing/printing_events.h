@@ -15,8 +15,8 @@ struct PrintRequestedEvent {
     bool operator==(const PrintRequestedEvent&) const = default;
 };
 
-// Opens the cash drawer of the first of these printers that prints
-// receipts and can be reached; nothing is printed.
+// Opens the cash drawer through the first of these printers that can be
+// reached, whatever it prints; nothing is printed.
 struct OpenCashDrawerEvent {
     QList<Printer> printers;
 

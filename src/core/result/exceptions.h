@@ -20,3 +20,17 @@ class ConnectionException : public PosException {
 public:
     using PosException::PosException;
 };
+
+// A request that may have reached the server lost its answer (a time-out, a
+// connection closed or an answer cut short): a write may have been taken.
+// A connection never made is a plain ConnectionException.
+class LostAnswerException : public ConnectionException {
+public:
+    using ConnectionException::ConnectionException;
+};
+
+// The server answered 404: what the request names is not there.
+class NotFoundException : public ServerException {
+public:
+    using ServerException::ServerException;
+};

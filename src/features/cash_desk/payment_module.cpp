@@ -15,7 +15,7 @@ void registerPaymentModule(ServiceRegistry& registry)
     // A new controller for every payment page.
     registry.registerFactory<PaymentController>([](ServiceRegistry& r) {
         return std::make_shared<PaymentController>(*r.get<CloseTicket>(), *r.get<CreateAndCloseTicket>(),
-                                                   *r.get<KeepUnclosedSale>());
+                                                   *r.get<KeepUnclosedSale>(), *r.get<GetUnclosedSales>());
     });
     registry.registerFactory<UnclosedSalesController>([](ServiceRegistry& r) {
         return std::make_shared<UnclosedSalesController>(*r.get<GetUnclosedSales>(), *r.get<RetryUnclosedSale>(),

@@ -28,7 +28,8 @@ void registerSettingsModule(ServiceRegistry& registry)
 {
     registry.registerFactory<ConfigurationController>([](ServiceRegistry& r) {
         return std::make_shared<ConfigurationController>(*r.get<GetSettings>(), *r.get<SaveSettings>(),
-                                                         *r.get<GetPrinters>(), *r.get<GetPrintingGroups>(),
+                                                         *r.get<GetPrinters>(), *r.get<RefreshPrinters>(),
+                                                         *r.get<GetPrintingGroups>(),
                                                          *r.get<GetPaymentMethods>());
     });
 
@@ -44,7 +45,7 @@ void registerSettingsModule(ServiceRegistry& registry)
     registry.registerLazySingleton<SpoolerDirectory>(
         [](ServiceRegistry&) -> std::shared_ptr<SpoolerDirectory> { return std::make_shared<CupsSpoolerDirectory>(); });
 
-    registerUseCases<GetSettings, SaveSettings, GetPrinters, GetPrintingGroups, GetPaymentMethods, CreatePrinter,
+    registerUseCases<GetSettings, SaveSettings, GetPrinters, RefreshPrinters, GetPrintingGroups, GetPaymentMethods, CreatePrinter,
                      UpdatePrinter, DeletePrinter>(registry);
 
     registry.registerLazySingleton<ConfigurationRepository>([](ServiceRegistry& r) {

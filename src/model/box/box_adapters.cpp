@@ -20,8 +20,11 @@ void BoxAdapters::registerAdapter(std::shared_ptr<const BoxAdapter> adapter)
     const int id = adapter->typeId();
     if (id < 0 || id > kMaxTypeId)
         throw BoxError(QStringLiteral("TypeId needs to be a value between 0 and %1 (inclusive).").arg(kMaxTypeId));
+    // Skipped, either record type would be kept or read as the other.
     if (m_byId[id])
-        throw BoxError(QStringLiteral("There is already a TypeAdapter for typeId %1.").arg(id));
+        throw BoxError(QStringLiteral("Type id %1 is used by both %2 and %3.")
+                           .arg(id)
+                           .arg(m_byId[id]->typeName(), adapter->typeName()));
     if (m_byType.count(adapter->recordType()) == 0)
         m_byType.emplace(adapter->recordType(), adapter.get());
     m_order.append(id);

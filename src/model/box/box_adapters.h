@@ -19,7 +19,8 @@ public:
     // The table that start-up fills and the application's box uses.
     static BoxAdapters& shared();
 
-    // Refuses ids outside 0..223 and a second adapter for an id.
+    // Refuses ids outside 0..223 and a second adapter for an id (the
+    // error names both record types).
     void registerAdapter(std::shared_ptr<const BoxAdapter> adapter);
 
     bool isRegistered(int typeId) const;

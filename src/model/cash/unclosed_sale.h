@@ -42,6 +42,8 @@ struct UnclosedSale {
     double change = 0; // what the cashier gave back
     std::optional<QDateTime> keptAt;
     QString lastError;
+    // The back office's order number of the ticket, once read; 0 before.
+    qint64 orderNumber = 0;
 
     BillInfo order() const;
 
@@ -69,5 +71,6 @@ struct UnclosedSale {
         visit("change", self.change);
         visit("keptAt", self.keptAt);
         visit("lastError", self.lastError);
+        visit("orderNumber", self.orderNumber);
     }
 };

@@ -40,7 +40,9 @@ inline QList<RecordField> orderLineFields()
 }
 
 // Registers each of the records whose type id the table does not hold yet:
-// start-up and tests may register a feature's records more than once.
+// start-up and tests may register a feature's records more than once. A
+// type id the table holds for another record type throws a BoxError that
+// names the id and both record types.
 void registerMissing(BoxAdapters& table, const QList<Record>& records);
 
 } // namespace record_builders

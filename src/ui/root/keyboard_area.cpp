@@ -40,14 +40,27 @@ private:
     std::function<void()> m_action;
 };
 
+QRect& standInArea()
+{
+    static QRect area;
+    return area;
+}
+
 } // namespace
 
 QRect KeyboardArea::onScreen()
 {
+    if (!standInArea().isEmpty())
+        return standInArea();
     const QInputMethod* input = QGuiApplication::inputMethod();
     if (!input->isVisible())
         return {};
     return input->keyboardRectangle().toAlignedRect();
+}
+
+void KeyboardArea::standIn(const QRect& area)
+{
+    standInArea() = area;
 }
 
 void KeyboardArea::afterPress(QObject* context, std::function<void()> drop)

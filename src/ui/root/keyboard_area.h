@@ -14,6 +14,11 @@ namespace KeyboardArea {
 // field has the focus.
 QRect onScreen();
 
+// Where a keyboard stands on a platform that has none (tests): onScreen()
+// reports `area` until it is set back to an empty rectangle. Whoever
+// follows the keyboard hears of it through the next change of focus.
+void standIn(const QRect& area);
+
 // Runs `drop` now, or, while a press is under way, once it is released: a
 // tap on a lifted button hides the keyboard as it presses, and the button
 // must still be under the finger when it lifts, or the tap is lost. Nothing

@@ -13,6 +13,7 @@ KeyboardLift::KeyboardLift(QObject* parent) : QObject(parent)
     QInputMethod* input = QGuiApplication::inputMethod();
     connect(input, &QInputMethod::keyboardRectangleChanged, this, &KeyboardLift::follow);
     connect(input, &QInputMethod::visibleChanged, this, &KeyboardLift::follow);
+    connect(qApp, &QApplication::focusChanged, this, &KeyboardLift::follow);
 }
 
 QRect KeyboardLift::lifted(const QRect& dialog, const QRect& keyboard, const QRect& window)
@@ -35,10 +36,10 @@ void KeyboardLift::follow()
 
 void KeyboardLift::apply(bool pressOver)
 {
-    QInputMethod* input = QGuiApplication::inputMethod();
+    const QRect keyboard = KeyboardArea::onScreen();
     QWidget* focus = QApplication::focusWidget();
     QWidget* dialog = focus ? focus->window() : nullptr;
-    if (!input->isVisible() || !qobject_cast<QDialog*>(dialog) || !dialog->parentWidget()) {
+    if (keyboard.isEmpty() || !qobject_cast<QDialog*>(dialog) || !dialog->parentWidget()) {
         if (!m_lifted || pressOver) {
             restore();
             return;
@@ -58,7 +59,6 @@ void KeyboardLift::apply(bool pressOver)
         m_lifted = dialog;
         m_before = dialog->geometry();
     }
-    const QRect keyboard = KeyboardArea::onScreen();
     const QWidget* window = dialog->parentWidget()->window();
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
     dialog->setGeometry(lifted(m_before, keyboard, area));

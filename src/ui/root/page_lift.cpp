@@ -1,12 +1,15 @@
 #include "ui/root/page_lift.h"
 
+#include "ui/root/field_in_view.h"
 #include "ui/root/keyboard_area.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QInputMethod>
+#include <QKeyEvent>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QWidget>
 
 #include <algorithm>
@@ -77,25 +80,54 @@ void PageLift::liftFor(QWidget* field, const QRect& keyboard)
     if (!m_pages)
         return;
     if (!m_lifted)
-        m_rest = m_pages->pos();
+        m_rest = m_pages->geometry();
     m_field = field;
     m_keyboard = keyboard;
     const QWidget* window = m_pages->window();
     if (!field || keyboard.isEmpty() || !keyboard.intersects(globalRect(window))) {
-        m_pages->move(m_rest);
+        m_pages->setGeometry(m_rest);
         m_lifted = false;
+        m_action = nullptr;
+        m_actionCovered = false;
         watch(nullptr, nullptr);
         return;
     }
-    // Measured where the pages stand when not lifted.
-    const QPoint lifted = m_pages->pos() - m_rest;
-    const QRect fieldAtRest = globalRect(field).translated(-lifted);
     QWidget* action = mainActionOf(field, m_pages);
+    m_action = action;
     watch(field, action);
-    const QRect actionAtRest = action ? globalRect(action).translated(-lifted) : QRect();
-    const int up = offset(fieldAtRest, actionAtRest, keyboard.top());
-    m_pages->move(m_rest - QPoint(0, up));
-    m_lifted = up != 0;
+    const auto actionRect = [action] { return action ? globalRect(action) : QRect(); };
+    if (!m_lifted && offset(globalRect(field), actionRect(), keyboard.top()) == 0) {
+        m_actionCovered = false;
+        return;
+    }
+    // Shortened first, where the page can be: its lists give up the height.
+    const QWidget* parent = m_pages->parentWidget();
+    const int keyboardTop = parent ? parent->mapFromGlobal(keyboard.topLeft()).y() : keyboard.top();
+    const QRect standing(m_rest.topLeft(), QSize(m_rest.width(), shortenedHeight(keyboardTop)));
+    if (m_pages->geometry() != standing) {
+        m_pages->setGeometry(standing);
+        // Laid out now, so that the field is scrolled to where it ends up.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    }
+    FieldInView::reveal(field);
+    const int up = offset(globalRect(field), actionRect(), keyboard.top());
+    m_pages->move(m_rest.topLeft() - QPoint(0, up));
+    m_lifted = true;
+    const QRect actionNow = actionRect();
+    m_actionCovered = action && (actionNow.bottom() + 1 > keyboard.top() || actionNow.top() < globalRect(window).top());
+}
+
+int PageLift::shortenedHeight(int keyboardTop) const
+{
+    auto* stack = qobject_cast<QStackedWidget*>(m_pages.data());
+    const QWidget* page = stack && stack->currentWidget() ? stack->currentWidget() : m_pages.data();
+    const int room = keyboardTop - m_rest.top();
+    // A page laid out by hand, or one that cannot be that short, keeps its
+    // height and is only moved.
+    if (!page->layout() || room >= m_rest.height())
+        return m_rest.height();
+    const int least = std::max(page->minimumSizeHint().height(), page->minimumHeight());
+    return least <= room ? room : m_rest.height();
 }
 
 QWidget* PageLift::focusedField() const
@@ -146,6 +178,13 @@ void PageLift::watch(QWidget* field, QWidget* action)
 bool PageLift::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    if (type == QEvent::KeyPress && watched == m_field && m_actionCovered && m_action && m_action->isEnabled()) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            static_cast<QAbstractButton*>(m_action.data())->click();
+            return true;
+        }
+    }
     if ((type == QEvent::Move || type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide)
         && !m_followQueued) {
         // Once the layout has settled, not at each of its steps.

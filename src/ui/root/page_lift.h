@@ -10,8 +10,11 @@ class QWidget;
 
 // Keeps the field being typed into on a page, and its form's main action,
 // above the on-screen keyboard: while the keyboard covers them, the pages'
-// area moves up (the field first: it never goes above the window's top) and
-// it goes back once the keyboard hides or the focus leaves the pages. What
+// area ends at the keyboard's top, as far as the page can shrink (its lists
+// shorten and scroll the field into view), and moves up by what is still
+// covered (the field first: it never goes above the window's top). Where the
+// action cannot be kept in sight, the keyboard's Enter key presses it. All
+// goes back once the keyboard hides or the focus leaves the pages. What
 // KeyboardLift does for dialogs and sheets, this does for every page.
 class PageLift : public QObject {
     Q_OBJECT
@@ -35,20 +38,26 @@ public:
 
 protected:
     // A form that grows or moves while it is typed into (a refusal shown
-    // under a field) is measured again.
+    // under a field) is measured again; Enter on the field presses an
+    // action left under the keyboard.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void follow();
     QWidget* focusedField() const;
     void watch(QWidget* field, QWidget* action);
+    // The height the pages' area keeps above a keyboard whose top is
+    // `keyboardTop` (the parent's coordinates).
+    int shortenedHeight(int keyboardTop) const;
 
     QPointer<QWidget> m_pages;
     QList<QPointer<QWidget>> m_watched;
     QPointer<QWidget> m_field;
+    QPointer<QWidget> m_action;
+    bool m_actionCovered = false;
     QRect m_keyboard;
     bool m_followQueued = false;
     bool m_dropPending = false;
-    QPoint m_rest;
+    QRect m_rest;
     bool m_lifted = false;
 };

@@ -3,6 +3,7 @@
 #include "ui/messages/snack_bar_host.h"
 #include "ui/messages/toast_host.h"
 #include "ui/messages/top_banner_host.h"
+#include "ui/root/field_in_view.h"
 #include "ui/root/keyboard_lift.h"
 #include "ui/root/keyboard_on_top.h"
 #include "ui/root/modal_scrim.h"
@@ -40,6 +41,7 @@ PosApp::PosApp(std::function<AuthenticationStatus()> sessionStatus, QWidget* par
     new ModalScrim(this);
     new KeyboardLift(this);
     new PageLift(m_stack, this);
+    new FieldInView(this);
     new TouchKeyboard(this);
     new KeyboardOnTop(this);
 

@@ -18,6 +18,17 @@ bool TouchKeyboard::takesText(const QWidget* widget)
         && !widget->property("readOnly").toBool();
 }
 
+void TouchKeyboard::withoutTextHandles(QWidget* field)
+{
+    // The keyboard's handles for the cursor and the selection are windows of
+    // their own, see-through only where a compositor blends them: a till's
+    // kiosk session usually has none, and they showed as black squares over
+    // every amount field, whose text is selected when it takes the focus.
+    const Qt::InputMethodHints hints = field->inputMethodHints();
+    if (!hints.testFlag(Qt::ImhNoTextHandles))
+        field->setInputMethodHints(hints | Qt::ImhNoTextHandles);
+}
+
 bool TouchKeyboard::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
@@ -25,6 +36,8 @@ bool TouchKeyboard::eventFilter(QObject* watched, QEvent* event)
         return false;
     auto* widget = static_cast<QWidget*>(watched);
     const auto reason = static_cast<QFocusEvent*>(event)->reason();
+    if (type == QEvent::FocusIn && takesText(widget))
+        withoutTextHandles(widget);
     if (type == QEvent::FocusIn && reason == Qt::MouseFocusReason && takesText(widget)) {
         m_field = widget;
         QGuiApplication::inputMethod()->show();

@@ -10,6 +10,7 @@ class QWidget;
 // for amounts, PINs, quantities and addresses); it hides when the focus
 // leaves for something that takes no text. Focus given by the program or
 // the tab key leaves it as it is, so a physical keyboard works undisturbed.
+// No field that takes text shows the keyboard's cursor handles.
 class TouchKeyboard : public QObject {
     Q_OBJECT
 public:
@@ -26,5 +27,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    static void withoutTextHandles(QWidget* field);
+
     QPointer<QWidget> m_field;
 };

@@ -2,15 +2,62 @@
 
 #include <QAbstractButton>
 #include <QFontDatabase>
+#include <QGuiApplication>
 #include <QIcon>
+#include <QIconEngine>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
+
+#include <algorithm>
 
 namespace {
 
 const QString kFamily = QStringLiteral("Material Icons");
 const QString kFontFile = QStringLiteral("/usr/share/fonts/truetype/material-design-icons-iconfont/MaterialIcons-Regular.ttf");
+
+void drawGlyph(QPainter& painter, const QRect& rect, AppIcon icon, const QColor& color)
+{
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(iconFont(std::min(rect.width(), rect.height())));
+    painter.setPen(color);
+    painter.drawText(rect, Qt::AlignCenter, iconText(icon));
+}
+
+// Reads the colour when asked to draw, never when made.
+class ThemedGlyphEngine : public QIconEngine {
+public:
+    ThemedGlyphEngine(AppIcon icon, QPalette::ColorRole role) : m_icon(icon), m_role(role) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State) override
+    {
+        painter->save();
+        drawGlyph(*painter, rect, m_icon, colour(mode));
+        painter->restore();
+    }
+
+    QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override
+    {
+        QPixmap pixmap(size);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        paint(&painter, pixmap.rect(), mode, state);
+        return pixmap;
+    }
+
+    QIconEngine* clone() const override { return new ThemedGlyphEngine(m_icon, m_role); }
+    QString key() const override { return QStringLiteral("posThemedGlyph"); }
+
+private:
+    QColor colour(QIcon::Mode mode) const
+    {
+        const QPalette palette = QGuiApplication::palette();
+        return palette.color(mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active, m_role);
+    }
+
+    AppIcon m_icon;
+    QPalette::ColorRole m_role;
+};
 
 } // namespace
 
@@ -50,12 +97,14 @@ QIcon iconFromGlyph(AppIcon icon, const QColor& color, int size)
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::TextAntialiasing);
-    painter.setFont(iconFont(size));
-    painter.setPen(color);
-    painter.drawText(pixmap.rect(), Qt::AlignCenter, iconText(icon));
+    drawGlyph(painter, pixmap.rect(), icon, color);
     painter.end();
     return QIcon(pixmap);
+}
+
+QIcon themedIcon(AppIcon icon, QPalette::ColorRole role)
+{
+    return QIcon(new ThemedGlyphEngine(icon, role));
 }
 
 void setIconGlyph(QLabel* label, AppIcon icon, int pixelSize)

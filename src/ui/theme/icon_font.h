@@ -3,6 +3,7 @@
 #include "model/enums/icon_glyph.h"
 
 #include <QFont>
+#include <QPalette>
 #include <QString>
 
 class QColor;
@@ -89,6 +90,9 @@ GlyphText glyphText(AppIcon icon, int pixelSize);
 
 // The icon drawn into a square pixmap, for actions and buttons.
 QIcon iconFromGlyph(AppIcon icon, const QColor& color, int size);
+// The icon drawn, whenever it is drawn, in the colour the application's
+// palette gives the role then: it follows a change of colour scheme.
+QIcon themedIcon(AppIcon icon, QPalette::ColorRole role);
 
 // Shows the icon as the label's text, in the label's own colour.
 void setIconGlyph(QLabel* label, AppIcon icon, int pixelSize);

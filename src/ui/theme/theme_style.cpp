@@ -2,6 +2,7 @@
 
 #include "ui/theme/message_colors.h"
 
+#include <QPainter>
 #include <QStyle>
 #include <QWidget>
 
@@ -89,6 +90,16 @@ QString styleSheetFor(const ColorScheme& s)
                             // A field's own icon is drawn in its small slot, not a button.
                             "QLineEditIconButton { min-width: 0px; min-height: 0px; }\n")
                  .arg(css(s.onSurface, 0.08), faint);
+    // Lists scroll by a finger's drag: a scroll bar only shows where the
+    // list stands, thin, without arrows or a track of its own.
+    sheet += QStringLiteral("QScrollBar:vertical { width: 6px; margin: 0; border: none; background: transparent; }\n"
+                            "QScrollBar:horizontal { height: 6px; margin: 0; border: none; background: transparent; }\n"
+                            "QScrollBar::handle { background: %1; border-radius: 3px; }\n"
+                            "QScrollBar::handle:vertical { min-height: 32px; }\n"
+                            "QScrollBar::handle:horizontal { min-width: 32px; }\n"
+                            "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }\n"
+                            "QScrollBar::add-page, QScrollBar::sub-page { background: none; }\n")
+                 .arg(faded);
     // Busy and progress bars: a thin track in the scheme's colours.
     sheet += QStringLiteral("QProgressBar { border: none; border-radius: 2px; background: %1; color: transparent; }\n"
                             "QProgressBar::chunk { background: %2; border-radius: 2px; }\n")
@@ -127,6 +138,22 @@ QString styleSheetFor(const ColorScheme& s)
                             " { border-color: %1; }\n")
                  .arg(css(s.error));
     sheet += QStringLiteral("QLineEdit[posFilled=\"true\"] { background: %1; }\n").arg(css(s.surface));
+    // A band in the primary colour: what stands on it takes the colour meant
+    // for it, in either scheme; its second lines are faded.
+    sheet += QStringLiteral("*[posRole=\"primaryBand\"] { background: %1; }\n"
+                            "*[posRole=\"primaryBand\"] QLabel, *[posRole=\"primaryBand\"] QToolButton { color: %2; }\n"
+                            "*[posRole=\"primaryBand\"] QLabel[posTone=\"faded\"] { color: %3; }\n")
+                 .arg(css(s.primary), css(s.onPrimary), css(s.onPrimary, 0.7));
+    // The button that floats over a list to add to it.
+    sheet += QStringLiteral("QToolButton[posRole=\"floatingButton\"] { background: %1; color: %2; border-radius: 16px;"
+                            " min-width: 56px; min-height: 56px; }\n"
+                            "QToolButton[posRole=\"floatingButton\"]:pressed { background: %3; }\n")
+                 .arg(css(s.primaryContainer), css(s.onPrimaryContainer), css(s.secondaryContainer));
+    // A key of the PIN pad: a round-cornered tile; the blank key shows none.
+    sheet += QStringLiteral("QPushButton[posRole=\"pinKey\"] { background: %1; color: %2; border: none; border-radius: 16px; }\n"
+                            "QPushButton[posRole=\"pinKey\"]:pressed { background: %3; color: %4; }\n"
+                            "QPushButton[posRole=\"pinKey\"]:disabled { background: transparent; }\n")
+                 .arg(css(s.surfaceContainerHigh), css(s.onSurface), css(s.secondaryContainer), css(s.onSecondaryContainer));
     return sheet;
 }
 
@@ -143,6 +170,15 @@ const ColorScheme& colorSchemeOf(const QWidget* widget)
 void markRoot(QWidget* root, bool lightTheme)
 {
     root->setProperty(kLightThemeProperty, lightTheme);
+}
+
+void veilBackground(QPainter& painter, const QRectF& area, const QPalette& palette)
+{
+    QColor window = palette.color(QPalette::Window);
+    if (window.lightnessF() >= 0.5)
+        return;
+    window.setAlphaF(0.88f);
+    painter.fillRect(area, window);
 }
 
 void repolish(QWidget* widget)

@@ -22,7 +22,10 @@ void AcceptGate::watch(LabeledTextField* field)
     m_fields.emplace_back(field);
     connect(field, &LabeledTextField::errorTextChanged, this, &AcceptGate::apply);
     // A field taken away no longer holds the form back.
-    connect(field, &QObject::destroyed, this, &AcceptGate::apply);
+    connect(field, &QObject::destroyed, this, [this](QObject* gone) {
+        std::erase_if(m_fields, [gone](const QPointer<QObject>& watched) { return !watched || watched == gone; });
+        apply();
+    });
     apply();
 }
 
@@ -34,7 +37,8 @@ void AcceptGate::setReady(bool ready)
 
 bool AcceptGate::isOpen() const
 {
-    return m_ready && std::none_of(m_fields.begin(), m_fields.end(), [](const QPointer<LabeledTextField>& field) {
+    return m_ready && std::none_of(m_fields.begin(), m_fields.end(), [](const QPointer<QObject>& watched) {
+               const auto* field = qobject_cast<const LabeledTextField*>(watched.data());
                return field && field->errorText().has_value();
            });
 }

@@ -28,7 +28,9 @@ private:
     void apply();
 
     std::vector<QPointer<QAbstractButton>> m_accept;
-    std::vector<QPointer<LabeledTextField>> m_fields;
+    // Held as plain objects: a field is let go from its `destroyed` signal,
+    // when only its QObject part is left to look at.
+    std::vector<QPointer<QObject>> m_fields;
     QPointer<RequestHold> m_hold;
     bool m_ready = true;
 };

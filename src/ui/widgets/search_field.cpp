@@ -22,7 +22,7 @@ SearchField::SearchField(std::function<void(const QString&)> onChanged, bool fil
 
 void SearchField::paintIcon()
 {
-    m_glass->setIcon(iconFromGlyph(AppIcon::search, palette().color(QPalette::PlaceholderText), 24));
+    m_glass->setIcon(themedIcon(AppIcon::search, QPalette::PlaceholderText));
 }
 
 void SearchField::changeEvent(QEvent* event)

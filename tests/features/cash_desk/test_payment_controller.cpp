@@ -18,7 +18,8 @@ struct Bill {
     SaleFixture f;
     std::shared_ptr<PaymentRepository> repository = std::make_shared<PaymentRepositoryImpl>(
         std::make_shared<PaymentRemoteDataSourceImpl>(f.sim.api()), std::make_shared<PaymentLocalDataSourceImpl>(f.store));
-    PaymentController c{CloseTicket(repository), CreateAndCloseTicket(repository), KeepUnclosedSale(repository)};
+    PaymentController c{CloseTicket(repository), CreateAndCloseTicket(repository), KeepUnclosedSale(repository),
+                        GetUnclosedSales(repository)};
 
     Bill() = default;
     explicit Bill(double total) { start(0, BillInfo{}, total); }

@@ -440,7 +440,11 @@ private Q_SLOTS:
             QCOMPARE(sale.ticketId, kGomez);
         QCOMPARE(sale.ticketCreated, newSale);
         QVERIFY(sale.pendingLines.isEmpty());
-        QCOMPARE(sale.items, request.order.items);
+        // Every line reached the ticket: the kitchen has it, as of a saved ticket.
+        QList<OrderItem> onTicket = request.order.items;
+        for (OrderItem& line : onTicket)
+            line.isReadOnly = true;
+        QCOMPARE(sale.items, onTicket);
         QCOMPARE(sale.payments.size(), 2);
         QCOMPARE(sale.payments.at(0).cashReceived, 100.0);
         QCOMPARE(sale.change, 30.0);
@@ -513,14 +517,16 @@ private Q_SLOTS:
         const QList<UnclosedSale> kept = runTask(repository->unclosedSales()).value();
         QCOMPARE(kept.size(), 1);
         f.sim.simulator().clearRequests();
-        const Result<Receipt> closed = runTask(repository->retryUnclosedSale(kept.first().key));
-        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
-        QCOMPARE(closed.value().id, kept.first().ticketId);
+        const Result<PaymentRepository::Settled> settled = runTask(repository->retryUnclosedSale(kept.first().key));
+        QVERIFY2(settled.isValue(), qPrintable(settled.isFailure() ? settled.failure().message() : QString()));
+        QCOMPARE(settled.value().how, PaymentRepository::Settled::How::closedHere);
+        const Receipt closed = settled.value().closed;
+        QCOMPARE(closed.id, kept.first().ticketId);
         QCOMPARE(f.closeRequests(), 1);
         // A creation is never repeated.
         QVERIFY(f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).isEmpty());
         QCOMPARE(f.closedTickets(), closedBefore + 1);
-        const QJsonObject ticket = f.backOfficeTicket(closed.value().id);
+        const QJsonObject ticket = f.backOfficeTicket(closed.id);
         QCOMPARE(ticket.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
         QCOMPARE(ticket.value(QStringLiteral("payments")).toArray().size(), 1);
         QVERIFY(runTask(repository->unclosedSales()).value().isEmpty());
@@ -548,16 +554,72 @@ private Q_SLOTS:
         QCOMPARE(kept.ticketId, 0);
 
         b.f.sim.simulator().clearFaults();
-        const Result<Receipt> closed = runTask(b.repository->retryUnclosedSale(kept.key));
-        QVERIFY2(closed.isValue(), qPrintable(closed.isFailure() ? closed.failure().message() : QString()));
+        const Result<PaymentRepository::Settled> settled = runTask(b.repository->retryUnclosedSale(kept.key));
+        QVERIFY2(settled.isValue(), qPrintable(settled.isFailure() ? settled.failure().message() : QString()));
+        const Receipt closed = settled.value().closed;
         QCOMPARE(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), 1);
         QCOMPARE(b.f.closeRequests(), 1);
         QCOMPARE(b.f.closedTickets(), closedBefore + 1);
-        QCOMPARE(b.f.backOfficeTicket(closed.value().id).value(QStringLiteral("name")).toString(), kept.name);
+        QCOMPARE(b.f.backOfficeTicket(closed.id).value(QStringLiteral("name")).toString(), kept.name);
         const auto open = runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant));
         for (const Ticket& left : open.value())
             QVERIFY(left.name != kept.name);
         QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
+    }
+
+    // A kept sale whose ticket was charged somewhere else after its close
+    // was refused is settled without a second close, whichever way the
+    // cashier comes back to it; its payments count where it was charged.
+    void aTicketChargedElsewhereIsNeverClosedAgain_data()
+    {
+        QTest::addColumn<bool>("newSale");
+        QTest::addColumn<QString>("way");
+        for (const bool newSale : {false, true}) {
+            const char* sale = newSale ? "new sale" : "saved ticket";
+            QTest::addRow("%s, retried", sale) << newSale << "retry";
+            QTest::addRow("%s, dropped", sale) << newSale << "drop";
+            QTest::addRow("%s, completed again on its page", sale) << newSale << "page";
+        }
+    }
+
+    void aTicketChargedElsewhereIsNeverClosedAgain()
+    {
+        QFETCH(bool, newSale);
+        QFETCH(QString, way);
+        Bed b;
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(400, {{"error", "no"}}));
+        const QList<Payment> rows{paidRow(1, 50, QStringLiteral("Efectivo"))};
+        SaleCloseRequest request = newSale ? b.newSale(rows) : b.closeOfGomez(rows);
+        request.saleKey = QStringLiteral("sale-1");
+        QVERIFY(runTask(b.close(request)).isFailure());
+        b.f.sim.simulator().clearFaults();
+        UnclosedSale elsewhere = runTask(b.repository->unclosedSales()).value().first();
+        elsewhere.tpvId = 2;
+        runTask(PaymentRemoteDataSourceImpl(b.f.sim.api()).closeTicketRequest(elsewhere));
+        const int closes = b.f.closeRequests();
+
+        if (way == QStringLiteral("page")) {
+            const Result<Receipt> again = runTask(b.close(request));
+            QVERIFY(again.isFailure());
+            QCOMPARE(again.failure().message(), PaymentRepository::kClosedElsewhere);
+            // Nothing is left to keep, and pressing again sends nothing.
+            QVERIFY(runTask(b.repository->keepUnclosedSale(request)).isValue());
+            QVERIFY(runTask(b.close(request)).isFailure());
+        } else {
+            const Result<PaymentRepository::Settled> settled =
+                runTask(way == QStringLiteral("retry") ? b.repository->retryUnclosedSale(QStringLiteral("sale-1"))
+                                                       : b.repository->dropUnclosedSale(QStringLiteral("sale-1")));
+            QVERIFY(settled.isValue());
+            QCOMPARE(settled.value().how, PaymentRepository::Settled::How::closedElsewhere);
+        }
+        QCOMPARE(b.f.closeRequests(), closes);
+        QVERIFY(b.f.requestsTo(QStringLiteral("PUT"), QStringLiteral("/tickets/%1/cancel").arg(elsewhere.ticketId))
+                    .isEmpty());
+        QCOMPARE(b.f.backOfficeTicket(elsewhere.ticketId).value(QStringLiteral("status")).toString(),
+                 QStringLiteral("CLOSED"));
+        QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
+        QVERIFY(b.kept().isEmpty());
     }
 
     // A dropped sale leaves no ticket open on the back office that this
@@ -583,9 +645,9 @@ private Q_SLOTS:
         QVERIFY(runTask(b.close(request)).isFailure());
         b.f.sim.simulator().clearFaults();
         const qint64 ticketId = runTask(b.repository->unclosedSales()).value().first().ticketId;
-        const Result<PaymentRepository::Dropped> dropped = runTask(b.repository->dropUnclosedSale(QStringLiteral("sale-1")));
+        const Result<PaymentRepository::Settled> dropped = runTask(b.repository->dropUnclosedSale(QStringLiteral("sale-1")));
         QVERIFY(dropped.isValue());
-        QVERIFY(!dropped.value().closed);
+        QCOMPARE(dropped.value().how, PaymentRepository::Settled::How::dropped);
         QCOMPARE(b.f.backOfficeTicket(ticketId).value(QStringLiteral("status")).toString(), status);
         QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
         QVERIFY(b.kept().isEmpty());

@@ -6,6 +6,7 @@
 #include "support/shift_fixture.h"
 #include "support/stored_printing.h"
 
+#include "core/api/unsure_writes.h"
 #include "core/local_store/store_keys.h"
 #include "features/cash_desk/cash_flows/presentation/cash_flow_controller.h"
 #include "features/cash_desk/payment/data/unclosed_sale_records.h"
@@ -474,6 +475,42 @@ private Q_SLOTS:
         s.letPrintersWork(2);
     }
 
+    // A shift that fails to open says why on the page, and the form stays
+    // with its amount; an open whose answer was lost is found out first.
+    void aFailedOpenSaysWhy_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("answer lost, back office unreadable") << "lost" << kUnknownOutcomeText;
+        QTest::newRow("refused") << "refused" << "La caja ya tiene un turno abierto";
+        QTest::newRow("back office down") << "down" << kConnectionErrorText;
+    }
+
+    void aFailedOpenSaysWhy()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        Screens s;
+        s.router->go(AppRoutes::shift);
+        QTRY_VERIFY(s.visible("openShiftForm"));
+        s.typeInto(s.inPage<QLineEdit>("openShiftAmount"), "250");
+        if (failure == "lost") {
+            s.sim.api()->setTimeout(std::chrono::milliseconds(300));
+            s.simulator().setFault("POST", "/shifts", SimFault::closed());
+            s.simulator().setFault("GET", "/shifts/tpv/{tpvId}", SimFault::closed());
+        } else if (failure == "refused") {
+            s.simulator().setFault("POST", "/shifts", SimFault::raw(422, shown.toUtf8(), "text/plain; charset=utf-8"));
+        } else {
+            s.simulator().stop();
+        }
+        QTest::mouseClick(s.inPage<QPushButton>("openShiftButton"), Qt::LeftButton);
+        QTRY_COMPARE(s.snacks.value(s.snacks.size() - 1), shown);
+        QVERIFY(s.visible("openShiftForm"));
+        QVERIFY(s.visible("openShiftButton"));
+        QCOMPARE(s.inPage<QLineEdit>("openShiftAmount")->text(), QStringLiteral("250"));
+        QCOMPARE(s.simulator().requestsTo("POST", "/shifts").size(), failure == "down" ? 0 : 1);
+    }
+
     // While a shift opens its form holds still: one shift, with the amount shown.
     void actingWhileTheShiftOpens_data()
     {
@@ -665,8 +702,12 @@ private Q_SLOTS:
 
         QTest::mouseClick(s.inPage<QPushButton>(QStringLiteral("closeShiftButton")), Qt::LeftButton);
         QTRY_VERIFY(s.find<QLabel>(QStringLiteral("confirmDialogMessage")));
-        QVERIFY(s.find<QLabel>(QStringLiteral("confirmDialogMessage"))->text().contains(
-            QStringLiteral("Ticket - 09:05 PM ($150.00)")));
+        const QString message = s.find<QLabel>(QStringLiteral("confirmDialogMessage"))->text();
+        QVERIFY(message.contains(QStringLiteral("Ticket - 09:05 PM ($150.00)")));
+        // "Cerrar" only closes the dialog: the question is not put as closing.
+        QCOMPARE(s.find<QLabel>(QStringLiteral("confirmDialogTitle"))->text(), QStringLiteral("Hay ventas sin cerrar"));
+        QVERIFY(message.endsWith(QStringLiteral("¿Continuar con el cierre del turno?")));
+        QVERIFY(!message.contains(QStringLiteral("¿Cerrar")));
         QVERIFY(!s.find<QDialog>(QStringLiteral("closeShiftDialog")));
         QTest::mouseClick(s.find<QPushButton>(QStringLiteral("confirmDialogClose")), Qt::LeftButton);
         QTRY_VERIFY(!s.find<QLabel>(QStringLiteral("confirmDialogMessage")));

@@ -158,7 +158,7 @@ private Q_SLOTS:
             runTask(c->updateKitchenDevice(1, 1));
             QCOMPARE(c->state().formStatus, SendFormStatus::success);
         } else {
-            runTask(c->deleteKitchenDevice(1));
+            runTask(c->deleteKitchenDevice(1, 1));
             QCOMPARE(c->state().deleteStatus, BlocDataStatus::success);
         }
         QCOMPARE(f.storedIds(), after);
@@ -195,7 +195,7 @@ private Q_SLOTS:
             runTask(c->loadKitchenDevices(1));
             outcome = c->state().status;
         } else if (method == QLatin1String("DELETE")) {
-            runTask(c->deleteKitchenDevice(1));
+            runTask(c->deleteKitchenDevice(1, 1));
             outcome = c->state().deleteStatus;
         } else {
             if (method == QLatin1String("POST"))

@@ -1,3 +1,4 @@
+#include "core/api/unsure_writes.h"
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
@@ -265,6 +266,59 @@ private Q_SLOTS:
         QCOMPARE(s.sim.simulator().requestsTo(QStringLiteral("DELETE"), path).size(), 1);
         QVERIFY(!s.find<QProgressBar>(QStringLiteral("kitchenDeviceDeleteProgress"))->isVisible());
         QVERIFY(s.find<QToolButton>(QStringLiteral("addKitchenDeviceButton"))->isEnabled());
+    }
+
+    // A delete whose answer is lost is found out from the back office. When
+    // the back office cannot be read either, the list says so and the screen
+    // stays; the next delete reads first, finds it gone, and sends nothing.
+    void aDeleteWhoseAnswerIsLostIsFoundOut()
+    {
+        Screen s;
+        QVERIFY(s.sim.isReady());
+        s.sim.api()->setTimeout(std::chrono::milliseconds(300));
+        ScopedDialogAnswer accept(DialogAnswer::accept);
+        QTRY_VERIFY(s.card(1));
+        const QString path = QStringLiteral("/screen-devices/1");
+        s.sim.simulator().setFault(QStringLiteral("DELETE"), path, SimFault::closed());
+        s.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/screen-devices/tpv/{tpvId}"),
+                                   SimFault::closed());
+        QTest::mouseClick(s.card(1)->findChild<QToolButton*>(QStringLiteral("deleteKitchenDeviceButton")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(s.snacks.value(0), kUnknownOutcomeText);
+        QTRY_VERIFY(!s.find<QProgressBar>(QStringLiteral("kitchenDevicesProgress"))->isVisible());
+        QVERIFY(s.card(1));
+
+        s.sim.simulator().clearFaults();
+        hideCurrentSnackBar(&s.window);
+        QTest::mouseClick(s.card(1)->findChild<QToolButton*>(QStringLiteral("deleteKitchenDeviceButton")),
+                          Qt::LeftButton);
+        QTRY_COMPARE(s.snacks.value(1), QStringLiteral("Pantalla de cocina eliminada"));
+        QTRY_VERIFY(!s.card(1));
+        QCOMPARE(s.sim.simulator().requestsTo(QStringLiteral("DELETE"), path).size(), 1);
+        QTRY_VERIFY(s.stored().isEmpty());
+    }
+
+    // A save that failed may have been taken: the list is read again.
+    void aFailedSaveReadsTheListAgain()
+    {
+        Screen s;
+        QVERIFY(s.sim.isReady());
+        QTRY_VERIFY(s.card(1));
+        s.sim.api()->setTimeout(std::chrono::milliseconds(300));
+        s.sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/screen-devices"), SimFault::closed());
+        s.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/screen-devices/tpv/{tpvId}"),
+                                   SimFault::closed().after(1).times(1));
+        QTest::mouseClick(s.find<QToolButton>(QStringLiteral("addKitchenDeviceButton")), Qt::LeftButton);
+        QTRY_VERIFY(s.form());
+        QTest::keyClicks(s.formField(QStringLiteral("kitchenDeviceNameField")), QStringLiteral("Barra fria"));
+        QTest::keyClicks(s.formField(QStringLiteral("kitchenDeviceAddressField")), QStringLiteral("10.0.0.9"));
+        s.inForm<QCheckBox>(QStringLiteral("kitchenDeviceGroup1"))->click();
+        QTest::mouseClick(s.inForm<QPushButton>(QStringLiteral("kitchenDeviceFormSave")), Qt::LeftButton);
+        QTRY_COMPARE(s.snacks.value(0), kUnknownOutcomeText);
+        // The back office took it: the list read after the failure shows it.
+        const auto created = s.sim.simulator().data().rows(QStringLiteral("screenDevices")).last().toObject();
+        QCOMPARE(created.value("name").toString(), QStringLiteral("Barra fria"));
+        QTRY_VERIFY(s.card(created.value("id").toInteger()));
     }
 
     void deletingTheLastScreenLeavesTheNotice()

@@ -40,6 +40,14 @@ const QList<std::pair<QString, Layout>>& layouts()
              return buildShiftReportTicket(true, printer(paper), restaurant(), closedShift(), QStringLiteral("Caja principal"),
                                            250, 120, now());
          }},
+        // Closed with nothing declared: the total difference alone.
+        {"shift-report-undeclared",
+         [](PrinterPaperSize paper) {
+             Shift shift = closedShift();
+             shift.amounts.clear();
+             return buildShiftReportTicket(true, printer(paper), restaurant(), shift, QStringLiteral("Caja principal"),
+                                           250, 120, now());
+         }},
         {"test-receipt", [](PrinterPaperSize paper) { return buildTestReceipt(paper, PaperCutMode::full, now()); }},
         {"drawer-pulse", [](PrinterPaperSize paper) { return buildOpenDrawerCommand({printer(paper)}); }},
     };

@@ -141,6 +141,8 @@ private Q_SLOTS:
     void kitchenOrderGoesToTheOrderPrinterPerGroup();
     void saleOpensTheDrawerThroughTheReceiptOrAPulse_data();
     void saleOpensTheDrawerThroughTheReceiptOrAPulse();
+    void drawerPulseGoesToTheFirstPrinterThatTakesIt_data();
+    void drawerPulseGoesToTheFirstPrinterThatTakesIt();
     void billPrintsTheKitchenLinesOnce_data();
     void billPrintsTheKitchenLinesOnce();
     void unreachablePrinterFailsTheJobAndARetryDeliversItOnce_data();
@@ -216,7 +218,7 @@ void TestPrintingController::saleOpensTheDrawerThroughTheReceiptOrAPulse_data()
 {
     QTest::addColumn<bool>("automaticReceipts");
     QTest::newRow("automatic receipt printer: the receipt opens it") << true;
-    QTest::newRow("none: a bare pulse on pin 2, whatever the printer's pin") << false;
+    QTest::newRow("none: a bare pulse to the first printer, before its documents") << false;
 }
 
 void TestPrintingController::saleOpensTheDrawerThroughTheReceiptOrAPulse()
@@ -232,31 +234,78 @@ void TestPrintingController::saleOpensTheDrawerThroughTheReceiptOrAPulse()
                                                {PrintSamples::cashPayment(), PrintSamples::cardPayment()},
                                                PrintSamples::restaurant()}));
 
-    // The kitchen's second document waits for its printer's rest, and the
-    // handler with it.
-    QTRY_VERIFY(!m_kitchen->jobs().isEmpty());
-    m_clock->advance(PrintJobQueues::kRestAfterJob);
-    QTRY_COMPARE(m_kitchen->jobs().size(), 2);
-    QTRY_COMPARE(m_counter->jobs().size(), 1);
-    // The receipt is confirmed by the printer; the bare pulse is exactly
-    // its five bytes on the wire, nothing asked before or after it.
-    const QByteArray expected =
-        automaticReceipts ? LoopbackPrinter::firstOnWire(buildReceiptTicket(
-                                receiptJob(counterPrinter(true), TicketType::sale), PrintSamples::restaurant(), m_clock->now()))
-                          : buildOpenDrawerCommand({counterPrinter(false)});
-    QCOMPARE(m_counter->jobs().first(), expected);
-    // The counter printer is set to pin 5; the bare pulse keeps to pin 2.
-    if (!automaticReceipts)
-        QCOMPARE(expected, EscPosCommands::drawerPulse(CashDrawerPin::pin2));
-    // The kitchen gets its documents and never a drawer pulse.
+    // Without an automatic receipt the kitchen printer, first in the list,
+    // takes the pulse; each later document waits for its printer's rest,
+    // and the handler with it.
+    const int kitchenJobs = automaticReceipts ? 2 : 3;
+    for (int taken = 1; taken < kitchenJobs; ++taken) {
+        QTRY_COMPARE(m_kitchen->jobs().size(), taken);
+        m_clock->advance(PrintJobQueues::kRestAfterJob);
+    }
+    QTRY_COMPARE(m_kitchen->jobs().size(), kitchenJobs);
     const QDateTime now = m_clock->now();
-    QCOMPARE(m_kitchen->jobs()[0], LoopbackPrinter::firstOnWire(buildKitchenOrderTicket(
-                                       kitchenJob(kitchenPrinter(), 0, PrintSamples::bill().items, false), now)));
+    const QList<QByteArray> documents = m_kitchen->jobs().mid(kitchenJobs - 2);
+    if (automaticReceipts) {
+        // The receipt is confirmed by the printer and ends with its pulse.
+        QTRY_COMPARE(m_counter->jobs().size(), 1);
+        QCOMPARE(m_counter->jobs().first(),
+                 LoopbackPrinter::firstOnWire(buildReceiptTicket(receiptJob(counterPrinter(true), TicketType::sale),
+                                                                 PrintSamples::restaurant(), now)));
+    } else {
+        // Exactly its five bytes on the wire, nothing asked before or after
+        // them, and on pin 2 whatever the printers' own pin.
+        QCOMPARE(m_kitchen->jobs().first(), buildOpenDrawerCommand({kitchenPrinter(), counterPrinter(false)}));
+        QCOMPARE(m_kitchen->jobs().first(), EscPosCommands::drawerPulse(CashDrawerPin::pin2));
+    }
+    QCOMPARE(documents[0], LoopbackPrinter::firstOnWire(buildKitchenOrderTicket(
+                               kitchenJob(kitchenPrinter(), 0, PrintSamples::bill().items, false), now)));
     QTRY_COMPARE(m_controller->state().status, BlocDataStatus::success);
     m_clock->advance(PrintJobQueues::kRestAfterJob);
     QTest::qWait(50);
-    QCOMPARE(m_counter->jobs().size(), 1);
-    QCOMPARE(m_kitchen->jobs().size(), 2);
+    QCOMPARE(m_counter->jobs().size(), automaticReceipts ? 1 : 0);
+    QCOMPARE(m_kitchen->jobs().size(), kitchenJobs);
+}
+
+void TestPrintingController::drawerPulseGoesToTheFirstPrinterThatTakesIt_data()
+{
+    QTest::addColumn<bool>("counterFirst");
+    QTest::addColumn<bool>("counterPrintsReceipts");
+    QTest::addColumn<LoopbackPrinter::Mode>("counterMode");
+    QTest::addColumn<bool>("counterPulsed");
+    // A till whose drawer hangs on an order printer.
+    QTest::newRow("only order printers: the first of the list")
+        << false << false << LoopbackPrinter::Mode::record << false;
+    QTest::newRow("only order printers, the first refused: the next")
+        << true << false << LoopbackPrinter::Mode::refuse << false;
+    QTest::newRow("a receipt printer first: it takes it")
+        << true << true << LoopbackPrinter::Mode::record << true;
+}
+
+void TestPrintingController::drawerPulseGoesToTheFirstPrinterThatTakesIt()
+{
+    QFETCH(bool, counterFirst);
+    QFETCH(bool, counterPrintsReceipts);
+    QFETCH(LoopbackPrinter::Mode, counterMode);
+    QFETCH(bool, counterPulsed);
+    Printer counter = counterPrinter(false);
+    counter.canPrintReceipts = counterPrintsReceipts;
+    counter.canPrintOrders = !counterPrintsReceipts;
+    const QList<Printer> printers =
+        counterFirst ? QList<Printer>{counter, kitchenPrinter()} : QList<Printer>{kitchenPrinter(), counter};
+    startPrinters(counterMode);
+
+    m_controller->add(OpenCashDrawerEvent{printers});
+
+    LoopbackPrinter& pulsed = counterPulsed ? *m_counter : *m_kitchen;
+    LoopbackPrinter& spared = counterPulsed ? *m_kitchen : *m_counter;
+    QTRY_COMPARE(pulsed.jobs().size(), 1);
+    QCOMPARE(pulsed.jobs().first(), EscPosCommands::drawerPulse(CashDrawerPin::pin2));
+    m_clock->advance(PrintJobQueues::kRestAfterJob);
+    QTest::qWait(50);
+    QCOMPARE(pulsed.jobs().size(), 1);
+    QCOMPARE(spared.jobs().size(), 0);
+    // Not a document: nothing to report, nothing listed.
+    QCOMPARE(m_controller->state(), PrintingState{});
 }
 
 void TestPrintingController::billPrintsTheKitchenLinesOnce_data()

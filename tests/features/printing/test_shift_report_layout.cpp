@@ -56,9 +56,10 @@ private Q_SLOTS:
         QTest::addColumn<qint64>("totalDifference");
         QTest::newRow("sample day") << closedShift() << 250.0 << 120.0 << qint64(140000) << qint64(261300) << qint64(203000)
                                     << qint64(324300) << QList<MethodAmount>{{"Efectivo", -2000}, {"Tarjeta", 0}} << qint64(-2000);
+        // Nothing declared: the posted cash and card amounts are compared.
         QTest::newRow("theoretical cash")
             << shiftWith(500, 1200, 0, {{1200, "Efectivo"}}) << 100.0 << 300.0 << qint64(120000) << qint64(120000)
-            << qint64(150000) << qint64(150000) << QList<MethodAmount>{} << qint64(-150000);
+            << qint64(150000) << qint64(150000) << QList<MethodAmount>{} << qint64(-30000);
         // Cash sales come from the sales by method: an open shift has no
         // cash amount posted yet.
         QTest::newRow("open shift, nothing posted yet")
@@ -66,7 +67,7 @@ private Q_SLOTS:
             << qint64(80000) << qint64(125000) << qint64(130000) << qint64(175000) << QList<MethodAmount>{} << qint64(-175000);
         QTest::newRow("no sales by method: the posted amounts")
             << shiftWith(500, 1200, 400, {}) << 0.0 << 0.0 << qint64(120000) << qint64(160000) << qint64(170000)
-            << qint64(210000) << QList<MethodAmount>{} << qint64(-210000);
+            << qint64(210000) << QList<MethodAmount>{} << qint64(-50000);
         // Each difference under its own method, wherever it is declared.
         QTest::newRow("declared in another order")
             << shiftWith(500, 1400, 1213, {{1400, "Efectivo"}, {1213, "Tarjeta"}}, {{1213, "Tarjeta"}, {2010, "Efectivo"}})
@@ -156,13 +157,20 @@ private Q_SLOTS:
         QCOMPARE(items[items.size() - 7].value, 2);
     }
 
-    void closedWithoutDeclaredAmountsShowsNoDifferences()
+    // No difference rows, but the total: the posted sales (1400 + 1213)
+    // against the expected 2030 + 1213.
+    void closedWithoutDeclaredAmountsShowsTheTotalDifference()
     {
         Shift closed = closedShift();
         closed.amounts.clear();
         const DecodedDocument report = printed(true, closed);
         QVERIFY(report.lineStartingWith(QStringLiteral("Cerrado:")));
-        QVERIFY(!report.lineStartingWith(QStringLiteral("Descuadre")));
+        const QStringList words = report.lineWords();
+        const qsizetype declared = words.indexOf(QStringLiteral("Declarado por empleado"));
+        QVERIFY(declared > 0);
+        QCOMPARE(words.mid(declared, 6), (QStringList{"Declarado por empleado", QString(48, u'-'), QString(48, u'-'),
+                                                      "Descuadre", QString(48, u'-'), "Descuadre total $-630.00"}));
+        QVERIFY(report.lineStartingWith(QStringLiteral("Descuadre total"))->isBold());
         QVERIFY(report.lineStartingWith(QStringLiteral("Firma del empleado")));
     }
 

@@ -46,6 +46,7 @@
 #include "support/root_view_rig.h"
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
+#include "support/finger_drag.h"
 #include "support/sample_lines.h"
 #include "support/screen_lookup.h"
 
@@ -56,6 +57,8 @@
 #include <QLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
+#include <QScroller>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -672,6 +675,54 @@ private Q_SLOTS:
         }
         QTRY_COMPARE(s->order().state().items.size(), 1);
         QCOMPARE(s->order().state().items.first().articleId, article.id);
+    }
+
+    // The catalogue and the order's lines scroll under a finger's drag; a
+    // press that turns into a drag adds nothing, a tap (a slip of the finger
+    // included) adds its article once.
+    void aDragScrollsTheListsAndATapAddsOneLine_data()
+    {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("dragBy");
+        QTest::addColumn<int>("linesAdded");
+        QTest::addColumn<bool>("moves");
+        QTest::newRow("a tap on a tile") << QStringLiteral("productsGrid") << 0 << 1 << false;
+        QTest::newRow("a tap that slips a little") << QStringLiteral("productsGrid") << -4 << 1 << false;
+        QTest::newRow("a drag that starts on a tile") << QStringLiteral("productsGrid") << -240 << 0 << true;
+        QTest::newRow("a drag over the order's lines") << QStringLiteral("orderLinesView") << -240 << 0 << true;
+    }
+    void aDragScrollsTheListsAndATapAddsOneLine()
+    {
+        QFETCH(QString, list);
+        QFETCH(int, dragBy);
+        QFETCH(int, linesAdded);
+        QFETCH(bool, moves);
+        Screen s(QSize(800, 600), kOpenShift, false, true);
+        QTRY_VERIFY(s.ready());
+        ProductsGridView* grid = nullptr;
+        QTRY_VERIFY((grid = s.visible<ProductsGridView>(QStringLiteral("productsGrid"))) && !grid->articles().isEmpty());
+        // The order's lines: more than the panel shows.
+        if (list == QStringLiteral("orderLinesView")) {
+            const QList<Article> articles = s.f.seedArticles();
+            for (qsizetype i = 0; i < std::min<qsizetype>(articles.size(), 25); ++i)
+                s.order().addItem(orderLine(articles.at(i)));
+        }
+        auto* area = s.visible<QAbstractScrollArea>(list);
+        QVERIFY(area);
+        QTRY_VERIFY(area->verticalScrollBar()->maximum() > 0);
+        const qsizetype before = s.order().state().items.size();
+        const int topBefore = area->verticalScrollBar()->value();
+        // On a tile, or on a line, in the list's middle.
+        QPoint from = area->viewport()->rect().center();
+        if (area == grid)
+            from = grid->visualRect(grid->indexAt(from)).center();
+        fingerDrag(area->viewport(), from, QPoint(0, dragBy));
+        const int topAfter = area->verticalScrollBar()->value();
+        QScroller::scroller(area->viewport())->stop();
+        QCOMPARE(topAfter > topBefore, moves);
+        QTRY_COMPARE(s.order().state().items.size(), before + linesAdded);
+        // Nothing else answered the press: the sale screen is still there.
+        QCOMPARE(s.router().location(), AppRoutes::sale);
     }
 
     void layoutEditingShowsTheHintBesideOrUnderTheBar_data()

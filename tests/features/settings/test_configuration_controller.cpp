@@ -19,7 +19,8 @@ class TestConfigurationController : public QObject {
         std::unique_ptr<ConfigurationController> controller() const
         {
             return std::make_unique<ConfigurationController>(GetSettings(repository), SaveSettings(repository),
-                                                             GetPrinters(repository), GetPrintingGroups(repository),
+                                                             GetPrinters(repository), RefreshPrinters(repository),
+                                                             GetPrintingGroups(repository),
                                                              GetPaymentMethods(repository));
         }
     };

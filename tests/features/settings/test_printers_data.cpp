@@ -177,7 +177,7 @@ private Q_SLOTS:
         }
         QCOMPARE(f.stored(), expected);
 
-        QVERIFY(runTask(DeletePrinter(f.repository)(1)).isValue());
+        QVERIFY(runTask(DeletePrinter(f.repository)(1, 1)).isValue());
         QCOMPARE(f.stored(), (QList<Printer>{printerWithId(9, "Barra")}));
         QVERIFY(!f.sim.simulator().data().find(QStringLiteral("printers"), 1));
     }
@@ -213,7 +213,7 @@ private Q_SLOTS:
         else if (method == "PUT")
             result = runTask(UpdatePrinter(f.repository)(1, networkDraft()));
         else
-            result = runTask(DeletePrinter(f.repository)(1));
+            result = runTask(DeletePrinter(f.repository)(1, 1));
         QVERIFY(result.isFailure());
         if (message.isEmpty())
             QVERIFY2(!result.failure().message().isEmpty(), "a failure without a server text still says why");
@@ -227,7 +227,7 @@ private Q_SLOTS:
         Fixture f;
         f.storePrinters({printerWithId(1, "Cocina caliente")});
         f.sim.simulator().setFault("DELETE", "/tpv/printers/{id}", SimFault::answer(399, {}));
-        QVERIFY(runTask(DeletePrinter(f.repository)(1)).isValue());
+        QVERIFY(runTask(DeletePrinter(f.repository)(1, 1)).isValue());
         QVERIFY(f.stored().isEmpty());
     }
 };

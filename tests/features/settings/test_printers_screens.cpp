@@ -1,3 +1,4 @@
+#include "core/api/unsure_writes.h"
 #include "core/local_store/local_store.h"
 #include "core/local_store/store_keys.h"
 #include "core/registry/service_registry.h"
@@ -42,7 +43,8 @@ namespace {
 
 // The printers view of terminal 1 of the demo back office, in a window with
 // the message hosts of the root view; network printers listen on the
-// loopback printer's port.
+// loopback printer's port. With no printer stored, the back office holds
+// none for the terminal either.
 struct Screen : SettingsModuleTestBed {
     QWidget window;
     QStringList snacks;
@@ -51,6 +53,8 @@ struct Screen : SettingsModuleTestBed {
     explicit Screen(const QList<Printer>& stored = {})
     {
         runTask(registry.get<LocalStore>()->saveLocal(StoreKeys::printers, storedList<PrinterModel>(stored)));
+        if (stored.isEmpty())
+            sim.simulator().data().remove(QStringLiteral("printers"), 1);
         auto* snackHost = new SnackBarHost(&window);
         QObject::connect(snackHost, &SnackBarHost::barShown, &window, [this](const QString& m) { snacks << m; });
         toasts = new ToastHost(&window);
@@ -208,7 +212,8 @@ private Q_SLOTS:
         s.show();
         QTRY_VERIFY(s.card(1));
         QCOMPARE(s.cardText(1, "printerCardName"), QStringLiteral("Cocina caliente"));
-        QCOMPARE(s.cardText(1, "printerCardDevice"), QStringLiteral("wireless-Cocina caliente"));
+        // As the back office lists it, which names no device.
+        QCOMPARE(s.cardText(1, "printerCardDevice"), QString());
         QTRY_VERIFY(s.find<QLabel>("printersFailure")->isVisible());
         QCOMPARE(s.find<QLabel>("printersFailure")->text(), QStringLiteral("Grupos no disponibles"));
     }
@@ -311,7 +316,8 @@ private Q_SLOTS:
         s.click(s.inForm<QPushButton>("printerFormSave"));
         QTRY_VERIFY(!s.form());
         QTRY_COMPARE(s.toast(), QStringLiteral("Impresora duplicada"));
-        QCOMPARE(s.groupLoads(), loads);
+        // A failed save is followed by the list as the back office holds it.
+        QTRY_COMPARE(s.groupLoads(), loads + 1);
         QVERIFY(s.stored().isEmpty());
     }
 
@@ -335,7 +341,8 @@ private Q_SLOTS:
         s.sim.simulator().setFault("DELETE", "/tpv/printers/{id}", SimFault::answer(400, {{"error", "No"}}));
         s.show();
         QTRY_VERIFY(s.card(1));
-        const int loads = s.groupLoads();
+        const QList<Printer> listed = s.stored();
+        const int opened = s.groupLoads();
         s.click(s.card(1)->findChild<QToolButton*>("deletePrinterButton"));
         QTRY_VERIFY(s.dialog("deletePrinterDialog"));
         QDialog* confirm = s.dialog("deletePrinterDialog");
@@ -343,13 +350,65 @@ private Q_SLOTS:
         QTRY_VERIFY(confirm->findChild<QPushButton*>("deletePrinterDialogAccept")->isVisible());
         QVERIFY(confirm->findChild<QPushButton*>("deletePrinterDialogCancel")->isEnabled());
         QVERIFY(s.dialog("deletePrinterDialog"));
-        QCOMPARE(s.stored(), (QList<Printer>{demoPrinter()}));
+        // The dialog says why; the list is read again and still holds it.
+        QCOMPARE(confirm->findChild<QLabel*>("deletePrinterDialogFailure")->text(), QStringLiteral("No"));
+        QVERIFY(confirm->findChild<QLabel*>("deletePrinterDialogFailure")->isVisible());
+        QTRY_COMPARE(s.groupLoads(), opened + 1);
+        QTRY_VERIFY(s.card(1));
+        QCOMPARE(s.stored(), listed);
+        const int loads = s.groupLoads();
 
         // Cancelling closes it without a reload.
         s.click(confirm->findChild<QPushButton*>("deletePrinterDialogCancel"));
         QTRY_VERIFY(!s.dialog("deletePrinterDialog"));
         QVERIFY(s.card(1));
         QCOMPARE(s.groupLoads(), loads);
+    }
+
+    // The list opens as the back office holds it, whatever was stored.
+    void theListOpensAsTheBackOfficeHoldsIt()
+    {
+        Printer gone = demoPrinter();
+        gone.id = 9;
+        gone.name = QStringLiteral("Barra vieja");
+        Screen s({gone});
+        s.show();
+        QTRY_VERIFY(s.card(1));
+        QVERIFY(!s.card(9));
+        QCOMPARE(s.cardText(1, "printerCardName"), QStringLiteral("Cocina caliente"));
+        QCOMPARE(s.stored().size(), 1);
+        QCOMPARE(s.stored().first().id, qint64(1));
+    }
+
+    // A delete whose answer is lost is found out from the back office. When
+    // it cannot be read either, the dialog says so and stays; the next tap
+    // reads first, finds the printer gone, and sends nothing.
+    void aDeleteWhoseAnswerIsLostIsFoundOut()
+    {
+        Screen s({demoPrinter()});
+        s.sim.api()->setTimeout(std::chrono::milliseconds(300));
+        s.show();
+        QTRY_VERIFY(s.card(1));
+        s.sim.simulator().setFault("DELETE", "/tpv/printers/{id}", SimFault::closed());
+        s.sim.simulator().setFault("GET", "/tpv/{id}", SimFault::closed());
+        s.click(s.card(1)->findChild<QToolButton*>("deletePrinterButton"));
+        QTRY_VERIFY(s.dialog("deletePrinterDialog"));
+        QDialog* confirm = s.dialog("deletePrinterDialog");
+        s.click(confirm->findChild<QPushButton*>("deletePrinterDialogAccept"));
+        QTRY_VERIFY(confirm->findChild<QLabel*>("deletePrinterDialogFailure")->isVisible());
+        QCOMPARE(confirm->findChild<QLabel*>("deletePrinterDialogFailure")->text(), kUnknownOutcomeText);
+        QVERIFY(s.dialog("deletePrinterDialog"));
+        // The list could not be read again: it says why.
+        QTRY_VERIFY(s.find<QLabel>("printersFailure")->isVisible());
+        QCOMPARE(s.find<QLabel>("printersFailure")->text(), kConnectionErrorText);
+
+        s.sim.simulator().clearFaults();
+        s.click(confirm->findChild<QPushButton*>("deletePrinterDialogAccept"));
+        QTRY_VERIFY(!s.dialog("deletePrinterDialog"));
+        QTRY_VERIFY(!s.card(1));
+        QCOMPARE(s.sim.simulator().requestsTo("DELETE", "/tpv/printers/1").size(), 1);
+        QVERIFY(s.stored().isEmpty());
+        QTRY_VERIFY(s.find<QLabel>("printersEmptyText")->isVisible());
     }
 
     void aSearchThatCannotListWaitsEmpty_data()

@@ -8,6 +8,7 @@
 #include <QJsonDocument>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QTcpServer>
 #include <QTcpSocket>
 
 #include <utility>
@@ -100,6 +101,14 @@ quint16 BackOfficeSimulator::start(quint16 port, const QHostAddress& address)
     return m_port;
 }
 
+void BackOfficeSimulator::stop()
+{
+    for (QTcpServer* server : m_server->servers())
+        server->close();
+    for (QTcpSocket* socket : m_server->findChildren<QTcpSocket*>())
+        socket->abort();
+}
+
 QUrl BackOfficeSimulator::baseUrl() const
 {
     return QUrl(QStringLiteral("http://127.0.0.1:%1%2").arg(m_port).arg(kApiPrefix));
@@ -157,6 +166,10 @@ SimFault* BackOfficeSimulator::faultFor(const SimRequest& request, const SimRout
         --it->letThrough;
         return nullptr;
     }
+    if (it->remaining == 0)
+        return nullptr;
+    if (it->remaining > 0)
+        --it->remaining;
     return &*it;
 }
 

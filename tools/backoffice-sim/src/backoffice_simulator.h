@@ -51,6 +51,9 @@ public:
     // when it cannot listen.
     quint16 start(quint16 port = 0, const QHostAddress& address = QHostAddress::LocalHost);
     quint16 port() const { return m_port; }
+    // Stops listening, as a back office that is down: every new connection
+    // is refused. start(port()) listens again.
+    void stop();
     // http://127.0.0.1:<port>/api
     QUrl baseUrl() const;
 

@@ -57,6 +57,13 @@ SimFault SimFault::held()
     return fault;
 }
 
+SimFault SimFault::times(int requests) const
+{
+    SimFault fault = *this;
+    fault.remaining = requests;
+    return fault;
+}
+
 SimFault SimFault::after(int requests) const
 {
     SimFault fault = *this;

@@ -19,6 +19,8 @@ struct SimFault {
     // How many matching requests are still answered normally before the
     // fault starts (a failure part-way through a run of requests).
     int letThrough = 0;
+    // How many requests it still fails once it started; -1: all of them.
+    int remaining = -1;
 
     // The given status with the given JSON body.
     static SimFault answer(int status, const QJsonObject& body);
@@ -42,4 +44,7 @@ struct SimFault {
 
     // The same fault, after that many requests were answered normally.
     SimFault after(int requests) const;
+    // The same fault for that many requests only; those after are answered
+    // normally (a connection lost for a moment).
+    SimFault times(int requests) const;
 };

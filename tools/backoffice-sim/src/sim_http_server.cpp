@@ -17,6 +17,9 @@ void SimHttpServer::respond(const QHttpServerRequest& request, QTcpSocket* socke
     for (const auto& [name, value] : extra)
         responder.writeHeader(name, value);
     responder.writeHeader(QByteArrayLiteral("Content-Length"), QByteArray::number(body.size()));
+    // A client that asks for its connection to be closed keeps none open.
+    if (request.value(QByteArrayLiteral("Connection")).compare("close", Qt::CaseInsensitive) == 0)
+        responder.writeHeader(QByteArrayLiteral("Connection"), QByteArrayLiteral("close"));
     responder.writeBody(body);
 }
 

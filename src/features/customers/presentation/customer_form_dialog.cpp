@@ -7,6 +7,7 @@
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -81,6 +82,7 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("customerFormFields"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(fieldsBox);
 

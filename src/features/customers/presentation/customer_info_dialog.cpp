@@ -3,6 +3,7 @@
 #include "ui/root/modal_scrim.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -72,10 +73,11 @@ CustomerInfoDialog::CustomerInfoDialog(const Customer& customer, QWidget* parent
     bodyLayout->addStretch();
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
 
-    auto* edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24),
+    auto* edit = new QPushButton(themedIcon(AppIcon::edit, QPalette::ButtonText),
                                  QStringLiteral("Editar información"), this);
     edit->setObjectName(QStringLiteral("customerInfoEdit"));
     edit->setProperty("posRole", QStringLiteral("textButton"));

@@ -6,6 +6,7 @@
 #include "features/customers/presentation/customers_controller.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/search_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,7 +30,7 @@ CustomerSelectView::CustomerSelectView(std::shared_ptr<CustomersController> cont
     auto* create = new QPushButton(QStringLiteral("Crear"), this);
     create->setObjectName(QStringLiteral("customerCreateButton"));
     create->setProperty("posRole", QStringLiteral("textButton"));
-    create->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 20));
+    create->setIcon(themedIcon(AppIcon::add, QPalette::ButtonText));
     create->setAutoDefault(false);
     auto* row = new QHBoxLayout;
     row->addWidget(title, 1);
@@ -53,6 +54,7 @@ CustomerSelectView::CustomerSelectView(std::shared_ptr<CustomersController> cont
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("customersList"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(cardsBox);
     m_pages->addWidget(progressPage);

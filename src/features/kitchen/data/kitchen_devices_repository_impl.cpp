@@ -74,10 +74,22 @@ QCoro::Task<Result<KitchenDevice>> KitchenDevicesRepositoryImpl::updateKitchenDe
         });
 }
 
-QCoro::Task<Result<Unit>> KitchenDevicesRepositoryImpl::deleteKitchenDevice(qint64 id)
+// After a lost answer the screen went when the terminal's list no longer holds it.
+QCoro::Task<Result<Unit>> KitchenDevicesRepositoryImpl::deleteKitchenDevice(qint64 id, qint64 tpvId)
 {
-    return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, local = m_local, id]() -> QCoro::Task<Unit> {
-        co_await remote->deleteKitchenDevice(id);
+    UnsureWrites::Removal removal{
+        QStringLiteral("DELETE /screen-devices/%1").arg(id),
+        [remote = m_remote, id] { return remote->deleteKitchenDevice(id); },
+        [remote = m_remote, id, tpvId]() -> QCoro::Task<bool> {
+            for (const KitchenDevice& device : co_await remote->getKitchenDevices(tpvId)) {
+                if (device.id == id)
+                    co_return true;
+            }
+            co_return false;
+        }};
+    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, local = m_local, id,
+                                                removal = std::move(removal)]() mutable -> QCoro::Task<Unit> {
+        co_await unsure.remove(std::move(removal));
         QCoro::Task<void> keep = keepLocalCopy(local->removeKitchenDevice(id));
         co_await std::move(keep);
         co_return Unit{};

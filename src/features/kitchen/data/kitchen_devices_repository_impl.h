@@ -18,7 +18,7 @@ public:
     QCoro::Task<Result<QList<KitchenDevice>>> getKitchenDevices(qint64 tpvId) override;
     QCoro::Task<Result<KitchenDevice>> createKitchenDevice(KitchenDeviceDraft draft) override;
     QCoro::Task<Result<KitchenDevice>> updateKitchenDevice(qint64 id, KitchenDeviceDraft draft) override;
-    QCoro::Task<Result<Unit>> deleteKitchenDevice(qint64 id) override;
+    QCoro::Task<Result<Unit>> deleteKitchenDevice(qint64 id, qint64 tpvId) override;
     QCoro::Task<Result<QList<KitchenDevice>>> getStoredKitchenDevices() override;
 
 private:

@@ -17,7 +17,8 @@ public:
     virtual QCoro::Task<Result<QList<KitchenDevice>>> getKitchenDevices(qint64 tpvId) = 0;
     virtual QCoro::Task<Result<KitchenDevice>> createKitchenDevice(KitchenDeviceDraft draft) = 0;
     virtual QCoro::Task<Result<KitchenDevice>> updateKitchenDevice(qint64 id, KitchenDeviceDraft draft) = 0;
-    virtual QCoro::Task<Result<Unit>> deleteKitchenDevice(qint64 id) = 0;
+    // The terminal's list tells whether a delete whose answer was lost was taken.
+    virtual QCoro::Task<Result<Unit>> deleteKitchenDevice(qint64 id, qint64 tpvId) = 0;
     // The copy in the local store, which the order messages are routed by.
     virtual QCoro::Task<Result<QList<KitchenDevice>>> getStoredKitchenDevices() = 0;
 };

@@ -1,15 +1,14 @@
 #include "features/printing/domain/cash_drawer.h"
 
-#include "features/printing/domain/document_jobs.h"
 #include "features/printing/domain/print_job_queues.h"
 #include "features/printing/layouts/drawer_command.h"
 
 QCoro::Task<void> openCashDrawer(std::shared_ptr<PrintJobQueues> queues, QList<Printer> printers)
 {
-    // Only a receipt printer has a drawer to open. The pulse goes alone: no
-    // status request before or after it.
+    // The caller chose the printers. The pulse goes alone: no status
+    // request before or after it.
     const QByteArray pulse = buildOpenDrawerCommand(printers);
-    for (const Printer& printer : document_jobs::printersThat(printers, document_jobs::printsReceipts)) {
+    for (const Printer& printer : printers) {
         auto sending = queues->send(printer, pulse, PrinterConnection::Confirm::bytesOnly);
         const PrintOutcome outcome = co_await sending;
         if (outcome.ok())

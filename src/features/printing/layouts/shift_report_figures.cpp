@@ -56,5 +56,8 @@ ShiftReportFigures ShiftReportFigures::of(const Shift& shift, double deposits, d
         f.declaredTotal += declared.cents;
         f.differences.append({declared.method, declared.cents - expectationOf(declared.method, f, taken)});
     }
+    // Nothing declared: the shift's posted sales stand for what was counted.
+    if (shift.amounts.isEmpty())
+        f.declaredTotal = money::toCents(shift.cashAmount) + money::toCents(shift.cardAmount);
     return f;
 }

@@ -24,7 +24,9 @@ struct MethodAmount {
 // - the expected total is the theoretical cash plus the other methods' sales;
 // - each declared amount is compared with what its own method should hold,
 //   and a method's expectation is taken once, however many declared amounts
-//   name it.
+//   name it;
+// - with nothing declared, the declared total is the posted cashAmount plus
+//   cardAmount.
 struct ShiftReportFigures {
     std::int64_t openingCash = 0;
     std::int64_t closingCash = 0;

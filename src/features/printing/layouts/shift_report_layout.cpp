@@ -49,11 +49,9 @@ void people(bool closed, const Shift& shift, EscPosDocument& document)
 void closing(const ShiftReportFigures& figures, EscPosDocument& document)
 {
     amountRows(document, figures.declared);
-    if (!figures.declared.isEmpty()) {
-        section(document, QStringLiteral("Descuadre"), PrintStyles::boldCentered);
-        amountRows(document, figures.differences);
-        amountRow(document, QStringLiteral("Descuadre total"), figures.totalDifference(), true);
-    }
+    section(document, QStringLiteral("Descuadre"), PrintStyles::boldCentered);
+    amountRows(document, figures.differences);
+    amountRow(document, QStringLiteral("Descuadre total"), figures.totalDifference(), true);
     for (const QString& signer : {QStringLiteral("Firma del empleado"), QStringLiteral("Firma de recibido")}) {
         document.blankLines(3);
         document.rule();

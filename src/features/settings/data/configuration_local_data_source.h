@@ -28,6 +28,8 @@ public:
     virtual QCoro::Task<void> addPrinter(Printer printer) = 0;
     virtual QCoro::Task<void> replacePrinter(Printer printer) = 0;
     virtual QCoro::Task<void> removePrinter(qint64 id) = 0;
+    // Replaces the stored printers.
+    virtual QCoro::Task<void> savePrinters(QList<Printer> printers) = 0;
 };
 
 class ConfigurationLocalDataSourceImpl : public ConfigurationLocalDataSource {
@@ -43,11 +45,11 @@ public:
     QCoro::Task<void> addPrinter(Printer printer) override;
     QCoro::Task<void> replacePrinter(Printer printer) override;
     QCoro::Task<void> removePrinter(qint64 id) override;
+    QCoro::Task<void> savePrinters(QList<Printer> printers) override;
 
 private:
     // The stored printers; none stored yet is an empty list here.
     QCoro::Task<QList<Printer>> storedPrinters();
-    QCoro::Task<void> savePrinters(QList<Printer> printers);
 
     template <typename R>
     QCoro::Task<QList<typename R::Entity>> readList(QString key);

@@ -23,6 +23,19 @@ QCoro::Task<Result<QList<Printer>>> ConfigurationRepositoryImpl::getPrinters()
     return guardedAsync<QList<Printer>>(CatchPattern::AE, [local = m_local] { return local->readPrinters(); });
 }
 
+// A refusal carries the back office's text, anything else its own.
+QCoro::Task<Result<QList<Printer>>> ConfigurationRepositoryImpl::refreshPrinters(qint64 tpvId)
+{
+    return guardedAsync<QList<Printer>>(
+        CatchPattern::SA, [local = m_local, remote = m_remote, tpvId]() -> QCoro::Task<QList<Printer>> {
+            QList<Printer> printers;
+            for (qint64 id : co_await remote->fetchPrinterIds(tpvId))
+                printers.append(co_await remote->fetchPrinter(id));
+            co_await local->savePrinters(std::move(printers));
+            co_return co_await local->readPrinters();
+        });
+}
+
 QCoro::Task<Result<QList<PaymentMethod>>> ConfigurationRepositoryImpl::getPaymentMethods()
 {
     return guardedAsync<QList<PaymentMethod>>(CatchPattern::AE,
@@ -80,10 +93,17 @@ QCoro::Task<Result<Unit>> ConfigurationRepositoryImpl::updatePrinter(qint64 id, 
                               });
 }
 
-QCoro::Task<Result<Unit>> ConfigurationRepositoryImpl::deletePrinter(qint64 id)
+// After a lost answer the printer went when the terminal no longer lists it.
+QCoro::Task<Result<Unit>> ConfigurationRepositoryImpl::deletePrinter(qint64 id, qint64 tpvId)
 {
-    return guardedAsync<Unit>(CatchPattern::AC, [local = m_local, remote = m_remote, id]() -> QCoro::Task<Unit> {
-        co_await remote->deletePrinter(id);
+    UnsureWrites::Removal removal{QStringLiteral("DELETE /tpv/printers/%1").arg(id),
+                                  [remote = m_remote, id] { return remote->deletePrinter(id); },
+                                  [remote = m_remote, id, tpvId]() -> QCoro::Task<bool> {
+                                      co_return (co_await remote->fetchPrinterIds(tpvId)).contains(id);
+                                  }};
+    return guardedAsync<Unit>(CatchPattern::AC, [local = m_local, unsure = m_unsure, id,
+                                                 removal = std::move(removal)]() mutable -> QCoro::Task<Unit> {
+        co_await unsure.remove(std::move(removal));
         co_await local->removePrinter(id);
         co_return Unit{};
     });

@@ -18,11 +18,12 @@ public:
     QCoro::Task<Result<std::optional<AppSettings>>> getSettings() override;
     QCoro::Task<Result<Unit>> saveSettings(AppSettings settings) override;
     QCoro::Task<Result<QList<Printer>>> getPrinters() override;
+    QCoro::Task<Result<QList<Printer>>> refreshPrinters(qint64 tpvId) override;
     QCoro::Task<Result<QList<PaymentMethod>>> getPaymentMethods() override;
     QCoro::Task<Result<QList<PrintingGroup>>> getPrintingGroups() override;
     QCoro::Task<Result<Unit>> createPrinter(PrinterDraft draft) override;
     QCoro::Task<Result<Unit>> updatePrinter(qint64 id, PrinterDraft draft) override;
-    QCoro::Task<Result<Unit>> deletePrinter(qint64 id) override;
+    QCoro::Task<Result<Unit>> deletePrinter(qint64 id, qint64 tpvId) override;
 
 private:
     std::shared_ptr<ConfigurationLocalDataSource> m_local;

@@ -3,11 +3,13 @@
 #include <QPointer>
 
 ConfigurationController::ConfigurationController(GetSettings getSettings, SaveSettings saveSettings,
-                                                 GetPrinters getPrinters, GetPrintingGroups getPrintingGroups,
+                                                 GetPrinters getPrinters, RefreshPrinters refreshPrinters,
+                                                 GetPrintingGroups getPrintingGroups,
                                                  GetPaymentMethods getPaymentMethods)
     : m_getSettings(std::move(getSettings))
     , m_saveSettings(std::move(saveSettings))
     , m_getPrinters(std::move(getPrinters))
+    , m_refreshPrinters(std::move(refreshPrinters))
     , m_getPrintingGroups(std::move(getPrintingGroups))
     , m_getPaymentMethods(std::move(getPaymentMethods))
 {
@@ -75,24 +77,55 @@ QCoro::Task<void> ConfigurationController::loadPaymentMethods()
 QCoro::Task<void> ConfigurationController::loadPrinters()
 {
     QPointer<ConfigurationController> self(this);
-    const auto failed = [](auto& s) { s.printersStatus = BlocDataStatus::failure; };
     change([](auto& s) { s.printersStatus = BlocDataStatus::loading; });
-    const auto printers = co_await m_getPrinters();
+    Result<QList<Printer>> printers = co_await m_getPrinters();
     if (!self)
         co_return;
+    QCoro::Task<void> showing = showPrinters(std::move(printers), std::nullopt);
+    co_await std::move(showing);
+}
+
+QCoro::Task<void> ConfigurationController::refreshPrinters(qint64 tpvId)
+{
+    QPointer<ConfigurationController> self(this);
+    change([](auto& s) { s.printersStatus = BlocDataStatus::loading; });
+    Result<QList<Printer>> printers = co_await m_refreshPrinters(tpvId);
+    if (!self)
+        co_return;
+    std::optional<QString> notRead;
     if (printers.isFailure()) {
-        change(failed);
+        notRead = printers.failure().message();
+        printers = co_await m_getPrinters();
+        if (!self)
+            co_return;
+    }
+    QCoro::Task<void> showing = showPrinters(std::move(printers), notRead);
+    co_await std::move(showing);
+}
+
+QCoro::Task<void> ConfigurationController::showPrinters(Result<QList<Printer>> printers, std::optional<QString> notRead)
+{
+    QPointer<ConfigurationController> self(this);
+    if (printers.isFailure()) {
+        change([&](auto& s) {
+            s.printersStatus = BlocDataStatus::failure;
+            if (notRead)
+                s.message = *notRead;
+        });
         co_return;
     }
     const auto groups = co_await m_getPrintingGroups();
     if (!self)
         co_return;
-    if (groups.isFailure()) {
-        // The stored printers are still shown, with why the groups are not.
+    if (notRead || groups.isFailure()) {
+        // The stored printers are still shown, with why the list or the
+        // groups are not the server's.
         change([&](auto& s) {
             s.printers = printers.value();
+            if (groups.isValue())
+                s.printingGroups = groups.value();
             s.printersStatus = BlocDataStatus::failure;
-            s.message = groups.failure().message();
+            s.message = notRead ? *notRead : groups.failure().message();
         });
         co_return;
     }

@@ -6,6 +6,7 @@
 #include "features/settings/domain/usecases/get_printers.h"
 #include "features/settings/domain/usecases/get_payment_methods.h"
 #include "features/settings/domain/usecases/get_printing_groups.h"
+#include "features/settings/domain/usecases/refresh_printers.h"
 #include "features/settings/presentation/configuration_state.h"
 
 #include <QCoro/QCoroTask>
@@ -16,7 +17,8 @@ class ConfigurationController : public Controller<ConfigurationState> {
     Q_OBJECT
 public:
     ConfigurationController(GetSettings getSettings, SaveSettings saveSettings, GetPrinters getPrinters,
-                            GetPrintingGroups getPrintingGroups, GetPaymentMethods getPaymentMethods);
+                            RefreshPrinters refreshPrinters, GetPrintingGroups getPrintingGroups,
+                            GetPaymentMethods getPaymentMethods);
 
     QCoro::Task<void> loadSettings();
     QCoro::Task<void> saveSettings(AppSettings settings);
@@ -27,12 +29,21 @@ public:
     // server; when the groups fail the printers are still published, with
     // the failure's message.
     QCoro::Task<void> loadPrinters();
+    // The same with the terminal's printers as the back office lists them,
+    // stored in place of the stored ones; when they cannot be read the
+    // stored printers are published, with the failure's message.
+    QCoro::Task<void> refreshPrinters(qint64 tpvId);
     void setEmployee(const Employee& employee);
 
 private:
+    // Publishes the printers with the printing groups fetched from the
+    // server; notRead: why the printers are not the back office's.
+    QCoro::Task<void> showPrinters(Result<QList<Printer>> printers, std::optional<QString> notRead);
+
     GetSettings m_getSettings;
     SaveSettings m_saveSettings;
     GetPrinters m_getPrinters;
+    RefreshPrinters m_refreshPrinters;
     GetPrintingGroups m_getPrintingGroups;
     GetPaymentMethods m_getPaymentMethods;
 };

@@ -28,20 +28,16 @@ QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::deleteOpenTicket(qint64 tic
 // After a lost answer the line went when its ticket no longer holds it.
 QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::removeTicketItem(qint64 ticketId, qint64 itemId)
 {
-    UnsureWrites::Write<Unit> write{
+    UnsureWrites::Removal removal{
         QStringLiteral("DELETE /tickets/items/%1").arg(itemId),
-        [remote = m_remote, itemId]() -> QCoro::Task<Unit> {
-            co_await remote->removeTicketItem(itemId);
-            co_return Unit{};
-        },
-        [remote = m_remote, ticketId, itemId]() -> QCoro::Task<std::optional<Unit>> {
+        [remote = m_remote, itemId] { return remote->removeTicketItem(itemId); },
+        [remote = m_remote, ticketId, itemId]() -> QCoro::Task<bool> {
             const Ticket ticket = co_await remote->fetchTicket(ticketId);
-            const bool held = std::any_of(ticket.items.begin(), ticket.items.end(),
-                                          [itemId](const TicketItem& item) { return item.id == itemId; });
-            co_return held ? std::nullopt : std::optional<Unit>(Unit{});
+            co_return std::any_of(ticket.items.begin(), ticket.items.end(),
+                                  [itemId](const TicketItem& item) { return item.id == itemId; });
         }};
-    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, write = std::move(write)]() mutable {
-        return unsure.send(std::move(write));
+    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, removal = std::move(removal)]() mutable {
+        return unsure.remove(std::move(removal));
     });
 }
 

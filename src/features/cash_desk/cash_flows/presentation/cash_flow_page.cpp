@@ -13,6 +13,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -60,7 +61,15 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     auto* scroll = new QScrollArea(card);
     scroll->setObjectName(QStringLiteral("cashFlowList"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setWidget(m_listArea);
+    m_listScroll = scroll;
+    // A shift without cash flows says so, where the list would stand.
+    m_emptyList = new QLabel(QStringLiteral("No hay depósitos ni salidas en este turno"), card);
+    m_emptyList->setObjectName(QStringLiteral("cashFlowEmptyList"));
+    m_emptyList->setAlignment(Qt::AlignCenter);
+    m_emptyList->setWordWrap(true);
+    m_emptyList->setForegroundRole(QPalette::PlaceholderText);
     column->addWidget(m_formProgress);
     column->addWidget(m_fields);
     column->addWidget(m_deposit);
@@ -69,6 +78,7 @@ CashFlowPage::CashFlowPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QW
     column->addWidget(listTitle);
     column->addWidget(m_listProgress);
     column->addWidget(scroll, 1);
+    column->addWidget(m_emptyList, 1);
 
     auto* centre = new QHBoxLayout();
     centre->addWidget(card);
@@ -152,8 +162,12 @@ void CashFlowPage::renderForm(const CashFlowState& state, bool rebuildFields)
 
 void CashFlowPage::renderList(const CashFlowState& state)
 {
-    m_listProgress->setVisible(state.listStatus == BlocDataStatus::loading);
-    m_listArea->setVisible(state.listStatus != BlocDataStatus::loading);
+    const bool loading = state.listStatus == BlocDataStatus::loading;
+    m_listProgress->setVisible(loading);
+    m_listArea->setVisible(!loading);
+    const bool empty = !loading && state.cashFlows.isEmpty();
+    m_emptyList->setVisible(empty);
+    m_listScroll->setVisible(!empty);
     if (state.cashFlows == m_shownFlows && state.deletingIds == m_shownDeletingIds)
         return;
     m_shownFlows = state.cashFlows;

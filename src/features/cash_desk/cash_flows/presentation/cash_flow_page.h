@@ -11,6 +11,7 @@
 class AcceptGate;
 class CashFlowController;
 class LabeledTextField;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class RequestHold;
@@ -54,6 +55,8 @@ private:
     QPushButton* m_outflow = nullptr;
     QProgressBar* m_listProgress = nullptr;
     QWidget* m_listArea = nullptr;
+    QWidget* m_listScroll = nullptr;
+    QLabel* m_emptyList = nullptr;
     QVBoxLayout* m_list = nullptr;
     QList<CashFlow> m_shownFlows;
     std::optional<QList<qint64>> m_shownDeletingIds;

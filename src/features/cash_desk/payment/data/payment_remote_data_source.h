@@ -20,6 +20,7 @@ public:
     struct TicketOnServer {
         QString status; // "OPEN", "CLOSED", "CANCELLED", ...
         Receipt receipt; // the blank receipt unless closed
+        qint64 orderNumber = 0; // what the kitchen's papers call it
     };
 
     virtual ~PaymentRemoteDataSource() = default;

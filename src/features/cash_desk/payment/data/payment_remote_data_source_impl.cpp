@@ -60,7 +60,8 @@ QCoro::Task<PaymentRemoteDataSource::TicketOnServer> PaymentRemoteDataSourceImpl
     const ApiResponse response = co_await m_api->get(QStringLiteral("/tickets/%1").arg(ticketId));
     response.ensureSuccess(ApiResponse::kMessageKey);
     const QJsonObject ticket = response.dataObject();
-    TicketOnServer found{ticket.value(QStringLiteral("status")).toString(), Receipt::blank()};
+    TicketOnServer found{ticket.value(QStringLiteral("status")).toString(), Receipt::blank(),
+                         ticket.value(QStringLiteral("folio3")).toInteger(0)};
     // Only a closed ticket reads as a receipt.
     if (found.status == QStringLiteral("CLOSED"))
         found.receipt = Receipt::fromJson(ticket);

@@ -6,6 +6,7 @@
 
 #include <QDebug>
 #include <QHash>
+#include <QSet>
 #include <QLocale>
 #include <QTimeZone>
 #include <QUuid>
@@ -54,6 +55,8 @@ struct PaymentRepositoryImpl::Steps {
     std::shared_ptr<PaymentLocalDataSource> local;
     // Sales whose close failed in this run, by key, as far as they got.
     QHash<QString, UnclosedSale> failed;
+    // Sales of this run found charged elsewhere: neither closed nor kept.
+    QSet<QString> closedElsewhere;
 
     QCoro::Task<Receipt> readBack(Sale sale)
     {
@@ -69,25 +72,16 @@ struct PaymentRepositoryImpl::Steps {
     }
 
     // The ticket as the back office holds it; none when it cannot tell.
-    QCoro::Task<std::optional<PaymentRemoteDataSource::TicketOnServer>> look(qint64 ticketId)
+    QCoro::Task<std::optional<PaymentRemoteDataSource::TicketOnServer>> look(Sale sale)
     {
+        const qint64 ticketId = sale->ticketId;
         try {
-            co_return co_await remote->readTicket(ticketId);
+            const PaymentRemoteDataSource::TicketOnServer ticket = co_await remote->readTicket(ticketId);
+            sale->orderNumber = ticket.orderNumber;
+            co_return ticket;
         } catch (const std::exception& error) {
             qWarning().noquote() << "Ticket" << ticketId << "could not be checked:" << error.what();
         }
-        co_return std::nullopt;
-    }
-
-    // Finds out whether a close whose answer was lost happened.
-    QCoro::Task<std::optional<Receipt>> closedAfterAll(Sale sale)
-    {
-        const auto ticket = co_await look(sale->ticketId);
-        if (!ticket)
-            throw ServerException(kCloseUnknown);
-        sale->closeUnknown = false;
-        if (ticket->status == kClosed)
-            co_return ticket->receipt;
         co_return std::nullopt;
     }
 
@@ -107,52 +101,78 @@ struct PaymentRepositoryImpl::Steps {
         if (found) {
             sale->ticketId = *found;
             sale->ticketCreated = true;
+            onTicket(*sale);
         }
     }
 
-    QCoro::Task<Receipt> attempt(Sale sale)
+    // The sale's lines are on its ticket now: from here on they count as
+    // told to the kitchen, as a saved ticket's do, whoever closes it.
+    static void onTicket(UnclosedSale& sale)
     {
+        for (OrderItem& line : sale.items)
+            line.isReadOnly = true;
+    }
+
+    // The closed ticket, or none when the back office closed it without
+    // this terminal. A sale tried before is read first: its ticket may have
+    // been charged from the open tickets since, here or elsewhere.
+    QCoro::Task<std::optional<Receipt>> attempt(Sale sale)
+    {
+        const bool triedBefore = sale->ticketId != 0 && !sale->lastError.isEmpty();
         if (sale->ticketId == 0 && sale->createUnknown)
             co_await findLostCreation(sale);
         if (sale->ticketId == 0) {
             try {
                 sale->ticketId = co_await remote->createTicket(*sale);
                 sale->ticketCreated = true;
-            } catch (const ConnectionException&) {
+                onTicket(*sale);
+            } catch (const LostAnswerException&) {
                 sale->createUnknown = true;
                 throw ServerException(kCloseNotSent);
             }
         }
-        if (sale->closeUnknown) {
-            const std::optional<Receipt> closed = co_await closedAfterAll(sale);
-            if (closed)
-                co_return *closed;
+        if (triedBefore) {
+            const auto ticket = co_await look(sale);
+            if (!ticket)
+                throw ServerException(sale->closeUnknown ? kCloseUnknown : kNotChecked);
+            if (ticket->status == kClosed) {
+                // Closed by a close of this terminal whose answer went
+                // astray, or else by someone else.
+                if (sale->closeUnknown)
+                    co_return ticket->receipt;
+                co_return std::nullopt;
+            }
+            sale->closeUnknown = false;
         }
         std::exception_ptr refusal;
         bool lost = false;
+        bool closeSent = false;
         try {
             if (!sale->ticketCreated) {
                 co_await remote->addTicketItems(sale->ticketId, sale->pendingLines);
                 sale->pendingLines.clear();
+                onTicket(*sale);
             }
+            closeSent = true;
             co_await remote->closeTicketRequest(*sale);
-        } catch (const ConnectionException&) {
+        } catch (const LostAnswerException&) {
             lost = true;
         } catch (const ServerException&) {
             refusal = std::current_exception();
         }
         if (lost || refusal) {
-            // A refusal may come from a ticket closed already; a lost answer
-            // may hide a close that happened.
-            sale->closeUnknown = lost;
-            std::optional<Receipt> closed;
-            if (lost) {
-                closed = co_await closedAfterAll(sale);
-            } else if (const auto ticket = co_await look(sale->ticketId); ticket && ticket->status == kClosed) {
-                closed = ticket->receipt;
+            // A refusal may come with a close that happened all the same; a
+            // lost answer may hide one.
+            const auto ticket = co_await look(sale);
+            if (ticket && ticket->status == kClosed) {
+                sale->closeUnknown = false;
+                co_return ticket->receipt;
             }
-            if (closed)
-                co_return *closed;
+            // Until the back office says otherwise, a close sent without a
+            // clear answer may have happened.
+            sale->closeUnknown = !ticket && closeSent;
+            if (!ticket && lost)
+                throw ServerException(kCloseUnknown);
             if (refusal)
                 std::rethrow_exception(refusal);
             throw ServerException(kCloseNotSent);
@@ -180,7 +200,7 @@ struct PaymentRepositoryImpl::Steps {
         }
     }
 
-    QCoro::Task<Receipt> close(UnclosedSale start)
+    QCoro::Task<Settled> close(UnclosedSale start)
     {
         Sale sale = std::make_shared<UnclosedSale>(std::move(start));
         std::optional<Receipt> closed;
@@ -203,9 +223,14 @@ struct PaymentRepositoryImpl::Steps {
             std::rethrow_exception(error);
         }
         failed.remove(sale->key);
+        if (!closed) {
+            // Its payments were taken where it was charged.
+            co_await forget(sale->key);
+            co_return Settled{Settled::How::closedElsewhere};
+        }
         co_await keepPayments(*sale, closed->id);
         co_await forget(sale->key);
-        co_return *closed;
+        co_return Settled{Settled::How::closedHere, *closed};
     }
 
     QCoro::Task<UnclosedSale> kept(QString key)
@@ -231,6 +256,7 @@ struct PaymentRepositoryImpl::Steps {
         sale.ticketCreated = earlier->ticketCreated;
         sale.createUnknown = earlier->createUnknown;
         sale.closeUnknown = earlier->closeUnknown;
+        sale.items = earlier->items;
         sale.pendingLines = earlier->pendingLines;
         sale.name = earlier->name;
         sale.keptAt = earlier->keptAt;
@@ -240,53 +266,65 @@ struct PaymentRepositoryImpl::Steps {
 
     QCoro::Task<Receipt> start(SaleCloseRequest request)
     {
-        co_return co_await close(resumed(request));
+        const UnclosedSale sale = resumed(request);
+        if (!closedElsewhere.contains(sale.key)) {
+            const Settled settled = co_await close(sale);
+            if (settled.how == Settled::How::closedHere)
+                co_return settled.closed;
+            closedElsewhere.insert(sale.key);
+        }
+        throw ServerException(kClosedElsewhere);
     }
 
     QCoro::Task<Unit> keep(SaleCloseRequest request)
     {
         const UnclosedSale sale = resumed(request);
-        co_await local->keepUnclosedSale(sale);
+        // Nothing is left to keep of a sale charged elsewhere.
+        if (!closedElsewhere.contains(sale.key))
+            co_await local->keepUnclosedSale(sale);
         co_return Unit{};
     }
 
-    QCoro::Task<Receipt> retry(QString key)
+    QCoro::Task<Settled> retry(QString key)
     {
         UnclosedSale sale = co_await kept(key);
         co_return co_await close(sale);
     }
 
     // The sale goes from this terminal; a ticket created for it goes from
-    // the back office. A close that may have happened is looked at first:
-    // a closed sale is never dropped.
-    QCoro::Task<Dropped> drop(QString key)
+    // the back office. A closed ticket is never dropped: it settles the
+    // sale as a retry would, without a close.
+    QCoro::Task<Settled> drop(QString key)
     {
         Sale sale = std::make_shared<UnclosedSale>(co_await kept(key));
         if (sale->ticketId == 0 && sale->createUnknown)
             co_await findLostCreation(sale);
         if (sale->ticketId != 0) {
-            const auto ticket = co_await look(sale->ticketId);
+            const auto ticket = co_await look(sale);
             if (!ticket)
-                throw ServerException(QStringLiteral("No se pudo comprobar el ticket en el back office; la venta sigue "
-                                                     "guardada. Vuelve a intentarlo."));
+                throw ServerException(kNotChecked);
             if (ticket->status == kClosed) {
                 failed.remove(key);
+                if (!sale->closeUnknown) {
+                    co_await local->dropUnclosedSale(key);
+                    co_return Settled{Settled::How::closedElsewhere};
+                }
                 co_await keepPayments(*sale, ticket->receipt.id);
                 co_await local->dropUnclosedSale(key);
-                co_return Dropped{ticket->receipt};
+                co_return Settled{Settled::How::closedHere, ticket->receipt};
             }
             if (sale->ticketCreated && ticket->status == kOpen)
                 co_await remote->cancelTicket(sale->ticketId);
         }
         failed.remove(key);
         co_await local->dropUnclosedSale(key);
-        co_return Dropped{};
+        co_return Settled{};
     }
 };
 
 PaymentRepositoryImpl::PaymentRepositoryImpl(std::shared_ptr<PaymentRemoteDataSource> remote,
                                              std::shared_ptr<PaymentLocalDataSource> local)
-    : m_steps(std::make_shared<Steps>(Steps{std::move(remote), std::move(local), {}}))
+    : m_steps(std::make_shared<Steps>(Steps{std::move(remote), std::move(local), {}, {}}))
 {
 }
 
@@ -318,16 +356,16 @@ QCoro::Task<Result<QList<UnclosedSale>>> PaymentRepositoryImpl::unclosedSales()
     });
 }
 
-QCoro::Task<Result<Receipt>> PaymentRepositoryImpl::retryUnclosedSale(QString key)
+QCoro::Task<Result<PaymentRepository::Settled>> PaymentRepositoryImpl::retryUnclosedSale(QString key)
 {
-    return guardedAsync<Receipt>(CatchPattern::AC, [steps = m_steps, key = std::move(key)] {
+    return guardedAsync<Settled>(CatchPattern::AC, [steps = m_steps, key = std::move(key)] {
         return steps->retry(key);
     });
 }
 
-QCoro::Task<Result<PaymentRepository::Dropped>> PaymentRepositoryImpl::dropUnclosedSale(QString key)
+QCoro::Task<Result<PaymentRepository::Settled>> PaymentRepositoryImpl::dropUnclosedSale(QString key)
 {
-    return guardedAsync<Dropped>(CatchPattern::AC, [steps = m_steps, key = std::move(key)] {
+    return guardedAsync<Settled>(CatchPattern::AC, [steps = m_steps, key = std::move(key)] {
         return steps->drop(key);
     });
 }

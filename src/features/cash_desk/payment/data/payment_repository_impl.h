@@ -15,8 +15,8 @@ public:
     QCoro::Task<Result<Receipt>> createAndCloseTicket(SaleCloseRequest request) override;
     QCoro::Task<Result<Unit>> keepUnclosedSale(SaleCloseRequest request) override;
     QCoro::Task<Result<QList<UnclosedSale>>> unclosedSales() override;
-    QCoro::Task<Result<Receipt>> retryUnclosedSale(QString key) override;
-    QCoro::Task<Result<Dropped>> dropUnclosedSale(QString key) override;
+    QCoro::Task<Result<Settled>> retryUnclosedSale(QString key) override;
+    QCoro::Task<Result<Settled>> dropUnclosedSale(QString key) override;
 
     // The closed ticket as far as the sale tells it, for a sale the back
     // office closed but could not be read back.

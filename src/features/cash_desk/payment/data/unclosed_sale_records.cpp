@@ -24,7 +24,8 @@ void registerUnclosedSaleRecords(BoxAdapters& adapters)
                 field(8, "name"), field(9, "comment"), field(10, "deliveryMethod"),
                 nested<CustomerModel>(11, "customer"), nested<UnclosedSaleLineModel>(12, "items"),
                 nested<UnclosedSaleLineModel>(13, "pendingLines"), nested<PaymentModel>(14, "payments"),
-                field(15, "total"), field(16, "change"), field(17, "keptAt"), field(18, "lastError")}),
+                field(15, "total"), field(16, "change"), field(17, "keptAt"), field(18, "lastError"),
+                field(19, "orderNumber")}),
     };
     record_builders::registerMissing(adapters, records);
 }

@@ -25,11 +25,25 @@ public:
     static inline const QString kCloseNotSent =
         QStringLiteral("La venta no se cerró: se perdió la conexión con el back office. Vuelve a intentarlo.");
     static inline const QString kNoLongerKept = QStringLiteral("Esta venta ya no está guardada en este equipo.");
+    // The sale's ticket was charged somewhere else after this terminal's
+    // close failed; it is not closed a second time.
+    static inline const QString kClosedElsewhere =
+        QStringLiteral("La venta ya estaba cerrada en el back office: se cobró desde \"Tickets abiertos\" o en otro "
+                       "equipo. No se cerró otra vez ni se imprime otro ticket; sus pagos cuentan donde se cobró.");
+    // A kept sale's ticket could not be read, so nothing was sent.
+    static inline const QString kNotChecked =
+        QStringLiteral("No se pudo comprobar el ticket en el back office; la venta sigue guardada. Vuelve a "
+                       "intentarlo.");
 
-    // What dropping an unclosed sale found: nothing to close any more, or
-    // the sale closed on the back office after all.
-    struct Dropped {
-        std::optional<Receipt> closed;
+    // How a kept sale left the list, or that it was not closed.
+    struct Settled {
+        enum class How {
+            closedHere,      // this terminal's close: its receipt is owed
+            closedElsewhere, // charged somewhere else: nothing is owed here
+            dropped,         // forgotten without a close
+        };
+        How how = How::dropped;
+        Receipt closed = Receipt::blank(); // closedHere: the closed ticket
     };
 
     virtual ~PaymentRepository() = default;
@@ -40,8 +54,10 @@ public:
     // its attempts did.
     virtual QCoro::Task<Result<Unit>> keepUnclosedSale(SaleCloseRequest request) = 0;
     virtual QCoro::Task<Result<QList<UnclosedSale>>> unclosedSales() = 0;
-    // Closes a kept sale; once closed it is no longer kept.
-    virtual QCoro::Task<Result<Receipt>> retryUnclosedSale(QString key) = 0;
-    // Forgets a kept sale and cancels the ticket created for it.
-    virtual QCoro::Task<Result<Dropped>> dropUnclosedSale(QString key) = 0;
+    // Closes a kept sale, after reading its ticket: a ticket closed
+    // meanwhile is never closed again. Once settled it is no longer kept.
+    virtual QCoro::Task<Result<Settled>> retryUnclosedSale(QString key) = 0;
+    // Forgets a kept sale and cancels the ticket created for it, unless the
+    // ticket turns out closed.
+    virtual QCoro::Task<Result<Settled>> dropUnclosedSale(QString key) = 0;
 };

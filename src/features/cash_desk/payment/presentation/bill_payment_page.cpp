@@ -15,6 +15,7 @@
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/dialog_frame.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -23,18 +24,22 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScrollArea>
+#include <QStyle>
 
 namespace {
 
 constexpr int kWideFrom = 731;
 const QString kSaleCompleted = QStringLiteral("Venta completada con éxito");
-const QString kNotClosedTitle = QStringLiteral("La venta no se cerró");
+// "Cerrar" of the confirmation dialog only closes it: nothing here may
+// read as closing the sale.
+const QString kLeaveUnclosedTitle = QStringLiteral("Salir sin cerrar la venta");
 const QString kKeptUnclosed =
     QStringLiteral("La venta queda guardada en este equipo, con sus productos y sus pagos, en \"Ventas sin cerrar\" "
                    "del menú. Desde allí podrás reintentar el cierre. ");
 const QString kNotCountedYet =
     QStringLiteral("Hasta que se cierre, su ticket puede seguir abierto en el back office y sus pagos no se contarán "
                    "en el cierre de turno.");
+const QString kLeaveQuestion = QStringLiteral("\n\n¿Salir y dejarla en \"Ventas sin cerrar\"?");
 
 QFrame* card(QWidget* parent, const QString& name)
 {
@@ -115,7 +120,11 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     m_paymentsSummary = new PaymentSummaryView(QStringLiteral("paymentsSummary"), {}, frame);
     column->addWidget(m_paymentsSummary);
 
+    // The heading stands in the column of the summary and of the rows, which
+    // keep their layouts' own margins.
     auto* header = new QHBoxLayout;
+    const int inset = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+    header->setContentsMargins(inset, 0, inset, 0);
     header->addWidget(new QLabel(QStringLiteral("Pagos:"), frame), 1);
     m_split = new QPushButton(QStringLiteral("Dividir pagos"), frame);
     m_split->setObjectName(QStringLiteral("splitPaymentsButton"));
@@ -147,9 +156,11 @@ QWidget* BillPaymentPage::buildPaymentsCard()
     column->addWidget(m_rowsBusy);
     auto* scroll = new QScrollArea(frame);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     m_rowsBox = new QWidget(scroll);
     m_rows = new QVBoxLayout(m_rowsBox);
+    m_rows->setContentsMargins(0, 0, 0, 0);
     m_rows->addStretch(1);
     scroll->setWidget(m_rowsBox);
     column->addWidget(scroll, 1);
@@ -221,6 +232,8 @@ BillInfo BillPaymentPage::order() const
 void BillPaymentPage::react()
 {
     const PaymentState& s = m_payment->state();
+    for (; m_toldKitchen < s.kitchenOrders.size(); ++m_toldKitchen)
+        m_announcer.kitchenOrder(s.kitchenOrders.at(m_toldKitchen));
     if (s.status == CompletePaymentStatus::success && !m_reacted) {
         m_reacted = true;
         m_announcer.closedSale(m_payment->state(), order());
@@ -260,10 +273,12 @@ void BillPaymentPage::render()
     const bool closing = s.status == CompletePaymentStatus::loading;
     m_bottom->setVisible(allPaid);
     m_closing->setVisible(closing);
-    m_complete->setVisible(!closing && !s.isClosed());
-    m_leaveUnclosed->setVisible(!closing && !s.isClosed() && s.status == CompletePaymentStatus::failure);
+    // A sale charged elsewhere leaves only the way to the next sale.
+    const bool settled = s.isClosed() || s.chargedElsewhere;
+    m_complete->setVisible(!closing && !settled);
+    m_leaveUnclosed->setVisible(!closing && !settled && s.status == CompletePaymentStatus::failure);
     m_printReceipt->setVisible(!closing && s.isClosed());
-    m_newSale->setVisible(s.isClosed());
+    m_newSale->setVisible(settled);
     m_newSale->setEnabled(!closing);
 }
 
@@ -352,7 +367,12 @@ void BillPaymentPage::completeSale()
 void BillPaymentPage::goBack()
 {
     const PaymentState& s = m_payment->state();
-    if (s.allRowsPaid() && !s.isClosed() && s.status == CompletePaymentStatus::failure) {
+    if (s.chargedElsewhere) {
+        if (AppRouter* router = AppRouter::of(this))
+            router->pop(true);
+        return;
+    }
+    if (s.allRowsPaid() && !s.isClosed() && !s.chargedElsewhere && s.status == CompletePaymentStatus::failure) {
         offerLeavingUnclosed();
         return;
     }
@@ -376,10 +396,10 @@ void BillPaymentPage::goBack()
 void BillPaymentPage::offerLeavingUnclosed()
 {
     const PaymentState& s = m_payment->state();
-    if (s.status != CompletePaymentStatus::failure || !s.allRowsPaid() || s.isClosed())
+    if (s.status != CompletePaymentStatus::failure || !s.allRowsPaid() || s.isClosed() || s.chargedElsewhere)
         return;
     QPointer<PaymentController> payment(m_payment.get());
-    ConfirmDialog::ask(this, kNotClosedTitle, kKeptUnclosed + kNotCountedYet, this, [payment] {
+    ConfirmDialog::ask(this, kLeaveUnclosedTitle, kKeptUnclosed + kNotCountedYet + kLeaveQuestion, this, [payment] {
         if (payment) {
             QCoro::Task<void> keeping = payment->keepSaleUnclosed();
         }

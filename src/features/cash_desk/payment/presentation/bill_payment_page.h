@@ -57,6 +57,7 @@ private:
     std::optional<bool> m_wide; // none until first laid out
     bool m_reacted = false;
     bool m_left = false;
+    qsizetype m_toldKitchen = 0; // kitchen orders of the state already told
     // Held while a row's charge runs: nothing may re-price or remove rows.
     RequestHold* m_hold;
 

@@ -9,11 +9,13 @@
 using namespace payment_rows;
 
 PaymentController::PaymentController(CloseTicket closeTicket, CreateAndCloseTicket createAndCloseTicket,
-                                     KeepUnclosedSale keepUnclosedSale, QObject* parent)
+                                     KeepUnclosedSale keepUnclosedSale, GetUnclosedSales unclosedSales,
+                                     QObject* parent)
     : Controller<PaymentState>({}, parent)
     , m_closeTicket(std::move(closeTicket))
     , m_createAndCloseTicket(std::move(createAndCloseTicket))
     , m_keepUnclosedSale(std::move(keepUnclosedSale))
+    , m_unclosedSales(std::move(unclosedSales))
     , m_saleKey(QUuid::createUuid().toString(QUuid::WithoutBraces))
 {
 }
@@ -179,7 +181,8 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
     const PaymentState start = state();
     // Never a second close, nor one while a close runs, nor one after the
     // payments were kept without a close.
-    if (start.status == CompletePaymentStatus::loading || start.isClosed() || start.saleKept)
+    if (start.status == CompletePaymentStatus::loading || start.isClosed() || start.saleKept
+        || start.chargedElsewhere)
         co_return;
     if (!start.coversTotal()) {
         PaymentState refused = start;
@@ -217,10 +220,24 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
     const Result<Receipt> closed = co_await std::move(closing);
     if (!self)
         co_return;
+    std::optional<KitchenOrderDue> landed;
+    if (closed.isFailure()) {
+        QCoro::Task<std::optional<KitchenOrderDue>> reading = linesNowOnTicket(order.items);
+        landed = co_await std::move(reading);
+        if (!self)
+            co_return;
+    }
     PaymentState next = state();
     if (closed.isFailure()) {
         next.status = CompletePaymentStatus::failure;
         next.message = closed.failure().message();
+        next.chargedElsewhere = next.message == PaymentRepository::kClosedElsewhere;
+        if (landed && next.order && next.order->items.size() == landed->sale.items.size()) {
+            for (qsizetype i = 0; i < next.order->items.size(); ++i)
+                next.order->items[i].isReadOnly = next.order->items.at(i).isReadOnly
+                                                  || landed->sale.items.at(i).isReadOnly;
+            next.kitchenOrders.append(*landed);
+        }
     } else {
         next.status = CompletePaymentStatus::success;
         next.message.clear();
@@ -229,6 +246,21 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
         next.closedSale = closed.value();
     }
     emitState(next);
+}
+
+// The kept sale tells which of its lines reached the ticket; the bill's
+// order matches it line for line.
+QCoro::Task<std::optional<KitchenOrderDue>> PaymentController::linesNowOnTicket(QList<OrderItem> before)
+{
+    QCoro::Task<Result<QList<UnclosedSale>>> reading = m_unclosedSales();
+    const Result<QList<UnclosedSale>> kept = co_await std::move(reading);
+    if (kept.isFailure())
+        co_return std::nullopt;
+    for (const UnclosedSale& sale : kept.value()) {
+        if (sale.key == m_saleKey && sale.items.size() == before.size())
+            co_return KitchenOrderDue::between(before, sale);
+    }
+    co_return std::nullopt;
 }
 
 void PaymentController::markSaleClosed()
@@ -242,7 +274,7 @@ QCoro::Task<void> PaymentController::keepSaleUnclosed()
 {
     const PaymentState start = state();
     if (start.status != CompletePaymentStatus::failure || !start.allRowsPaid() || start.isClosed() || start.saleKept
-        || !m_lastRequest)
+        || start.chargedElsewhere || !m_lastRequest)
         co_return;
     QPointer<PaymentController> self(this);
     PaymentState keeping = start;

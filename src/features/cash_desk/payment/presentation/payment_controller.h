@@ -4,6 +4,7 @@
 #include "features/cash_desk/payment/domain/usecases/close_ticket.h"
 #include "features/cash_desk/payment/domain/usecases/create_and_close_ticket.h"
 #include "features/cash_desk/payment/domain/usecases/keep_unclosed_sale.h"
+#include "features/cash_desk/payment/domain/usecases/unclosed_sales.h"
 #include "features/cash_desk/payment/presentation/payment_state.h"
 #include "model/catalog/payment_method.h"
 
@@ -23,7 +24,8 @@ public:
     static inline const QString kNotCovered = QStringLiteral("Los pagos no cubren el total de la venta");
 
     PaymentController(CloseTicket closeTicket, CreateAndCloseTicket createAndCloseTicket,
-                      KeepUnclosedSale keepUnclosedSale, QObject* parent = nullptr);
+                      KeepUnclosedSale keepUnclosedSale, GetUnclosedSales unclosedSales,
+                      QObject* parent = nullptr);
 
     void initPayment(qint64 ticketId, std::optional<BillInfo> order, double total);
     // Adds a row; the free rows and the new one share the unpaid part.
@@ -49,10 +51,13 @@ public:
 private:
     QCoro::Task<bool> pauseBusy();
     void endBusy();
+    // What the failed close of this sale put on its ticket, as kept.
+    QCoro::Task<std::optional<KitchenOrderDue>> linesNowOnTicket(QList<OrderItem> before);
 
     CloseTicket m_closeTicket;
     CreateAndCloseTicket m_createAndCloseTicket;
     KeepUnclosedSale m_keepUnclosedSale;
+    GetUnclosedSales m_unclosedSales;
     // What the last close sent, kept as it was when the close fails.
     std::optional<SaleCloseRequest> m_lastRequest;
     // Names this sale to the back office's side across its close attempts.

@@ -8,6 +8,7 @@
 #include "ui/widgets/accept_gate.h"
 #include "ui/widgets/dropdown_field.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -40,7 +41,7 @@ PaymentRowView::PaymentRowView(PaymentController& bill, const Payment& row, bool
     auto* amount = new QLabel(QStringLiteral("Total: ") + formatMoney(row.amount), this);
     amount->setObjectName(QStringLiteral("rowAmountLabel"));
     first->addWidget(amount, 1);
-    m_edit = new QPushButton(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24), QString(), this);
+    m_edit = new QPushButton(themedIcon(AppIcon::edit, QPalette::ButtonText), QString(), this);
     m_edit->setIconSize(QSize(24, 24));
     m_edit->setMinimumSize(48, 48);
     m_edit->setFlat(true);
@@ -137,6 +138,7 @@ QWidget* PaymentRowView::buildQuickAmounts()
     auto* area = new QScrollArea(this);
     area->setObjectName(QStringLiteral("quickAmounts"));
     area->setWidgetResizable(true);
+    TouchScrolling::enable(area);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     area->setFrameShape(QFrame::NoFrame);
     auto* chips = new QWidget(area);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/money/cents.h"
+#include "features/cash_desk/payment/domain/kitchen_order_due.h"
 #include "model/cash/payment.h"
 #include "model/enums/status_enums.h"
 #include "model/tickets/bill_info.h"
@@ -24,6 +25,12 @@ struct PaymentState {
     bool isBusy = false; // rows are being split or removed
     // The close failed and the sale was kept on this terminal as unclosed.
     bool saleKept = false;
+    // A repeated close found the ticket charged elsewhere: nothing is left
+    // to close or keep here.
+    bool chargedElsewhere = false;
+    // Lines told to the kitchen after failed closes put them on the ticket;
+    // the page tells each once. The order's lines show them as sent.
+    QList<KitchenOrderDue> kitchenOrders;
 
     money::Cents totalCents() const { return money::toCents(total); }
     money::Cents remainingCents() const { return money::toCents(remaining); }

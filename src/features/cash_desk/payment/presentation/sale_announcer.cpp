@@ -2,6 +2,7 @@
 
 #include "core/clock/clock.h"
 #include "core/printing/print_document_events.h"
+#include "features/cash_desk/payment/domain/kitchen_order_due.h"
 #include "features/cash_desk/payment/presentation/closed_sale_ticket.h"
 #include "features/cash_desk/payment/presentation/payment_state.h"
 
@@ -62,5 +63,33 @@ void SaleAnnouncer::closedSale(const PaymentState& s, const BillInfo& bill) cons
     if (m_hooks.printing) {
         m_hooks.printing->add(PrintRequestedEvent{
             PrintSaleEvent{closedSaleTicket(s.closedSale), bill, employee, p.tpv.name, s.payments, p.restaurant}});
+    }
+}
+
+// Told as the save of a ticket tells them: the kitchen screens, and the
+// kitchen documents of the order printers.
+void SaleAnnouncer::kitchenOrder(const KitchenOrderDue& due) const
+{
+    const UnclosedSale& sale = due.sale;
+    const QString employee = employeeName();
+    if (m_hooks.kitchen) {
+        QCoro::Task<void> sending =
+            m_hooks.kitchen->sendOrderToKitchenDevices(employee, sale.comment, sale.ticketId, due.lines, sale.name);
+    }
+    if (m_hooks.printing) {
+        const AppPrefs p = prefs();
+        Ticket ticket;
+        ticket.id = sale.ticketId;
+        ticket.folio3 = sale.orderNumber;
+        ticket.name = sale.name;
+        ticket.comments = sale.comment;
+        ticket.deliveryMethod = sale.deliveryMethod;
+        ticket.orderType = sale.deliveryMethod;
+        ticket.employee.id = sale.employeeId;
+        ticket.employee.name = employee;
+        BillInfo bill = sale.order();
+        bill.items = due.lines;
+        m_hooks.printing->add(PrintRequestedEvent{
+            PrintBillEvent{ticket, bill, employee, p.tpv.name, p.restaurant, TicketUpdatedAfter::saveChanges}});
     }
 }

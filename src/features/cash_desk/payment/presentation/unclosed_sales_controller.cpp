@@ -54,18 +54,19 @@ QCoro::Task<void> UnclosedSalesController::retry(QString key)
     if (!sale)
         co_return;
     QPointer<UnclosedSalesController> self(this);
-    QCoro::Task<Result<Receipt>> closing = m_retryUnclosedSale(key);
-    const Result<Receipt> closed = co_await std::move(closing);
+    QCoro::Task<Result<PaymentRepository::Settled>> closing = m_retryUnclosedSale(key);
+    const Result<PaymentRepository::Settled> settled = co_await std::move(closing);
     if (!self)
         co_return;
     UnclosedSalesState next = state();
     next.busyKey.clear();
-    if (closed.isFailure()) {
-        next.message = closed.failure().message();
-    } else {
-        next.notice = kClosed;
-        next.closed.append({*sale, closed.value()});
+    if (settled.isFailure()) {
+        next.message = settled.failure().message();
+        // The attempt may have put lines on the ticket before it failed.
+        co_await reloadAfter(next, sale);
+        co_return;
     }
+    settle(next, *sale, settled.value(), kClosed);
     co_await reloadAfter(next);
 }
 
@@ -75,25 +76,41 @@ QCoro::Task<void> UnclosedSalesController::drop(QString key)
     if (!sale)
         co_return;
     QPointer<UnclosedSalesController> self(this);
-    QCoro::Task<Result<PaymentRepository::Dropped>> dropping = m_dropUnclosedSale(key);
-    const Result<PaymentRepository::Dropped> dropped = co_await std::move(dropping);
+    QCoro::Task<Result<PaymentRepository::Settled>> dropping = m_dropUnclosedSale(key);
+    const Result<PaymentRepository::Settled> settled = co_await std::move(dropping);
     if (!self)
         co_return;
     UnclosedSalesState next = state();
     next.busyKey.clear();
-    if (dropped.isFailure()) {
-        next.message = dropped.failure().message();
-    } else if (dropped.value().closed) {
-        next.notice = kClosedAlready;
-        next.closed.append({*sale, *dropped.value().closed});
-    } else {
-        next.notice = kDropped;
-    }
+    if (settled.isFailure())
+        next.message = settled.failure().message();
+    else
+        settle(next, *sale, settled.value(), kClosedAlready);
     co_await reloadAfter(next);
 }
 
-// What a retry or drop left is read from the store, never guessed.
-QCoro::Task<void> UnclosedSalesController::reloadAfter(UnclosedSalesState next)
+// Only a close of this terminal is owed its receipt and drawer; a sale
+// charged elsewhere leaves the list with a word saying so.
+void UnclosedSalesController::settle(UnclosedSalesState& next, const UnclosedSale& sale,
+                                     const PaymentRepository::Settled& settled, const QString& closedNotice)
+{
+    switch (settled.how) {
+    case PaymentRepository::Settled::How::closedHere:
+        next.notice = closedNotice;
+        next.closed.append({sale, settled.closed});
+        break;
+    case PaymentRepository::Settled::How::closedElsewhere:
+        next.notice = PaymentRepository::kClosedElsewhere;
+        break;
+    case PaymentRepository::Settled::How::dropped:
+        next.notice = kDropped;
+        break;
+    }
+}
+
+// What a retry or drop left is read from the store, never guessed; lines
+// that a failed retry put on the ticket are found there too.
+QCoro::Task<void> UnclosedSalesController::reloadAfter(UnclosedSalesState next, std::optional<UnclosedSale> tried)
 {
     QPointer<UnclosedSalesController> self(this);
     emitState(next);
@@ -101,13 +118,19 @@ QCoro::Task<void> UnclosedSalesController::reloadAfter(UnclosedSalesState next)
     const Result<QList<UnclosedSale>> sales = co_await std::move(reading);
     if (!self)
         co_return;
-    change([&sales](UnclosedSalesState& s) {
+    change([&sales, &tried](UnclosedSalesState& s) {
         if (sales.isFailure()) {
             s.status = BlocDataStatus::failure;
             s.message = sales.failure().message();
-        } else {
-            s.status = BlocDataStatus::success;
-            s.sales = sales.value();
+            return;
+        }
+        s.status = BlocDataStatus::success;
+        s.sales = sales.value();
+        for (const UnclosedSale& sale : s.sales) {
+            if (tried && sale.key == tried->key) {
+                if (const auto due = KitchenOrderDue::between(tried->items, sale))
+                    s.kitchenOrders.append(*due);
+            }
         }
     });
 }

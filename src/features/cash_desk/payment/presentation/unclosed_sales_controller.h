@@ -15,6 +15,7 @@ class UnclosedSalesController : public Controller<UnclosedSalesState> {
     Q_OBJECT
 public:
     static inline const QString kClosed = QStringLiteral("Venta cerrada con éxito");
+    // A drop that found this terminal's own close done after all.
     static inline const QString kClosedAlready =
         QStringLiteral("La venta ya estaba cerrada en el back office: se quitó de la lista");
     static inline const QString kDropped = QStringLiteral("Venta descartada");
@@ -29,7 +30,9 @@ public:
 private:
     // The sale with the key, when no other request runs.
     std::optional<UnclosedSale> startFor(const QString& key);
-    QCoro::Task<void> reloadAfter(UnclosedSalesState next);
+    static void settle(UnclosedSalesState& next, const UnclosedSale& sale, const PaymentRepository::Settled& settled,
+                       const QString& closedNotice);
+    QCoro::Task<void> reloadAfter(UnclosedSalesState next, std::optional<UnclosedSale> tried = std::nullopt);
 
     GetUnclosedSales m_getUnclosedSales;
     RetryUnclosedSale m_retryUnclosedSale;

@@ -9,6 +9,7 @@
 #include "ui/router/app_router.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/confirm_dialog.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -68,6 +69,7 @@ UnclosedSalesPage::UnclosedSalesPage(std::shared_ptr<UnclosedSalesController> co
     column->addWidget(m_empty);
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     m_list = new QWidget(scroll);
     m_rows = new QVBoxLayout(m_list);
@@ -98,6 +100,8 @@ void UnclosedSalesPage::react()
         paid.closedSale = closed.receipt;
         m_announcer.closedSale(paid, closed.sale.order());
     }
+    for (; m_toldKitchen < s.kitchenOrders.size(); ++m_toldKitchen)
+        m_announcer.kitchenOrder(s.kitchenOrders.at(m_toldKitchen));
     if (s.notice != m_shownNotice && !s.notice.isEmpty())
         showTopBanner(this, s.notice, CustomSnackBarType::success);
     if (s.message != m_shownMessage && !s.message.isEmpty())

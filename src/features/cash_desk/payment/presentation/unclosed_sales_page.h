@@ -33,6 +33,7 @@ private:
     std::shared_ptr<UnclosedSalesController> m_controller;
     SaleAnnouncer m_announcer;
     qsizetype m_told = 0; // closed sales already told to the devices
+    qsizetype m_toldKitchen = 0; // kitchen orders already told
     QString m_shownMessage;
     QString m_shownNotice;
     QLabel* m_count;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "features/cash_desk/payment/domain/kitchen_order_due.h"
 #include "model/cash/unclosed_sale.h"
 #include "model/enums/status_enums.h"
 #include "model/tickets/receipt.h"
@@ -28,6 +29,8 @@ struct UnclosedSalesState {
     QString busyKey;
     // Closed by this page: each is told to the printers and kitchen once.
     QList<ClosedUnclosedSale> closed;
+    // Lines a failed retry put on their ticket: each told to the kitchen once.
+    QList<KitchenOrderDue> kitchenOrders;
 
     bool operator==(const UnclosedSalesState&) const = default;
 };

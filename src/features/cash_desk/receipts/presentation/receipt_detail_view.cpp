@@ -5,6 +5,7 @@
 #include "features/cash_desk/receipts/domain/receipt_texts.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QAction>
 #include <QFrame>
@@ -99,6 +100,7 @@ ReceiptDetailView::ReceiptDetailView(const Receipt& receipt, bool withBack, QWid
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("receiptDetailScroll"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
 

@@ -3,8 +3,11 @@
 #include "features/cash_desk/receipts/presentation/receipt_tile.h"
 #include "features/cash_desk/receipts/presentation/receipts_controller.h"
 #include "ui/theme/breakpoints.h"
+#include "ui/theme/spacing.h"
 #include "ui/widgets/search_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
 #include <QScrollArea>
@@ -69,6 +72,7 @@ ReceiptsList::ReceiptsList(ReceiptsController* controller, qint64 restaurantId, 
     m_scroll = new QScrollArea(m_content);
     m_scroll->setObjectName(QStringLiteral("receiptsScroll"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_sectionsHost = new QWidget;
@@ -96,7 +100,11 @@ ReceiptsList::ReceiptsList(ReceiptsController* controller, qint64 restaurantId, 
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(search);
+    // The box stands off the window's edges like every other field.
+    auto* searchRow = new QHBoxLayout;
+    searchRow->setContentsMargins(Spacing::medium, Spacing::small, Spacing::medium, Spacing::small);
+    searchRow->addWidget(search);
+    layout->addLayout(searchRow);
     layout->addWidget(m_content, 1);
 
     QScrollBar* bar = m_scroll->verticalScrollBar();

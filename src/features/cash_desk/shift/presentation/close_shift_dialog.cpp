@@ -3,9 +3,11 @@
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/bottom_sheet.h"
 #include "ui/widgets/accept_gate.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -63,17 +65,17 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     m_printReport->setObjectName(QStringLiteral("printReportToggle"));
     column->addWidget(m_printReport);
     m_hold = new RequestHold(this);
-    m_progress = m_hold->makeIndicator(content, QStringLiteral("closeShiftProgress"));
-    column->addWidget(m_progress);
     m_refusal = new QLabel(content);
     m_refusal->setObjectName(QStringLiteral("closeShiftRefusal"));
     m_refusal->setWordWrap(true);
     m_refusal->setStyleSheet(QStringLiteral("color: #F44336;"));
     column->addWidget(m_refusal);
-    m_submit = new QPushButton(QStringLiteral("Cerrar turno"), content);
+    // Under the list of amounts, not in it: the sheet shortened by the
+    // on-screen keyboard keeps its action in sight.
+    m_progress = m_hold->makeIndicator(this, QStringLiteral("closeShiftProgress"));
+    m_submit = new QPushButton(QStringLiteral("Cerrar turno"), this);
     m_submit->setObjectName(QStringLiteral("submitCloseShiftButton"));
     m_submit->setProperty("posRole", QStringLiteral("filledButton"));
-    column->addWidget(m_submit);
     for (LabeledTextField* field : std::as_const(m_methodFields))
         m_hold->guard(field);
     m_hold->guard({m_finalCash, m_printReport, m_back, m_submit});
@@ -83,11 +85,21 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     gate->watch(m_finalCash);
     column->addStretch();
 
+    // One frame, the sheet's: the column scrolls on the sheet's own fill.
     auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
+    scroll->setObjectName(QStringLiteral("closeShiftScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setWidget(content);
+    content->setObjectName(QStringLiteral("closeShiftContent"));
+    scroll->setStyleSheet(QStringLiteral("#closeShiftScroll, #closeShiftContent { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(scroll);
+    layout->addWidget(scroll, 1);
+    layout->addWidget(m_progress);
+    layout->addWidget(m_submit);
 
     connect(m_back, &BackButton::clicked, this, &CloseShiftDialog::reject);
     connect(m_printReport, &QCheckBox::clicked, m_controller.get(), &CloseShiftController::togglePrintReport);
@@ -132,6 +144,11 @@ void CloseShiftDialog::render()
         Q_EMIT shiftClosed(s.closedShift, s.printReport, s.message);
         accept();
     }
+}
+
+QSize CloseShiftDialog::sizeHint() const
+{
+    return BottomSheet::hintWithWholeColumn(QDialog::sizeHint(), m_scroll);
 }
 
 void CloseShiftDialog::reject()

@@ -15,6 +15,7 @@ class LabeledTextField;
 class QCheckBox;
 class QLabel;
 class QProgressBar;
+class QScrollArea;
 class QPushButton;
 class RequestHold;
 enum class SendFormStatus;
@@ -34,6 +35,9 @@ public:
 
 public Q_SLOTS:
     void reject() override;
+    // As tall as the whole column: the sheet scrolls only when the window
+    // is lower than that.
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
     // After a successful close: the shift as read back (empty when the read
@@ -51,6 +55,7 @@ private:
     QList<LabeledTextField*> m_methodFields;
     LabeledTextField* m_finalCash = nullptr;
     QCheckBox* m_printReport = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QPushButton* m_submit = nullptr;
     BackButton* m_back = nullptr;
     QProgressBar* m_progress = nullptr;

@@ -1,8 +1,10 @@
 #include "features/cash_desk/shift/presentation/closed_shifts_list.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/bottom_sheet.h"
 
 #include "features/cash_desk/shift/presentation/closed_shifts_controller.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -29,10 +31,18 @@ ClosedShiftsList::ClosedShiftsList(QWidget* parent, std::shared_ptr<ClosedShifts
     m_progress->setObjectName(QStringLiteral("closedShiftsProgress"));
     m_progress->setRange(0, 0);
     auto* rows = new QWidget();
+    rows->setObjectName(QStringLiteral("closedShiftsRows"));
     m_rows = new QVBoxLayout(rows);
     m_rows->addStretch();
     auto* scroll = new QScrollArea(this);
+    m_scroll = scroll;
+    // One frame, the sheet's: the list lies on the sheet's own fill.
+    scroll->setObjectName(QStringLiteral("closedShiftsScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setStyleSheet(QStringLiteral("#closedShiftsScroll, #closedShiftsRows { background: transparent; }"));
+    scroll->viewport()->setAutoFillBackground(false);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setWidget(rows);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(header);
@@ -41,6 +51,11 @@ ClosedShiftsList::ClosedShiftsList(QWidget* parent, std::shared_ptr<ClosedShifts
     connect(back, &BackButton::clicked, this, &QDialog::reject);
     connect(m_controller.get(), &ControllerBase::stateChanged, this, &ClosedShiftsList::render);
     render();
+}
+
+QSize ClosedShiftsList::sizeHint() const
+{
+    return BottomSheet::hintWithWholeColumn(QDialog::sizeHint(), m_scroll);
 }
 
 void ClosedShiftsList::render()
@@ -62,7 +77,7 @@ void ClosedShiftsList::render()
     }
     for (qsizetype i = 0; i < shown.size(); ++i) {
         const Shift& shift = shown[i];
-        auto* row = new QPushButton(iconFromGlyph(AppIcon::history, palette().color(QPalette::WindowText), 24),
+        auto* row = new QPushButton(themedIcon(AppIcon::history, QPalette::WindowText),
                                     ClosedShiftsController::rowTitle(shift) + u'\n'
                                         + ClosedShiftsController::rowSubtitle(shift),
                                     this);
@@ -73,5 +88,11 @@ void ClosedShiftsList::render()
         row->setStyleSheet(QStringLiteral("text-align: left; padding: 8px; border-bottom: 1px solid palette(mid);"));
         connect(row, &QPushButton::clicked, this, [this, shift] { Q_EMIT shiftChosen(shift); });
         m_rows->insertWidget(m_rows->count() - 1, row);
+        // Shown now, not on the layout's next turn, so that the sheet
+        // measures it below.
+        row->show();
     }
+    // The list came after the sheet opened: the sheet grows to hold it.
+    if (isVisible())
+        BottomSheet::place(this);
 }

@@ -8,6 +8,7 @@
 
 class ClosedShiftsController;
 class QProgressBar;
+class QScrollArea;
 class QVBoxLayout;
 
 // The sheet "Caja": the terminal's closed shifts, newest first.
@@ -17,6 +18,8 @@ public:
     ClosedShiftsList(QWidget* parent, std::shared_ptr<ClosedShiftsController> controller);
 
     ClosedShiftsController* controller() const { return m_controller.get(); }
+    // As tall as the whole list, up to the window's height.
+    QSize sizeHint() const override;
 
 Q_SIGNALS:
     void shiftChosen(const Shift& shift);
@@ -27,5 +30,6 @@ private:
     std::shared_ptr<ClosedShiftsController> m_controller;
     QProgressBar* m_progress = nullptr;
     QVBoxLayout* m_rows = nullptr;
+    QScrollArea* m_scroll = nullptr;
     QList<Shift> m_shown;
 };

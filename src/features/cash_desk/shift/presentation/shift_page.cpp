@@ -15,6 +15,7 @@
 #include "ui/router/app_routes.h"
 #include "ui/router/permission_ask.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/bottom_sheet.h"
 #include "ui/widgets/confirm_dialog.h"
 #include "ui/widgets/load_state_view.h"
 
@@ -85,12 +86,11 @@ ShiftPage::~ShiftPage()
     m_controller->close();
 }
 
-// The page's sheets: as tall as the page allows, as wide as a form needs.
+// The page's sheets stand on the window's bottom edge, centred, as tall as
+// their content asks.
 static void openSheet(QDialog* sheet)
 {
-    const QWidget* page = sheet->parentWidget();
-    sheet->resize(qMin(page->width(), 560), qMax(page->height() * 9 / 10, 320));
-    sheet->open();
+    BottomSheet::open(sheet);
 }
 
 void ShiftPage::render()
@@ -113,6 +113,12 @@ void ShiftPage::render()
     m_lastOpenStatus = s.openStatus;
     if (s.openStatus == SendFormStatus::success && previous != SendFormStatus::success)
         afterOpenSucceeded();
+    // A refused amount is told under its field; any other failure here.
+    if (s.openStatus == SendFormStatus::failure && previous != SendFormStatus::failure
+        && s.message != s.amount.shownMessage().value_or(QString())) {
+        showSnackBar(this, buildErrorSnackBar(this, s.message.isEmpty() ? QStringLiteral("No se pudo abrir el turno")
+                                                                         : s.message));
+    }
 }
 
 void ShiftPage::afterOpenSucceeded()
@@ -189,7 +195,7 @@ QCoro::Task<void> ShiftPage::startClose()
                                       "no entrarán en este cierre de turno:")
                            + names
                            + QStringLiteral("\n\nReintenta su cierre desde \"Ventas sin cerrar\" en el menú. "
-                                            "¿Cerrar el turno de todos modos?"),
+                                            "¿Continuar con el cierre del turno?"),
                        this, [self] {
                            if (self)
                                self->openCloseSheet();

@@ -5,6 +5,7 @@
 #include "features/cash_desk/shift/presentation/shift_state.h"
 #include "model/staff/app_prefs.h"
 #include "ui/widgets/app_bar.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QScrollArea>
 #include <QToolButton>
@@ -31,6 +32,7 @@ void layOut(QWidget* page, AppBar* bar, std::initializer_list<QWidget*> column)
     rows->addStretch();
     auto* scroll = new QScrollArea(page);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setWidget(body);
 
     auto* layout = new QVBoxLayout(page);

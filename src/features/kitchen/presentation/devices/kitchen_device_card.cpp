@@ -24,7 +24,7 @@ KitchenDeviceCard::KitchenDeviceCard(const KitchenDevice& device, QWidget* paren
     address->setTextFormat(Qt::PlainText);
     auto* remove = new QToolButton(this);
     remove->setObjectName(QStringLiteral("deleteKitchenDeviceButton"));
-    remove->setIcon(iconFromGlyph(AppIcon::deleteBin, palette().color(QPalette::WindowText), 24));
+    remove->setIcon(themedIcon(AppIcon::deleteBin, QPalette::WindowText));
     remove->setAutoRaise(true);
     remove->setToolTip(QStringLiteral("Eliminar"));
 

@@ -7,6 +7,7 @@
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -64,6 +65,7 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("kitchenDeviceGroups"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(groupsBox);
 

@@ -50,14 +50,14 @@ QCoro::Task<void> KitchenDevicesController::loadKitchenDevices(qint64 tpvId)
     });
 }
 
-QCoro::Task<void> KitchenDevicesController::deleteKitchenDevice(qint64 id)
+QCoro::Task<void> KitchenDevicesController::deleteKitchenDevice(qint64 id, qint64 tpvId)
 {
     // One request per tap: a delete under way is not sent again.
     if (state().deleteStatus == BlocDataStatus::loading)
         co_return;
     QPointer<KitchenDevicesController> self(this);
     change([](auto& s) { s.deleteStatus = BlocDataStatus::loading; });
-    QCoro::Task<Result<Unit>> deleting = m_deleteKitchenDevice(id);
+    QCoro::Task<Result<Unit>> deleting = m_deleteKitchenDevice(id, tpvId);
     const Result<Unit> deleted = co_await std::move(deleting);
     if (!self)
         co_return;

@@ -22,7 +22,7 @@ public:
                              SendToKitchenDevice sendToKitchenDevice, QObject* parent = nullptr);
 
     QCoro::Task<void> loadKitchenDevices(qint64 tpvId);
-    QCoro::Task<void> deleteKitchenDevice(qint64 id);
+    QCoro::Task<void> deleteKitchenDevice(qint64 id, qint64 tpvId);
     QCoro::Task<void> createKitchenDevice(qint64 tpvId);
     QCoro::Task<void> updateKitchenDevice(qint64 tpvId, qint64 id);
     // Sends the test order to the address, valid or not; nothing is stored.

@@ -6,7 +6,9 @@
 #include "ui/messages/snack_bar.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/confirm_action_dialog.h"
+#include "ui/widgets/floating_button.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QPointer>
@@ -39,6 +41,7 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     auto* scroll = m_scroll;
     scroll->setObjectName(QStringLiteral("kitchenDevicesScroll"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(cardsBox);
     m_empty = new QWidget(m_listPage);
@@ -69,12 +72,7 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    m_add = new QToolButton(this);
-    m_add->setObjectName(QStringLiteral("addKitchenDeviceButton"));
-    m_add->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 32));
-    m_add->setIconSize(QSize(32, 32));
-    m_add->setMinimumSize(48, 48);
-    m_add->setToolTip(QStringLiteral("Agregar pantalla de cocina"));
+    m_add = floatingButton(AppIcon::add, QStringLiteral("addKitchenDeviceButton"), QStringLiteral("Agregar pantalla de cocina"), this);
     connect(m_add, &QToolButton::clicked, this, [this] { openForm(std::nullopt); });
     // While a delete runs no card can be opened or deleted again.
     m_hold->guard({scroll, m_add});
@@ -97,9 +95,14 @@ void KitchenDevicesList::placeAddButton()
     m_add->raise();
 }
 
+qint64 KitchenDevicesList::terminalId() const
+{
+    return m_hooks.terminalId ? m_hooks.terminalId() : 0;
+}
+
 void KitchenDevicesList::reload()
 {
-    m_controller->loadKitchenDevices(m_hooks.terminalId ? m_hooks.terminalId() : 0);
+    m_controller->loadKitchenDevices(terminalId());
 }
 
 void KitchenDevicesList::stateChanged()
@@ -117,6 +120,9 @@ void KitchenDevicesList::stateChanged()
         showSnackBar(this, buildSuccessSnackBar(this, QStringLiteral("Pantalla de cocina eliminada")));
     } else if (s.deleteStatus == BlocDataStatus::failure) {
         showSnackBar(this, buildErrorSnackBar(this, s.message));
+        // A delete that failed may still have been taken: the list shown is
+        // read again from the back office.
+        reload();
     }
 }
 
@@ -151,6 +157,14 @@ void KitchenDevicesList::openForm(const std::optional<KitchenDevice>& device)
         reload();
         showSnackBar(this, buildSuccessSnackBar(this, done));
     });
+    // So may a save that failed.
+    auto failed = std::make_shared<bool>(false);
+    connect(controller.get(), &ControllerBase::stateChanged, this, [this, failed, form = controller.get()] {
+        const bool now = form->state().formStatus == SendFormStatus::failure;
+        if (now && !*failed)
+            reload();
+        *failed = now;
+    });
     dialog->open();
 }
 
@@ -160,7 +174,7 @@ void KitchenDevicesList::askToDelete(qint64 id)
     ConfirmActionDialog::ask(this, QStringLiteral("¿Seguro que desea eliminar esta pantalla de cocina?"),
                              [self, id](QDialog& dialog) {
                                  if (self)
-                                     self->m_controller->deleteKitchenDevice(id);
+                                     self->m_controller->deleteKitchenDevice(id, self->terminalId());
                                  dialog.accept();
                              });
 }

@@ -36,6 +36,7 @@ private:
     void openForm(const std::optional<KitchenDevice>& device);
     void askToDelete(qint64 id);
     void reload();
+    qint64 terminalId() const;
     void placeAddButton();
 
     KitchenDevicesController* m_controller;

@@ -7,6 +7,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/elided_label.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QDebug>
 #include <QFrame>
@@ -78,6 +79,7 @@ PrintFailurePage::PrintFailurePage(std::shared_ptr<FailedPrintJobsBoard> board,
     holderLayout->addStretch(1);
     scroll->setWidget(holder);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
 
     auto* layout = new QVBoxLayout(this);
@@ -124,7 +126,7 @@ void PrintFailurePage::showEvent(QShowEvent* event)
 void PrintFailurePage::rebuild()
 {
     const bool dismissing = m_board->dismissing();
-    m_dismissAll->setIcon(dismissing ? QIcon() : iconFromGlyph(AppIcon::deleteBin, palette().color(QPalette::ButtonText), 24));
+    m_dismissAll->setIcon(dismissing ? QIcon() : themedIcon(AppIcon::deleteBin, QPalette::ButtonText));
     m_dismissing->setVisible(dismissing);
 
     // A row may be rebuilt away from inside its own button's click.

@@ -6,6 +6,7 @@
 #include "features/sales/presentation/catalogue/picker_entry_model.h"
 #include "features/sales/presentation/catalogue/picker_row_delegate.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -116,8 +117,8 @@ QWidget* CatalogItemPickerView::entryList(const QString& objectName, PickerEntry
     list->setUniformItemSizes(true);
     list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    list->setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     list->setFrameShape(QFrame::NoFrame);
+    TouchScrolling::enable(list);
     connect(list, &QListView::clicked, this, [this, model](const QModelIndex& index) {
         if (index.isValid())
             pick(model->entryAt(index.row()));

@@ -91,7 +91,7 @@ void CatalogPageTab::openOptions()
     menu->setObjectName(QStringLiteral("pageTabMenu"));
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (TabOption option : {TabOption::moveLeft, TabOption::moveRight, TabOption::edit, TabOption::delete_}) {
-        QAction* action = menu->addAction(iconFromGlyph(appIconOf(icon(option)), palette().color(QPalette::WindowText), 24),
+        QAction* action = menu->addAction(themedIcon(appIconOf(icon(option)), QPalette::WindowText),
                                           label(option));
         action->setObjectName(QStringLiteral("tabOption_") + enumName(option));
         action->setEnabled(isAvailable(option, m_flags));

@@ -4,6 +4,7 @@
 #include "features/sales/presentation/catalogue/product_cell_delegate.h"
 #include "features/sales/presentation/product_entry/product_tile.h"
 #include "features/sales/presentation/sale_data/sale_data_controller.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QScrollBar>
 
@@ -27,7 +28,7 @@ ProductsGridView::ProductsGridView(const QString& objectName, SaleDataController
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    TouchScrolling::enable(this);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setMovement(QListView::Static);
     setResizeMode(QListView::Adjust);

@@ -8,12 +8,17 @@
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/elided_label.h"
 
+#include <QAction>
 #include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStyle>
 #include <QToolButton>
+
+namespace {
+constexpr int kEraseKeySize = 48;
+} // namespace
 
 NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<double> weight, QWidget* parent)
     : QWidget(parent), m_entry(NumpadEntry::opened(type, weight))
@@ -41,11 +46,24 @@ NumpadPage::NumpadPage(const QString& name, NumpadType type, std::optional<doubl
     QFont displayFont = m_display->font();
     displayFont.setPointSizeF(displayFont.pointSizeF() * 2);
     m_display->setFont(displayFont);
-    QAction* eraseAction = m_display->addAction(iconFromGlyph(AppIcon::backspace, palette().color(QPalette::WindowText), 28),
-                                                QLineEdit::TrailingPosition);
+    // The erase key is a key like the pad's, a finger's size, at the field's
+    // end: the field is as tall as it needs to hold it.
+    m_display->setProperty("posField", true);
+    m_display->setMinimumHeight(kEraseKeySize + 8);
+    auto* eraseAction = new QAction(themedIcon(AppIcon::backspace, QPalette::WindowText), QStringLiteral("Borrar"), this);
     eraseAction->setObjectName(QStringLiteral("numpadErase"));
-    eraseAction->setToolTip(QStringLiteral("Borrar"));
     connect(eraseAction, &QAction::triggered, this, &NumpadPage::erase);
+    auto* eraseKey = new QToolButton(m_display);
+    eraseKey->setObjectName(QStringLiteral("numpadEraseKey"));
+    eraseKey->setDefaultAction(eraseAction);
+    eraseKey->setIconSize(QSize(28, 28));
+    eraseKey->setFixedSize(kEraseKeySize, kEraseKeySize);
+    eraseKey->setFocusPolicy(Qt::NoFocus);
+    auto* fieldRow = new QHBoxLayout(m_display);
+    fieldRow->setContentsMargins(0, 0, 4, 0);
+    fieldRow->addStretch(1);
+    fieldRow->addWidget(eraseKey, 0, Qt::AlignVCenter);
+    m_display->setTextMargins(0, 0, kEraseKeySize, 0);
     m_error = new QLabel(display);
     m_error->setObjectName(QStringLiteral("numpadError"));
     m_error->setWordWrap(true);

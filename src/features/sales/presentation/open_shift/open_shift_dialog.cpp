@@ -23,8 +23,6 @@ OpenShiftDialog::OpenShiftDialog(QWidget* parent, std::shared_ptr<OpenShiftContr
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(460);
-    if (parent)
-        resize(minimumWidth(), parent->window()->height());
 
     m_back = new BackButton(this);
     m_back->setObjectName(QStringLiteral("openShiftBack"));

@@ -3,6 +3,8 @@
 #include "features/sales/presentation/open_shift/open_shift_controller.h"
 #include "features/sales/presentation/open_shift/open_shift_dialog.h"
 #include "ui/theme/icon_font.h"
+#include "ui/theme/spacing.h"
+#include "ui/widgets/bottom_sheet.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -34,6 +36,7 @@ ShiftClosedView::ShiftClosedView(const SaleScreenContext& context, ControllerFac
     column->addWidget(icon);
     column->addWidget(title);
     column->addWidget(text);
+    column->addSpacing(Spacing::large);
     column->addWidget(open, 0, Qt::AlignCenter);
     column->addStretch();
     connect(open, &QPushButton::clicked, this, &ShiftClosedView::openSheet);
@@ -56,5 +59,5 @@ void ShiftClosedView::openSheet()
             return;
         QCoro::Task<void> reload = m_context.hooks.reloadAppPrefs();
     });
-    sheet->open();
+    BottomSheet::open(sheet);
 }

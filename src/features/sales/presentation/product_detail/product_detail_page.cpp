@@ -18,6 +18,7 @@
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/elided_label.h"
 #include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -53,6 +54,7 @@ ProductDetailPage::ProductDetailPage(const OrderItem& line, bool isToEdit, QWidg
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("productDetailScroll"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     m_body = new QWidget;
     m_body->setObjectName(QStringLiteral("productDetailBody"));

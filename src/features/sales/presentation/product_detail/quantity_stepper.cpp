@@ -36,6 +36,8 @@ QuantityStepper::QuantityStepper(qint64 initial, QWidget* parent)
     QToolButton* minus = stepButton(QStringLiteral("quantityMinus"), QStringLiteral("−"), this);
     QToolButton* plus = stepButton(QStringLiteral("quantityPlus"), QStringLiteral("+"), this);
     m_field->setObjectName(QStringLiteral("quantityField"));
+    // Drawn and sized like every other field of the terminal.
+    m_field->setProperty("posField", true);
     m_field->setAlignment(Qt::AlignCenter);
     m_field->setMaxLength(3);
     m_field->setInputMethodHints(Qt::ImhDigitsOnly);

@@ -7,6 +7,7 @@
 #include "ui/router/pin_route_argument.h"
 #include "ui/theme/icon_font.h"
 #include "ui/widgets/tinted_svg_view.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -17,13 +18,14 @@
 
 namespace {
 
-QLabel* bandText(QWidget* parent, const QString& objectName, int pixelSize, double opacity)
+QLabel* bandText(QWidget* parent, const QString& objectName, int pixelSize, bool faded)
 {
     auto* label = new QLabel(parent);
     label->setObjectName(objectName);
-    label->setStyleSheet(QStringLiteral("color: rgba(255, 255, 255, %1); font-size: %2px;")
-                             .arg(int(opacity * 255))
-                             .arg(pixelSize));
+    // The colour is the theme's: the band's text follows the scheme.
+    if (faded)
+        label->setProperty("posTone", QStringLiteral("faded"));
+    label->setStyleSheet(QStringLiteral("font-size: %1px;").arg(pixelSize));
     return label;
 }
 
@@ -34,22 +36,22 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     setObjectName(QStringLiteral("appDrawer"));
     setFixedWidth(kWidth);
     setAutoFillBackground(true);
-    setStyleSheet(QStringLiteral("#appDrawer { background: palette(window); }"
-                                 "#drawerBand { background: palette(highlight); }"));
+    setStyleSheet(QStringLiteral("#appDrawer { background: palette(window); }"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
 
     auto* band = new QFrame(this);
     band->setObjectName(QStringLiteral("drawerBand"));
+    band->setProperty("posRole", QStringLiteral("primaryBand"));
     auto* bandRow = new QHBoxLayout(band);
-    auto* avatar = bandText(band, QStringLiteral("drawerAvatar"), 40, 1.0);
+    auto* avatar = bandText(band, QStringLiteral("drawerAvatar"), 40, false);
     setIconGlyph(avatar, AppIcon::accountCircle, 40);
     bandRow->addWidget(avatar);
     auto* names = new QVBoxLayout;
-    m_employee = bandText(band, QStringLiteral("drawerEmployee"), 16, 1.0);
-    m_tpv = bandText(band, QStringLiteral("drawerTpv"), 14, 0.7);
-    m_restaurant = bandText(band, QStringLiteral("drawerRestaurant"), 14, 0.7);
+    m_employee = bandText(band, QStringLiteral("drawerEmployee"), 16, false);
+    m_tpv = bandText(band, QStringLiteral("drawerTpv"), 14, true);
+    m_restaurant = bandText(band, QStringLiteral("drawerRestaurant"), 14, true);
     names->addWidget(m_employee);
     names->addWidget(m_tpv);
     names->addWidget(m_restaurant);
@@ -59,7 +61,6 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
     setIconGlyph(lock, AppIcon::lock, 24);
     lock->setMinimumSize(48, 48);
     lock->setAutoRaise(true);
-    lock->setStyleSheet(QStringLiteral("color: white;"));
     connect(lock, &QToolButton::clicked, this, [this] {
         if (AppRouter* router = AppRouter::of(this))
             router->push(AppRoutes::pinCode, PinRouteArgument{PinCodeScreenType::resumedAccess}.toVariant());
@@ -74,6 +75,7 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
 
     auto* scroll = new QScrollArea(this);
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     auto* list = new QWidget(scroll);
     m_entries = new QVBoxLayout(list);
@@ -115,7 +117,7 @@ AppDrawer::AppDrawer(const SaleScreenContext& context, QWidget* parent) : QFrame
 QPushButton* AppDrawer::addEntry(AppIcon icon, const QString& text, const QString& objectName,
                                  std::function<void()> action)
 {
-    auto* entry = new QPushButton(iconFromGlyph(icon, palette().color(QPalette::WindowText), 24), text);
+    auto* entry = new QPushButton(themedIcon(icon, QPalette::WindowText), text);
     entry->setObjectName(objectName);
     entry->setFlat(true);
     entry->setIconSize(QSize(24, 24));

@@ -5,6 +5,7 @@
 #include "features/sales/presentation/screen/sent_order_line_tile.h"
 
 #include "ui/widgets/rows_layout.h"
+#include "ui/widgets/touch_scrolling.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ OrderLinesView::OrderLinesView(const SaleScreenContext& context, QWidget* parent
 {
     setObjectName(QStringLiteral("orderLinesView"));
     setWidgetResizable(true);
+    TouchScrolling::enable(this);
     setFrameShape(QFrame::NoFrame);
     auto* body = new QWidget(this);
     // Rows stay where they are when the list grows: only what a growth

@@ -29,7 +29,7 @@ void OrderMenuButton::refreshEntries()
         return;
     const OrderMenuInputs inputs = orderMenuInputs(m_context);
     for (const PopUpMenuOption option : orderMenuOptions(inputs)) {
-        QAction* entry = m_menu->addAction(iconFromGlyph(appIconOf(::icon(option)), palette().color(QPalette::WindowText), 24),
+        QAction* entry = m_menu->addAction(themedIcon(appIconOf(::icon(option)), QPalette::WindowText),
                                            label(option));
         entry->setObjectName(QStringLiteral("orderMenu_") + enumName(option));
         entry->setEnabled(isOrderMenuOptionEnabled(option, inputs));

@@ -10,6 +10,7 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/router/resumed_access_guard.h"
+#include "ui/theme/theme_style.h"
 #include "ui/widgets/progress_indicator.h"
 
 #include <QEvent>
@@ -137,6 +138,7 @@ void SaleScaffold::paintEvent(QPaintEvent* event)
     const QRectF target(QPointF((width() - size.width()) / 2, height() - size.height()), size);
     QPainter painter(this);
     m_background->render(&painter, target);
+    ThemeStyle::veilBackground(painter, rect(), palette());
 }
 
 void SaleScaffold::resizeEvent(QResizeEvent* event)

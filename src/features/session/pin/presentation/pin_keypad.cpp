@@ -1,5 +1,7 @@
 #include "features/session/pin/presentation/pin_keypad.h"
 
+#include "ui/theme/icon_font.h"
+#include "ui/theme/spacing.h"
 #include "ui/widgets/pad_key.h"
 
 #include <QGridLayout>
@@ -23,16 +25,19 @@ PinKeypad::PinKeypad(QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("pinKeypad"));
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(kMargin, kMargin, kMargin, kMargin);
+    // Keys with a shape stand apart.
+    grid->setSpacing(Spacing::small);
     for (int row = 0; row < 4; ++row) {
         for (int column = 0; column < 3; ++column) {
             const QString label = QString::fromLatin1(kKeys[row][column]);
             QPushButton* key = padKey(QSize(56, 48), 1.8, this);
+            key->setProperty("posRole", QStringLiteral("pinKey"));
             if (label.isEmpty()) {
                 key->setObjectName(QStringLiteral("pinKeyBlank"));
                 key->setEnabled(false);
             } else if (label == QLatin1String("<")) {
                 key->setObjectName(QStringLiteral("pinKeyDelete"));
-                key->setIcon(QIcon(QStringLiteral(":/assets/img/icon_backspace.svg")));
+                key->setIcon(themedIcon(AppIcon::backspace, QPalette::WindowText));
                 key->setIconSize(QSize(kIconSize, kIconSize));
                 key->setAccessibleName(QStringLiteral("Borrar"));
                 connect(key, &QPushButton::clicked, this, &PinKeypad::deletePressed);

@@ -5,6 +5,7 @@
 #include "features/session/support/presentation/contact_tile.h"
 #include "platform/url/url_launcher.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QDebug>
 #include <QHBoxLayout>
@@ -84,6 +85,7 @@ SupportPage::SupportPage(SupportInfo info, std::shared_ptr<UrlLauncher> launcher
     centred->addWidget(m_content, 0, Qt::AlignHCenter | Qt::AlignTop);
     m_scroll->setWidget(holder);
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

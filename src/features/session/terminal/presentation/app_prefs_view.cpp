@@ -5,6 +5,7 @@
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
 #include "features/session/terminal/presentation/terminal_setup_controller.h"
 #include "platform/animation/lottie_widget.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QBoxLayout>
 #include <QLabel>
@@ -65,6 +66,7 @@ AppPrefsView::AppPrefsView(TerminalSetupController* controller, AuthController* 
     m_scroll = new QScrollArea(m_content);
     m_scroll->setObjectName(QStringLiteral("terminalForm"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(buildForm());
 

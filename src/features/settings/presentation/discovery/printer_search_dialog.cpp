@@ -2,6 +2,7 @@
 
 #include "features/settings/presentation/discovery/printer_discovery_controller.h"
 #include "ui/root/modal_scrim.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -45,6 +46,7 @@ PrinterSearchDialog::PrinterSearchDialog(QWidget* parent, std::shared_ptr<Printe
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("printerSearchList"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setFixedHeight(300);
     m_scroll->setWidget(cardsBox);

@@ -26,7 +26,7 @@ PrinterCard::PrinterCard(const Printer& printer, QWidget* parent) : QFrame(paren
     device->setTextFormat(Qt::PlainText);
     auto* remove = new QToolButton(this);
     remove->setObjectName(QStringLiteral("deletePrinterButton"));
-    remove->setIcon(iconFromGlyph(AppIcon::deleteBin, palette().color(QPalette::WindowText), 24));
+    remove->setIcon(themedIcon(AppIcon::deleteBin, QPalette::WindowText));
     remove->setAutoRaise(true);
     remove->setMinimumSize(48, 48);
     remove->setToolTip(QStringLiteral("Eliminar"));

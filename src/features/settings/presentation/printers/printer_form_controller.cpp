@@ -226,11 +226,11 @@ QCoro::Task<void> PrinterFormController::updatePrinter(qint64 tpvId)
     co_await std::move(saving);
 }
 
-QCoro::Task<void> PrinterFormController::deletePrinter(qint64 id)
+QCoro::Task<void> PrinterFormController::deletePrinter(qint64 id, qint64 tpvId)
 {
     if (state().formStatus == SendFormStatus::submitting)
         co_return;
-    QCoro::Task<Result<Unit>> deleting = m_deletePrinter(id);
+    QCoro::Task<Result<Unit>> deleting = m_deletePrinter(id, tpvId);
     QCoro::Task<void> saving = save(std::move(deleting));
     co_await std::move(saving);
 }

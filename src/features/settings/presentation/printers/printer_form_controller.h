@@ -47,7 +47,7 @@ public:
     void submitForm();
     QCoro::Task<void> createPrinter(qint64 tpvId);
     QCoro::Task<void> updatePrinter(qint64 tpvId);
-    QCoro::Task<void> deletePrinter(qint64 id);
+    QCoro::Task<void> deletePrinter(qint64 id, qint64 tpvId);
     QCoro::Task<void> testPrint();
 
     // The queue missing message, once a save was tried without one.

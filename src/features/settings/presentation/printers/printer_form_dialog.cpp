@@ -9,6 +9,7 @@
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/bottom_sheet.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QCheckBox>
 #include <QFrame>
@@ -163,6 +164,7 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     auto* scroll = m_scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("printerFormScroll"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(body);
 

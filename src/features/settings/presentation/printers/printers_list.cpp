@@ -8,6 +8,8 @@
 #include "features/settings/presentation/printers/printers_empty_view.h"
 #include "ui/widgets/bottom_sheet.h"
 #include "ui/theme/icon_font.h"
+#include "ui/widgets/floating_button.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -43,6 +45,7 @@ PrintersList::PrintersList(ConfigurationController* configuration, PrinterScreen
     m_scroll = new QScrollArea(listPage);
     m_scroll->setObjectName(QStringLiteral("printersScroll"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setWidget(cardsBox);
     m_empty = new PrintersEmptyView(listPage);
@@ -58,12 +61,7 @@ PrintersList::PrintersList(ConfigurationController* configuration, PrinterScreen
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_pages);
 
-    m_add = new QToolButton(this);
-    m_add->setObjectName(QStringLiteral("addPrinterButton"));
-    m_add->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 32));
-    m_add->setIconSize(QSize(32, 32));
-    m_add->setMinimumSize(48, 48);
-    m_add->setToolTip(QStringLiteral("Agregar impresora"));
+    m_add = floatingButton(AppIcon::add, QStringLiteral("addPrinterButton"), QStringLiteral("Agregar impresora"), this);
     connect(m_add, &QToolButton::clicked, this, [this] { openForm(std::nullopt); });
 
     connect(m_configuration, &ControllerBase::stateChanged, this, &PrintersList::stateChanged);
@@ -83,9 +81,27 @@ void PrintersList::placeAddButton()
     m_add->raise();
 }
 
+qint64 PrintersList::terminalId() const
+{
+    return m_hooks.terminalId ? m_hooks.terminalId() : 0;
+}
+
 void PrintersList::reload()
 {
-    m_configuration->loadPrinters();
+    m_configuration->refreshPrinters(terminalId());
+}
+
+void PrintersList::reloadAfterFailure(const std::shared_ptr<PrinterFormController>& controller)
+{
+    // A save or a delete that failed may still have been taken: the list
+    // shown is read again from the back office.
+    auto failed = std::make_shared<bool>(false);
+    connect(controller.get(), &ControllerBase::stateChanged, this, [this, failed, form = controller.get()] {
+        const bool now = form->state().formStatus == SendFormStatus::failure;
+        if (now && !*failed)
+            reload();
+        *failed = now;
+    });
 }
 
 void PrintersList::stateChanged()
@@ -129,6 +145,7 @@ void PrintersList::openForm(const std::optional<Printer>& printer)
     std::shared_ptr<PrinterFormController> controller = m_hooks.newForm();
     if (printer)
         controller->loadPrinter(*printer);
+    reloadAfterFailure(controller);
     auto* dialog = new PrinterFormDialog(this, controller, m_configuration, m_hooks);
     connect(dialog, &QDialog::accepted, this, &PrintersList::reload);
     BottomSheet::open(dialog);
@@ -138,7 +155,9 @@ void PrintersList::askToDelete(qint64 id)
 {
     if (!m_hooks.newForm)
         return;
-    auto* dialog = new DeletePrinterDialog(this, id, m_hooks.newForm());
+    std::shared_ptr<PrinterFormController> controller = m_hooks.newForm();
+    reloadAfterFailure(controller);
+    auto* dialog = new DeletePrinterDialog(this, id, terminalId(), controller);
     connect(dialog, &QDialog::accepted, this, &PrintersList::reload);
     dialog->present();
 }

@@ -6,9 +6,11 @@
 #include <QList>
 #include <QWidget>
 
+#include <memory>
 #include <optional>
 
 class ConfigurationController;
+class PrinterFormController;
 class QLabel;
 class QScrollArea;
 class QStackedWidget;
@@ -32,6 +34,8 @@ private:
     void openForm(const std::optional<Printer>& printer);
     void askToDelete(qint64 id);
     void reload();
+    void reloadAfterFailure(const std::shared_ptr<PrinterFormController>& controller);
+    qint64 terminalId() const;
 
     ConfigurationController* m_configuration;
     PrinterScreenHooks m_hooks;

@@ -11,8 +11,10 @@ PrintersView::PrintersView(PrinterScreenHooks hooks, QWidget* parent)
     setObjectName(QStringLiteral("printersView"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
+    const qint64 terminalId = hooks.terminalId ? hooks.terminalId() : 0;
     layout->addWidget(new PrintersList(m_configuration.get(), std::move(hooks), this));
-    m_configuration->loadPrinters();
+    // The list opens as the back office holds it.
+    m_configuration->refreshPrinters(terminalId);
 }
 
 PrintersView::~PrintersView()

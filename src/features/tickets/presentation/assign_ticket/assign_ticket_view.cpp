@@ -6,6 +6,7 @@
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
 #include "ui/widgets/search_field.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -63,6 +64,7 @@ AssignTicketView::AssignTicketView(std::shared_ptr<AssignTicketController> contr
     auto* scroll = new QScrollArea;
     scroll->setObjectName(QStringLiteral("employeesList"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     m_rowsBox = new QWidget;
     m_rows = new QVBoxLayout(m_rowsBox);

@@ -3,6 +3,7 @@
 #include "features/tickets/presentation/combine_tickets/combine_tickets_controller.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -43,6 +44,7 @@ CombineTicketsView::CombineTicketsView(std::shared_ptr<CombineTicketsController>
     auto* scroll = new QScrollArea(this);
     scroll->setObjectName(QStringLiteral("targetsList"));
     scroll->setWidgetResizable(true);
+    TouchScrolling::enable(scroll);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidget(rowsBox);
 

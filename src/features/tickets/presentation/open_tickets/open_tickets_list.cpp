@@ -2,6 +2,7 @@
 
 #include "features/tickets/presentation/open_tickets/open_ticket_card.h"
 #include "ui/theme/breakpoints.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -11,6 +12,7 @@ OpenTicketsList::OpenTicketsList(QWidget* parent) : QScrollArea(parent)
 {
     setObjectName(QStringLiteral("openTicketsList"));
     setWidgetResizable(true);
+    TouchScrolling::enable(this);
     setFrameShape(QFrame::NoFrame);
 }
 

@@ -26,14 +26,14 @@ SplitTicketHeader::SplitTicketHeader(const SplitTicketDraft& draft, bool busy, b
     m_add = new QToolButton(this);
     m_add->setObjectName(QStringLiteral("addTicketButton"));
     m_add->setAutoRaise(true);
-    m_add->setIcon(iconFromGlyph(AppIcon::add, palette().color(QPalette::ButtonText), 24));
+    m_add->setIcon(themedIcon(AppIcon::add, QPalette::ButtonText));
     m_add->setMinimumSize(48, 48);
     m_add->setToolTip(QStringLiteral("Agregar ticket"));
     m_add->setEnabled(!busy);
     m_edit = new QToolButton(this);
     m_edit->setObjectName(QStringLiteral("editTicketButton"));
     m_edit->setAutoRaise(true);
-    m_edit->setIcon(iconFromGlyph(AppIcon::edit, palette().color(QPalette::ButtonText), 24));
+    m_edit->setIcon(themedIcon(AppIcon::edit, QPalette::ButtonText));
     m_edit->setMinimumSize(48, 48);
     m_edit->setToolTip(QStringLiteral("Editar ticket"));
     m_edit->setEnabled(!busy && !created);

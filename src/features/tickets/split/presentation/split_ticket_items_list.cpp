@@ -3,6 +3,7 @@
 #include "features/tickets/split/presentation/split_ticket_amounts.h"
 #include "features/tickets/split/presentation/split_ticket_controller.h"
 #include "features/tickets/split/presentation/split_ticket_item_tile.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -29,6 +30,7 @@ SplitTicketItemsList::SplitTicketItemsList(const SplitTicketDraft& draft, SplitT
 {
     setObjectName(QStringLiteral("splitItemsList"));
     setWidgetResizable(true);
+    TouchScrolling::enable(this);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* content = new QWidget(this);

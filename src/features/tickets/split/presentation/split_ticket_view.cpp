@@ -9,6 +9,7 @@
 #include "ui/widgets/app_bar.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/request_hold.h"
+#include "ui/widgets/touch_scrolling.h"
 
 #include <QHBoxLayout>
 #include <QPointer>
@@ -40,6 +41,7 @@ SplitTicketView::SplitTicketView(std::shared_ptr<SplitTicketController> controll
     m_scroll = new QScrollArea(this);
     m_scroll->setObjectName(QStringLiteral("splitColumnsScroll"));
     m_scroll->setWidgetResizable(true);
+    TouchScrolling::enable(m_scroll);
     m_scroll->setFrameShape(QFrame::NoFrame);
     m_scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 

@@ -8,7 +8,7 @@ class DropUnclosedSale {
 public:
     explicit DropUnclosedSale(std::shared_ptr<PaymentRepository> repository) : m_repository(std::move(repository)) {}
 
-    QCoro::Task<Result<PaymentRepository::Dropped>> operator()(QString key) const
+    QCoro::Task<Result<PaymentRepository::Settled>> operator()(QString key) const
     {
         return m_repository->dropUnclosedSale(std::move(key));
     }

@@ -8,7 +8,7 @@ class RetryUnclosedSale {
 public:
     explicit RetryUnclosedSale(std::shared_ptr<PaymentRepository> repository) : m_repository(std::move(repository)) {}
 
-    QCoro::Task<Result<Receipt>> operator()(QString key) const
+    QCoro::Task<Result<PaymentRepository::Settled>> operator()(QString key) const
     {
         return m_repository->retryUnclosedSale(std::move(key));
     }

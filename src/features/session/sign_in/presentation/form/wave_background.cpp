@@ -1,5 +1,7 @@
 #include "features/session/sign_in/presentation/form/wave_background.h"
 
+#include "ui/theme/theme_style.h"
+
 #include <QPainter>
 
 WaveBackground::WaveBackground(QWidget* parent) : QWidget(parent), m_renderer(kImage)
@@ -23,4 +25,5 @@ void WaveBackground::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     m_renderer.render(&painter, coverRect(size()));
+    ThemeStyle::veilBackground(painter, rect(), palette());
 }

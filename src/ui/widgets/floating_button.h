@@ -1,0 +1,10 @@
+#pragma once
+
+#include "ui/theme/icon_font.h"
+
+class QToolButton;
+class QWidget;
+
+// The button that floats over a list in its lower right corner: a filled,
+// round-cornered tile of the theme with its icon, a finger's size and more.
+QToolButton* floatingButton(AppIcon icon, const QString& objectName, const QString& toolTip, QWidget* parent);
