@@ -361,6 +361,44 @@ private Q_SLOTS:
         QCOMPARE(taps.count(), 1);
     }
 
+    // The same form with two fields: Enter in the first moves to the second
+    // and sends nothing; only the last field's Enter presses the button.
+    void enterHandsOnUntilTheLastFieldOfTheForm()
+    {
+        auto* page = new QWidget;
+        auto* column = new QVBoxLayout(page);
+        auto* first = new QLineEdit(page);
+        first->setFixedHeight(48);
+        auto* second = new QLineEdit(page);
+        second->setFixedHeight(48);
+        auto* gap = new QWidget(page);
+        gap->setMinimumHeight(440);
+        auto* submit = new QPushButton(QStringLiteral("Guardar"), page);
+        submit->setProperty("posRole", QStringLiteral("filledButton"));
+        column->addWidget(first);
+        column->addWidget(second);
+        column->addWidget(gap, 1);
+        column->addWidget(submit);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        first->setFocus(Qt::MouseFocusReason);
+        QSignalSpy taps(submit, &QPushButton::clicked);
+
+        auto* lift = app->findChild<PageLift*>();
+        const QRect keyboard(app->mapToGlobal(QPoint(0, 300)), QSize(800, 300));
+        lift->liftFor(first, keyboard);
+        QVERIFY(submit->mapToGlobal(QPoint(0, submit->height())).y() > keyboard.top());
+        QTest::keyClick(first, Qt::Key_Return);
+        QCOMPARE(taps.count(), 0);
+        QVERIFY(second->hasFocus());
+
+        lift->liftFor(second, keyboard);
+        QTest::keyClick(second, Qt::Key_Return);
+        QCOMPARE(taps.count(), 1);
+    }
+
     // A page with a list that scrolls gives up the list's height: the field
     // is scrolled into sight above the keyboard, the page's top and its
     // button under the list stay where the keyboard leaves them in sight.

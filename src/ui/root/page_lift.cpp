@@ -2,6 +2,7 @@
 
 #include "ui/root/field_in_view.h"
 #include "ui/root/keyboard_area.h"
+#include "ui/widgets/enter_to_next_field.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -29,6 +30,15 @@ bool isMainAction(const QPushButton* button)
 {
     return button->isVisible()
         && (button->isDefault() || button->property("posRole").toString() == QLatin1String("filledButton"));
+}
+
+// The nearest widget that holds both the field and its form's button.
+QWidget* formOf(QWidget* field, const QWidget* action)
+{
+    QWidget* around = field->parentWidget();
+    while (around && !around->isAncestorOf(action))
+        around = around->parentWidget();
+    return around;
 }
 
 } // namespace
@@ -181,6 +191,11 @@ bool PageLift::eventFilter(QObject* watched, QEvent* event)
     if (type == QEvent::KeyPress && watched == m_field && m_actionCovered && m_action && m_action->isEnabled()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // Only the form's last field sends it; the others hand on.
+            if (QWidget* next = EnterToNextField::nextField(m_field, formOf(m_field, m_action))) {
+                next->setFocus(Qt::TabFocusReason);
+                return true;
+            }
             static_cast<QAbstractButton*>(m_action.data())->click();
             return true;
         }

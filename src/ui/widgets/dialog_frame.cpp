@@ -1,6 +1,7 @@
 #include "ui/widgets/dialog_frame.h"
 
 #include "ui/widgets/dialog_answer_seam.h"
+#include "ui/widgets/enter_to_next_field.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +15,7 @@ DialogFrame::DialogFrame(QWidget* parent, const QString& objectName, const QStri
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(320);
+    EnterToNextField::install(this);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(24, 24, 24, 16);
     layout->setSpacing(16);

@@ -11,6 +11,8 @@
 #include "features/cash_desk/cash_flows/presentation/cash_flow_controller.h"
 #include "features/cash_desk/payment/data/unclosed_sale_records.h"
 #include "features/cash_desk/payment/data/unclosed_sales_register.h"
+#include "features/cash_desk/shift/presentation/close_shift_controller.h"
+#include "features/cash_desk/shift/presentation/close_shift_dialog.h"
 #include "features/cash_desk/shift/presentation/shift_controller.h"
 #include "features/cash_desk/shift_module.h"
 #include "features/cash_desk/shift_routes.h"
@@ -21,6 +23,7 @@
 #include "ui/router/app_routes.h"
 #include "ui/widgets/dialog_answer_seam.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QJsonArray>
@@ -720,6 +723,41 @@ private Q_SLOTS:
         QTest::mouseClick(s.find<QDialog>(QStringLiteral("closeShiftDialog"))->findChild<QToolButton*>("closeShiftBackButton"),
                           Qt::LeftButton);
         QTRY_VERIFY(!s.find<QDialog>(QStringLiteral("closeShiftDialog")));
+        // The drawer pulse ends before the next test.
+        s.letPrintersWork(1);
+    }
+
+    // Enter walks the sheet's amounts, the last one included, and never
+    // closes the shift: that takes a tap on its button.
+    void enterMovesOnAndNeverCloses()
+    {
+        Screens s;
+        const qint64 id = s.openShiftHere(100);
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+        auto* sheet = s.openClosingSheet();
+        QVERIFY(sheet);
+        QApplication::setActiveWindow(sheet);
+        QVERIFY(QTest::qWaitForWindowActive(sheet));
+        const QStringList fields{"closingAmount0", "closingAmount1", "closingAmount2", "finalCashField"};
+        auto* cash = sheet->findChild<QLineEdit*>(fields.first());
+        cash->setFocus(Qt::MouseFocusReason);
+        s.typeInto(cash, "885");
+        const CloseShiftController* closing = static_cast<CloseShiftDialog*>(sheet)->controller();
+        for (qsizetype i = 0; i < fields.size(); ++i) {
+            auto* field = sheet->findChild<QLineEdit*>(fields[i]);
+            QVERIFY2(field->hasFocus(), qPrintable(fields[i]));
+            QTest::keyClick(field, Qt::Key_Return);
+            const SendFormStatus status = closing->state().status;
+            QVERIFY2(status != SendFormStatus::submitting && status != SendFormStatus::success, qPrintable(fields[i]));
+        }
+        QVERIFY(sheet->findChild<QLineEdit*>(fields.last())->hasFocus());
+        QVERIFY(s.simulator().requestsTo("POST", QStringLiteral("/shifts/end/%1").arg(id)).isEmpty());
+        QVERIFY(sheet->isVisible());
+        QTest::mouseClick(sheet->findChild<QToolButton*>("closeShiftBackButton"), Qt::LeftButton);
+        QTRY_VERIFY(!s.find<QDialog>("closeShiftDialog"));
+        QCOMPARE(s.storedCurrentShiftId(), id);
         // The drawer pulse ends before the next test.
         s.letPrintersWork(1);
     }

@@ -6,6 +6,7 @@
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/enter_to_next_field.h"
 #include "ui/widgets/request_hold.h"
 #include "ui/widgets/touch_scrolling.h"
 
@@ -38,6 +39,7 @@ CustomerFormDialog::CustomerFormDialog(QWidget* parent, std::shared_ptr<Customer
     : QDialog(parent), m_controller(std::move(controller)), m_customer(std::move(customer))
 {
     setObjectName(QStringLiteral("customerFormDialog"));
+    EnterToNextField::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(460);

@@ -4,6 +4,7 @@
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/bottom_sheet.h"
+#include "ui/widgets/enter_to_next_field.h"
 #include "ui/widgets/accept_gate.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/request_hold.h"
@@ -76,6 +77,8 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     m_submit = new QPushButton(QStringLiteral("Cerrar turno"), this);
     m_submit->setObjectName(QStringLiteral("submitCloseShiftButton"));
     m_submit->setProperty("posRole", QStringLiteral("filledButton"));
+    // Closing the shift takes a tap: Enter only moves between the amounts.
+    m_submit->setAutoDefault(false);
     for (LabeledTextField* field : std::as_const(m_methodFields))
         m_hold->guard(field);
     m_hold->guard({m_finalCash, m_printReport, m_back, m_submit});
@@ -109,6 +112,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
             m_employeeId, m_shift.id, money::fromCents(figures.nonCashSales), money::fromCents(figures.cashSales));
     });
     connect(m_controller.get(), &ControllerBase::stateChanged, this, &CloseShiftDialog::render);
+    EnterToNextField::install(this);
     render();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/enter_to_next_field.h"
 #include "ui/widgets/request_hold.h"
 #include "ui/widgets/touch_scrolling.h"
 
@@ -25,6 +26,7 @@ KitchenDeviceFormDialog::KitchenDeviceFormDialog(QWidget* parent, std::shared_pt
     : QDialog(parent), m_controller(std::move(controller)), m_deviceId(deviceId), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("kitchenDeviceFormDialog"));
+    EnterToNextField::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(420);

@@ -8,6 +8,7 @@
 #include "ui/theme/message_colors.h"
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/back_button.h"
+#include "ui/widgets/enter_to_next_field.h"
 #include "ui/widgets/bottom_sheet.h"
 #include "ui/widgets/touch_scrolling.h"
 
@@ -52,6 +53,7 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     : QDialog(parent), m_controller(std::move(controller)), m_configuration(configuration), m_hooks(std::move(hooks))
 {
     setObjectName(QStringLiteral("printerFormDialog"));
+    EnterToNextField::install(this);
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowModality(Qt::WindowModal);
     setMinimumWidth(440);
