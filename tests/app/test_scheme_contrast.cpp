@@ -1,12 +1,17 @@
 #include "core/printing/failed_prints.h"
+#include "features/sales/presentation/catalogue/catalog_page_tab.h"
+#include "features/sales/presentation/catalogue/product_filter_bar.h"
 #include "features/sales/presentation/screen/failed_prints_banner.h"
 #include "support/screen_walk.h"
 #include "ui/theme/theme_style.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -182,6 +187,19 @@ public:
     int pending() const override { return 0; }
 };
 
+// The colour that stands out most from the picture's most frequent one.
+QRgb inkOf(const QImage& picture)
+{
+    const QHash<QRgb, int> counts = colourCounts(picture, picture.rect());
+    const QRgb ground = mostFrequent(counts);
+    QRgb ink = ground;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (contrast(it.key(), ground) > contrast(ink, ground))
+            ink = it.key();
+    }
+    return ink;
+}
+
 QWidget* shownWidget(const QList<QWidget*>& windows, const QString& name)
 {
     for (QWidget* window : windows) {
@@ -253,6 +271,50 @@ private Q_SLOTS:
         QVERIFY2(ratios.contains(key), qPrintable(QStringLiteral("not shown: ") + key));
         const double ratio = ratios.value(key);
         QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1:1 < %2:1").arg(ratio, 0, 'f', 2).arg(least)));
+    }
+
+    // The icons beside the category drop-down and the products tab's icon,
+    // built in one scheme, are drawn in the other after a change of scheme.
+    void iconsFollowTheScheme()
+    {
+        const QPalette before = QApplication::palette();
+        QWidget page;
+        page.resize(400, 120);
+        auto* column = new QVBoxLayout(&page);
+        auto* bar = new ProductFilterBar(&page);
+        auto* tab = new CatalogPageTab(QStringLiteral("productsTab"), QString(), &page);
+        column->addWidget(bar);
+        column->addWidget(tab);
+        const auto apply = [&page](const ColorScheme& scheme, bool light) {
+            ThemeStyle::markRoot(&page, light);
+            page.setStyleSheet(ThemeStyle::styleSheetFor(scheme));
+            QApplication::setPalette(ThemeStyle::paletteFor(scheme));
+        };
+        apply(ColorScheme::light(), true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        bar->showFilters({}, false, true);
+        tab->setIconLabel(CatalogueIcon::grid);
+        tab->setFlags({true, true, true, false});
+        QApplication::processEvents();
+
+        apply(ColorScheme::dark(), false);
+        QApplication::processEvents();
+        const QColor primary = ColorScheme::dark().primary;
+        for (const char* name : {"productSearchToggle", "productTileStyleToggle"}) {
+            auto* toggle = page.findChild<QToolButton*>(QString::fromLatin1(name));
+            QVERIFY(toggle);
+            QImage icon(24, 24, QImage::Format_ARGB32_Premultiplied);
+            icon.fill(Qt::black);
+            QPainter painter(&icon);
+            toggle->icon().paint(&painter, icon.rect());
+            painter.end();
+            QCOMPARE(QColor(inkOf(icon)), primary);
+        }
+        auto* glyph = tab->findChild<QLabel*>(QStringLiteral("productsTabLabel"));
+        QVERIFY(glyph);
+        QCOMPARE(QColor(inkOf(glyph->grab().toImage())), primary);
+        QApplication::setPalette(before);
     }
 
     // The failed-print banner, on a page styled as the root view styles it.
