@@ -1,8 +1,19 @@
+#include "core/printing/failed_prints.h"
+#include "features/sales/presentation/catalogue/catalog_page_tab.h"
+#include "features/sales/presentation/catalogue/product_filter_bar.h"
+#include "features/sales/presentation/screen/failed_prints_banner.h"
 #include "support/screen_walk.h"
+#include "ui/theme/theme_style.h"
 
 #include <QApplication>
+#include <QLabel>
+#include <QToolButton>
+#include <QVBoxLayout>
 #include <QHash>
 #include <QImage>
+#include <QPainter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <QWidget>
 
@@ -30,16 +41,23 @@ double contrast(QRgb a, QRgb b)
 }
 
 // The part of a widget that holds what is measured: all of it, the icon at
-// its start (a square as high as the widget), the text after that icon, or
-// everything but the drop-down arrow at its end.
-enum class Area { whole, leadingIcon, afterIcon, beforeArrow };
+// its start (a square as high as the widget), the text after that icon,
+// everything but the drop-down arrow at its end, or a check box's box.
+// A tile is measured otherwise: its fill against the page around it.
+enum class Area { whole, leadingIcon, afterIcon, beforeArrow, checkIndicator, tileOnPage };
 
-QRect partOf(const QRect& rect, Area part)
+QRect partOf(const QWidget* widget, const QRect& rect, Area part)
 {
     const int side = rect.height();
     switch (part) {
     case Area::whole:
+    case Area::tileOnPage:
         return rect;
+    case Area::checkIndicator: {
+        QStyleOptionButton option;
+        option.initFrom(widget);
+        return widget->style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, widget).translated(rect.topLeft());
+    }
     case Area::leadingIcon:
         return QRect(rect.topLeft(), QSize(std::min(side, rect.width()), side));
     case Area::afterIcon:
@@ -50,25 +68,50 @@ QRect partOf(const QRect& rect, Area part)
     return rect;
 }
 
-// What is drawn on the region as it is shown: its ground is its most
-// frequent colour, its ink the colour that stands out most from the ground.
-// (Smoothed edges only lower the contrast, so the ink is the real colour.)
-double shownContrast(const QImage& picture, const QRect& region)
+QHash<QRgb, int> colourCounts(const QImage& picture, const QRect& region, const QRect& skipped = QRect())
 {
     const QImage part = picture.copy(region).convertToFormat(QImage::Format_RGB32);
     QHash<QRgb, int> counts;
     for (int y = 0; y < part.height(); ++y) {
         const auto* line = reinterpret_cast<const QRgb*>(part.constScanLine(y));
-        for (int x = 0; x < part.width(); ++x)
-            ++counts[line[x]];
+        for (int x = 0; x < part.width(); ++x) {
+            if (!skipped.contains(region.topLeft() + QPoint(x, y)))
+                ++counts[line[x]];
+        }
     }
-    if (counts.isEmpty())
-        return 0;
+    return counts;
+}
+
+QRgb mostFrequent(const QHash<QRgb, int>& counts)
+{
     QRgb ground = counts.constBegin().key();
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
         if (it.value() > counts.value(ground))
             ground = it.key();
     }
+    return ground;
+}
+
+// A tile's fill (its most frequent colour) against the page in a thin ring
+// just outside it.
+double tileContrast(const QImage& picture, const QRect& tile)
+{
+    const QHash<QRgb, int> inside = colourCounts(picture, tile);
+    const QHash<QRgb, int> around = colourCounts(picture, tile.adjusted(-3, -3, 3, 3).intersected(picture.rect()), tile);
+    if (inside.isEmpty() || around.isEmpty())
+        return 0;
+    return contrast(mostFrequent(inside), mostFrequent(around));
+}
+
+// What is drawn on the region as it is shown: its ground is its most
+// frequent colour, its ink the colour that stands out most from the ground.
+// (Smoothed edges only lower the contrast, so the ink is the real colour.)
+double shownContrast(const QImage& picture, const QRect& region)
+{
+    const QHash<QRgb, int> counts = colourCounts(picture, region);
+    if (counts.isEmpty())
+        return 0;
+    const QRgb ground = mostFrequent(counts);
     double best = 1;
     for (auto it = counts.constBegin(); it != counts.constEnd(); ++it)
         best = std::max(best, contrast(it.key(), ground));
@@ -84,6 +127,9 @@ QString keyOf(bool light, const QString& screen, const QString& widget, Area par
 // faded on purpose, as secondary text: 3:1.
 constexpr double kText = 4.5;
 constexpr double kIcon = 3.0;
+// A key's tile only has to be seen apart from the page: the digit on it,
+// measured as text, is what the key says.
+constexpr double kTile = 1.1;
 
 struct Row {
     const char* what;
@@ -123,8 +169,35 @@ const QList<Row>& rows()
         {"drawer: support text", "menu-lateral", "drawerSupport", Area::afterIcon, kText},
         {"app bar: title", "turno", "appBarTitle", Area::whole, kText},
         {"app bar: back", "turno", "backButton", Area::whole, kIcon},
+        {"PIN: prompt", "pin", "pinMessage", Area::whole, kText},
+        {"PIN: key", "pin", "pinKey5", Area::whole, kText},
+        {"PIN: key on the page", "pin", "pinKey5", Area::tileOnPage, kTile},
+        {"PIN after locking: prompt", "pin-bloqueado", "pinMessage", Area::whole, kText},
+        {"PIN after locking: key", "pin-bloqueado", "pinKey5", Area::whole, kText},
+        {"PIN after locking: key on the page", "pin-bloqueado", "pinKey5", Area::tileOnPage, kTile},
+        {"unchecked box: outline", "tickets-abiertos", "ticketCheck", Area::checkIndicator, kIcon},
     };
     return all;
+}
+
+// Prints that wait: the walk's demo printers never fail.
+class WaitingPrints : public FailedPrints {
+public:
+    int count() const override { return 3; }
+    int pending() const override { return 0; }
+};
+
+// The colour that stands out most from the picture's most frequent one.
+QRgb inkOf(const QImage& picture)
+{
+    const QHash<QRgb, int> counts = colourCounts(picture, picture.rect());
+    const QRgb ground = mostFrequent(counts);
+    QRgb ink = ground;
+    for (auto it = counts.constBegin(); it != counts.constEnd(); ++it) {
+        if (contrast(it.key(), ground) > contrast(ink, ground))
+            ink = it.key();
+    }
+    return ink;
 }
 
 QWidget* shownWidget(const QList<QWidget*>& windows, const QString& name)
@@ -141,8 +214,9 @@ QWidget* shownWidget(const QList<QWidget*>& windows, const QString& name)
 } // namespace
 
 // Text and icons stand out from what they are drawn on, in the light and in
-// the dark colour scheme: the drawer, the app bar, the order panel and the
-// drop-downs, measured on the pixels the terminal draws.
+// the dark colour scheme: the drawer, the app bar, the order panel, the
+// drop-downs, the PIN pad (signing in and after locking), the check boxes
+// and the failed-print banner, measured on the pixels the terminal draws.
 class TestSchemeContrast : public QObject {
     Q_OBJECT
 private:
@@ -162,8 +236,9 @@ private:
                 if (!widget)
                     continue;
                 const QRect rect(widget->mapToGlobal(QPoint(0, 0)) - origin, widget->size());
+                const QRect part = partOf(widget, rect, row.part).intersected(picture.rect());
                 ratios.insert(keyOf(light, screen, widget->objectName(), row.part),
-                              shownContrast(picture, partOf(rect, row.part).intersected(picture.rect())));
+                              row.part == Area::tileOnPage ? tileContrast(picture, part) : shownContrast(picture, part));
             }
         });
         QVERIFY2(done, qPrintable(walk.error()));
@@ -196,6 +271,88 @@ private Q_SLOTS:
         QVERIFY2(ratios.contains(key), qPrintable(QStringLiteral("not shown: ") + key));
         const double ratio = ratios.value(key);
         QVERIFY2(ratio >= least, qPrintable(QStringLiteral("%1:1 < %2:1").arg(ratio, 0, 'f', 2).arg(least)));
+    }
+
+    // The icons beside the category drop-down and the products tab's icon,
+    // built in one scheme, are drawn in the other after a change of scheme.
+    void iconsFollowTheScheme()
+    {
+        const QPalette before = QApplication::palette();
+        QWidget page;
+        page.resize(400, 120);
+        auto* column = new QVBoxLayout(&page);
+        auto* bar = new ProductFilterBar(&page);
+        auto* tab = new CatalogPageTab(QStringLiteral("productsTab"), QString(), &page);
+        column->addWidget(bar);
+        column->addWidget(tab);
+        const auto apply = [&page](const ColorScheme& scheme, bool light) {
+            ThemeStyle::markRoot(&page, light);
+            page.setStyleSheet(ThemeStyle::styleSheetFor(scheme));
+            QApplication::setPalette(ThemeStyle::paletteFor(scheme));
+        };
+        apply(ColorScheme::light(), true);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        bar->showFilters({}, false, true);
+        tab->setIconLabel(CatalogueIcon::grid);
+        tab->setFlags({true, true, true, false});
+        QApplication::processEvents();
+
+        apply(ColorScheme::dark(), false);
+        QApplication::processEvents();
+        const QColor primary = ColorScheme::dark().primary;
+        for (const char* name : {"productSearchToggle", "productTileStyleToggle"}) {
+            auto* toggle = page.findChild<QToolButton*>(QString::fromLatin1(name));
+            QVERIFY(toggle);
+            QImage icon(24, 24, QImage::Format_ARGB32_Premultiplied);
+            icon.fill(Qt::black);
+            QPainter painter(&icon);
+            toggle->icon().paint(&painter, icon.rect());
+            painter.end();
+            QCOMPARE(QColor(inkOf(icon)), primary);
+        }
+        auto* glyph = tab->findChild<QLabel*>(QStringLiteral("productsTabLabel"));
+        QVERIFY(glyph);
+        QCOMPARE(QColor(inkOf(glyph->grab().toImage())), primary);
+        QApplication::setPalette(before);
+    }
+
+    // The failed-print banner, on a page styled as the root view styles it.
+    void bannerStandsOut_data()
+    {
+        QTest::addColumn<bool>("light");
+        QTest::addColumn<QString>("widget");
+        for (const bool light : {true, false}) {
+            const char* scheme = light ? "light" : "dark";
+            QTest::newRow(qPrintable(QStringLiteral("%1, text").arg(scheme))) << light << QStringLiteral("failedPrintsBannerText");
+            QTest::newRow(qPrintable(QStringLiteral("%1, open").arg(scheme))) << light << QStringLiteral("failedPrintsBannerOpen");
+        }
+    }
+
+    void bannerStandsOut()
+    {
+        QFETCH(bool, light);
+        QFETCH(QString, widget);
+        const ColorScheme& scheme = ColorScheme::forLightTheme(light);
+        const QPalette before = QApplication::palette();
+        QApplication::setPalette(ThemeStyle::paletteFor(scheme));
+        WaitingPrints prints;
+        QWidget page;
+        page.setStyleSheet(ThemeStyle::styleSheetFor(scheme));
+        page.setPalette(ThemeStyle::paletteFor(scheme));
+        page.setAutoFillBackground(true);
+        auto* column = new QVBoxLayout(&page);
+        column->addWidget(new FailedPrintsBanner(&prints, &page));
+        column->addStretch();
+        page.resize(800, 200);
+        page.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&page));
+        auto* shown = page.findChild<QWidget*>(widget);
+        QVERIFY(shown && shown->isVisible());
+        const QImage picture = page.grab().toImage();
+        const double ratio = shownContrast(picture, QRect(shown->mapTo(&page, QPoint(0, 0)), shown->size()));
+        QApplication::setPalette(before);
+        QVERIFY2(ratio >= kText, qPrintable(QStringLiteral("%1:1 < %2:1").arg(ratio, 0, 'f', 2).arg(kText)));
     }
 };
 

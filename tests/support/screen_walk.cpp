@@ -375,6 +375,25 @@ bool ScreenWalk::walk()
     if (!reach(QStringLiteral("menú lateral cerrado"), [&] { return !shown(QStringLiteral("appDrawer")); }))
         return false;
 
+    // Locked from the drawer's padlock: the PIN pad over the sale screen.
+    if (!click(QStringLiteral("drawerButton")) || !click(QStringLiteral("drawerLockButton")))
+        return false;
+    if (!reach(QStringLiteral("PIN tras bloquear"),
+               [&] { return shown(QStringLiteral("lockOverlay")) && shown(QStringLiteral("pinKey1")); }))
+        return false;
+    show(QStringLiteral("pin-bloqueado"));
+    for (const QChar digit : kAdminPin) {
+        if (!click(QStringLiteral("pinKey") + digit))
+            return false;
+    }
+    if (!reach(QStringLiteral("desbloqueo"),
+               [&] { return router.location() == AppRoutes::sale && !shown(QStringLiteral("lockOverlay")); }))
+        return false;
+    if (QWidget* drawer = shown(QStringLiteral("appDrawer")))
+        QTest::mouseClick(shown(QStringLiteral("drawerScrim")), Qt::LeftButton, {}, QPoint(drawer->width() + 20, 20));
+    if (!reach(QStringLiteral("menú lateral cerrado"), [&] { return !shown(QStringLiteral("appDrawer")); }))
+        return false;
+
     if (!tapArticle(kCafeAmericano))
         return false;
     if (!reach(QStringLiteral("detalle del producto"), [&] { return at(QStringLiteral("/product-detail")); }))

@@ -12,11 +12,12 @@ class QWidget;
 
 // The terminal as start-up builds it, over the demo back office, walked
 // through every screen an operator reaches in a day: sign-in, terminal
-// choice, download, PIN, the sale screen empty and with lines, the product
-// detail, a pad, the save dialog, open tickets, split, customers, a split
-// payment, the shift with its sheets and cash flows, receipts, settings,
-// printers, kitchen screens and failed prints, in the light or the dark
-// colour scheme. The visitor is called once per screen while it is shown.
+// choice, download, PIN, the sale screen empty, the PIN after locking, the
+// sale screen with lines, the product detail, a pad, the save dialog, open
+// tickets, split, customers, a split payment, the shift with its sheets and
+// cash flows, receipts, settings, printers, kitchen screens and failed
+// prints, in the light or the dark colour scheme. The visitor is called once
+// per screen while it is shown.
 class ScreenWalk {
 public:
     using Visitor = std::function<void(const QString& name)>;

@@ -60,6 +60,9 @@ QString styleSheetFor(const ColorScheme& s)
     const QString faint = css(s.onSurface, 0.12);
     QString sheet;
     sheet += QStringLiteral("QDialog { background: %1; border-radius: 28px; }\n").arg(css(s.surfaceContainerHigh));
+    // The lock is a dialog only to be modal: it is a whole page, on the
+    // page's ground, so that the PIN keys' tiles show on it.
+    sheet += QStringLiteral("QDialog#lockOverlay { background: %1; border-radius: 0px; }\n").arg(css(s.surface));
     sheet += QStringLiteral("QLabel[posRole=\"title\"] { color: %1; font-size: 22pt; }\n").arg(css(s.onSurface));
     sheet += QStringLiteral("QLabel[posRole=\"fieldLabel\"] { color: %1; }\n").arg(css(s.onSurfaceVariant));
     sheet += QStringLiteral("QLabel[posRole=\"fieldError\"] { color: %1; }\n").arg(css(s.error));
@@ -67,8 +70,18 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QPushButton { min-height: 48px; }\n");
     // A check box (a modifier's option, a printing group, a switch) is
     // pressed anywhere on its row.
+    // Its box is drawn here, not by the style, whose border is barely darker
+    // than the window and vanishes on a dark one: an outline that stands out
+    // from any surface, filled with the primary colour once ticked.
     sheet += QStringLiteral("QCheckBox { min-height: 48px; }\n"
-                            "QCheckBox::indicator { width: 24px; height: 24px; }\n");
+                            "QCheckBox::indicator { width: 20px; height: 20px; border: 2px solid %1; border-radius: 4px;"
+                            " background: transparent; }\n"
+                            "QCheckBox::indicator:checked { background: %2; border-color: %2; image: url(%3); }\n"
+                            "QCheckBox::indicator:disabled { border-color: %4; }\n"
+                            "QCheckBox::indicator:checked:disabled { background: %4; border-color: transparent; }\n")
+                 .arg(css(s.onSurfaceVariant), css(s.primary),
+                      s.isDark ? QStringLiteral(":/assets/img/check_on_dark.svg") : QStringLiteral(":/assets/img/check_on_light.svg"),
+                      faded);
     // A drop-down too, closed and every row of its open list. The row's
     // padding is what makes the style honour its height.
     sheet += QStringLiteral("QComboBox { min-height: 48px; }\n"
@@ -149,6 +162,12 @@ QString styleSheetFor(const ColorScheme& s)
                             " min-width: 56px; min-height: 56px; }\n"
                             "QToolButton[posRole=\"floatingButton\"]:pressed { background: %3; }\n")
                  .arg(css(s.primaryContainer), css(s.onPrimaryContainer), css(s.secondaryContainer));
+    // The strip that tells of failed prints: a warm notice in the light
+    // scheme, the raised surface in the dark one; its border keeps the warning.
+    sheet += QStringLiteral("QFrame#failedPrintsBanner { background: %1; border: 1px solid #FB8C00; border-radius: 6px; }\n"
+                            "QFrame#failedPrintsBanner QLabel { color: %2; }\n")
+                 .arg(s.isDark ? css(s.surfaceContainerHigh) : QStringLiteral("#FFF3E0"),
+                      s.isDark ? css(s.onSurface) : QStringLiteral("#5D4037"));
     // A key of the PIN pad: a round-cornered tile; the blank key shows none.
     sheet += QStringLiteral("QPushButton[posRole=\"pinKey\"] { background: %1; color: %2; border: none; border-radius: 16px; }\n"
                             "QPushButton[posRole=\"pinKey\"]:pressed { background: %3; color: %4; }\n"

@@ -275,7 +275,8 @@ void TestPin::failureShowsMessageUntilNextDigit()
     QTRY_COMPARE(text->text(), QStringLiteral("PIN Incorrecto"));
     QVERIFY(text->isShaking());
     QCOMPARE(dots->filled(), 0);
-    QCOMPARE(f.pinPage()->view()->messageColor(), ThemeStyle::colorSchemeOf(f.pinPage()).error);
+    // Drawn in the palette's error role, whichever scheme is shown.
+    QCOMPARE(text->label()->foregroundRole(), QPalette::BrightText);
 
     f.tap(QStringLiteral("4"));
     QCOMPARE(text->text(), PinCodeView::kPrompt);

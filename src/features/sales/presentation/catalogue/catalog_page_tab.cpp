@@ -40,9 +40,9 @@ void CatalogPageTab::setLabel(const QString& label)
     m_label->setText(label);
 }
 
-void CatalogPageTab::setIconLabel(const QIcon& icon)
+void CatalogPageTab::setIconLabel(CatalogueIcon icon)
 {
-    m_label->setPixmap(icon.pixmap(24, 24));
+    setCatalogueGlyph(m_label, icon, 24);
 }
 
 void CatalogPageTab::setFlags(Flags flags)
@@ -73,6 +73,14 @@ void CatalogPageTab::applyColors()
     const QColor ink = m_flags.selected ? scheme.primary : QColor(Qt::gray);
     m_label->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeStyle::css(ink)));
     m_options->setStyleSheet(QStringLiteral("color: %1;").arg(ThemeStyle::css(ink)));
+}
+
+void CatalogPageTab::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    // A change of colour scheme reaches the tab as a new style sheet.
+    if (event->type() == QEvent::StyleChange || event->type() == QEvent::PaletteChange)
+        applyColors();
 }
 
 void CatalogPageTab::mouseReleaseEvent(QMouseEvent* event)

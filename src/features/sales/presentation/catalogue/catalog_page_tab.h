@@ -2,6 +2,8 @@
 
 #include "model/enums/tab_option.h"
 
+#include "features/sales/presentation/catalogue/catalogue_icon.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -24,7 +26,8 @@ public:
 
     void setFlags(Flags flags);
     void setLabel(const QString& label);
-    void setIconLabel(const QIcon& icon);
+    // Shows the icon as the label's glyph, in the label's colour.
+    void setIconLabel(CatalogueIcon icon);
     static bool isAvailable(TabOption option, Flags flags);
 
 Q_SIGNALS:
@@ -32,6 +35,7 @@ Q_SIGNALS:
     void optionChosen(TabOption option);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 

@@ -155,8 +155,7 @@ void CatalogPagesView::renderTabs()
     if (!s.editMode) {
         auto* products = new CatalogPageTab(QStringLiteral("productsTab"), QString(), m_tabRow);
         const bool rows = m_saleData->state().tileStyle;
-        products->setIconLabel(catalogueIcon(rows ? CatalogueIcon::list : CatalogueIcon::grid,
-                                             palette().color(QPalette::ButtonText)));
+        products->setIconLabel(rows ? CatalogueIcon::list : CatalogueIcon::grid);
         products->setFlags({true, false, m_currentIndex == 0, false});
         connect(products, &CatalogPageTab::tapped, this, [this] { showIndex(0); });
         m_tabLayout->addWidget(products, 1);

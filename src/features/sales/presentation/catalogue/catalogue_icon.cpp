@@ -29,6 +29,11 @@ QIcon catalogueIcon(CatalogueIcon icon, const QColor& color, int size)
     return iconFromGlyph(appIconOf(icon), color, size);
 }
 
+QIcon themedCatalogueIcon(CatalogueIcon icon, QPalette::ColorRole role)
+{
+    return themedIcon(appIconOf(icon), role);
+}
+
 void setCatalogueGlyph(QLabel* label, CatalogueIcon icon, int pixelSize)
 {
     setIconGlyph(label, appIconOf(icon), pixelSize);

@@ -45,10 +45,9 @@ ProductFilterBar::ProductFilterBar(QWidget* parent)
 
 void ProductFilterBar::showFilters(const QList<Category>& categories, bool searchOpen, bool tileStyle)
 {
-    const QColor ink = palette().color(QPalette::ButtonText);
-    m_searchToggle->setIcon(catalogueIcon(searchOpen ? CatalogueIcon::close : CatalogueIcon::search, ink));
+    m_searchToggle->setIcon(themedCatalogueIcon(searchOpen ? CatalogueIcon::close : CatalogueIcon::search, QPalette::ButtonText));
     // Each shows the display a press switches to.
-    m_styleToggle->setIcon(catalogueIcon(tileStyle ? CatalogueIcon::grid : CatalogueIcon::list, ink));
+    m_styleToggle->setIcon(themedCatalogueIcon(tileStyle ? CatalogueIcon::grid : CatalogueIcon::list, QPalette::ButtonText));
     if (m_built && categories == m_categories && searchOpen == m_searchOpen)
         return;
     m_categories = categories;

@@ -13,8 +13,6 @@ FailedPrintsBanner::FailedPrintsBanner(FailedPrints* prints, QWidget* parent)
     : QFrame(parent), m_prints(prints), m_text(new QLabel(this))
 {
     setObjectName(QStringLiteral("failedPrintsBanner"));
-    setStyleSheet(QStringLiteral("#failedPrintsBanner { background: #FFF3E0; border: 1px solid #FB8C00; "
-                                 "border-radius: 6px; } #failedPrintsBanner QLabel { color: #5D4037; }"));
     auto* row = new QHBoxLayout(this);
     row->setContentsMargins(12, 4, 8, 4);
     auto* icon = new QLabel(this);

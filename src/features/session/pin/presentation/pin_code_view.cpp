@@ -70,13 +70,13 @@ void PinCodeView::applyTheme()
         m_logo->setPixmap(QPixmap(m_logoPath).scaled(kLogoSize, Qt::KeepAspectRatio, Qt::SmoothTransformation));
     }
     m_dots->setColors(scheme.primary, scheme.outlineVariant);
-    m_text->setTextColor(messageColor());
 }
 
-QColor PinCodeView::messageColor() const
+// The palette's roles, not colours: the view may be built before it stands
+// under the root view whose scheme it shows.
+QPalette::ColorRole PinCodeView::messageRole() const
 {
-    const ColorScheme& scheme = ThemeStyle::colorSchemeOf(this);
-    return m_shown.loginStatus == BlocDataStatus::failure ? scheme.error : scheme.onSurface;
+    return m_shown.loginStatus == BlocDataStatus::failure ? QPalette::BrightText : QPalette::WindowText;
 }
 
 void PinCodeView::changeEvent(QEvent* event)
@@ -168,7 +168,7 @@ void PinCodeView::render(const PinState& previous)
 
     const bool failed = state.loginStatus == BlocDataStatus::failure;
     m_text->setText(failed ? state.message : kPrompt);
-    m_text->setTextColor(messageColor());
+    m_text->setTextRole(messageRole());
     if (failed && previous.loginStatus != BlocDataStatus::failure)
         m_text->shake();
 

@@ -31,7 +31,7 @@ public:
 
     // The logo of the colour scheme shown (light or dark).
     QString logoPath() const { return m_logoPath; }
-    QColor messageColor() const;
+    QPalette::ColorRole messageRole() const;
 
     void onDigit(const QString& digits);
     void onDelete();

@@ -45,11 +45,9 @@ QString ShakeText::text() const
     return m_label->text();
 }
 
-void ShakeText::setTextColor(const QColor& color)
+void ShakeText::setTextRole(QPalette::ColorRole role)
 {
-    QPalette palette = m_label->palette();
-    palette.setColor(QPalette::WindowText, color);
-    m_label->setPalette(palette);
+    m_label->setForegroundRole(role);
 }
 
 void ShakeText::shake()

@@ -19,7 +19,9 @@ public:
 
     void setText(const QString& text);
     QString text() const;
-    void setTextColor(const QColor& color);
+    // The palette role the text is drawn in: read whenever it is drawn, so
+    // it follows a change of colour scheme.
+    void setTextRole(QPalette::ColorRole role);
     QLabel* label() const { return m_label; }
 
     // Starts the shake from its beginning.
