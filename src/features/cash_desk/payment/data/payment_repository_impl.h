@@ -18,14 +18,6 @@ public:
     QCoro::Task<Result<Settled>> retryUnclosedSale(QString key) override;
     QCoro::Task<Result<Settled>> dropUnclosedSale(QString key) override;
 
-    // The closed ticket as far as the sale tells it, for a sale the back
-    // office closed but could not be read back.
-    static Receipt receiptFromSale(const UnclosedSale& sale, qint64 ticketId);
-    // The sale a request starts: nothing sent yet. A sale never saved is
-    // named as the sale screen names a ticket, so that its ticket never
-    // stands nameless on the back office.
-    static UnclosedSale saleFromRequest(const SaleCloseRequest& request);
-
 private:
     struct Steps;
 
