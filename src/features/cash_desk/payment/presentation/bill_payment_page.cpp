@@ -212,7 +212,7 @@ void BillPaymentPage::goBack()
             router->pop(true);
         return;
     }
-    if (s.allRowsPaid() && !s.isClosed() && !s.chargedElsewhere && s.status == CompletePaymentStatus::failure) {
+    if (s.allRowsPaid() && !s.isClosed() && s.status == CompletePaymentStatus::failure) {
         offerLeavingUnclosed();
         return;
     }

@@ -50,6 +50,7 @@ UnclosedSalesPage::UnclosedSalesPage(std::shared_ptr<UnclosedSalesController> co
     auto* column = new QVBoxLayout(this);
     auto* header = new QHBoxLayout;
     auto* back = new BackButton(this);
+    m_back = back;
     back->setObjectName(QStringLiteral("unclosedSalesBack"));
     connect(back, &BackButton::clicked, this, [this] {
         if (AppRouter* router = AppRouter::of(this))
@@ -115,6 +116,7 @@ void UnclosedSalesPage::render()
 {
     const UnclosedSalesState& s = m_controller->state();
     m_count->setText(countText(s.sales.size()));
+    m_back->setEnabled(s.busyKey.isEmpty());
     m_empty->setVisible(s.status == BlocDataStatus::success && s.sales.isEmpty());
     while (QLayoutItem* item = m_rows->takeAt(0)) {
         if (QWidget* widget = item->widget()) {

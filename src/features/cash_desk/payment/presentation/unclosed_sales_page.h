@@ -36,6 +36,9 @@ private:
     qsizetype m_toldKitchen = 0; // kitchen orders already told
     QString m_shownMessage;
     QString m_shownNotice;
+    // Held while a retry or a drop runs: its outcome (the kitchen order, the
+    // receipt) is told from this page.
+    QWidget* m_back;
     QLabel* m_count;
     QLabel* m_empty;
     QWidget* m_list;

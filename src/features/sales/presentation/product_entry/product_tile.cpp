@@ -62,8 +62,8 @@ ProductTile::ProductTile(const Article& article, SaleDataController& saleData,
 
 void ProductTile::setArticle(const Article& article, bool isLast)
 {
-    const bool same = article.id == m_article.id && article.name == m_article.name
-        && article.color == m_article.color && isLast == m_isLast;
+    // A list row also shows the price or the variants, so the whole article counts.
+    const bool same = article == m_article && isLast == m_isLast;
     m_article = article;
     m_isLast = isLast;
     if (same)
