@@ -75,6 +75,28 @@ private Q_SLOTS:
         QCOMPARE(formatMoney(amount), expected);
     }
 
+    // One decimal while the amount has no more; its cents otherwise.
+    void moneyShort_data()
+    {
+        QTest::addColumn<qint64>("cents");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("cents") << qint64(49345) << "$493.45";
+        QTest::newRow("cents, not rounded up") << qint64(12345) << "$123.45";
+        QTest::newRow("one decimal") << qint64(15050) << "$150.5";
+        QTest::newRow("whole") << qint64(15000) << "$150.0";
+        QTest::newRow("zero") << qint64(0) << "$0.0";
+        QTest::newRow("one cent") << qint64(1) << "$0.01";
+        QTest::newRow("groups") << qint64(123456705) << "$1,234,567.05";
+        QTest::newRow("groups, one decimal") << qint64(123456750) << "$1,234,567.5";
+        QTest::newRow("negative") << qint64(-49345) << "-$493.45";
+    }
+    void moneyShort()
+    {
+        QFETCH(qint64, cents);
+        QFETCH(QString, expected);
+        QCOMPARE(formatMoneyCentsShort(cents), expected);
+    }
+
     void shortest_data()
     {
         QTest::addColumn<double>("amount");

@@ -132,10 +132,9 @@ void SessionHarness::signInAndChooseTerminal()
 
     chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
     QTRY_VERIFY(tpvs->isVisible());
-    // Only terminals not in use are offered, of every restaurant.
-    QCOMPARE(tpvs->count(), 2);
+    // Only the restaurant's terminals not in use are offered.
+    QCOMPARE(tpvs->count(), 1);
     QCOMPARE(tpvs->itemText(0), QStringLiteral("Caja 1"));
-    QCOMPARE(tpvs->itemText(1), QStringLiteral("Barra"));
     chooseItem(tpvs, QStringLiteral("Caja 1"));
     QTRY_VERIFY(proceed->isEnabled());
     QTest::mouseClick(proceed, Qt::LeftButton);

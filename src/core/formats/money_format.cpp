@@ -52,6 +52,12 @@ QString formatMoneyCents(std::int64_t cents)
     return (negative ? QStringLiteral("-$") : QStringLiteral("$")) + whole + QLatin1Char('.') + fraction;
 }
 
+QString formatMoneyCentsShort(std::int64_t cents)
+{
+    const QString full = formatMoneyCents(cents);
+    return cents % 10 == 0 ? full.chopped(1) : full;
+}
+
 QString formatMoney(double amount)
 {
     if (!std::isfinite(amount) || std::fabs(amount) >= kLargestExact / 100)

@@ -10,6 +10,11 @@
 QString formatMoney(double amount);
 QString formatMoneyCents(std::int64_t cents);
 
+// "$", "," between groups of three digits, and one decimal when the cents
+// are a multiple of ten, else both: 15050 -> "$150.5", 15000 -> "$150.0",
+// 49345 -> "$493.45". Short, but never shorter than the amount.
+QString formatMoneyCentsShort(std::int64_t cents);
+
 // The shortest decimal text that reads back as the same number, always with
 // a decimal point: 125.5 -> "125.5", 100 -> "100.0", 0.01 -> "0.01".
 QString shortestDecimalText(double value);

@@ -113,6 +113,40 @@ private Q_SLOTS:
         QCOMPARE(s.results, QList<QVariant>{QVariant(true)});
     }
 
+    // The summary's amount due and the page's lines: one decimal while the
+    // amount has no more, its cents otherwise, never rounded away.
+    void theSummaryShowsTheAmountDueWithItsCents_data()
+    {
+        QTest::addColumn<QString>("price");
+        QTest::addColumn<QString>("total");
+        QTest::addColumn<QString>("change");
+        QTest::newRow("cents") << "493.45" << "$493.45" << "$6.55";
+        QTest::newRow("cents that one decimal rounds up") << "123.45" << "$123.45" << "$376.55";
+        QTest::newRow("one decimal") << "150.50" << "$150.5" << "$349.5";
+        QTest::newRow("whole") << "150.00" << "$150.0" << "$350.0";
+    }
+    void theSummaryShowsTheAmountDueWithItsCents()
+    {
+        QFETCH(QString, price);
+        QFETCH(QString, total);
+        QFETCH(QString, change);
+        Screen s;
+        Article article = s.f.seedArticle(1);
+        article.price = price.toDouble();
+        BillInfo order;
+        order.deliveryMethod = QStringLiteral("Comer aquí");
+        order.items = {orderLine(article)};
+        s.open(0, order);
+        QCOMPARE(s.visible<QLabel>(QStringLiteral("summaryTotalLabel"))->text(), total);
+        QStringList lineTexts;
+        for (QLabel* label : s.page()->findChild<QWidget*>(QStringLiteral("paymentOrderLines"))->findChildren<QLabel*>())
+            lineTexts << label->text();
+        QVERIFY2(lineTexts.contains(total), qPrintable(lineTexts.join(QStringLiteral(" | "))));
+        s.typeCash(1, QStringLiteral("500"));
+        s.chargeRow(1);
+        QCOMPARE(s.visible<QLabel>(QStringLiteral("summaryChangeLabel"))->text(), change);
+    }
+
     void aNewSalePaidByCardIsCreatedClosed()
     {
         Screen s;

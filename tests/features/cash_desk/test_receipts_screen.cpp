@@ -353,14 +353,53 @@ private Q_SLOTS:
                  (QStringList{"Miércoles, 16 diciembre 2026", "Martes, 15 diciembre 2026"}));
     }
 
-    void aFirstPageThatFitsAsksForNoMore()
+    // A list too short to scroll asks for the next page until it scrolls or
+    // a page comes back empty; one that scrolls waits for the finger. Every
+    // receipt loaded can be scrolled into sight.
+    void theListFillsItsWindow_data()
     {
-        Screen s(900, 700);
-        s.addMany(3);
-        s.openLoaded(3);
-        QCOMPARE(s.scrollBar()->maximum(), 0);
-        QCOMPARE(s.searches(), 1);
-        QCOMPARE(s.state().page, 1);
+        QTest::addColumn<QSize>("window");
+        QTest::addColumn<int>("receipts");
+        QTest::addColumn<int>("shown");
+        QTest::addColumn<int>("searches");
+        QTest::addColumn<bool>("reachedEnd");
+        QTest::newRow("14 at 1280x800") << QSize(1280, 800) << 14 << 14 << 2 << false;
+        QTest::newRow("3 at 900x700") << QSize(900, 700) << 3 << 3 << 2 << true;
+        QTest::newRow("25 at 900x420: the first page scrolls") << QSize(900, 420) << 25 << 10 << 1 << false;
+        QTest::newRow("none") << QSize(1280, 800) << 0 << 0 << 1 << false;
+    }
+    void theListFillsItsWindow()
+    {
+        QFETCH(QSize, window);
+        QFETCH(int, receipts);
+        QFETCH(int, shown);
+        QFETCH(int, searches);
+        QFETCH(bool, reachedEnd);
+        Screen s(window.width(), window.height());
+        s.addMany(receipts);
+        s.open();
+        QTRY_COMPARE(s.searches(), searches);
+        QTRY_COMPARE(s.state().status, BlocDataStatus::success);
+        QTRY_COMPARE(s.tiles().size(), shown);
+        QTRY_VERIFY(s.tilesShown());
+        QCOMPARE(s.state().hasReachedEnd, reachedEnd);
+        // Settled: no further page is asked for while nothing moves.
+        QCoreApplication::processEvents();
+        QCOMPARE(s.searches(), searches);
+        if (shown == 0) {
+            QVERIFY(s.find<QLabel>("receiptsEmpty")->isVisible());
+            return;
+        }
+        if (!reachedEnd)
+            QVERIFY(s.scrollBar()->maximum() > 0);
+        auto* area = s.find<QScrollArea>(QStringLiteral("receiptsScroll"));
+        for (ReceiptTile* tile : s.tiles()) {
+            area->ensureWidgetVisible(tile, 0, 0);
+            const QRect inView(tile->mapTo(area->viewport(), QPoint()), tile->size());
+            QVERIFY2(area->viewport()->rect().contains(inView),
+                     qPrintable(QStringLiteral("folio %1 at %2,%3").arg(tile->receipt().folio).arg(inView.y()).arg(inView.height())));
+        }
+        QCOMPARE(s.searches(), searches);
     }
 
     void theScrolledDaysHeaderStaysOnTopUntilTheNextPushesItOut()

@@ -190,11 +190,15 @@ private Q_SLOTS:
         QCOMPARE(words[words.indexOf(QStringLiteral("Cerrado:")) + 1], QString());
     }
 
-    void negativeTheoreticalCashIsPrintedAsItIs()
+    // A drawer cannot hold less than nothing: its line prints 0.00, while
+    // the differences count the shortfall.
+    void negativeTheoreticalCashPrintsZero()
     {
         const DecodedDocument report = printed(true, shiftWith(0, 100, 0, {{100, "Efectivo"}}, {{0, "Efectivo"}}), 0, 120);
-        QCOMPARE(row(report, "Efectivo teórico"), QStringLiteral("Efectivo teórico $-20.00"));
+        QCOMPARE(row(report, "Efectivo teórico"), QStringLiteral("Efectivo teórico $0.00"));
         QCOMPARE(row(report, "Descuadre total"), QStringLiteral("Descuadre total $20.00"));
+        const QStringList words = report.lineWords();
+        QCOMPARE(words.mid(words.indexOf(QStringLiteral("Descuadre")) + 2, 1), QStringList{"Efectivo $20.00"});
     }
 };
 

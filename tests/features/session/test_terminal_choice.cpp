@@ -126,17 +126,66 @@ private Q_SLOTS:
                                               .arg(form->height()).arg(form->x()).arg(form->y())));
     }
 
-    void choosingAnotherRestaurantKeepsTheTerminal()
+    // A two-restaurant account: each restaurant is offered its own free
+    // terminals and those of no restaurant ("Tableta"), never the other's.
+    // A terminal chosen stays chosen while the next restaurant offers it.
+    void theTerminalsOfferedAreTheChosenRestaurants_data()
     {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QStringList>("firstOffered");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QStringList>("secondOffered");
+        QTest::addColumn<QString>("kept");
+        QTest::newRow("its own terminal is dropped under the other")
+            << "La Palapa Centro" << QStringList{"Caja 1", "Tableta"} << "Caja 1" << "La Palapa Norte"
+            << QStringList{"Barra", "Tableta"} << "";
+        QTest::newRow("the other way round")
+            << "La Palapa Norte" << QStringList{"Barra", "Tableta"} << "Barra" << "La Palapa Centro"
+            << QStringList{"Caja 1", "Tableta"} << "";
+        QTest::newRow("a terminal of no restaurant is kept")
+            << "La Palapa Centro" << QStringList{"Caja 1", "Tableta"} << "Tableta" << "La Palapa Norte"
+            << QStringList{"Barra", "Tableta"} << "Tableta";
+    }
+    void theTerminalsOfferedAreTheChosenRestaurants()
+    {
+        QFETCH(QString, first);
+        QFETCH(QStringList, firstOffered);
+        QFETCH(QString, chosen);
+        QFETCH(QString, second);
+        QFETCH(QStringList, secondOffered);
+        QFETCH(QString, kept);
+        m_bed->sim.simulator().data().insert(QStringLiteral("tpvs"),
+                                             {{"name", "Tableta"}, {"active", false}});
         const auto app = open();
         auto* restaurants = app->find<QComboBox>(QStringLiteral("restaurantDropdown"));
         QTRY_COMPARE(restaurants->count(), 2);
-        chooseItem(restaurants, QStringLiteral("La Palapa Centro"));
         auto* tpvs = app->find<QComboBox>(QStringLiteral("tpvDropdown"));
-        chooseItem(tpvs, QStringLiteral("Barra"));
-        chooseItem(restaurants, QStringLiteral("La Palapa Norte"));
-        QCOMPARE(tpvs->currentText(), QStringLiteral("Barra"));
-        QVERIFY(app->find<QPushButton>(QStringLiteral("continueButton"))->isEnabled());
+        auto* proceed = app->find<QPushButton>(QStringLiteral("continueButton"));
+        const auto offered = [tpvs] {
+            QStringList names;
+            for (int i = 0; i < tpvs->count(); ++i)
+                names << tpvs->itemText(i);
+            return names;
+        };
+
+        chooseItem(restaurants, first);
+        QTRY_VERIFY(tpvs->isVisible());
+        QCOMPARE(offered(), firstOffered);
+        chooseItem(tpvs, chosen);
+        QTRY_VERIFY(proceed->isEnabled());
+
+        chooseItem(restaurants, second);
+        QCOMPARE(offered(), secondOffered);
+        QCOMPARE(tpvs->currentText(), kept);
+        QCOMPARE(proceed->isEnabled(), !kept.isEmpty());
+        if (kept.isEmpty())
+            return;
+        // The choice saved is the restaurant and the terminal shown.
+        QTest::mouseClick(proceed, Qt::LeftButton);
+        QTRY_COMPARE(app->auth().state().status, AuthenticationStatus::authenticated);
+        QCOMPARE(app->auth().state().prefs.restaurant.name, second);
+        QCOMPARE(app->auth().state().prefs.tpv.name, kept);
     }
 
     void missingRestaurantIsLeftOut()

@@ -1,32 +1,10 @@
 #include "features/printing/layouts/shift_report_figures.h"
 
 #include "core/money/cents.h"
+#include "core/money/closing_differences.h"
 #include "model/catalog/payment_method.h"
 
-#include <QSet>
 
-namespace {
-
-// The expectation of one declared method, taken only the first time the
-// method is declared.
-std::int64_t expectationOf(const QString& method, const ShiftReportFigures& figures, QSet<QString>& taken)
-{
-    const bool cash = PaymentMethod::isCashName(method);
-    const QString key = cash ? PaymentMethod::cash().name : method;
-    if (taken.contains(key))
-        return 0;
-    taken.insert(key);
-    if (cash)
-        return figures.theoreticalCash;
-    std::int64_t sum = 0;
-    for (const MethodAmount& sale : figures.salesByMethod) {
-        if (sale.method == method)
-            sum += sale.cents;
-    }
-    return sum;
-}
-
-} // namespace
 
 ShiftReportFigures ShiftReportFigures::of(const Shift& shift, double deposits, double outflows)
 {
@@ -49,12 +27,12 @@ ShiftReportFigures ShiftReportFigures::of(const Shift& shift, double deposits, d
     f.theoreticalCash = f.openingCash + f.cashSales + f.deposits - f.outflows;
     f.expectedTotal = f.theoreticalCash + f.otherSales;
 
-    QSet<QString> taken;
-    for (const ShiftClosingAmount& amount : shift.amounts) {
-        const MethodAmount declared{amount.paymentMethod, money::toCents(amount.amount)};
+    const QList<money::Cents> differences = closing_differences::of(shift.amounts, shift.payments, f.theoreticalCash);
+    for (qsizetype i = 0; i < shift.amounts.size(); ++i) {
+        const MethodAmount declared{shift.amounts[i].paymentMethod, money::toCents(shift.amounts[i].amount)};
         f.declared.append(declared);
         f.declaredTotal += declared.cents;
-        f.differences.append({declared.method, declared.cents - expectationOf(declared.method, f, taken)});
+        f.differences.append({declared.method, differences[i]});
     }
     // Nothing declared: the shift's posted sales stand for what was counted.
     if (shift.amounts.isEmpty())

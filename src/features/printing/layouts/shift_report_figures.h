@@ -20,11 +20,11 @@ struct MethodAmount {
 //   method's totals are the cash sales); a shift without them falls back on
 //   its cashAmount and cardAmount;
 // - the theoretical cash is opening cash + cash sales + deposits - outflows,
-//   one figure for every line that uses it, negative included;
+//   one figure for every line that uses it, negative included (its own line
+//   prints 0 below zero, as the screen shows it);
 // - the expected total is the theoretical cash plus the other methods' sales;
-// - each declared amount is compared with what its own method should hold,
-//   and a method's expectation is taken once, however many declared amounts
-//   name it;
+// - each declared amount is compared with what its own method should hold
+//   (closing_differences, the screen's rule too);
 // - with nothing declared, the declared total is the posted cashAmount plus
 //   cardAmount.
 struct ShiftReportFigures {

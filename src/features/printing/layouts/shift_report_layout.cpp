@@ -7,6 +7,8 @@
 #include "features/printing/layouts/shift_report_figures.h"
 #include "platform/escpos/escpos_document.h"
 
+#include <algorithm>
+
 namespace {
 
 // A time the shift may lack; nothing is printed in its place.
@@ -82,7 +84,8 @@ QByteArray buildShiftReportTicket(bool closed, const Printer& printer, const Res
     amountRow(document, QStringLiteral("Cobros en efectivo"), figures.cashSales);
     amountRow(document, QStringLiteral("Depositado"), figures.deposits);
     amountRow(document, QStringLiteral("Pagos/Salidas"), figures.outflows);
-    amountRow(document, QStringLiteral("Efectivo teórico"), figures.theoreticalCash);
+    // A drawer cannot hold less than nothing.
+    amountRow(document, QStringLiteral("Efectivo teórico"), std::max<std::int64_t>(figures.theoreticalCash, 0));
     section(document, QStringLiteral("Resumen de ventas"), PrintStyles::boldCentered);
     amountRow(document, QStringLiteral("Ventas brutas"), figures.sales, true);
     amountRow(document, QStringLiteral("Ventas netas"), figures.sales, true);

@@ -22,7 +22,7 @@ PaymentOrderLinesView::PaymentOrderLinesView(const QList<OrderItem>& lines, QWid
                                         : QString::number(order_amounts::weighedQuantity(line), 'f', 3);
         const double price = byUnit ? line.price : money::fromCents(order_amounts::lineCents(line));
         row->addWidget(new QLabel(line.name + QStringLiteral(" x ") + quantity, this), 1);
-        row->addWidget(new QLabel(PaymentSummaryView::oneDecimal(price), this));
+        row->addWidget(new QLabel(PaymentSummaryView::shortAmount(price), this));
         column->addLayout(row);
     }
     column->addStretch(1);

@@ -1,12 +1,12 @@
 #include "features/cash_desk/payment/presentation/payment_summary_view.h"
 
+#include "core/formats/money_format.h"
 #include "core/money/cents.h"
 #include "features/cash_desk/payment/presentation/payment_state.h"
 #include "ui/messages/top_banner_host.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -47,18 +47,18 @@ PaymentSummaryView::PaymentSummaryView(const QString& objectName, std::function<
     }
 }
 
-QString PaymentSummaryView::oneDecimal(double amount)
+QString PaymentSummaryView::shortAmount(double amount)
 {
-    return QStringLiteral("$") + QLocale(QLocale::English, QLocale::UnitedStates).toString(amount, 'f', 1);
+    return formatMoneyCentsShort(money::toCents(amount));
 }
 
 void PaymentSummaryView::render(const PaymentState& state)
 {
     const bool paidInFull = state.remainingCents() <= 0 && !state.payments.isEmpty();
-    m_total->setText(oneDecimal(state.total));
+    m_total->setText(shortAmount(state.total));
     m_caption->setText(paidInFull ? QStringLiteral("Total pagado") : QStringLiteral("Cantidad total a pagar"));
     const money::Cents change = state.changeCents();
     const bool anyPaid = std::any_of(state.payments.begin(), state.payments.end(), [](const Payment& p) { return p.isPaid; });
     m_changeBox->setVisible(paidInFull && anyPaid && change > 0);
-    m_change->setText(oneDecimal(money::fromCents(change)));
+    m_change->setText(formatMoneyCentsShort(change));
 }

@@ -18,8 +18,9 @@ public:
 
     void render(const PaymentState& state);
 
-    // One decimal, as the summary and the order lines show amounts: $150.5.
-    static QString oneDecimal(double amount);
+    // As the summary and the order lines show amounts: one decimal ($150.5,
+    // $150.0), and the cents when there are any ($493.45).
+    static QString shortAmount(double amount);
 
 private:
     QLabel* m_total;

@@ -7,6 +7,7 @@
 #include "ui/widgets/search_field.h"
 #include "ui/widgets/touch_scrolling.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>
@@ -110,6 +111,10 @@ ReceiptsList::ReceiptsList(ReceiptsController* controller, qint64 restaurantId, 
     QScrollBar* bar = m_scroll->verticalScrollBar();
     connect(bar, &QScrollBar::valueChanged, this, &ReceiptsList::onScrolled);
     connect(bar, &QScrollBar::rangeChanged, this, &ReceiptsList::placePinnedHeader);
+    connect(bar, &QScrollBar::rangeChanged, this, &ReceiptsList::fillView);
+    // The list's new height reaches the scroll bar after the viewport hears
+    // of it; the check waits for that.
+    m_scroll->viewport()->installEventFilter(this);
     connect(controller, &ReceiptsController::stateChanged, this, &ReceiptsList::render);
     render();
 }
@@ -218,6 +223,28 @@ void ReceiptsList::onScrolled(int value)
     if (m_controller && value >= m_scroll->verticalScrollBar()->maximum()) {
         QCoro::Task<void> loading = m_controller->loadNextReceiptsPage(m_restaurantId);
     }
+}
+
+bool ReceiptsList::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_scroll->viewport()
+        && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Resize))
+        QMetaObject::invokeMethod(this, &ReceiptsList::fillView, Qt::QueuedConnection);
+    return QWidget::eventFilter(watched, event);
+}
+
+// A list that cannot scroll never reaches its end by a finger: while what is
+// loaded fits the view, the next page is asked for.
+void ReceiptsList::fillView()
+{
+    if (!m_controller || m_content->currentWidget() != m_scroll || !m_scroll->isVisible())
+        return;
+    const ReceiptsState& s = m_controller->state();
+    if (s.status != BlocDataStatus::success || s.hasReachedEnd || s.receiptsByDay.isEmpty())
+        return;
+    if (m_scroll->verticalScrollBar()->maximum() > 0)
+        return;
+    QCoro::Task<void> loading = m_controller->loadNextReceiptsPage(m_restaurantId);
 }
 
 void ReceiptsList::placePinnedHeader()

@@ -16,7 +16,8 @@ class ReceiptTile;
 
 // The receipts by day under a search box: one section per day, its header
 // pinned at the top while its receipts scroll by. Reaching the end of the
-// list asks for the next page.
+// list asks for the next page, and so does a list too short to scroll, until
+// it scrolls or the last page came.
 class ReceiptsList : public QWidget {
     Q_OBJECT
 public:
@@ -30,6 +31,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void render();
@@ -39,6 +41,7 @@ private:
     void addTile(QWidget* section, const Receipt& receipt);
     void onScrolled(int value);
     void placePinnedHeader();
+    void fillView();
 
     QPointer<ReceiptsController> m_controller;
     qint64 m_restaurantId;

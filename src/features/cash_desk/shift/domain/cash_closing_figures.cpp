@@ -1,8 +1,7 @@
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 
+#include "core/money/closing_differences.h"
 #include "model/catalog/payment_method.h"
-
-#include <algorithm>
 
 using money::Cents;
 using money::toCents;
@@ -32,17 +31,9 @@ CashClosingFigures CashClosingFigures::of(const Shift& shift, Cents deposits, Ce
     f.expectedCash = f.startAmount + f.cashSales + deposits - outflows;
 
     Cents declared = 0;
-    for (const ShiftClosingAmount& entry : shift.amounts) {
-        const Cents amount = toCents(entry.amount);
-        declared += amount;
-        if (PaymentMethod::isCashName(entry.paymentMethod)) {
-            f.differences.append(amount - f.expectedCash);
-            continue;
-        }
-        const auto sold = std::find_if(shift.payments.cbegin(), shift.payments.cend(),
-                                       [&](const ShiftPaymentTotal& p) { return p.paymentMethod == entry.paymentMethod; });
-        f.differences.append(amount - (sold == shift.payments.cend() ? 0 : toCents(sold->amount)));
-    }
+    for (const ShiftClosingAmount& entry : shift.amounts)
+        declared += toCents(entry.amount);
+    f.differences = closing_differences::of(shift.amounts, shift.payments, f.expectedCash);
     // What should be there: the drawer's cash once, and every other sale.
     f.totalDifference = declared - (f.expectedCash + f.nonCashSales);
     return f;

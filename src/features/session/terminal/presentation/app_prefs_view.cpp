@@ -163,7 +163,7 @@ void AppPrefsView::render()
     const TerminalSetupState& state = m_controller->state();
     m_pages->setCurrentWidget(state.loadStatus == BlocDataStatus::loading ? m_loading : m_content);
     fillDropdown(m_restaurants, state.restaurants, state.selectedRestaurant);
-    fillDropdown(m_tpvs, state.tpvs, state.selectedTpv);
+    fillDropdown(m_tpvs, state.offeredTpvs(), state.selectedTpv);
     const bool tpvOffered = !state.selectedRestaurant.isEmpty();
     m_tpvs->setVisible(tpvOffered);
     const bool saving = state.saveStatus == BlocDataStatus::loading;

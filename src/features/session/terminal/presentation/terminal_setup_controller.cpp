@@ -60,6 +60,9 @@ void TerminalSetupController::selectRestaurant(Restaurant restaurant)
 {
     TerminalSetupState next = state();
     next.selectedRestaurant = std::move(restaurant);
+    // A terminal chosen under another restaurant is not this one's.
+    if (!next.selectedTpv.isEmpty() && !next.isOffered(next.selectedTpv))
+        next.selectedTpv = Tpv::blank();
     emitState(std::move(next));
 }
 

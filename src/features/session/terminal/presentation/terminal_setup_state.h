@@ -18,5 +18,21 @@ struct TerminalSetupState {
     QString message;
     AppPrefs savedPrefs;
 
+    // The terminals offered for the chosen restaurant: its own, and those
+    // that belong to none. Another restaurant's terminal is not offered.
+    QList<Tpv> offeredTpvs() const
+    {
+        QList<Tpv> offered;
+        for (const Tpv& tpv : tpvs) {
+            if (isOffered(tpv))
+                offered.append(tpv);
+        }
+        return offered;
+    }
+    bool isOffered(const Tpv& tpv) const
+    {
+        return !selectedRestaurant.isEmpty() && (tpv.restaurantId == 0 || tpv.restaurantId == selectedRestaurant.id);
+    }
+
     bool operator==(const TerminalSetupState&) const = default;
 };
