@@ -3,6 +3,7 @@
 #include "ui/widgets/dialog_answer_seam.h"
 #include "ui/widgets/enter_to_next_field.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -41,6 +42,20 @@ QPushButton* DialogFrame::addAction(const QString& text, const QString& name, co
     button->setAutoDefault(false);
     m_actions->addWidget(button);
     return button;
+}
+
+bool DialogFrame::event(QEvent* event)
+{
+    const bool handled = QDialog::event(event);
+    // A window keeps the height it opened with when wrapped text appears in
+    // it (a failure under the question): it grows to what its texts need at
+    // its width, so that none of them is clipped.
+    if (event->type() == QEvent::LayoutRequest && layout()) {
+        const int needed = layout()->totalHeightForWidth(width());
+        if (needed > height())
+            resize(width(), needed);
+    }
+    return handled;
 }
 
 void DialogFrame::present()

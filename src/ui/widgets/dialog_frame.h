@@ -21,6 +21,9 @@ public:
     // Shows the dialog, or answers it at once when a test gave a canned answer.
     void present();
 
+protected:
+    bool event(QEvent* event) override;
+
 private:
     QVBoxLayout* m_content;
     QHBoxLayout* m_actions;

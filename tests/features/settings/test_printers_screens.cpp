@@ -178,6 +178,17 @@ void recordMessage(QtMsgType, const QMessageLogContext&, const QString& message)
     g_logged << message;
 }
 
+// The label has the height its text needs at its width and lies within the
+// dialog.
+bool wholeInside(const QLabel* label, const QWidget* dialog)
+{
+    if (!label || !label->isVisible())
+        return false;
+    const int needed = label->hasHeightForWidth() ? label->heightForWidth(label->width()) : label->sizeHint().height();
+    const QRect inDialog(label->mapTo(dialog, QPoint()), label->size());
+    return label->height() >= needed && dialog->rect().contains(inDialog);
+}
+
 QJsonObject lastBody(SimulatorFixture& sim, const QString& method, const QString& path)
 {
     const auto requests = sim.simulator().requestsTo(method, path);
@@ -301,24 +312,51 @@ private Q_SLOTS:
         QVERIFY(s.sim.simulator().requestsTo("POST", "/tpv/printers/1").isEmpty());
     }
 
-    void aRefusedSaveClosesTheFormWithTheReason()
+    // A failed save keeps the form open as it was typed and says why above
+    // it; the list is read again, and a second "Guardar" saves it.
+    void aFailedSaveKeepsTheFormAsTyped_data()
     {
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("refused") << 400 << "Impresora duplicada";
+        QTest::newRow("server error") << 500 << "Error interno";
+    }
+    void aFailedSaveKeepsTheFormAsTyped()
+    {
+        QFETCH(int, status);
+        QFETCH(QString, reason);
         Screen s;
-        s.sim.simulator().setFault("POST", "/tpv/printers/{tpvId}",
-                                   SimFault::answer(400, {{"error", "Impresora duplicada"}}));
+        s.sim.simulator().setFault("POST", "/tpv/printers/{tpvId}", SimFault::answer(status, {{"error", reason}}));
         s.show();
         QTRY_VERIFY(s.find<QToolButton>("addPrinterButton")->isVisible());
         const int loads = s.groupLoads();
         s.click(s.find<QToolButton>("addPrinterButton"));
         QTRY_VERIFY(s.form());
+        QDialog* form = s.form();
         QTest::keyClicks(s.inForm<QLineEdit>("printerNameField"), QStringLiteral("Barra"));
         QTest::keyClicks(s.inForm<QLineEdit>("printerAddressField"), QStringLiteral("127.0.0.1"));
+        s.click(s.inForm<QCheckBox>("printerReceiptsSwitch"));
         s.click(s.inForm<QPushButton>("printerFormSave"));
-        QTRY_VERIFY(!s.form());
-        QTRY_COMPARE(s.toast(), QStringLiteral("Impresora duplicada"));
+        QTRY_VERIFY(s.inForm<QLabel>("printerFormFailure") && s.inForm<QLabel>("printerFormFailure")->isVisible());
+        QCOMPARE(s.form(), form);
+        QCOMPARE(s.inForm<QLabel>("printerFormFailure")->text(), reason);
+        QVERIFY(wholeInside(s.inForm<QLabel>("printerFormFailure"), form));
+        QCOMPARE(s.inForm<QLineEdit>("printerNameField")->text(), QStringLiteral("Barra"));
+        QCOMPARE(s.inForm<QLineEdit>("printerAddressField")->text(), QStringLiteral("127.0.0.1"));
+        QVERIFY(s.inForm<QCheckBox>("printerReceiptsSwitch")->isChecked());
+        QVERIFY(s.inForm<QLineEdit>("printerNameField")->isEnabled());
+        QVERIFY(s.inForm<QPushButton>("printerFormSave")->isVisible());
         // A failed save is followed by the list as the back office holds it.
         QTRY_COMPARE(s.groupLoads(), loads + 1);
         QVERIFY(s.stored().isEmpty());
+
+        s.sim.simulator().clearFaults();
+        s.click(s.inForm<QPushButton>("printerFormSave"));
+        QTRY_VERIFY(!s.form());
+        QTRY_COMPARE(s.stored().size(), 1);
+        QCOMPARE(s.stored().first().name, QStringLiteral("Barra"));
+        QVERIFY(s.stored().first().canPrintReceipts);
+        QCOMPARE(s.sim.simulator().requestsTo("POST", "/tpv/printers/1").size(), 2);
     }
 
     void aFailedTestPrintIsShownAndTheFormStays()
@@ -353,6 +391,9 @@ private Q_SLOTS:
         // The dialog says why; the list is read again and still holds it.
         QCOMPARE(confirm->findChild<QLabel*>("deletePrinterDialogFailure")->text(), QStringLiteral("No"));
         QVERIFY(confirm->findChild<QLabel*>("deletePrinterDialogFailure")->isVisible());
+        // The dialog grows for the failure: its title and the failure are read whole.
+        for (const char* name : {"deletePrinterDialogTitle", "deletePrinterDialogFailure"})
+            QTRY_VERIFY2(wholeInside(confirm->findChild<QLabel*>(name), confirm), name);
         QTRY_COMPARE(s.groupLoads(), opened + 1);
         QTRY_VERIFY(s.card(1));
         QCOMPARE(s.stored(), listed);
@@ -398,6 +439,8 @@ private Q_SLOTS:
         QTRY_VERIFY(confirm->findChild<QLabel*>("deletePrinterDialogFailure")->isVisible());
         QCOMPARE(confirm->findChild<QLabel*>("deletePrinterDialogFailure")->text(), kUnknownOutcomeText);
         QVERIFY(s.dialog("deletePrinterDialog"));
+        for (const char* name : {"deletePrinterDialogTitle", "deletePrinterDialogFailure"})
+            QTRY_VERIFY2(wholeInside(confirm->findChild<QLabel*>(name), confirm), name);
         // The list could not be read again: it says why.
         QTRY_VERIFY(s.find<QLabel>("printersFailure")->isVisible());
         QCOMPARE(s.find<QLabel>("printersFailure")->text(), kConnectionErrorText);

@@ -10,6 +10,7 @@
 #include "ui/widgets/back_button.h"
 #include "ui/widgets/enter_to_next_field.h"
 #include "ui/widgets/bottom_sheet.h"
+#include "ui/widgets/request_hold.h"
 #include "ui/widgets/touch_scrolling.h"
 
 #include <QCheckBox>
@@ -176,8 +177,20 @@ PrinterFormDialog::PrinterFormDialog(QWidget* parent, std::shared_ptr<PrinterFor
     m_test->setAutoDefault(false);
     m_testing = busyIndicator(this, QStringLiteral("printerTesting"));
 
+    // A failed save keeps the form as it was typed and says why above it.
+    m_failure = new QLabel(this);
+    m_failure->setObjectName(QStringLiteral("printerFormFailure"));
+    m_failure->setProperty("posRole", QStringLiteral("fieldError"));
+    m_failure->setWordWrap(true);
+    m_failure->setTextFormat(Qt::PlainText);
+    m_failure->hide();
+    // While a save runs, what it carries cannot change.
+    m_hold = new RequestHold(this);
+    m_hold->guard({scroll, m_test});
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
+    layout->addWidget(m_failure);
     layout->addWidget(scroll, 1);
     layout->addWidget(m_test);
     layout->addWidget(m_testing, 0, Qt::AlignCenter);
@@ -269,6 +282,10 @@ void PrinterFormDialog::render()
     const bool submitting = s.formStatus == SendFormStatus::submitting;
     m_save->setVisible(!submitting);
     m_saving->setVisible(submitting);
+    m_hold->setHeld(submitting);
+    const bool failed = s.formStatus == SendFormStatus::failure;
+    m_failure->setText(s.message.isEmpty() ? QStringLiteral("No se pudo guardar la impresora.") : s.message);
+    m_failure->setVisible(failed);
     const bool testing = s.status == BlocDataStatus::loading;
     m_test->setVisible(!s.connectionData.isEmpty() && !testing);
     m_testing->setVisible(!s.connectionData.isEmpty() && testing);
@@ -302,13 +319,9 @@ void PrinterFormDialog::stateChanged()
             }
             return;
         }
-        case SendFormStatus::failure: {
-            QPointer<QWidget> context = parentWidget();
-            reject();
-            if (context)
-                showToast(context, s.message, ToastLength::shortTime, MessageColors::red);
+        case SendFormStatus::failure:
+            // The sheet stays, with what was typed, to be sent again or left.
             return;
-        }
         default:
             break;
         }

@@ -21,10 +21,11 @@ class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
 class QWidget;
+class RequestHold;
 
 // The add and edit form of a printer over a controller of its own. Closes
-// accepted after a successful save; a failed save closes it without a
-// result and says why.
+// accepted after a successful save; a failed save leaves it open as it was
+// typed, saying why, to be sent again or left.
 class PrinterFormDialog : public QDialog {
     Q_OBJECT
 public:
@@ -68,5 +69,7 @@ private:
     QProgressBar* m_saving = nullptr;
     QPushButton* m_test = nullptr;
     QProgressBar* m_testing = nullptr;
+    QLabel* m_failure = nullptr;
+    RequestHold* m_hold = nullptr;
     std::optional<SendFormStatus> m_lastFormStatus;
 };
