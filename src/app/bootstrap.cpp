@@ -5,6 +5,7 @@
 #include "app/register_dependencies.h"
 #include "app/root_view.h"
 #include "app/stored_records.h"
+#include "core/clock/clock_timer.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
 #include "features/kitchen/presentation/undelivered/undelivered_kitchen_message_list.h"
@@ -20,15 +21,18 @@
 #include <QPushButton>
 #include <QStandardPaths>
 #include <QTextStream>
-#include <QTimer>
 #include <QTimeZone>
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <vector>
+
 namespace {
 
 const char* const kReceiptTimeZone = "America/Mexico_City";
-constexpr std::chrono::seconds kFlushLimit{10};
 
 QString resolveSupportFolder()
 {
@@ -77,45 +81,59 @@ BootstrapOutcome bootstrap(ServiceRegistry& registry)
 
 namespace {
 
-// Waits for what the printing and kitchen lists still have to write: a job
-// or message left on its way is then on disk for the next start.
-void flushKeptLists(ServiceRegistry& registry)
+// Waits until every future has finished or the limit has passed on the
+// program's clock, whichever comes first; true when all finished.
+bool waitAtMost(const QList<QFuture<void>>& futures, std::chrono::milliseconds limit)
 {
-    QList<QFuture<void>> writes;
-    if (registry.isBuilt<PrintJobJournal>())
-        writes.append(registry.get<PrintJobJournal>()->flushed());
-    if (registry.isBuilt<UndeliveredKitchenMessageList>())
-        writes.append(registry.get<UndeliveredKitchenMessageList>()->flushed());
-    for (const QFuture<void>& write : writes) {
-        if (write.isFinished())
+    QEventLoop loop;
+    ClockTimer deadline;
+    QObject::connect(&deadline, &ClockTimer::timeout, &loop, &QEventLoop::quit);
+    std::vector<std::unique_ptr<QFutureWatcher<void>>> watchers;
+    const auto allFinished = [&futures] {
+        return std::all_of(futures.cbegin(), futures.cend(), [](const QFuture<void>& f) { return f.isFinished(); });
+    };
+    for (const QFuture<void>& future : futures) {
+        if (future.isFinished())
             continue;
-        QFutureWatcher<void> watcher;
-        QEventLoop loop;
-        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        // A store that never answers does not keep the program from ending.
-        QTimer::singleShot(kFlushLimit, &loop, &QEventLoop::quit);
-        watcher.setFuture(write);
-        if (!watcher.isFinished())
-            loop.exec();
+        auto& watcher = watchers.emplace_back(std::make_unique<QFutureWatcher<void>>());
+        QObject::connect(watcher.get(), &QFutureWatcherBase::finished, &loop, [&loop, &allFinished] {
+            if (allFinished())
+                loop.quit();
+        });
+        watcher->setFuture(future);
     }
+    if (watchers.empty())
+        return true;
+    deadline.start(limit);
+    if (!allFinished())
+        loop.exec();
+    return allFinished();
 }
 
 } // namespace
 
-void shutDown(ServiceRegistry& registry)
+bool shutDown(ServiceRegistry& registry, std::chrono::milliseconds limit)
 {
-    flushKeptLists(registry);
-    // The box's opening ends on this thread; left running, it would end
+    // What the printing and kitchen lists still have to write (a job or a
+    // message left on its way is then on disk for the next start), and the
+    // box's opening, which ends on this thread: left running, it would end
     // during static destruction, after the table of open boxes is gone.
+    QList<QFuture<void>> waits;
+    if (registry.isBuilt<PrintJobJournal>())
+        waits.append(registry.get<PrintJobJournal>()->flushed());
+    if (registry.isBuilt<UndeliveredKitchenMessageList>())
+        waits.append(registry.get<UndeliveredKitchenMessageList>()->flushed());
+    std::optional<QFuture<void>> opening;
     if (registry.isBuilt<LocalStore>()) {
-        QFutureWatcher<void> watcher;
-        QEventLoop loop;
-        QObject::connect(&watcher, &QFutureWatcherBase::finished, &loop, &QEventLoop::quit);
-        watcher.setFuture(registry.get<LocalStore>()->opened());
-        if (!watcher.isFinished())
-            loop.exec();
+        opening = registry.get<LocalStore>()->opened();
+        waits.append(*opening);
     }
+    // A store that never answers does not keep the program from ending.
+    waitAtMost(waits, limit);
+    if (opening && !opening->isFinished())
+        return false;
     registry.reset();
+    return true;
 }
 
 std::unique_ptr<QWidget> messageWindow(const QString& title, const QString& message)

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <chrono>
+
 #include <memory>
 
 class QWidget;
@@ -19,10 +21,17 @@ struct BootstrapOutcome {
 
 BootstrapOutcome bootstrap(ServiceRegistry& registry);
 
+// How long the end of the program waits for the local store, at most.
+inline constexpr std::chrono::milliseconds kShutDownLimit{10'000};
+
 // Ends what start-up built, while the application object still exists: the
-// registry's objects go, and with them the local store, whose box is closed
-// here (an opening still running is let end first).
-void shutDown(ServiceRegistry& registry);
+// printing and kitchen lists' last writes and the box's opening are let end,
+// for at most the limit, then the registry's objects go, and with them the
+// local store, whose box is closed here. False when the box's opening had
+// not ended by then: the registry is left as it is, and the process must end
+// without running static destructors (nothing of this run reached the box,
+// and the opening itself writes nothing that can be left half done).
+bool shutDown(ServiceRegistry& registry, std::chrono::milliseconds limit = kShutDownLimit);
 
 // The per-user application-support folder of the platform.
 QString supportFolder();

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <cstdio>
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -86,6 +88,13 @@ int main(int argc, char** argv)
 
     const int status = app.exec();
     window.reset();
-    shutDown(registry);
+    if (!shutDown(registry)) {
+        // The store's opening is still running on its thread: ending here,
+        // as the system would, keeps it from finishing among static
+        // destructors.
+        qWarning().noquote() << QStringLiteral("El almacén local no terminó de abrirse; el programa termina sin esperarlo.");
+        std::fflush(nullptr);
+        std::_Exit(status);
+    }
     return status;
 }
