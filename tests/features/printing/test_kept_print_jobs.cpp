@@ -4,6 +4,7 @@
 #include "features/printing/domain/print_job_names.h"
 #include "features/printing/domain/printer_connection.h"
 #include "features/printing/domain/ticket_bytes.h"
+#include "features/printing/presentation/failed_print/failed_print_jobs_board.h"
 #include "features/printing/presentation/printing_controller.h"
 #include "model/box/box_adapters.h"
 #include "model/records/typed_records.h"
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void eachLostJobIsListedKeptAndRetriedOnce_data();
     void eachLostJobIsListedKeptAndRetriedOnce();
     void aRestartListsTheFailedJobsAgain();
+    void retryAllAfterARestartPrintsEachKeptJobOnce_data();
+    void retryAllAfterARestartPrintsEachKeptJobOnce();
     void aJobInFlightAtExitIsListedOnTheNextStart();
     void aRetryGoesToThePrintersCurrentAddress();
     void aRetryForADeletedPrinterFailsWithAMessage();
@@ -266,6 +269,64 @@ void TestKeptPrintJobs::aRestartListsTheFailedJobsAgain()
     QTRY_VERIFY(last.journal->flushed().isFinished());
     QVERIFY(last.kept().isEmpty());
     QVERIFY(last.state().failedJobs.isEmpty());
+}
+
+// Two jobs kept for one printer, retried together from the failed-print
+// page after a restart: each reaches the printer over a connection of its
+// own, one after the other, and none is left kept or listed.
+void TestKeptPrintJobs::retryAllAfterARestartPrintsEachKeptJobOnce_data()
+{
+    QTest::addColumn<int>("secondLines");
+    QTest::newRow("two receipts") << 2;
+    QTest::newRow("the same receipt twice") << 1;
+}
+
+void TestKeptPrintJobs::retryAllAfterARestartPrintsEachKeptJobOnce()
+{
+    QFETCH(int, secondLines);
+    TempHome first;
+    TempHome second;
+    TempHome third;
+    LoopbackPrinter down(LoopbackPrinter::Mode::refuse, kCounter);
+    const quint16 port = down.port();
+    {
+        Run run(first.path(), port);
+        run.storePrinters({counter(kCounter)});
+        run.controller->add(PrintRequestedEvent{receipt(1)});
+        run.controller->add(PrintRequestedEvent{receipt(secondLines)});
+        QTRY_COMPARE(run.state().failedJobs.size(), 1);
+        m_clock->advance(PrintJobQueues::kRestAfterJob);
+        QTRY_COMPARE(run.state().failedJobs.size(), 2);
+        run.flush();
+        copyStore(first.path(), second.path());
+    }
+
+    Run again(second.path(), port);
+    FailedPrintJobsBoard board(nullptr, again.journal);
+    board.follow(again.controller.get());
+    QTRY_COMPARE(board.count(), 2);
+    for (const FailedPrintItem& item : board.items())
+        QCOMPARE(item.error, PrintErrors::unreachable);
+
+    LoopbackPrinter back(LoopbackPrinter::Mode::record, kCounter, port);
+    board.retryAll(PrintSamples::restaurant());
+    QCOMPARE(board.count(), 0);
+    QTRY_COMPARE(back.jobs().size(), 1);
+    m_clock->advance(PrintJobQueues::kRestAfterJob);
+    QTRY_COMPARE(back.jobs().size(), 2);
+    QTRY_COMPARE(again.journal->inFlight(), 0);
+    QCOMPARE(board.count(), 0);
+    QVERIFY(again.state().failedJobs.isEmpty());
+    QCOMPARE(again.state().status, BlocDataStatus::success);
+    again.flush();
+    QVERIFY(again.kept().isEmpty());
+    copyStore(second.path(), third.path());
+
+    Run last(third.path(), port);
+    QTRY_VERIFY(last.journal->flushed().isFinished());
+    QVERIFY(last.kept().isEmpty());
+    QVERIFY(last.state().failedJobs.isEmpty());
+    QCOMPARE(back.jobs().size(), 2);
 }
 
 void TestKeptPrintJobs::aJobInFlightAtExitIsListedOnTheNextStart()
