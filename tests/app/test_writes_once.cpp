@@ -18,7 +18,6 @@
 #include "features/settings/data/configuration_repository_impl.h"
 #include "model/records/typed_records.h"
 
-#include <QJsonDocument>
 #include <QTest>
 
 #include <algorithm>
@@ -52,8 +51,8 @@ struct WriteCase {
     // What the screen says when the outcome cannot be found out.
     QString unknownText = kUnknownOutcomeText;
     // How a refusal of the back office reads on the screen: its "error" (or
-    // "message") text, the body as it came, or a fixed text of the write.
-    enum class Refusal { Text, Body, Fixed } refusal = Refusal::Text;
+    // "message") text, or a fixed text of the write.
+    enum class Refusal { Text, Fixed } refusal = Refusal::Text;
     QString fixedRefusal;
     // For a write to a list a screen shows: the entries it shows (the
     // stored copy it reads) and those the back office holds, as sorted keys.
@@ -139,8 +138,6 @@ WriteCase shiftCase(QString method, QString route, QString readRoute,
         self.fixture = f;
         self.simulator = &f->simulator();
         self.act = [f, act, shiftId] { return act(*f, shiftId); };
-        // The shift module shows a refusal's body as it came.
-        self.refusal = WriteCase::Refusal::Body;
         self.applied = [f, applied, shiftId] { return applied(*f, shiftId); };
     };
     return c;
@@ -470,8 +467,9 @@ WriteCase caseNamed(const QString& name)
         };
         return c;
     }
-    if (name == "open a shift")
-        return shiftCase(
+    if (name == "open a shift") {
+        // The terminal's shifts are read before the opening is sent.
+        WriteCase c = shiftCase(
             "POST", "/shifts", "/shifts/tpv/{tpvId}",
             [](ShiftFixture& f, qint64) {
                 return outcomeOf(runTask(f.repository->openShift(ShiftFixture::kCashier, ShiftFixture::kRestaurant,
@@ -484,6 +482,9 @@ WriteCase caseNamed(const QString& name)
                 });
             },
             false);
+        c.readsBefore = 1;
+        return c;
+    }
     if (name == "close a shift")
         return shiftCase(
             "POST", "/shifts/end/{id}", "/shifts/{id}",
@@ -653,9 +654,6 @@ private Q_SLOTS:
             switch (c.refusal) {
             case WriteCase::Refusal::Text:
                 expected = text;
-                break;
-            case WriteCase::Refusal::Body:
-                expected = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
                 break;
             case WriteCase::Refusal::Fixed:
                 expected = c.fixedRefusal;
