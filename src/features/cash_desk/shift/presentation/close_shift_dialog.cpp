@@ -71,7 +71,8 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     m_refusal = new QLabel(this);
     m_refusal->setObjectName(QStringLiteral("closeShiftRefusal"));
     m_refusal->setWordWrap(true);
-    m_refusal->setStyleSheet(QStringLiteral("color: #F44336;"));
+    // The scheme's error colour, readable on the sheet in either scheme.
+    m_refusal->setProperty("posRole", QStringLiteral("fieldError"));
     m_progress = m_hold->makeIndicator(this, QStringLiteral("closeShiftProgress"));
     m_submit = new QPushButton(QStringLiteral("Cerrar turno"), this);
     m_submit->setObjectName(QStringLiteral("submitCloseShiftButton"));
