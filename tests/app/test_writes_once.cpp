@@ -3,6 +3,7 @@
 #include "support/shift_fixture.h"
 
 #include "core/api/unsure_writes.h"
+#include "core/cash/shift_openings.h"
 #include "core/local_store/store_keys.h"
 #include "features/cash_desk/payment/data/payment_local_data_source_impl.h"
 #include "features/cash_desk/payment/data/payment_remote_data_source_impl.h"
@@ -15,10 +16,11 @@
 #include "features/kitchen/data/kitchen_devices_repository_impl.h"
 #include "features/settings/data/configuration_local_data_source.h"
 #include "features/settings/data/configuration_remote_data_source.h"
+#include "features/sales/data/sale_local_data_source_impl.h"
+#include "features/sales/data/sale_remote_data_source_impl.h"
 #include "features/settings/data/configuration_repository_impl.h"
 #include "model/records/typed_records.h"
 
-#include <QJsonDocument>
 #include <QTest>
 
 #include <algorithm>
@@ -52,8 +54,8 @@ struct WriteCase {
     // What the screen says when the outcome cannot be found out.
     QString unknownText = kUnknownOutcomeText;
     // How a refusal of the back office reads on the screen: its "error" (or
-    // "message") text, the body as it came, or a fixed text of the write.
-    enum class Refusal { Text, Body, Fixed } refusal = Refusal::Text;
+    // "message") text, or a fixed text of the write.
+    enum class Refusal { Text, Fixed } refusal = Refusal::Text;
     QString fixedRefusal;
     // For a write to a list a screen shows: the entries it shows (the
     // stored copy it reads) and those the back office holds, as sorted keys.
@@ -139,8 +141,6 @@ WriteCase shiftCase(QString method, QString route, QString readRoute,
         self.fixture = f;
         self.simulator = &f->simulator();
         self.act = [f, act, shiftId] { return act(*f, shiftId); };
-        // The shift module shows a refusal's body as it came.
-        self.refusal = WriteCase::Refusal::Body;
         self.applied = [f, applied, shiftId] { return applied(*f, shiftId); };
     };
     return c;
@@ -470,8 +470,9 @@ WriteCase caseNamed(const QString& name)
         };
         return c;
     }
-    if (name == "open a shift")
-        return shiftCase(
+    if (name == "open a shift") {
+        // The terminal's shifts are read before the opening is sent.
+        WriteCase c = shiftCase(
             "POST", "/shifts", "/shifts/tpv/{tpvId}",
             [](ShiftFixture& f, qint64) {
                 return outcomeOf(runTask(f.repository->openShift(ShiftFixture::kCashier, ShiftFixture::kRestaurant,
@@ -484,6 +485,9 @@ WriteCase caseNamed(const QString& name)
                 });
             },
             false);
+        c.readsBefore = 1;
+        return c;
+    }
     if (name == "close a shift")
         return shiftCase(
             "POST", "/shifts/end/{id}", "/shifts/{id}",
@@ -654,9 +658,6 @@ private Q_SLOTS:
             case WriteCase::Refusal::Text:
                 expected = text;
                 break;
-            case WriteCase::Refusal::Body:
-                expected = QString::fromUtf8(QJsonDocument(body).toJson(QJsonDocument::Compact));
-                break;
             case WriteCase::Refusal::Fixed:
                 expected = c.fixedRefusal;
                 break;
@@ -706,6 +707,83 @@ private Q_SLOTS:
         QCOMPARE(c.applied(), 1);
         if (c.shown)
             QCOMPARE(c.shown(), c.held());
+    }
+
+    // A shift opening whose outcome was left unknown on one screen, opened
+    // again from the other: both screens share one record of the openings,
+    // so the back office holds one shift at most and the terminal stores it.
+    void aShiftOpeningLeftUnknownIsOpenedOnce_data()
+    {
+        QTest::addColumn<bool>("saleScreenFirst");
+        QTest::addColumn<SimFault>("fault");
+        QTest::addColumn<int>("taken"); // shifts the first attempt left open
+        const struct {
+            const char* name;
+            SimFault fault;
+            int taken;
+        } faults[] = {
+            {"connection closed after the work", SimFault::closed(), 1},
+            {"answer cut short", SimFault::dropped(), 1},
+            {"answer after the time limit", SimFault::held(), 1},
+            {"never answered, not taken", SimFault::noAnswer(), 0},
+        };
+        for (const bool saleScreenFirst : {true, false}) {
+            for (const auto& [name, fault, taken] : faults) {
+                QTest::addRow("%s, %s", saleScreenFirst ? "sale screen, then Turno" : "Turno, then sale screen", name)
+                    << saleScreenFirst << fault << taken;
+            }
+        }
+    }
+
+    void aShiftOpeningLeftUnknownIsOpenedOnce()
+    {
+        QFETCH(bool, saleScreenFirst);
+        QFETCH(SimFault, fault);
+        QFETCH(int, taken);
+        SaleFixture f;
+        runTask(f.store->saveLocal(StoreKeys::appPrefs,
+                                   storedValue<AppPrefsModel>(SaleFixture::cashDesk(1, std::nullopt))));
+        // Both screens' repositories, as the registry builds them: one record.
+        const ShiftOpenings openings;
+        SaleRepositoryImpl sale(std::make_shared<SaleRemoteDataSourceImpl>(f.sim.api()),
+                                std::make_shared<SaleLocalDataSourceImpl>(f.store), openings.record());
+        ShiftRepositoryImpl shift(std::make_shared<ShiftRemoteDataSourceImpl>(f.sim.api()),
+                                  std::make_shared<ShiftLocalDataSourceImpl>(f.store), openings.record());
+        const auto fromSaleScreen = [&] {
+            return outcomeOf(runTask(sale.openShiftAtSale(SaleFixture::kEmployee, SaleFixture::kRestaurant, 1, 250)));
+        };
+        const auto fromShiftPage = [&] {
+            return outcomeOf(runTask(shift.openShift(SaleFixture::kEmployee, SaleFixture::kRestaurant, 1, 250)));
+        };
+        BackOfficeSimulator& sim = f.sim.simulator();
+        const auto openShifts = [&] {
+            return keysWhere(sim, "shifts", [](const QJsonObject& row) -> std::optional<qint64> {
+                if (row.value("tpvId").toInteger() != 1 || row.value("status").toString() != "OPEN")
+                    return std::nullopt;
+                return row.value("id").toInteger();
+            });
+        };
+        const auto storedShiftId = [&] {
+            const auto prefs = storedEntity<AppPrefsModel>(runTask(f.store->loadLocal(StoreKeys::appPrefs)));
+            return prefs ? prefs->tpv.currentShiftId.value_or(0) : -1;
+        };
+        f.sim.api()->setTimeout(300ms);
+        sim.setFault("POST", "/shifts", fault);
+        // The terminal's shifts cannot be read once the opening is sent (the
+        // shift page reads them once before it sends).
+        sim.setFault("GET", "/shifts/tpv/{tpvId}", SimFault::closed().after(saleScreenFirst ? 0 : 1));
+
+        QCOMPARE(saleScreenFirst ? fromSaleScreen() : fromShiftPage(), kUnknownOutcomeText);
+        QCOMPARE(openShifts().size(), taken);
+        QCOMPARE(storedShiftId(), 0);
+
+        sim.clearFaults();
+        QCOMPARE(saleScreenFirst ? fromShiftPage() : fromSaleScreen(), QStringLiteral("ok"));
+        const QList<qint64> open = openShifts();
+        QCOMPARE(open.size(), 1);
+        QCOMPARE(storedShiftId(), open.first());
+        QCOMPARE(sim.requestsTo("POST", "/shifts").size(), 2 - taken);
+        sim.releaseHeldAnswers();
     }
 };
 

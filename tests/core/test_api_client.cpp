@@ -81,7 +81,8 @@ void TestApiClient::answersMapToOutcomes_data()
         << 500 << QByteArray(R"({"detail":"x"})") << false << false << error
         << "server:El servidor rechazó la solicitud (código 500)";
     QTest::newRow("body not JSON") << 200 << QByteArray("<html>oops</html>") << false << false << error << "decode";
-    QTest::newRow("error body not JSON") << 502 << QByteArray("Bad gateway") << false << false << error << "decode";
+    QTest::newRow("error body not JSON: as it came") << 502 << QByteArray("Bad gateway") << false << false << error
+                                                     << "server:Bad gateway";
     QTest::newRow("success without data") << 200 << QByteArray(R"({"items":[]})") << false << false << error
                                           << "decode";
     QTest::newRow("no answer") << 0 << QByteArray() << true << false << error

@@ -10,6 +10,7 @@
 
 Q_DECLARE_METATYPE(CatchPattern)
 Q_DECLARE_METATYPE(Failure::Kind)
+Q_DECLARE_METATYPE(Failure::Cause)
 
 namespace {
 enum class Thrown { Server, Cache, Connection, Decode, Std, Store, Credentials };
@@ -34,6 +35,7 @@ std::exception_ptr make(Thrown thrown)
 }
 } // namespace
 Q_DECLARE_METATYPE(Thrown)
+Q_DECLARE_METATYPE(std::exception_ptr)
 
 class TestResults : public QObject {
     Q_OBJECT
@@ -88,6 +90,40 @@ private Q_SLOTS:
         const Failure failure = failureFor(pattern, make(thrown));
         QCOMPARE(failure.kind(), kind);
         QCOMPARE(failure.message(), message);
+    }
+
+    // What a failure was is a value it carries, whatever its wording and
+    // whichever pattern mapped it.
+    void failuresCarryTheirCause_data()
+    {
+        QTest::addColumn<std::exception_ptr>("error");
+        QTest::addColumn<Failure::Cause>("cause");
+        using C = Failure::Cause;
+        const QString reworded = QStringLiteral("Un texto cualquiera");
+        QTest::newRow("a refusal") << std::make_exception_ptr(ServerException(reworded)) << C::Other;
+        QTest::newRow("not found") << std::make_exception_ptr(NotFoundException(reworded)) << C::NotFound;
+        QTest::newRow("closed elsewhere") << std::make_exception_ptr(ClosedElsewhereException(reworded))
+                                          << C::ClosedElsewhere;
+        QTest::newRow("never connected") << std::make_exception_ptr(ConnectionException(reworded))
+                                         << C::NoConnection;
+        QTest::newRow("answer lost") << std::make_exception_ptr(LostAnswerException(reworded)) << C::NoConnection;
+        QTest::newRow("outcome unknown") << std::make_exception_ptr(UnknownOutcomeException()) << C::UnknownOutcome;
+        QTest::newRow("outcome unknown, reworded") << std::make_exception_ptr(UnknownOutcomeException(reworded))
+                                                   << C::UnknownOutcome;
+        QTest::newRow("the local store") << std::make_exception_ptr(CacheException(reworded)) << C::Other;
+        QTest::newRow("the connection text on a refusal")
+            << std::make_exception_ptr(ServerException(kConnectionErrorText)) << C::Other;
+    }
+
+    void failuresCarryTheirCause()
+    {
+        QFETCH(std::exception_ptr, error);
+        QFETCH(Failure::Cause, cause);
+        for (const CatchPattern pattern : {CatchPattern::S, CatchPattern::SN, CatchPattern::SA, CatchPattern::AC,
+                                           CatchPattern::AP}) {
+            const Failure failure = failureFor(pattern, error);
+            QCOMPARE(failure.cause(), cause);
+        }
     }
 
     void guardedReturnsValueOrFailure()

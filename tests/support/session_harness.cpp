@@ -2,6 +2,7 @@
 
 #include "app/register_dependencies.h"
 #include "app/root_view.h"
+#include "core/cash/shift_openings.h"
 #include "core/api/api_client.h"
 #include "core/state/app_scope.h"
 #include "core/local_store/local_store.h"
@@ -74,6 +75,7 @@ SessionHarness::SessionHarness(SimulatorFixture& sim, const QString& storeFolder
     });
     m_registry.registerLazySingleton<LocalStore>(
         [storeFolder](ServiceRegistry&) { return std::make_shared<LocalStore>(storeFolder); });
+    m_registry.registerLazySingleton<ShiftOpenings>([](ServiceRegistry&) { return std::make_shared<ShiftOpenings>(); });
 }
 
 SessionHarness::~SessionHarness()

@@ -1,5 +1,6 @@
 #include "support/simulator_fixture.h"
 
+#include "core/cash/shift_openings.h"
 #include "core/registry/service_registry.h"
 
 #include <QTcpServer>
@@ -33,6 +34,7 @@ void SimulatorFixture::registerInto(ServiceRegistry& registry) const
     registry.registerLazySingleton<CredentialStore>(
         [credentials = m_credentials](ServiceRegistry&) -> std::shared_ptr<CredentialStore> { return credentials; });
     registry.registerLazySingleton<ApiClient>([api = m_api](ServiceRegistry&) { return api; });
+    registry.registerLazySingleton<ShiftOpenings>([](ServiceRegistry&) { return std::make_shared<ShiftOpenings>(); });
 }
 
 QUrl SimulatorFixture::refusedBaseUrl()

@@ -112,10 +112,30 @@ QJsonArray ApiResponse::dataArray() const
 
 QString ApiResponse::errorText(const QString& key) const
 {
-    const QJsonDocument document = json();
+    // A refusal's text is what the operator reads: a JSON body gives the
+    // text under its key, never the JSON itself; only a body that is not
+    // JSON is shown as it came.
+    QJsonDocument document;
+    try {
+        document = json();
+    } catch (const DecodeException&) {
+        QString body;
+        try {
+            body = text().trimmed();
+        } catch (const DecodeException&) {
+        }
+        if (!body.isEmpty())
+            return body;
+        return refusedText();
+    }
     const QJsonValue value = document.isObject() ? document.object().value(key) : QJsonValue();
-    if (value.isString())
+    if (value.isString() && !value.toString().trimmed().isEmpty())
         return value.toString();
+    return refusedText();
+}
+
+QString ApiResponse::refusedText() const
+{
     // A refusal without its text still reaches the operator as one.
     return QStringLiteral("El servidor rechazó la solicitud (código %1)").arg(m_status);
 }

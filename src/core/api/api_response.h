@@ -42,7 +42,8 @@ public:
     QJsonObject dataObject() const;
     QJsonArray dataArray() const;
 
-    // The error text of a refusal under the given key ("error" or "message").
+    // The error text of a refusal: the text under the given key ("error" or
+    // "message") of a JSON body, or a body that is not JSON as it came.
     QString errorText(const QString& key) const;
 
     // Throws ServerException with the text under errorKey unless success.
@@ -53,6 +54,8 @@ public:
     }
 
 private:
+    QString refusedText() const;
+
     int m_status = 0;
     QByteArray m_contentType;
     QByteArray m_body;

@@ -13,18 +13,6 @@
 #include <memory>
 #include <optional>
 
-// The operator reads this while a write's outcome is unknown.
-inline const QString kUnknownOutcomeText =
-    QStringLiteral("No se pudo confirmar si el back office recibió el cambio. Revisa la conexión y vuelve a "
-                   "intentarlo: antes de enviarlo otra vez se comprobará si ya quedó guardado.");
-
-// A write was sent and neither its answer nor the back office could tell
-// whether it was taken.
-class UnknownOutcomeException : public ServerException {
-public:
-    UnknownOutcomeException() : ServerException(kUnknownOutcomeText) {}
-};
-
 // Writes whose answer was lost (a time-out, a connection closed, an answer
 // cut short): the back office may have taken them. Such a write is never sent
 // again blindly: the back office is read first to find out what it holds.

@@ -41,6 +41,57 @@ Failure unmapped(ErrorKind kind, const QString& text)
     return ServerFailure(text);
 }
 
+// What the error tells the screens, whatever its text.
+Failure::Cause causeOf(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const UnknownOutcomeException&) {
+        return Failure::Cause::UnknownOutcome;
+    } catch (const ClosedElsewhereException&) {
+        return Failure::Cause::ClosedElsewhere;
+    } catch (const NotFoundException&) {
+        return Failure::Cause::NotFound;
+    } catch (const ConnectionException&) {
+        return Failure::Cause::NoConnection;
+    } catch (...) {
+        return Failure::Cause::Other;
+    }
+}
+
+Failure mapped(CatchPattern pattern, ErrorKind kind, const QString& text)
+{
+    switch (pattern) {
+    case CatchPattern::S:
+        break;
+    case CatchPattern::SC:
+        if (kind == ErrorKind::Cache)
+            return CacheFailure(text);
+        break;
+    case CatchPattern::C:
+        if (kind == ErrorKind::Cache || kind == ErrorKind::Other)
+            return CacheFailure(text);
+        break;
+    case CatchPattern::SN:
+        break;
+    case CatchPattern::SA:
+        if (kind != ErrorKind::Server)
+            return CacheFailure(text);
+        break;
+    case CatchPattern::AC:
+        return CacheFailure(text);
+    case CatchPattern::AE:
+        return CacheFailure(QString());
+    case CatchPattern::AS:
+        return ServerFailure(text);
+    case CatchPattern::AP:
+        return Failure(text);
+    }
+    if (kind == ErrorKind::Server)
+        return ServerFailure(text);
+    return unmapped(kind, text);
+}
+
 } // namespace
 
 QString errorText(std::exception_ptr error)
@@ -76,35 +127,5 @@ QString operatorText(std::exception_ptr error)
 
 Failure failureFor(CatchPattern pattern, std::exception_ptr error)
 {
-    const ErrorKind kind = kindOf(error);
-    const QString text = operatorText(error);
-    switch (pattern) {
-    case CatchPattern::S:
-        break;
-    case CatchPattern::SC:
-        if (kind == ErrorKind::Cache)
-            return CacheFailure(text);
-        break;
-    case CatchPattern::C:
-        if (kind == ErrorKind::Cache || kind == ErrorKind::Other)
-            return CacheFailure(text);
-        break;
-    case CatchPattern::SN:
-        break;
-    case CatchPattern::SA:
-        if (kind != ErrorKind::Server)
-            return CacheFailure(text);
-        break;
-    case CatchPattern::AC:
-        return CacheFailure(text);
-    case CatchPattern::AE:
-        return CacheFailure(QString());
-    case CatchPattern::AS:
-        return ServerFailure(text);
-    case CatchPattern::AP:
-        return Failure(text);
-    }
-    if (kind == ErrorKind::Server)
-        return ServerFailure(text);
-    return unmapped(kind, text);
+    return mapped(pattern, kindOf(error), operatorText(error)).because(causeOf(error));
 }

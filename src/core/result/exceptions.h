@@ -34,3 +34,23 @@ class NotFoundException : public ServerException {
 public:
     using ServerException::ServerException;
 };
+
+// A ticket to be closed was found closed already, by another request or
+// another terminal.
+class ClosedElsewhereException : public ServerException {
+public:
+    using ServerException::ServerException;
+};
+
+// The operator reads this while a write's outcome is unknown.
+inline const QString kUnknownOutcomeText =
+    QStringLiteral("No se pudo confirmar si el back office recibió el cambio. Revisa la conexión y vuelve a "
+                   "intentarlo: antes de enviarlo otra vez se comprobará si ya quedó guardado.");
+
+// A write was sent and neither its answer nor the back office could tell
+// whether it was taken.
+class UnknownOutcomeException : public ServerException {
+public:
+    UnknownOutcomeException() : ServerException(kUnknownOutcomeText) {}
+    using ServerException::ServerException;
+};

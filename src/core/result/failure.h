@@ -7,11 +7,28 @@
 class Failure {
 public:
     enum class Kind { Plain, Server, Cache };
+    // What the screens tell apart, which a failure carries as a value: its
+    // message is for the operator only, and may be worded anew.
+    enum class Cause {
+        Other,
+        NoConnection,    // the back office could not be reached, or its answer was lost
+        UnknownOutcome,  // a write may have been taken, and the back office could not tell
+        NotFound,        // the back office does not hold what was asked for
+        ClosedElsewhere, // the ticket was closed by another request or terminal
+    };
 
     explicit Failure(QString message = {}) : Failure(Kind::Plain, std::move(message)) {}
 
     Kind kind() const { return m_kind; }
+    Cause cause() const { return m_cause; }
     const QString& message() const { return m_message; }
+    // The same failure with its cause told.
+    Failure because(Cause cause) const
+    {
+        Failure told = *this;
+        told.m_cause = cause;
+        return told;
+    }
     bool isServer() const { return m_kind == Kind::Server; }
     bool isCache() const { return m_kind == Kind::Cache; }
 
@@ -22,6 +39,7 @@ protected:
 
 private:
     Kind m_kind;
+    Cause m_cause = Cause::Other;
     QString m_message;
 };
 

@@ -1,6 +1,7 @@
 #include "features/cash_desk/shift_module.h"
 
 #include "core/api/api_client.h"
+#include "core/cash/shift_openings.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
 #include "features/cash_desk/cash_flows/presentation/cash_flow_controller.h"
@@ -30,7 +31,8 @@ void registerShiftModule(ServiceRegistry& registry)
     registry.registerFactory<ShiftController>([](ServiceRegistry& r) {
         return std::make_shared<ShiftController>(*r.get<GetShift>(), *r.get<GetBillPayments>(),
                                                  *r.get<SyncShiftCashFlows>(), *r.get<WatchCashFlows>(),
-                                                 *r.get<OpenShift>(), *r.get<GetClosedShift>());
+                                                 *r.get<OpenShift>(), *r.get<GetClosedShift>(),
+                                                 *r.get<FindOpenShift>());
     });
     registry.registerFactory<CashFlowController>([](ServiceRegistry& r) {
         return std::make_shared<CashFlowController>(*r.get<CreateCashFlow>(), *r.get<WatchCashFlows>(),
@@ -41,11 +43,12 @@ void registerShiftModule(ServiceRegistry& registry)
     registry.registerFactory<ClosedShiftsController>(
         [](ServiceRegistry& r) { return std::make_shared<ClosedShiftsController>(*r.get<GetClosedShifts>()); });
 
-    registerUseCases<GetShift, GetClosedShift, GetBillPayments, SyncShiftCashFlows, OpenShift, CloseShift,
+    registerUseCases<GetShift, GetClosedShift, GetBillPayments, SyncShiftCashFlows, OpenShift, FindOpenShift, CloseShift,
                      GetClosedShifts, CreateCashFlow, DeleteCashFlow, WatchCashFlows>(registry);
 
     registry.registerLazySingleton<ShiftRepository>([](ServiceRegistry& r) -> std::shared_ptr<ShiftRepository> {
-        return std::make_shared<ShiftRepositoryImpl>(r.get<ShiftRemoteDataSource>(), r.get<ShiftLocalDataSource>());
+        return std::make_shared<ShiftRepositoryImpl>(r.get<ShiftRemoteDataSource>(), r.get<ShiftLocalDataSource>(),
+                                                     r.get<ShiftOpenings>()->record());
     });
     registry.registerLazySingleton<ShiftRemoteDataSource>([](ServiceRegistry& r) -> std::shared_ptr<ShiftRemoteDataSource> {
         return std::make_shared<ShiftRemoteDataSourceImpl>(r.get<ApiClient>());

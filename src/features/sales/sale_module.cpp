@@ -1,6 +1,7 @@
 #include "features/sales/sale_module.h"
 
 #include "core/api/api_client.h"
+#include "core/cash/shift_openings.h"
 #include "core/local_store/local_store.h"
 #include "core/registry/service_registry.h"
 #include "features/sales/data/sale_local_data_source_impl.h"
@@ -48,7 +49,8 @@ void registerSaleModule(ServiceRegistry& registry)
                      GetDeliveryMethods, GetCatalogPages, SaveCatalogPages, OpenShiftFromSale>(registry);
 
     registry.registerLazySingleton<SaleRepository>([](ServiceRegistry& r) {
-        return std::make_shared<SaleRepositoryImpl>(r.get<SaleRemoteDataSource>(), r.get<SaleLocalDataSource>());
+        return std::make_shared<SaleRepositoryImpl>(r.get<SaleRemoteDataSource>(), r.get<SaleLocalDataSource>(),
+                                                    r.get<ShiftOpenings>()->record());
     });
     registry.registerLazySingleton<SaleRemoteDataSource>(
         [](ServiceRegistry& r) { return std::make_shared<SaleRemoteDataSourceImpl>(r.get<ApiClient>()); });

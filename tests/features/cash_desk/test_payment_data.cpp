@@ -603,6 +603,7 @@ private Q_SLOTS:
             const Result<Receipt> again = runTask(b.close(request));
             QVERIFY(again.isFailure());
             QCOMPARE(again.failure().message(), PaymentRepository::kClosedElsewhere);
+            QCOMPARE(again.failure().cause(), Failure::Cause::ClosedElsewhere);
             // Nothing is left to keep, and pressing again sends nothing.
             QVERIFY(runTask(b.repository->keepUnclosedSale(request)).isValue());
             QVERIFY(runTask(b.close(request)).isFailure());

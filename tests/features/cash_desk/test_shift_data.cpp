@@ -89,8 +89,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("message");
         QTest::newRow("refusal: the body's text as it came")
             << SimFault::raw(400, "El turno no se puede cerrar", "text/plain") << "El turno no se puede cerrar";
-        QTest::newRow("refusal with a JSON body")
-            << SimFault::answer(500, {{"message", "Fallo"}}) << "{\"message\":\"Fallo\"}";
+        QTest::newRow("refusal with a JSON body: its error text")
+            << SimFault::answer(422, {{"error", "Monto inválido"}}) << "Monto inválido";
+        QTest::newRow("refusal with a JSON body without its error text")
+            << SimFault::answer(500, {{"message", "Fallo"}}) << "El servidor rechazó la solicitud (código 500)";
         QTest::newRow("not JSON") << SimFault::notJson() << "";
     }
 

@@ -485,7 +485,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("shown");
         QTest::newRow("answer lost, back office unreadable") << "lost" << kUnknownOutcomeText;
-        QTest::newRow("refused") << "refused" << "La caja ya tiene un turno abierto";
+        QTest::newRow("refused, a body that is not JSON") << "refused" << "La caja ya tiene un turno abierto";
+        QTest::newRow("refused, a JSON body") << "refused as JSON" << "Monto inválido";
         QTest::newRow("back office down") << "down" << kConnectionErrorText;
     }
 
@@ -500,9 +501,12 @@ private Q_SLOTS:
         if (failure == "lost") {
             s.sim.api()->setTimeout(std::chrono::milliseconds(300));
             s.simulator().setFault("POST", "/shifts", SimFault::closed());
-            s.simulator().setFault("GET", "/shifts/tpv/{tpvId}", SimFault::closed());
+            // Read once before the opening is sent, then unreadable.
+            s.simulator().setFault("GET", "/shifts/tpv/{tpvId}", SimFault::closed().after(1));
         } else if (failure == "refused") {
             s.simulator().setFault("POST", "/shifts", SimFault::raw(422, shown.toUtf8(), "text/plain; charset=utf-8"));
+        } else if (failure == "refused as JSON") {
+            s.simulator().setFault("POST", "/shifts", SimFault::answer(422, {{"error", shown}}));
         } else {
             s.simulator().stop();
         }
@@ -619,6 +623,88 @@ private Q_SLOTS:
         QCOMPARE(s.simulator().requestsTo("POST", path).size(), 1);
         // The drawer pulse (and the report) end before the next test.
         s.letPrintersWork(refused ? 1 : 2);
+    }
+
+    // A close that failed, then one that went through: the sheet said why
+    // beside its action, and nothing of that failure is left afterwards.
+    void aFailedCloseLeavesNothingOnceClosed_data()
+    {
+        QTest::addColumn<QString>("failure");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("connection refused") << "down" << kConnectionErrorText;
+        QTest::newRow("refused, a JSON body") << "refused as JSON" << "Error interno";
+        QTest::newRow("refused, a body that is not JSON") << "refused" << "El turno tiene tickets abiertos";
+    }
+
+    void aFailedCloseLeavesNothingOnceClosed()
+    {
+        QFETCH(QString, failure);
+        QFETCH(QString, shown);
+        Screens s;
+        // A short window: the sheet's list of amounts scrolls.
+        s.window.resize(1024, 420);
+        const qint64 id = s.openShiftHere(100);
+        s.router->go(AppRoutes::shift);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+        auto* sheet = s.openClosingSheet();
+        QVERIFY(sheet);
+        const QString path = QStringLiteral("/shifts/end/%1").arg(id);
+        if (failure == "down")
+            s.simulator().stop();
+        else if (failure == "refused as JSON")
+            s.simulator().setFault("POST", path, SimFault::answer(500, {{"error", shown}}));
+        else
+            s.simulator().setFault("POST", path, SimFault::raw(400, shown.toUtf8(), "text/plain; charset=utf-8"));
+        auto* submit = sheet->findChild<QPushButton*>("submitCloseShiftButton");
+        QTest::mouseClick(submit, Qt::LeftButton);
+
+        auto* refusal = sheet->findChild<QLabel*>("closeShiftRefusal");
+        QTRY_VERIFY(refusal->isVisible());
+        QCOMPARE(refusal->text(), shown);
+        // In sight as it appears, without scrolling.
+        const QRect inSheet(refusal->mapTo(sheet, QPoint(0, 0)), refusal->size());
+        QVERIFY(sheet->rect().contains(inSheet));
+        QCOMPARE(refusal->visibleRegion().boundingRect(), refusal->rect());
+        QCOMPARE(s.storedCurrentShiftId(), id);
+
+        const int snacksBefore = int(s.snacks.size());
+        if (failure == "down")
+            QVERIFY(s.simulator().start(s.simulator().port()) != 0);
+        s.simulator().clearFaults();
+        QTRY_VERIFY(submit->isVisible() && submit->isEnabled());
+        QTest::mouseClick(submit, Qt::LeftButton);
+        QTRY_VERIFY(s.visible("openShiftForm"));
+        QCOMPARE(s.storedCurrentShiftId(), 0);
+        QCOMPARE(s.simulator().requestsTo("POST", path).size(), failure == "down" ? 1 : 2);
+        // No message of the failure after the close.
+        for (const QString& snack : s.snacks.mid(snacksBefore))
+            QVERIFY2(snack != shown, qPrintable(snack));
+        QVERIFY(!s.find<QDialog>("closeShiftDialog"));
+        s.letPrintersWork(2);
+    }
+
+    // A terminal that stores no current shift while the back office holds
+    // one open (an opening whose answer was lost elsewhere) shows that shift,
+    // never a form that would open a second one.
+    void theShiftTheBackOfficeHoldsOpenIsShown()
+    {
+        Screens s;
+        const qint64 id = s.openShift(120);
+        QVERIFY(id > 0);
+        // Forgotten here, as when the opening's answer was lost.
+        s.storePrefs();
+        s.prefs = *s.storedPrefs();
+        QCOMPARE(s.prefs.tpv.currentShiftId.value_or(0), 0);
+
+        s.router->go(AppRoutes::shift);
+        QTRY_COMPARE(s.storedCurrentShiftId(), id);
+        QVERIFY(s.settleLoad());
+        QTRY_VERIFY(s.visible("closeShiftButton"));
+        QVERIFY(!s.visible("openShiftForm"));
+        QCOMPARE(s.prefs.tpv.currentShiftId.value_or(0), id);
+        QCOMPARE(s.closing().value("startAmount"), QStringLiteral("$120.00"));
+        QCOMPARE(s.simulator().requestsTo("POST", "/shifts").size(), 1);
     }
 
     // A closed shift that could not be read has no report to print.

@@ -206,6 +206,7 @@ private Q_SLOTS:
         QTRY_COMPARE(app.auth().state().status, AuthenticationStatus::unauthenticated);
         QVERIFY(!isFirstFrameHeld());
         QCOMPARE(app.auth().state().message, kConnectionErrorText);
+        QCOMPARE(app.auth().state().failureCause, Failure::Cause::NoConnection);
         QCOMPARE(app.router().location(), AppRoutes::login);
         QTRY_COMPARE(app.snackMessages(), QStringList{kConnectionErrorText});
     }

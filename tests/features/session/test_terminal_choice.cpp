@@ -215,18 +215,22 @@ private Q_SLOTS:
     void failedLoadEndsTheLoading_data()
     {
         QTest::addColumn<bool>("reachable");
+        QTest::addColumn<QString>("refusal");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("refused") << true << QStringList();
-        QTest::newRow("unreachable") << false << QStringList{kConnectionErrorText};
+        QTest::newRow("refused") << true << "Sin permiso" << QStringList();
+        // Told by what happened, not by its words.
+        QTest::newRow("refused in the words of a lost connection") << true << kConnectionErrorText << QStringList();
+        QTest::newRow("unreachable") << false << QString() << QStringList{kConnectionErrorText};
     }
 
     void failedLoadEndsTheLoading()
     {
         QFETCH(bool, reachable);
+        QFETCH(QString, refusal);
         QFETCH(QStringList, messages);
         if (reachable)
             m_bed->sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/restaurants"),
-                                        SimFault::answer(400, {{"error", "Sin permiso"}}));
+                                        SimFault::answer(400, {{"error", refusal}}));
         const auto app = open(reachable ? QUrl() : SimulatorFixture::refusedBaseUrl());
         auto* progress = app->find<QProgressBar>(QStringLiteral("terminalLoadProgress"));
         QTRY_VERIFY(!progress->isVisible());

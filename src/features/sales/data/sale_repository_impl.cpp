@@ -166,12 +166,12 @@ QCoro::Task<Result<Unit>> SaleRepositoryImpl::openShiftAtSale(qint64 employeeId,
     auto remote = m_remote;
     auto local = m_local;
     UnsureWrites::Write<qint64> open{
-        QStringLiteral("POST /shifts %1").arg(tpvId),
+        ShiftOpenings::key(tpvId),
         [remote, employeeId, restaurantId, tpvId, startAmount] {
             return remote->createShiftRequest(employeeId, restaurantId, tpvId, startAmount);
         },
         [remote, tpvId] { return remote->fetchOpenShiftId(tpvId); }};
-    auto create = guardedAsync<qint64>(CatchPattern::S, [unsure = m_unsure, open = std::move(open)]() mutable {
+    auto create = guardedAsync<qint64>(CatchPattern::S, [unsure = m_openings, open = std::move(open)]() mutable {
         return unsure.send(open);
     });
     const Result<qint64> created = co_await std::move(create);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/api/unsure_writes.h"
+#include "core/cash/shift_openings.h"
 #include "features/sales/data/sale_local_data_source.h"
 #include "features/sales/data/sale_remote_data_source.h"
 #include "features/sales/domain/sale_repository.h"
@@ -12,8 +13,12 @@
 
 class SaleRepositoryImpl : public SaleRepository {
 public:
-    SaleRepositoryImpl(std::shared_ptr<SaleRemoteDataSource> remote, std::shared_ptr<SaleLocalDataSource> local)
-        : m_remote(std::move(remote)), m_local(std::move(local))
+    // shiftOpenings: the record of shift openings of unknown outcome that
+    // this repository shares with the shift page's (ShiftOpenings); one of
+    // its own when none is given.
+    SaleRepositoryImpl(std::shared_ptr<SaleRemoteDataSource> remote, std::shared_ptr<SaleLocalDataSource> local,
+                       UnsureWrites shiftOpenings = {})
+        : m_remote(std::move(remote)), m_local(std::move(local)), m_openings(std::move(shiftOpenings))
     {
     }
 
@@ -45,4 +50,5 @@ private:
     std::shared_ptr<SaleRemoteDataSource> m_remote;
     std::shared_ptr<SaleLocalDataSource> m_local;
     UnsureWrites m_unsure;
+    UnsureWrites m_openings;
 };

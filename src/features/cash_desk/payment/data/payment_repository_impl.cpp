@@ -243,7 +243,7 @@ struct PaymentRepositoryImpl::Steps {
                 co_return settled.closed;
             closedElsewhere.insert(sale.key);
         }
-        throw ServerException(kClosedElsewhere);
+        throw ClosedElsewhereException(kClosedElsewhere);
     }
 
     QCoro::Task<Unit> keep(SaleCloseRequest request)

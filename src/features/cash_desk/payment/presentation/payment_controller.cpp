@@ -231,7 +231,7 @@ QCoro::Task<void> PaymentController::payBill(qint64 employeeId, qint64 restauran
     if (closed.isFailure()) {
         next.status = CompletePaymentStatus::failure;
         next.message = closed.failure().message();
-        next.chargedElsewhere = next.message == PaymentRepository::kClosedElsewhere;
+        next.chargedElsewhere = closed.failure().cause() == Failure::Cause::ClosedElsewhere;
         if (landed && next.order && next.order->items.size() == landed->sale.items.size()) {
             for (qsizetype i = 0; i < next.order->items.size(); ++i)
                 next.order->items[i].isReadOnly = next.order->items.at(i).isReadOnly

@@ -9,12 +9,9 @@
 
 namespace {
 
-// The back office refuses with a body whose text is shown as it came.
 const ApiResponse& accepted(const ApiResponse& response)
 {
-    if (!response.isSuccess())
-        throw ServerException(response.text());
-    return response;
+    return response.ensureSuccess();
 }
 
 qint64 shiftIdOf(const QJsonObject& shift)

@@ -50,20 +50,35 @@ QCoro::Task<Result<Unit>> ShiftRepositoryImpl::openShift(qint64 employeeId, qint
                                                          double startAmount)
 {
     UnsureWrites::Write<qint64> write{
-        QStringLiteral("POST /shifts %1").arg(tpvId),
+        ShiftOpenings::key(tpvId),
         [remote = m_remote, employeeId, restaurantId, tpvId, startAmount] {
             return remote->createShiftRequest(employeeId, restaurantId, tpvId, startAmount);
         },
         [remote = m_remote, tpvId] { return remote->fetchOpenShiftId(tpvId); }};
-    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, remote = m_remote, local = m_local,
+    return guardedAsync<Unit>(CatchPattern::S, [openings = m_openings, remote = m_remote, local = m_local, tpvId,
                                                 write = std::move(write)]() mutable -> QCoro::Task<Unit> {
-        const qint64 id = co_await unsure.send(write);
+        // A shift opened meanwhile (from the sale screen, or by an opening
+        // whose answer was lost before a restart) is shown, not opened again.
+        std::optional<qint64> id = co_await remote->fetchOpenShiftId(tpvId);
+        if (!id)
+            id = co_await openings.send(write);
         // Kept before the read-back: an opened shift is never left unknown
         // to the terminal, which would offer to open a second one.
-        co_await local->setCurrentShiftId(id);
-        co_await remote->fetchShift(id);
+        co_await local->setCurrentShiftId(*id);
+        co_await remote->fetchShift(*id);
         co_return Unit{};
     });
+}
+
+QCoro::Task<Result<std::optional<qint64>>> ShiftRepositoryImpl::findOpenShift(qint64 tpvId)
+{
+    return guardedAsync<std::optional<qint64>>(
+        CatchPattern::S, [remote = m_remote, local = m_local, tpvId]() -> QCoro::Task<std::optional<qint64>> {
+            const std::optional<qint64> id = co_await remote->fetchOpenShiftId(tpvId);
+            if (id)
+                co_await local->setCurrentShiftId(*id);
+            co_return id;
+        });
 }
 
 QCoro::Task<Result<std::optional<Shift>>> ShiftRepositoryImpl::closeShift(ShiftClose close)

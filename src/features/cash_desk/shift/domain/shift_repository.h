@@ -25,9 +25,14 @@ public:
     virtual QCoro::Task<Result<QList<Payment>>> getBillPayments() = 0;
     // Downloads the shift's cash flows into "cashFlows".
     virtual QCoro::Task<Result<Unit>> syncShiftCashFlows(qint64 shiftId) = 0;
-    // Opens a shift and makes it the terminal's current one.
+    // Opens a shift and makes it the terminal's current one. The terminal's
+    // shifts are read first: a shift the back office holds open already is
+    // made the current one instead, and nothing is sent.
     virtual QCoro::Task<Result<Unit>> openShift(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
                                                 double startAmount) = 0;
+    // The terminal's shift the back office holds open, made the terminal's
+    // current one; none when it holds none.
+    virtual QCoro::Task<Result<std::optional<qint64>>> findOpenShift(qint64 tpvId) = 0;
     // Closes the shift, then deletes the kept payments and the stored shift
     // and sets the current shift id to 0. The value is the closed shift as
     // read back; none when the back office confirmed the close but the

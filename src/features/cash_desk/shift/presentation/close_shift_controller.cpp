@@ -108,7 +108,11 @@ QCoro::Task<void> CloseShiftController::submitCloseShift(qint64 employeeId, qint
         change([](CloseShiftState& s) { s.status = SendFormStatus::invalid; });
         co_return;
     }
-    change([](CloseShiftState& s) { s.status = SendFormStatus::submitting; });
+    // A new attempt: what the last one said no longer holds.
+    change([](CloseShiftState& s) {
+        s.status = SendFormStatus::submitting;
+        s.message.clear();
+    });
     ShiftClose close{.employeeId = employeeId,
                      .shiftId = shiftId,
                      .cardAmount = cardAmount,
@@ -127,8 +131,7 @@ QCoro::Task<void> CloseShiftController::submitCloseShift(qint64 employeeId, qint
             return;
         }
         s.closedShift = closed.value().value_or(Shift::blank());
-        if (!closed.value())
-            s.message = kReadBackFailedText;
+        s.message = closed.value() ? QString() : kReadBackFailedText;
         s.status = SendFormStatus::success;
     });
 }

@@ -66,13 +66,13 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     m_printReport->setObjectName(QStringLiteral("printReportToggle"));
     column->addWidget(m_printReport);
     m_hold = new RequestHold(this);
-    m_refusal = new QLabel(content);
+    // Under the list of amounts, not in it: the sheet shortened by the
+    // on-screen keyboard keeps its action, and why it was refused, in sight.
+    m_refusal = new QLabel(this);
     m_refusal->setObjectName(QStringLiteral("closeShiftRefusal"));
     m_refusal->setWordWrap(true);
-    m_refusal->setStyleSheet(QStringLiteral("color: #F44336;"));
-    column->addWidget(m_refusal);
-    // Under the list of amounts, not in it: the sheet shortened by the
-    // on-screen keyboard keeps its action in sight.
+    // The scheme's error colour, readable on the sheet in either scheme.
+    m_refusal->setProperty("posRole", QStringLiteral("fieldError"));
     m_progress = m_hold->makeIndicator(this, QStringLiteral("closeShiftProgress"));
     m_submit = new QPushButton(QStringLiteral("Cerrar turno"), this);
     m_submit->setObjectName(QStringLiteral("submitCloseShiftButton"));
@@ -101,6 +101,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
     scroll->viewport()->setAutoFillBackground(false);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(scroll, 1);
+    layout->addWidget(m_refusal);
     layout->addWidget(m_progress);
     layout->addWidget(m_submit);
 

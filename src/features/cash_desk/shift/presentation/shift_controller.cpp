@@ -16,7 +16,8 @@ SimpleNumberInput amountInput(const QString& text, bool pristine)
 
 ShiftController::ShiftController(GetShift getShift, GetBillPayments getBillPayments,
                                  SyncShiftCashFlows syncShiftCashFlows, WatchCashFlows watchCashFlows,
-                                 OpenShift openShift, GetClosedShift getClosedShift, QObject* parent)
+                                 OpenShift openShift, GetClosedShift getClosedShift, FindOpenShift findOpenShift,
+                                 QObject* parent)
     : Controller<ShiftState>({}, parent)
     , m_getShift(std::move(getShift))
     , m_getBillPayments(std::move(getBillPayments))
@@ -24,6 +25,7 @@ ShiftController::ShiftController(GetShift getShift, GetBillPayments getBillPayme
     , m_watchCashFlows(std::move(watchCashFlows))
     , m_openShift(std::move(openShift))
     , m_getClosedShift(std::move(getClosedShift))
+    , m_findOpenShift(std::move(findOpenShift))
 {
 }
 
@@ -187,6 +189,32 @@ QCoro::Task<void> ShiftController::submitOpenShift(qint64 employeeId, qint64 res
             return;
         }
         s.amount = amountInput(QStringLiteral("0.00"), true);
+        s.openStatus = SendFormStatus::success;
+    });
+}
+
+QCoro::Task<void> ShiftController::findOpenShift(qint64 tpvId)
+{
+    QPointer<ShiftController> self(this);
+    if (state().openStatus == SendFormStatus::submitting)
+        co_return;
+    change([](ShiftState& s) {
+        s.status = BlocDataStatus::loading;
+        s.openStatus = SendFormStatus::submitting;
+    });
+    QCoro::Task<Result<std::optional<qint64>>> finding = m_findOpenShift(tpvId);
+    const Result<std::optional<qint64>> found = co_await std::move(finding);
+    if (!self)
+        co_return;
+    change([&](ShiftState& s) {
+        // Unread, the form is offered: an open reads the back office again
+        // before it sends anything.
+        if (found.isFailure() || !found.value()) {
+            s.status = BlocDataStatus::success;
+            s.openStatus = SendFormStatus::invalid;
+            return;
+        }
+        s.requestedShiftId = *found.value();
         s.openStatus = SendFormStatus::success;
     });
 }

@@ -2,6 +2,7 @@
 
 #include "core/state/controller.h"
 #include "features/cash_desk/cash_flows/domain/usecases/watch_cash_flows.h"
+#include "features/cash_desk/shift/domain/usecases/find_open_shift.h"
 #include "features/cash_desk/shift/domain/usecases/get_bill_payments.h"
 #include "features/cash_desk/shift/domain/usecases/get_closed_shift.h"
 #include "features/cash_desk/shift/domain/usecases/get_shift.h"
@@ -20,7 +21,7 @@ class ShiftController : public Controller<ShiftState> {
 public:
     ShiftController(GetShift getShift, GetBillPayments getBillPayments, SyncShiftCashFlows syncShiftCashFlows,
                     WatchCashFlows watchCashFlows, OpenShift openShift, GetClosedShift getClosedShift,
-                    QObject* parent = nullptr);
+                    FindOpenShift findOpenShift, QObject* parent = nullptr);
     ~ShiftController() override;
 
     // The current shift: stored with its cash flows, which are then followed.
@@ -31,6 +32,11 @@ public:
     void resetOpenShiftAmount();
     void setOpenShiftAmount(const QString& text);
     QCoro::Task<void> submitOpenShift(qint64 employeeId, qint64 restaurantId, qint64 tpvId);
+    // The terminal has no current shift here; the back office may hold one
+    // open all the same (opened from the sale screen, its answer lost). Found,
+    // it is made the current one and the open ends as if it had been sent
+    // (openStatus success); otherwise the open form stays.
+    QCoro::Task<void> findOpenShift(qint64 tpvId);
     // Stops following the cash flows; nothing is published afterwards.
     void close();
 
@@ -47,5 +53,6 @@ private:
     WatchCashFlows m_watchCashFlows;
     OpenShift m_openShift;
     GetClosedShift m_getClosedShift;
+    FindOpenShift m_findOpenShift;
     std::shared_ptr<CashFlowStream> m_subscription;
 };

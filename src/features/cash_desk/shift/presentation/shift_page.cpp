@@ -77,6 +77,7 @@ ShiftPage::ShiftPage(ServiceRegistry& registry, ShiftScreenHooks hooks, QWidget*
         QCoro::Task<void> loading = m_controller->loadShift(current);
     } else {
         m_controller->resetOpenShiftAmount();
+        QCoro::Task<void> finding = m_controller->findOpenShift(m_hooks.prefs().tpv.id);
     }
     render();
 }
@@ -115,7 +116,7 @@ void ShiftPage::render()
         afterOpenSucceeded();
     // A refused amount is told under its field; any other failure here.
     if (s.openStatus == SendFormStatus::failure && previous != SendFormStatus::failure
-        && s.message != s.amount.shownMessage().value_or(QString())) {
+        && !s.amount.shownMessage()) {
         showSnackBar(this, buildErrorSnackBar(this, s.message.isEmpty() ? QStringLiteral("No se pudo abrir el turno")
                                                                          : s.message));
     }
@@ -131,7 +132,11 @@ void ShiftPage::afterOpenSucceeded()
         }
         if (!self)
             co_return;
-        const qint64 current = self->m_hooks.prefs().tpv.currentShiftId.value_or(0);
+        // The shift found open is the one asked for, whatever the session
+        // could read.
+        qint64 current = self->m_hooks.prefs().tpv.currentShiftId.value_or(0);
+        if (current == 0)
+            current = self->m_controller->state().requestedShiftId;
         QCoro::Task<void> loading = self->m_controller->loadShift(current);
         co_await std::move(loading);
     };

@@ -88,10 +88,7 @@ void SaleScaffold::failedPrintsChanged()
 
 void SaleScaffold::showPrintingNotice(const QString& text)
 {
-    // Only the "No ..." notices (no printers found or configured) are the
-    // operator's business.
-    if (text.contains(QStringLiteral("No")))
-        showSnackBar(this, buildInfoSnackBar(this, text));
+    showSnackBar(this, buildInfoSnackBar(this, text));
 }
 
 void SaleScaffold::render()

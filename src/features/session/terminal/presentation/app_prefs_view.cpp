@@ -154,7 +154,7 @@ void AppPrefsView::onStateChanged()
     }
     if (state.saveStatus == BlocDataStatus::failure)
         showSnackBar(this, buildErrorSnackBar(this, state.message));
-    else if (state.loadStatus == BlocDataStatus::failure && state.message == kConnectionErrorText)
+    else if (state.loadStatus == BlocDataStatus::failure && state.failureCause == Failure::Cause::NoConnection)
         showSnackBar(this, buildErrorSnackBar(this, state.message));
 }
 

@@ -34,6 +34,7 @@ QCoro::Task<void> TerminalSetupController::loadRestaurants()
         TerminalSetupState failed = state();
         failed.loadStatus = BlocDataStatus::failure;
         failed.message = failure.message();
+        failed.failureCause = failure.cause();
         emitState(std::move(failed));
     };
 
@@ -94,6 +95,7 @@ QCoro::Task<void> TerminalSetupController::saveTerminalSelection(SessionUser use
         [&](const Failure& failure) {
             next.saveStatus = BlocDataStatus::failure;
             next.message = failure.message();
+            next.failureCause = failure.cause();
         },
         [&](const AppPrefs& saved) {
             next.saveStatus = BlocDataStatus::success;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/result/failure.h"
 #include "features/session/sign_in/domain/session_entities.h"
 #include "model/enums/status_enums.h"
 
@@ -16,6 +17,8 @@ struct TerminalSetupState {
     QList<Tpv> tpvs;
     Tpv selectedTpv;
     QString message;
+    // What the last failure was; message is its text for the operator.
+    Failure::Cause failureCause = Failure::Cause::Other;
     AppPrefs savedPrefs;
 
     // The terminals offered for the chosen restaurant: its own, and those

@@ -39,7 +39,7 @@ QCoro::Task<void> AuthController::checkSession()
         co_return;
     }
     if (stored.isFailure()) {
-        endCheckUnauthenticated(stored.failure().message());
+        endCheckUnauthenticated(stored.failure());
         co_return;
     }
     if (!stored.value().has_value()) {
@@ -53,7 +53,7 @@ QCoro::Task<void> AuthController::checkSession()
         co_return;
     }
     if (restored.isFailure()) {
-        endCheckUnauthenticated(restored.failure().message());
+        endCheckUnauthenticated(restored.failure());
         co_return;
     }
 
@@ -62,17 +62,19 @@ QCoro::Task<void> AuthController::checkSession()
         releaseFirstFrame();
         co_return;
     }
-    prefs.fold([&](const Failure& failure) { endCheckUnauthenticated(failure.message()); },
+    prefs.fold([&](const Failure& failure) { endCheckUnauthenticated(failure); },
                [&](const AppPrefs& value) { setAuthenticated(restored.value(), value); });
 }
 
-void AuthController::endCheckUnauthenticated(std::optional<QString> message)
+void AuthController::endCheckUnauthenticated(std::optional<Failure> failure)
 {
     releaseFirstFrame();
     AuthState next = state();
     next.status = AuthenticationStatus::unauthenticated;
-    if (message)
-        next.message = *message;
+    if (failure) {
+        next.message = failure->message();
+        next.failureCause = failure->cause();
+    }
     emitState(next);
 }
 
@@ -94,8 +96,12 @@ QCoro::Task<void> AuthController::reloadAppPrefs()
     if (!self)
         co_return;
     AuthState next = state();
-    prefs.fold([&](const Failure& failure) { next.message = failure.message(); },
-               [&](const AppPrefs& value) { next.prefs = value; });
+    prefs.fold(
+        [&](const Failure& failure) {
+            next.message = failure.message();
+            next.failureCause = failure.cause();
+        },
+        [&](const AppPrefs& value) { next.prefs = value; });
     emitState(next);
 }
 
@@ -112,6 +118,7 @@ QCoro::Task<bool> AuthController::signOut()
     const bool signedOut = result.fold(
         [&](const Failure& failure) {
             next.message = failure.message();
+            next.failureCause = failure.cause();
             return false;
         },
         [&](const Unit&) {

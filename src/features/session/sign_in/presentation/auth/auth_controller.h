@@ -39,7 +39,7 @@ public:
     QCoro::Task<bool> signOut();
 
 private:
-    void endCheckUnauthenticated(std::optional<QString> message);
+    void endCheckUnauthenticated(std::optional<Failure> failure);
 
     std::shared_ptr<GetStoredUser> m_getStoredUser;
     std::shared_ptr<RestoreSession> m_restoreSession;

@@ -39,7 +39,7 @@ void LoginPage::onSessionChanged()
     m_sessionStatus = session.status;
     // Only an unreachable server is worth telling here; why else a stored
     // session did not resume stays in the session's state.
-    if (checkEnded && session.message == kConnectionErrorText)
+    if (checkEnded && session.failureCause == Failure::Cause::NoConnection)
         showSnackBar(this, buildErrorSnackBar(this, session.message));
 }
 
