@@ -46,7 +46,7 @@ struct TypedAmount {
     int keyboardRequests = 0;
     Qt::InputMethodHints hints;
     // The keys of its keypad the field would not take, each typed between
-    // two digits.
+    // digits.
     QStringList refusedKeys;
 };
 
@@ -116,7 +116,10 @@ private:
             const QString wanted = QStringLiteral("1") + key + QStringLiteral("5");
             QTest::keyClicks(field, wanted);
             QCoreApplication::processEvents();
-            if (field->text() != wanted || (labeled && labeled->errorText()))
+            // Not taken, or taken and refused as no number (an amount under
+            // the least one allowed is a refusal of the amount, not the key).
+            if (field->text() != wanted
+                || (labeled && labeled->errorText() == QStringLiteral("Solo puedes ingresar números")))
                 typed.refusedKeys << key;
         }
         amounts.insert(amountKey(screen, field->objectName()), typed);

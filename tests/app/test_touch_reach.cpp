@@ -12,6 +12,7 @@
 #include <QWindow>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QTest>
@@ -220,14 +221,25 @@ private:
         if (!fieldWidget)
             return;
         const QRect window = globalRect(root);
-        KeyboardArea::standIn(QRect(window.left(), window.bottom() + 1 - kKeyboardHeight, window.width(), kKeyboardHeight));
         fieldWidget->clearFocus();
         QWidget* top = fieldWidget->window();
         QApplication::setActiveWindow(top);
-        const QPoint global = fieldWidget->mapToGlobal(fieldWidget->rect().center());
+        // Scrolled to first, as a finger does, where the form is longer than
+        // its dialog.
+        QTest::qWaitFor([&] {
+            for (QWidget* around = fieldWidget->parentWidget(); around; around = around->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(around))
+                    area->ensureWidgetVisible(fieldWidget, 0, 8);
+            }
+            return fieldWidget->visibleRegion().boundingRect().size() == fieldWidget->size();
+        });
+        const QRect seen = fieldWidget->visibleRegion().boundingRect();
+        const QPoint global = fieldWidget->mapToGlobal(seen.center());
         const auto contents = [&] { return field ? field->text() : text->toPlainText(); };
         const QString before = contents();
-        if (stillAt(top, global)) {
+        if (!seen.isEmpty() && stillAt(top, global)) {
+            KeyboardArea::standIn(
+                QRect(window.left(), window.bottom() + 1 - kKeyboardHeight, window.width(), kKeyboardHeight));
             int pressed = 0;
             QObject presses;
             for (QWidget* shown : walk->shownWindows()) {
