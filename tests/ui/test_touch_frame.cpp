@@ -1,6 +1,7 @@
 #include "support/blank_root_view.h"
 #include "support/manual_clock.h"
 #include "ui/root/keyboard_area.h"
+#include "ui/root/tap_guard.h"
 #include "ui/messages/top_banner_host.h"
 #include "ui/messages/top_banner_view.h"
 #include "ui/root/keyboard_lift.h"
@@ -340,6 +341,37 @@ private Q_SLOTS:
         QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot + QPoint(aside, 0));
         QCOMPARE(presses.count(), pressed ? 1 : 0);
         QCOMPARE(field->hasFocus(), !pressed);
+    }
+
+    // A finger that keeps tapping its spot, each tap soon after the last,
+    // presses nothing until it pauses.
+    void tapsAgainAndAgainAtTheSpotPressNothing()
+    {
+        ManualClock clock;
+        auto* page = new QWidget;
+        auto* field = new QLineEdit(page);
+        field->setGeometry(100, 300, 600, 48);
+        auto* other = new QPushButton(QStringLiteral("Otra cosa"), page);
+        other->setGeometry(100, 356, 600, 48);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        QSignalSpy presses(other, &QPushButton::clicked);
+        const QPoint spot(400, 324);
+        KeyboardArea::standIn(QRect(app->mapToGlobal(QPoint(0, 300)), QSize(800, 300)));
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot);
+        KeyboardArea::standIn(QRect());
+        QTRY_VERIFY(other->geometry().translated(app->stack()->pos()).contains(spot));
+        for (int tap = 0; tap < 4; ++tap) {
+            clock.advance(std::chrono::milliseconds(900));
+            QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot);
+        }
+        QCOMPARE(presses.count(), 0);
+        // The finger paused: the button under it is pressed.
+        clock.advance(TapGuard::kRepeat);
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot);
+        QCOMPARE(presses.count(), 1);
     }
 
     void aSecondTapOnTheFieldItselfIsTaken()

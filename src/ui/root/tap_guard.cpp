@@ -77,30 +77,59 @@ void TapGuard::keyboardChanged()
 void TapGuard::record(Move move)
 {
     const QDateTime now = Clock::current().now();
-    move.at = now;
+    // Seen from the first frame painted after it, which may come long
+    // after it when the keyboard's panel is built for the first time.
+    move.at = QDateTime();
+    m_unseen = true;
     if (m_lastPress && m_lastPressAt.msecsTo(now) < kRepeat.count())
         move.spot = m_lastPress;
     m_moves.removeIf([&](const Move& old) {
-        return old.at.msecsTo(now) >= kRepeat.count() || (old.kind == Kind::area && !old.area);
+        const QDateTime& last = old.repeatedAt.isValid() ? old.repeatedAt : old.at;
+        return (last.isValid() && last.msecsTo(now) >= kRepeat.count()) || (old.kind == Kind::area && !old.area);
     });
     m_moves.append(move);
 }
 
+void TapGuard::seen()
+{
+    const QDateTime now = Clock::current().now();
+    for (Move& move : m_moves) {
+        if (!move.at.isValid())
+            move.at = now;
+    }
+    m_unseen = false;
+}
+
 bool TapGuard::stops(const Move& move, const QPoint& global, const QDateTime& now) const
 {
-    const qint64 still = move.at.msecsTo(now);
-    if (still < kSeen.count())
+    if (!move.at.isValid())
         return true;
-    return still < kRepeat.count() && move.spot && QLineF(*move.spot, global).length() <= kSpot;
+    if (move.at.msecsTo(now) < kSeen.count())
+        return true;
+    // A finger that keeps tapping its spot, each tap soon after the last.
+    const QDateTime& last = move.repeatedAt.isValid() ? move.repeatedAt : move.at;
+    return last.msecsTo(now) < kRepeat.count() && atSpot(move, global);
+}
+
+bool TapGuard::atSpot(const Move& move, const QPoint& global)
+{
+    return move.spot && QLineF(*move.spot, global).length() <= kSpot;
 }
 
 bool TapGuard::takes(const QWidget* target, const QPoint& global) const
 {
+    return stoppedBy(target, global).isEmpty();
+}
+
+QList<qsizetype> TapGuard::stoppedBy(const QWidget* target, const QPoint& global) const
+{
     // The field typed into: a second tap only moves its cursor.
     if (target && target->hasFocus() && TouchKeyboard::takesText(target))
-        return true;
+        return {};
     const QDateTime now = Clock::current().now();
-    for (const Move& move : m_moves) {
+    QList<qsizetype> stopping;
+    for (qsizetype i = 0; i < m_moves.size(); ++i) {
+        const Move& move = m_moves.at(i);
         bool under = false;
         switch (move.kind) {
         case Kind::area: under = target && move.area && (move.area == target || move.area->isAncestorOf(target)); break;
@@ -108,9 +137,9 @@ bool TapGuard::takes(const QWidget* target, const QPoint& global) const
         case Kind::uncovered: under = target && move.region.contains(global); break;
         }
         if (under && stops(move, global, now))
-            return false;
+            stopping.append(i);
     }
-    return true;
+    return stopping;
 }
 
 QWidget* TapGuard::widgetAt(QWindow* window, const QPoint& global, bool* ours)
@@ -128,10 +157,12 @@ QWidget* TapGuard::widgetAt(QWindow* window, const QPoint& global, bool* ours)
 
 bool TapGuard::eventFilter(QObject* watched, QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Paint && m_unseen && watched->isWidgetType())
+        seen();
     // At the window, before the toolkit finds the widget and gives it focus.
     if (!watched->isWindowType())
         return false;
-    const QEvent::Type type = event->type();
     if (m_swallowing && (isRelease(type) || isMotion(type) || type == QEvent::MouseButtonDblClick)) {
         if (isRelease(type))
             m_swallowing = false;
@@ -147,7 +178,12 @@ bool TapGuard::eventFilter(QObject* watched, QEvent* event)
     QWidget* target = widgetAt(static_cast<QWindow*>(watched), *global, &ours);
     if (ours && !target)
         return false;
-    if (!takes(target, *global)) {
+    if (const QList<qsizetype> stopping = stoppedBy(target, *global); !stopping.isEmpty()) {
+        // A stopped tap at the spot: the next one there is a repeat of it.
+        for (const qsizetype i : stopping) {
+            if (atSpot(m_moves.at(i), *global))
+                m_moves[i].repeatedAt = Clock::current().now();
+        }
         m_swallowing = true;
         event->accept();
         return true;

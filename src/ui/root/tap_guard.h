@@ -16,8 +16,8 @@ class QWindow;
 // A tap acts on what was under the finger when the screen was last seen
 // still. Whatever moves under a finger for the on-screen keyboard (a page or
 // dialog lifted above it or let down again, a list scrolled to the field,
-// the keyboard's own panel coming up) takes no tap until it has stood still
-// long enough to be seen; at the spot of the tap that moved it, long enough
+// the keyboard's own panel coming up) takes no tap until it has been painted
+// where it stands and stood still long enough to be seen; at the spot of the tap that moved it, long enough
 // for a repeated tap (a double tap, or a second one because nothing seemed
 // to happen) to be over. The field being typed into takes every tap: a
 // second tap on it only puts its cursor elsewhere.
@@ -29,7 +29,8 @@ class TapGuard : public QObject {
 public:
     // How long a control that moved stands still before it is seen.
     static constexpr std::chrono::milliseconds kSeen{400};
-    // How long a finger may come back to the spot it tapped.
+    // How long a finger may come back to the spot it tapped (after the move
+    // was seen, or after its last tap there that was stopped).
     static constexpr std::chrono::milliseconds kRepeat{1200};
     // How far from that spot a repeated tap lands.
     static constexpr int kSpot = 48;
@@ -56,11 +57,17 @@ private:
         QRect region;            // what was uncovered (global), for the keyboard gone
         QDateTime at;
         std::optional<QPoint> spot;
+        QDateTime repeatedAt;  // the last tap stopped at the spot
     };
 
     void record(Move move);
+    // What moved has been painted where it now stands.
+    void seen();
     void keyboardChanged();
     bool stops(const Move& move, const QPoint& global, const QDateTime& now) const;
+    static bool atSpot(const Move& move, const QPoint& global);
+    // The moves that stop a press at `global` on `target`.
+    QList<qsizetype> stoppedBy(const QWidget* target, const QPoint& global) const;
     // The widget of ours under `global` in `window`; null when the window
     // is not one of our widgets' (the keyboard's panel).
     static QWidget* widgetAt(QWindow* window, const QPoint& global, bool* ours);
@@ -70,4 +77,5 @@ private:
     QDateTime m_lastPressAt;
     QRect m_keyboard;
     bool m_swallowing = false;
+    bool m_unseen = false;
 };
