@@ -136,19 +136,7 @@ bool shutDown(ServiceRegistry& registry, std::chrono::milliseconds limit)
     return true;
 }
 
-std::unique_ptr<QWidget> messageWindow(const QString& title, const QString& message)
+std::unique_ptr<MessageWindow> messageWindow(const QString& title, const QString& message)
 {
-    auto window = std::make_unique<QWidget>();
-    window->setWindowTitle(title);
-    auto* layout = new QVBoxLayout(window.get());
-    auto* label = new QLabel(message, window.get());
-    label->setObjectName(QStringLiteral("startupMessageText"));
-    label->setWordWrap(true);
-    layout->addWidget(label);
-    auto* close = new QPushButton(QStringLiteral("Aceptar"), window.get());
-    close->setObjectName(QStringLiteral("startupMessageClose"));
-    close->setProperty("posRole", QStringLiteral("textButton"));
-    QObject::connect(close, &QPushButton::clicked, window.get(), &QWidget::close);
-    layout->addWidget(close, 0, Qt::AlignRight);
-    return window;
+    return std::make_unique<MessageWindow>(title, message);
 }

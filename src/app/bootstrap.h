@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/widgets/message_window.h"
+
 #include <QString>
 
 #include <chrono>
@@ -36,6 +38,6 @@ bool shutDown(ServiceRegistry& registry, std::chrono::milliseconds limit = kShut
 // The per-user application-support folder of the platform.
 QString supportFolder();
 
-// A plain window that shows a message in place of the terminal, for a
-// failed start-up step or a second copy of the program.
-std::unique_ptr<QWidget> messageWindow(const QString& title, const QString& message);
+// A window that shows a message in place of the terminal, for a failed
+// start-up step or a second copy of the program.
+std::unique_ptr<MessageWindow> messageWindow(const QString& title, const QString& message);

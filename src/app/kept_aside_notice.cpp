@@ -1,11 +1,12 @@
 #include "app/kept_aside_notice.h"
 
 #include "core/local_store/local_store.h"
+#include "ui/theme/theme_style.h"
+#include "ui/widgets/message_window.h"
 
 #include <QDir>
 #include <QEvent>
 #include <QFutureWatcher>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QPointer>
 #include <QWidget>
@@ -52,14 +53,13 @@ void showNotice(QWidget& window, const QString& path)
 {
     // A window of its own: the router closes the dialogs of the main window
     // whenever it changes screens, which would take the notice away unread.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Datos locales"), keptAsideMessage(path),
-                                QMessageBox::Ok);
+    auto* box = new MessageWindow(QStringLiteral("Datos locales"), keptAsideMessage(path),
+                                  !ThemeStyle::colorSchemeOf(&window).isDark, &window);
     box->setObjectName(QStringLiteral("keptAsideNotice"));
-    box->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::ApplicationModal);
     QObject::connect(&window, &QObject::destroyed, box, &QObject::deleteLater);
-    box->show();
+    box->showCentred();
 }
 
 } // namespace

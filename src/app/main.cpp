@@ -38,12 +38,11 @@ void bringForward(QWidget* window)
 
 // Shown at once, ahead of everything queued for the event loop, then fixed
 // at the size it was shown with.
-void showWhenReady(QWidget* window, bool fixedSize)
+void showWhenReady(QWidget* window)
 {
     window->resize(initialWindowSize(*window));
     bringForward(window);
-    if (fixedSize)
-        window->setFixedSize(window->size());
+    window->setFixedSize(window->size());
 }
 
 } // namespace
@@ -65,8 +64,8 @@ int main(int argc, char** argv)
     SingleInstance instance(supportFolder());
     if (!instance.claim()) {
         qInfo().noquote() << kAlreadyOpen;
-        const std::unique_ptr<QWidget> message = messageWindow(QStringLiteral("Punto de venta"), kAlreadyOpen);
-        message->show();
+        const std::unique_ptr<MessageWindow> message = messageWindow(QStringLiteral("Punto de venta"), kAlreadyOpen);
+        message->showCentred();
         return app.exec();
     }
 
@@ -78,13 +77,18 @@ int main(int argc, char** argv)
     const bool started = outcome.window != nullptr;
     if (!started)
         qCritical().noquote() << outcome.error;
-    std::unique_ptr<QWidget> window = started
-        ? std::move(outcome.window)
-        : messageWindow(QStringLiteral("Error al iniciar"), outcome.error);
-    window->setWindowTitle(QStringLiteral("Punto de venta"));
+    std::unique_ptr<QWidget> window;
+    if (started) {
+        window = std::move(outcome.window);
+        window->setWindowTitle(QStringLiteral("Punto de venta"));
+        showWhenReady(window.get());
+    } else {
+        std::unique_ptr<MessageWindow> message = messageWindow(QStringLiteral("Error al iniciar"), outcome.error);
+        message->showCentred();
+        window = std::move(message);
+    }
     QObject::connect(&instance, &SingleInstance::activationRequested, window.get(),
                      [w = window.get()] { bringForward(w); });
-    showWhenReady(window.get(), started);
 
     const int status = app.exec();
     window.reset();

@@ -1,17 +1,21 @@
-#include "features/sales/presentation/screen/order_menu_button.h"
 #include "support/screen_walk.h"
 #include "ui/root/touch_keyboard.h"
+#include "ui/widgets/labeled_text_field.h"
+#include "ui/widgets/touch_check_box.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QEvent>
+#include <QFile>
+#include <QRegularExpression>
 #include <QLineEdit>
 #include <QMap>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolButton>
 
 namespace {
 
@@ -41,7 +45,35 @@ struct TypedAmount {
     QString text;
     int keyboardRequests = 0;
     Qt::InputMethodHints hints;
+    // The keys of its keypad the field would not take, each typed between
+    // digits.
+    QStringList refusedKeys;
 };
+
+// The keyboard page a field's hints call up (the toolkit's choice: dial pad
+// before numbers before digits), from the pages the terminal bundles.
+QString keypadOf(Qt::InputMethodHints hints)
+{
+    const QString page = hints & Qt::ImhDialableCharactersOnly ? QStringLiteral("dialpad")
+        : hints & Qt::ImhFormattedNumbersOnly                  ? QStringLiteral("numbers")
+        : hints & Qt::ImhDigitsOnly                            ? QStringLiteral("digits")
+                                                               : QStringLiteral("main");
+    return QStringLiteral(":/assets/keyboard/es_MX/%1.qml").arg(page);
+}
+
+// What each character key of a page types.
+QStringList keysOf(const QString& page)
+{
+    QFile file(page);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QString qml = QString::fromUtf8(file.readAll());
+    QStringList keys;
+    static const QRegularExpression key(QStringLiteral("\\bKey\\s*\\{[^{}]*\\btext:\\s*\"([^\"]*)\""));
+    for (auto match = key.globalMatch(qml); match.hasNext();)
+        keys << match.next().captured(1);
+    return keys;
+}
 
 } // namespace
 
@@ -57,7 +89,8 @@ private:
     QString sizeLabel;
     QMap<QString, TypedAmount> amounts;
     QStringList smallTargets;
-    QList<int> orderMenuEntryHeights;
+    QList<int> orderMenuEntryHeights;  // of every menu measured
+    QStringList measuredMenus;
 
     // Taps the field where its text ends, types 593 and puts back what it
     // held, so that the walk goes on as before.
@@ -73,7 +106,23 @@ private:
         QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(field->width() - 6, field->height() / 2));
         QTest::qWait(20);
         QTest::keyClicks(field, QStringLiteral("593"));
-        amounts.insert(amountKey(screen, field->objectName()), {field->text(), int(requests.count()), field->inputMethodHints()});
+        TypedAmount typed{field->text(), int(requests.count()), field->inputMethodHints(), {}};
+        const QStringList keys = keysOf(keypadOf(field->inputMethodHints()));
+        if (keys.isEmpty())
+            typed.refusedKeys << QStringLiteral("(no keypad)");
+        auto* labeled = qobject_cast<LabeledTextField*>(field->parentWidget());
+        for (const QString& key : keys) {
+            field->selectAll();
+            const QString wanted = QStringLiteral("1") + key + QStringLiteral("5");
+            QTest::keyClicks(field, wanted);
+            QCoreApplication::processEvents();
+            // Not taken, or taken and refused as no number (an amount under
+            // the least one allowed is a refusal of the amount, not the key).
+            if (field->text() != wanted
+                || (labeled && labeled->errorText() == QStringLiteral("Solo puedes ingresar números")))
+                typed.refusedKeys << key;
+        }
+        amounts.insert(amountKey(screen, field->objectName()), typed);
         field->selectAll();
         if (before.isEmpty())
             QTest::keyClick(field, Qt::Key_Backspace);
@@ -109,12 +158,13 @@ private:
                     && target->geometry().center().x() < target->parentWidget()->width() / 2;
                 if (!isTarget(target, window) || leadingIcon)
                     continue;
-                // An icon alone is as wide as it is high.
-                // (A check box without text is pressed on its row's height; its
-                // width is its indicator's.)
+                // An icon alone is as wide as it is high, and so is a check
+                // box without text; a check box takes the tap on its whole
+                // row, its text included.
                 const auto* button = qobject_cast<QAbstractButton*>(target);
-                const bool iconOnly = button && button->text().trimmed().size() <= 1 && !target->inherits("QCheckBox");
-                if (target->height() < 48 || (iconOnly && target->width() < 48))
+                const bool iconOnly = button && button->text().trimmed().size() <= 1;
+                const bool partlyPressed = target->inherits("QCheckBox") && !qobject_cast<TouchCheckBox*>(target);
+                if (target->height() < 48 || (iconOnly && target->width() < 48) || partlyPressed)
                     smallTargets << QStringLiteral("%1 %2: %3 (%4) %5x%6")
                                         .arg(sizeLabel, screen, target->objectName(), target->metaObject()->className())
                                         .arg(target->width())
@@ -122,19 +172,22 @@ private:
             }
         }
         if (screen == QStringLiteral("venta-con-lineas"))
-            measureOrderMenu();
+            measureMenu(QStringLiteral("orderMenuButton"));
+        if (screen == QStringLiteral("tickets-abiertos"))
+            measureMenu(QStringLiteral("ticketsSortButton"));
     }
 
-    void measureOrderMenu()
+    void measureMenu(const QString& buttonName)
     {
         QWidget* root = walk->shownWindows().constFirst();
-        auto* button = root->findChild<OrderMenuButton*>(QStringLiteral("orderMenuButton"));
-        if (!button)
+        auto* button = root->findChild<QToolButton*>(buttonName);
+        if (!button || !button->menu())
             return;
         QMenu* menu = button->menu();
         menu->popup(button->mapToGlobal(QPoint(0, button->height())));
         if (!QTest::qWaitFor([menu] { return menu->isVisible(); }))
             return;
+        measuredMenus << buttonName;
         for (QAction* action : menu->actions()) {
             if (!action->isSeparator() && action->isVisible())
                 orderMenuEntryHeights << menu->actionGeometry(action).height();
@@ -180,6 +233,8 @@ private Q_SLOTS:
         // The tap asked for the on-screen keyboard, with a numeric layout.
         QCOMPARE(typed.keyboardRequests, 1);
         QVERIFY(typed.hints & (Qt::ImhFormattedNumbersOnly | Qt::ImhDigitsOnly));
+        // Its keypad offers nothing the field refuses.
+        QVERIFY2(typed.refusedKeys.isEmpty(), qPrintable(typed.refusedKeys.join(u' ')));
     }
 
     // No amount field of the day is missing from the table above.
@@ -200,6 +255,8 @@ private Q_SLOTS:
     {
         QVERIFY2(smallTargets.isEmpty(), qPrintable(smallTargets.join(u'\n')));
         QVERIFY(!orderMenuEntryHeights.isEmpty());
+        QVERIFY2(measuredMenus.contains(QStringLiteral("orderMenuButton")), qPrintable(measuredMenus.join(u' ')));
+        QVERIFY2(measuredMenus.contains(QStringLiteral("ticketsSortButton")), qPrintable(measuredMenus.join(u' ')));
         for (int height : orderMenuEntryHeights)
             QVERIFY2(height >= 48, qPrintable(QString::number(height)));
     }

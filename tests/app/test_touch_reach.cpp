@@ -1,13 +1,18 @@
 #include "support/finger_drag.h"
 #include "support/screen_walk.h"
 #include "ui/root/keyboard_area.h"
+#include "ui/root/tap_guard.h"
 #include "ui/widgets/touch_scrolling.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QWindow>
 #include <QMap>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QScroller>
 #include <QTest>
@@ -52,6 +57,42 @@ const QMap<QString, KeyboardForm>& keyboardForms()
     return forms;
 }
 
+// Every field of every form the keyboard serves, for a second tap at the
+// spot of the first: the ones above, and the rest of their forms.
+const QMap<QString, KeyboardForm>& tappedTwice()
+{
+    static const QMap<QString, KeyboardForm> fields = [] {
+        QMap<QString, KeyboardForm> all = keyboardForms();
+        const auto add = [&all](const QString& row, const QString& screen, const QString& field,
+                                const QString& opener = {}, const QString& closer = {}) {
+            all.insert(row, {screen, field, {}, opener, closer, {}});
+        };
+        add("sign-in, e-mail", "inicio-de-sesion", "emailField");
+        for (const char* field : {"customerNameField", "customerCodeField", "customerEmailField", "customerAddressField",
+                                  "customerCityField", "customerStateField", "customerPostalCodeField"})
+            add(QStringLiteral("new customer, ") + QLatin1String(field), "clientes", field, "customerCreateButton",
+                "customerFormBack");
+        add("close shift, counted amount", "cerrar-turno", "closingAmount0");
+        add("open shift, opening cash", "abrir-turno", "openShiftAmountField");
+        add("cash flow, amount", "movimientos-de-caja", "cashFlowAmountField");
+        add("one payment, cash received", "cobro", "cashReceivedField");
+        add("new printer, name", "impresoras", "printerNameField", "addPrinterButton", "printerFormBack");
+        add("new kitchen screen, name", "pantallas-de-cocina", "kitchenDeviceNameField", "addKitchenDeviceButton",
+            "kitchenDeviceFormBack");
+        return all;
+    }();
+    return fields;
+}
+
+// What a second tap at the spot of the first did.
+struct SecondTap {
+    int buttonsPressed = 0;
+    bool focusKept = false;
+    bool textKept = false;
+    QString under;  // what the spot showed by then
+    qint64 gapMs = 0;
+};
+
 // Where a field and its form's button stood while the keyboard was up.
 struct Reach {
     QRect field;
@@ -90,6 +131,7 @@ class TestTouchReach : public QObject {
 private:
     std::unique_ptr<ScreenWalk> walk;
     QMap<QString, Reach> reaches;
+    QMap<QString, SecondTap> secondTaps;
     QMap<QString, ListSeen> lists;
 
     QWidget* findShown(const QString& name) const
@@ -150,6 +192,84 @@ private:
         QTest::qWait(20);
     }
 
+    // Waits until nothing moved lately under `global`: a tap there counts.
+    bool stillAt(QWidget* window, const QPoint& global)
+    {
+        auto* guard = walk->shownWindows().constFirst()->findChild<TapGuard*>();
+        return guard && QTest::qWaitFor([&] {
+                   QWidget* under = window->childAt(window->mapFromGlobal(global));
+                   return guard->takes(under ? under : window, global);
+               }, 5000);
+    }
+
+    // Taps the field where a finger does, through its window; as soon as
+    // the page has moved for the keyboard, taps the same spot again.
+    void tapTwice(const QString& row, const KeyboardForm& form)
+    {
+        QWidget* root = walk->shownWindows().constFirst();
+        if (!form.opener.isEmpty()) {
+            QWidget* opener = findShown(form.opener);
+            if (!opener)
+                return;
+            QTest::mouseClick(opener, Qt::LeftButton, {}, opener->rect().center());
+            if (!QTest::qWaitFor([&] { return findShown(form.field); }))
+                return;
+        }
+        auto* field = qobject_cast<QLineEdit*>(findShown(form.field));
+        auto* text = qobject_cast<QPlainTextEdit*>(findShown(form.field));
+        QWidget* fieldWidget = field ? static_cast<QWidget*>(field) : text;
+        if (!fieldWidget)
+            return;
+        const QRect window = globalRect(root);
+        fieldWidget->clearFocus();
+        QWidget* top = fieldWidget->window();
+        QApplication::setActiveWindow(top);
+        // Scrolled to first, as a finger does, where the form is longer than
+        // its dialog.
+        QTest::qWaitFor([&] {
+            for (QWidget* around = fieldWidget->parentWidget(); around; around = around->parentWidget()) {
+                if (auto* area = qobject_cast<QScrollArea*>(around))
+                    area->ensureWidgetVisible(fieldWidget, 0, 8);
+            }
+            return fieldWidget->visibleRegion().boundingRect().size() == fieldWidget->size();
+        });
+        const QRect seen = fieldWidget->visibleRegion().boundingRect();
+        const QPoint global = fieldWidget->mapToGlobal(seen.center());
+        const auto contents = [&] { return field ? field->text() : text->toPlainText(); };
+        const QString before = contents();
+        if (!seen.isEmpty() && stillAt(top, global)) {
+            KeyboardArea::standIn(
+                QRect(window.left(), window.bottom() + 1 - kKeyboardHeight, window.width(), kKeyboardHeight));
+            int pressed = 0;
+            QObject presses;
+            for (QWidget* shown : walk->shownWindows()) {
+                for (QAbstractButton* button : shown->findChildren<QAbstractButton*>())
+                    connect(button, &QAbstractButton::pressed, &presses, [&pressed] { ++pressed; });
+            }
+            QElapsedTimer gap;
+            gap.start();
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(global));
+            // The lifts and the scrolling that wait for the layout to settle.
+            QCoreApplication::processEvents();
+            QCoreApplication::processEvents();
+            QWidget* under = top->childAt(top->mapFromGlobal(global));
+            QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, top->mapFromGlobal(global));
+            secondTaps.insert(row, {pressed, QApplication::focusWidget() == fieldWidget, contents() == before,
+                                    under ? under->objectName() + u' ' + QLatin1String(under->metaObject()->className())
+                                          : QString(),
+                                    gap.elapsed()});
+        }
+        KeyboardArea::standIn(QRect());
+        fieldWidget->clearFocus();
+        if (!form.closer.isEmpty()) {
+            if (QWidget* closer = findShown(form.closer))
+                QTest::mouseClick(closer, Qt::LeftButton, {}, closer->rect().center());
+            QTest::qWaitFor([&] { return !findShown(form.field); });
+        }
+        // Down again: the next tap counts.
+        stillAt(root, window.center());
+    }
+
     void dragLists(const QString& screen)
     {
         for (QWidget* window : walk->shownWindows()) {
@@ -186,6 +306,10 @@ private:
             if (form->screen == screen)
                 typeInto(form.key(), *form);
         }
+        for (auto form = tappedTwice().cbegin(); form != tappedTwice().cend(); ++form) {
+            if (form->screen == screen)
+                tapTwice(form.key(), *form);
+        }
         dragLists(screen);
     }
 
@@ -220,6 +344,28 @@ private Q_SLOTS:
         QVERIFY(r.actionWhole);
         // Nor what tells the form apart (the product's name).
         QVERIFY(r.keptWhole);
+    }
+
+    // A second tap at the spot of the first (a double tap, or a tap again
+    // because nothing seemed to happen) lands on no control that moved
+    // there for the keyboard: it presses no button, takes the focus to no
+    // other field and types nothing.
+    void aSecondTapOnAFieldOnlyFocusesIt_data()
+    {
+        QTest::addColumn<QString>("form");
+        for (const QString& form : tappedTwice().keys())
+            QTest::newRow(qPrintable(form)) << form;
+    }
+    void aSecondTapOnAFieldOnlyFocusesIt()
+    {
+        QFETCH(QString, form);
+        QVERIFY2(secondTaps.contains(form), "the form was not reached");
+        const SecondTap tap = secondTaps.value(form);
+        // The second tap followed at once, as a finger's does.
+        QVERIFY2(tap.gapMs < TapGuard::kRepeat.count(), qPrintable(QString::number(tap.gapMs)));
+        QVERIFY2(tap.buttonsPressed == 0, qPrintable(tap.under));
+        QVERIFY2(tap.focusKept, qPrintable(tap.under));
+        QVERIFY2(tap.textKept, qPrintable(tap.under));
     }
 
     void everyListScrollsByADrag()

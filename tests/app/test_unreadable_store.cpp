@@ -15,12 +15,13 @@
 #include "support/session_harness.h"
 #include "support/simulator_fixture.h"
 #include "support/temp_home.h"
+#include "ui/widgets/message_window.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QAbstractButton>
 #include <QApplication>
-#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 using namespace BoxTest;
@@ -58,11 +59,11 @@ Payment payment(qint64 id)
 }
 
 // The notice on screen: a window of its own.
-QMessageBox* notice()
+MessageWindow* notice()
 {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (top->objectName() == QStringLiteral("keptAsideNotice") && top->isVisible())
-            return qobject_cast<QMessageBox*>(top);
+            return qobject_cast<MessageWindow*>(top);
     }
     return nullptr;
 }
@@ -136,7 +137,7 @@ private Q_SLOTS:
         app.router().go(AppRoutes::login);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QVERIFY(notice());
-        QTest::mouseClick(notice()->button(QMessageBox::Ok), Qt::LeftButton);
+        QTest::mouseClick(notice()->acceptButton(), Qt::LeftButton);
         QTRY_VERIFY(!notice());
 
         // An empty store: nothing of the old session, and sign-in as on a

@@ -5,11 +5,13 @@
 #include "ui/messages/toast_host.h"
 #include "ui/messages/top_banner.h"
 #include "ui/messages/top_banner_host.h"
+#include "ui/messages/top_banner_view.h"
 #include "ui/messages/message_timings.h"
 #include "ui/root/pos_app.h"
 #include "support/manual_clock.h"
 
 #include <QLabel>
+#include <QPushButton>
 #include <QStackedWidget>
 #include <QSignalSpy>
 #include <QTest>
@@ -75,6 +77,66 @@ private Q_SLOTS:
         clock->advance(MessageTimings::snackBar);
         QTRY_COMPARE(shownSnackText(*app), QStringLiteral("<none>"));
         QCOMPARE(shown.size(), 2);
+    }
+
+    // A message covers none of the page's buttons: beside the one floating
+    // in a corner, above a row of them along the bottom; where nothing is in
+    // the way, along the bottom edge as ever.
+    void messagesCoverNoButton_data()
+    {
+        QTest::addColumn<QRect>("button");
+        QTest::addColumn<bool>("toast");
+        QTest::addColumn<bool>("moved");
+        QTest::newRow("snack bar, nothing in the way") << QRect() << false << false;
+        QTest::newRow("snack bar, a floating button in the corner") << QRect(720, 520, 56, 56) << false << true;
+        QTest::newRow("snack bar, a row of buttons along the bottom") << QRect(16, 540, 768, 48) << false << true;
+        QTest::newRow("toast, a button under it") << QRect(300, 480, 200, 48) << true << true;
+    }
+    void messagesCoverNoButton()
+    {
+        QFETCH(QRect, button);
+        QFETCH(bool, toast);
+        QFETCH(bool, moved);
+        auto* content = new QWidget;
+        if (!button.isNull()) {
+            auto* pressed = new QPushButton(QStringLiteral("Reintentar todo"), content);
+            pressed->setGeometry(button);
+        }
+        app->stack()->addWidget(content);
+        app->stack()->setCurrentWidget(content);
+        QTRY_VERIFY(content->isVisible());
+        const QString message = QStringLiteral("Impresora guardada");
+        QWidget* shown = nullptr;
+        if (toast) {
+            QVERIFY(showToast(page, message, ToastLength::shortTime, std::nullopt));
+            shown = app->toasts()->currentToast();
+        } else {
+            QVERIFY(showSnackBar(page, buildSuccessSnackBar(page, message)));
+            shown = app->snackBars()->currentBar();
+        }
+        QVERIFY(shown);
+        const QRect at = shown->geometry();
+        QVERIFY2(!at.intersects(button), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height())));
+        QVERIFY(app->rect().contains(at));
+        if (!moved && !toast)
+            QCOMPARE(at.bottom(), app->height() - 1 - 15);
+    }
+
+    // The success banner's tilted check shows whole at its bottom edge.
+    void theBannersIconIsNotCutAtItsBottom_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::newRow("success") << int(CustomSnackBarType::success);
+        QTest::newRow("failure") << int(CustomSnackBarType::failure);
+    }
+    void theBannersIconIsNotCutAtItsBottom()
+    {
+        QFETCH(int, kind);
+        QVERIFY(showTopBanner(page, QStringLiteral("Venta completada con éxito"), CustomSnackBarType(kind)));
+        TopBannerView* banner = app->banners()->currentBanner();
+        QVERIFY(banner);
+        QVERIFY2(banner->iconReach() < banner->height(),
+                 qPrintable(QStringLiteral("%1 %2").arg(banner->iconReach()).arg(banner->height())));
     }
 
     void snackBarKinds()

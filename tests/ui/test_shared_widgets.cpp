@@ -9,8 +9,14 @@
 #include "ui/widgets/labeled_text_field.h"
 #include "ui/widgets/save_button.h"
 #include "ui/widgets/search_field.h"
+#include "ui/widgets/message_window.h"
+#include "ui/widgets/touch_check_box.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QScreen>
+#include <QSignalSpy>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -50,6 +56,70 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(app.get()));
     }
     void cleanup() { app.reset(); }
+
+    // A check box takes a finger's tap anywhere on its row, its text and
+    // the label beside it included; one without text is a finger wide.
+    void aCheckBoxTakesTheTapOnItsWholeRow_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("where");
+        QTest::newRow("on its box") << QStringLiteral("Imprimir informe") << QStringLiteral("box");
+        QTest::newRow("on its text") << QStringLiteral("Imprimir informe") << QStringLiteral("text");
+        QTest::newRow("at its row's top edge") << QStringLiteral("Imprimir informe") << QStringLiteral("top");
+        QTest::newRow("at its row's far end") << QStringLiteral("Imprimir informe") << QStringLiteral("end");
+        QTest::newRow("without text, at its edge") << QString() << QStringLiteral("top");
+        QTest::newRow("on the label beside it") << QString() << QStringLiteral("label");
+    }
+    void aCheckBoxTakesTheTapOnItsWholeRow()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, where);
+        auto* row = new QWidget;
+        auto* layout = new QHBoxLayout(row);
+        auto* label = new QLabel(QStringLiteral("Tema oscuro"), row);
+        auto* box = new TouchCheckBox(text, row);
+        box->takeTapsOf(label);
+        layout->addWidget(label, 1);
+        layout->addWidget(box, text.isEmpty() ? 0 : 1);
+        app->stack()->addWidget(row);
+        app->stack()->setCurrentWidget(row);
+        QTRY_VERIFY(box->isVisible() && box->height() >= 48);
+        if (text.isEmpty())
+            QVERIFY2(box->width() >= 48, qPrintable(QString::number(box->width())));
+        QSignalSpy taps(box, &QCheckBox::clicked);
+        const QPoint at = where == QLatin1String("box")    ? QPoint(12, box->height() / 2)
+            : where == QLatin1String("text")               ? QPoint(60, box->height() / 2)
+            : where == QLatin1String("top")                ? QPoint(box->width() / 2, 1)
+            : where == QLatin1String("end")                ? QPoint(box->width() - 2, box->height() - 2)
+                                                           : QPoint();
+        if (where == QLatin1String("label"))
+            QTest::mouseClick(label, Qt::LeftButton, {}, QPoint(4, label->height() / 2));
+        else
+            QTest::mouseClick(box, Qt::LeftButton, {}, at);
+        QCOMPARE(taps.count(), 1);
+        QVERIFY(box->isChecked());
+    }
+
+    // The message shown where the terminal has no screen of its own: the
+    // terminal's dialog in the middle of the screen, closed by a finger-sized
+    // "Aceptar".
+    void aMessageWindowIsTheTerminalsDialogInTheMiddle()
+    {
+        MessageWindow message(QStringLiteral("Punto de venta"), QStringLiteral("El punto de venta ya está abierto."));
+        message.showCentred();
+        QVERIFY(QTest::qWaitForWindowExposed(&message));
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const QRect shown = message.frameGeometry();
+        QVERIFY2(qAbs(shown.center().x() - screen.center().x()) <= 1 && qAbs(shown.center().y() - screen.center().y()) <= 1,
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5,%6 %7x%8").arg(shown.x()).arg(shown.y()).arg(shown.width()).arg(shown.height()).arg(screen.x()).arg(screen.y()).arg(screen.width()).arg(screen.height())));
+        QPushButton* accept = message.acceptButton();
+        QCOMPARE(accept->text(), QStringLiteral("Aceptar"));
+        QVERIFY2(accept->height() >= 48 && accept->width() >= 64,
+                 qPrintable(QStringLiteral("%1x%2").arg(accept->width()).arg(accept->height())));
+        QCOMPARE(accept->property("posRole").toString(), QStringLiteral("textButton"));
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QVERIFY(!message.isVisible());
+    }
 
     void confirmDialogAnswers()
     {

@@ -1,4 +1,7 @@
 #include "support/blank_root_view.h"
+#include "support/manual_clock.h"
+#include "ui/root/keyboard_area.h"
+#include "ui/root/tap_guard.h"
 #include "ui/messages/top_banner_host.h"
 #include "ui/messages/top_banner_view.h"
 #include "ui/root/keyboard_lift.h"
@@ -292,6 +295,107 @@ private Q_SLOTS:
         QCOMPARE(app->stack()->geometry(), app->rect());
     }
 
+    // A field tapped where the keyboard comes up: the page moves up and a
+    // button lands where the finger was. A tap comes through the window as a
+    // finger's does; the button takes it only once it has stood still long
+    // enough to be seen, and at the spot of the first tap only once a repeated
+    // tap is over. The field itself takes every tap.
+    void aTapLandsOnlyOnWhatWasUnderTheFinger_data()
+    {
+        QTest::addColumn<int>("afterMs");
+        QTest::addColumn<int>("aside");
+        QTest::addColumn<bool>("pressed");
+        QTest::newRow("a double tap") << 0 << 0 << false;
+        QTest::newRow("a tap again, seen but at the same spot") << 900 << 0 << false;
+        QTest::newRow("a tap again, a finger's slip away") << 900 << 40 << false;
+        QTest::newRow("at once, elsewhere on the button") << 100 << 200 << false;
+        QTest::newRow("once seen, elsewhere on the button") << 500 << 200 << true;
+        QTest::newRow("once a repeated tap is over, at the same spot") << 1300 << 0 << true;
+    }
+    void aTapLandsOnlyOnWhatWasUnderTheFinger()
+    {
+        QFETCH(int, afterMs);
+        QFETCH(int, aside);
+        QFETCH(bool, pressed);
+        ManualClock clock;
+        auto* page = new QWidget;
+        auto* field = new QLineEdit(page);
+        field->setGeometry(100, 300, 600, 48);
+        auto* other = new QPushButton(QStringLiteral("Otra cosa"), page);
+        other->setGeometry(100, 356, 600, 48);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        QSignalSpy presses(other, &QPushButton::clicked);
+        const QPoint spot(400, 324);
+
+        KeyboardArea::standIn(QRect(app->mapToGlobal(QPoint(0, 300)), QSize(800, 300)));
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot);
+        KeyboardArea::standIn(QRect());
+        QVERIFY(field->hasFocus());
+        // Up by what the keyboard covers: the button is where the field was.
+        QTRY_VERIFY(other->geometry().translated(app->stack()->pos()).contains(spot));
+
+        clock.advance(std::chrono::milliseconds(afterMs));
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot + QPoint(aside, 0));
+        QCOMPARE(presses.count(), pressed ? 1 : 0);
+        QCOMPARE(field->hasFocus(), !pressed);
+    }
+
+    // A finger that keeps tapping its spot, each tap soon after the last,
+    // presses nothing until it pauses.
+    void tapsAgainAndAgainAtTheSpotPressNothing()
+    {
+        ManualClock clock;
+        auto* page = new QWidget;
+        auto* field = new QLineEdit(page);
+        field->setGeometry(100, 300, 600, 48);
+        auto* other = new QPushButton(QStringLiteral("Otra cosa"), page);
+        other->setGeometry(100, 356, 600, 48);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        QSignalSpy presses(other, &QPushButton::clicked);
+        const QPoint spot(400, 324);
+        KeyboardArea::standIn(QRect(app->mapToGlobal(QPoint(0, 300)), QSize(800, 300)));
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot);
+        KeyboardArea::standIn(QRect());
+        QTRY_VERIFY(other->geometry().translated(app->stack()->pos()).contains(spot));
+        for (int tap = 0; tap < 4; ++tap) {
+            clock.advance(std::chrono::milliseconds(900));
+            QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot);
+        }
+        QCOMPARE(presses.count(), 0);
+        // The finger paused: the button under it is pressed.
+        clock.advance(TapGuard::kRepeat);
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, spot);
+        QCOMPARE(presses.count(), 1);
+    }
+
+    void aSecondTapOnTheFieldItselfIsTaken()
+    {
+        ManualClock clock;
+        auto* page = new QWidget;
+        auto* field = new QLineEdit(QStringLiteral("12345"), page);
+        field->setGeometry(100, 300, 600, 48);
+        app->stack()->addWidget(page);
+        app->stack()->setCurrentWidget(page);
+        QApplication::setActiveWindow(app.get());
+        QVERIFY(QTest::qWaitForWindowActive(app.get()));
+        KeyboardArea::standIn(QRect(app->mapToGlobal(QPoint(0, 200)), QSize(800, 400)));
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, QPoint(110, 324));
+        KeyboardArea::standIn(QRect());
+        QVERIFY(field->hasFocus());
+        QTRY_VERIFY(app->stack()->y() < 0);
+        field->setCursorPosition(0);
+        // Its end is under the finger now: the cursor goes there.
+        const QPoint end = field->mapTo(app.get(), QPoint(field->width() - 4, field->height() / 2));
+        QTest::mouseClick(app->windowHandle(), Qt::LeftButton, {}, end);
+        QCOMPARE(field->cursorPosition(), 5);
+    }
+
     // A tap on the lifted "Ingresar" takes the focus from the field and hides
     // the keyboard as it presses: the page stays until the finger lifts, so
     // the tap lands on the button, then goes back down.
@@ -498,7 +602,11 @@ private Q_SLOTS:
         // A banner with nothing to keep in sight spans the top edge.
         total->setProperty(TopBannerHost::kKeepClearProperty, false);
         app->banners()->show(QStringLiteral("Venta completada con éxito"), CustomSnackBarType::success);
-        QTRY_COMPARE(app->banners()->currentBanner()->geometry(), QRect(8, 8, 784, 96));
+        TopBannerView* wide = app->banners()->currentBanner();
+        QVERIFY(wide);
+        // As high as its tilted icon reaches, and never lower than 96.
+        const int height = std::max(96, wide->iconReach() + 4);
+        QTRY_COMPARE(wide->geometry(), QRect(8, 8, 784, height));
     }
 };
 

@@ -1,8 +1,41 @@
-// The toolkit's own digits page, unchanged.
+// The digits page: a quantity, a postal code. The digits and erase alone.
 import QtQuick
+import QtQuick.Layouts
+import QtQuick.VirtualKeyboard
 import QtQuick.VirtualKeyboard.Components
-import QtQuick.VirtualKeyboard.Layouts
 
-KeyboardLayoutLoader {
-    source: "qrc:/qt-project.org/imports/QtQuick/VirtualKeyboard/Layouts/fallback/digits.qml"
+KeyboardLayout {
+    inputMethod: PlainInputMethod {}
+    inputMode: InputEngine.InputMode.Numeric
+
+    KeyboardColumn {
+        Layout.fillWidth: false
+        Layout.fillHeight: true
+        Layout.alignment: Qt.AlignHCenter
+        Layout.preferredWidth: height
+        KeyboardRow {
+            Key { key: Qt.Key_7; text: "7" }
+            Key { key: Qt.Key_8; text: "8" }
+            Key { key: Qt.Key_9; text: "9" }
+            BackspaceKey {}
+        }
+        KeyboardRow {
+            Key { key: Qt.Key_4; text: "4" }
+            Key { key: Qt.Key_5; text: "5" }
+            Key { key: Qt.Key_6; text: "6" }
+            FillerKey {}
+        }
+        KeyboardRow {
+            Key { key: Qt.Key_1; text: "1" }
+            Key { key: Qt.Key_2; text: "2" }
+            Key { key: Qt.Key_3; text: "3" }
+            HideKeyboardKey {}
+        }
+        KeyboardRow {
+            FillerKey {}
+            Key { key: Qt.Key_0; text: "0" }
+            FillerKey {}
+            EnterKey {}
+        }
+    }
 }

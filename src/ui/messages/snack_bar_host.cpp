@@ -1,5 +1,6 @@
 #include "ui/messages/snack_bar_host.h"
 
+#include "ui/messages/clear_place.h"
 #include "ui/messages/message_timings.h"
 #include "ui/messages/overlay_lookup.h"
 #include "ui/theme/theme_style.h"
@@ -12,6 +13,8 @@
 namespace {
 constexpr int kBarMargin = 15;
 constexpr int kBarIconSize = 35;
+// Narrower than this, a bar goes up rather than aside.
+constexpr int kLeastWidth = 320;
 } // namespace
 
 SnackBarHost::SnackBarHost(QWidget* root) : QObject(root), m_root(root)
@@ -82,8 +85,11 @@ void SnackBarHost::place()
     if (!m_view)
         return;
     const int width = qMax(0, m_root->width() - 2 * kBarMargin);
-    const int height = qMax(48, m_view->heightForWidth(width));
-    m_view->setGeometry(kBarMargin, m_root->height() - kBarMargin - height, width, height);
+    const auto heightFor = [this](int w) { return qMax(48, m_view->heightForWidth(w)); };
+    const int height = heightFor(width);
+    const QRect wanted(kBarMargin, m_root->height() - kBarMargin - height, width, height);
+    // Above the bottom edge, beside or above the buttons there.
+    m_view->setGeometry(clearPlace(m_root, wanted, qMin(width, kLeastWidth), heightFor));
 }
 
 bool SnackBarHost::eventFilter(QObject* watched, QEvent* event)

@@ -1,5 +1,6 @@
 #include "ui/messages/toast_host.h"
 
+#include "ui/messages/clear_place.h"
 #include "ui/messages/message_timings.h"
 #include "ui/messages/overlay_lookup.h"
 #include "ui/theme/theme_style.h"
@@ -62,7 +63,8 @@ void ToastHost::place()
     m_view->setMaximumWidth(maxWidth);
     m_view->adjustSize();
     const QSize size = m_view->size();
-    m_view->move((m_root->width() - size.width()) / 2, m_root->height() - kBottomMargin - size.height());
+    const QRect wanted(QPoint((m_root->width() - size.width()) / 2, m_root->height() - kBottomMargin - size.height()), size);
+    m_view->setGeometry(clearPlace(m_root, wanted, size.width(), [size](int) { return size.height(); }));
 }
 
 bool ToastHost::eventFilter(QObject* watched, QEvent* event)

@@ -11,6 +11,8 @@
 namespace {
 constexpr int kBannerMargin = 8;
 constexpr int kHeight = 96;
+// Room under the icon's lowest point.
+constexpr int kIconRoom = 4;
 constexpr int kNarrowest = 240;
 } // namespace
 
@@ -35,7 +37,8 @@ TopBannerHost::TopBannerHost(QWidget* root) : QObject(root), m_root(root)
 
 QRect TopBannerHost::shownGeometry() const
 {
-    const QRect band(kBannerMargin, kBannerMargin, qMax(0, m_root->width() - 2 * kBannerMargin), kHeight);
+    const int height = m_view ? qMax(kHeight, m_view->iconReach() + kIconRoom) : kHeight;
+    const QRect band(kBannerMargin, kBannerMargin, qMax(0, m_root->width() - 2 * kBannerMargin), height);
     // What the screen keeps in sight (the total and the change after a sale)
     // stays uncovered: the banner takes the widest stretch of the top edge
     // beside them, when one is wide enough to read.

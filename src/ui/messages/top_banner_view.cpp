@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTransform>
+#include <QtMath>
 #include <QVBoxLayout>
 
 namespace {
@@ -53,6 +55,26 @@ TopBannerView::TopBannerView(const QString& message, CustomSnackBarType kind, QW
     layout->addWidget(label);
 }
 
+QPainterPath TopBannerView::iconOutline() const
+{
+    // The glyph centred in its box, as text is drawn centred in a rectangle.
+    const QFontMetricsF metrics(m_icon.font);
+    const QPointF baseline((kBannerIconSize - metrics.horizontalAdvance(m_icon.text)) / 2.0,
+                           (kBannerIconSize - metrics.height()) / 2.0 + metrics.ascent());
+    QPainterPath glyph;
+    glyph.addText(baseline - QPointF(kBannerIconSize / 2.0, kBannerIconSize / 2.0), m_icon.font, m_icon.text);
+    // The icon's box starts 10 above and 8 left of the top left corner.
+    QTransform placed;
+    placed.translate(-8 + kBannerIconSize / 2.0, -10 + kBannerIconSize / 2.0);
+    placed.rotate(kIconAngle);
+    return placed.map(glyph);
+}
+
+int TopBannerView::iconReach() const
+{
+    return qCeil(iconOutline().boundingRect().bottom());
+}
+
 void TopBannerView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -61,15 +83,9 @@ void TopBannerView::paintEvent(QPaintEvent*)
     painter.setBrush(m_background);
     painter.drawRoundedRect(rect(), 12, 12);
     painter.setClipRect(rect());
-    // The icon's box starts 10 above and 8 left of the top left corner.
-    painter.save();
     painter.setOpacity(kIconOpacity);
-    painter.translate(-8 + kBannerIconSize / 2.0, -10 + kBannerIconSize / 2.0);
-    painter.rotate(kIconAngle);
-    painter.setFont(m_icon.font);
-    painter.setPen(m_foreground);
-    painter.drawText(QRectF(-kBannerIconSize / 2.0, -kBannerIconSize / 2.0, kBannerIconSize, kBannerIconSize), Qt::AlignCenter, m_icon.text);
-    painter.restore();
+    painter.setBrush(m_foreground);
+    painter.drawPath(iconOutline());
 }
 
 void TopBannerView::mousePressEvent(QMouseEvent* event)

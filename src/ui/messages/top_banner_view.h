@@ -4,6 +4,7 @@
 #include "ui/theme/icon_font.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QWidget>
 
 class QLabel;
@@ -16,6 +17,10 @@ public:
     TopBannerView(const QString& message, CustomSnackBarType kind, QWidget* parent);
 
     CustomSnackBarType kind() const { return m_kind; }
+    // How far down the tilted icon reaches, from the banner's top: the
+    // banner is at least that high, so that its edge cuts the icon on no
+    // side but the top and the left, where it is placed beyond them.
+    int iconReach() const;
 
 Q_SIGNALS:
     void dismissRequested();
@@ -25,6 +30,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // The icon's outline where it is drawn, in the banner's coordinates.
+    QPainterPath iconOutline() const;
+
     CustomSnackBarType m_kind;
     QColor m_background;
     QColor m_foreground;

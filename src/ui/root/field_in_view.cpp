@@ -51,9 +51,11 @@ FieldInView::FieldInView(QObject* parent) : QObject(parent)
     connect(qApp, &QApplication::focusChanged, this, &FieldInView::follow);
 }
 
-void FieldInView::reveal(QWidget* field)
+QList<QWidget*> FieldInView::reveal(QWidget* field)
 {
+    QList<QWidget*> scrolled;
     for (QScrollArea* area = scrollAreaAround(field); area; area = scrollAreaAround(area)) {
+        const int before = area->verticalScrollBar()->value();
         QWidget* content = area->widget();
         // The field's own box (its label, its refusal) when it fits; the
         // field itself wins when not.
@@ -62,8 +64,11 @@ void FieldInView::reveal(QWidget* field)
             && box->height() + 2 * kMargin <= area->viewport()->height())
             showWhole(area, box);
         showWhole(area, field);
+        if (area->verticalScrollBar()->value() != before)
+            scrolled.append(area->viewport());
         field = area;
     }
+    return scrolled;
 }
 
 void FieldInView::follow()
@@ -86,8 +91,10 @@ void FieldInView::revealLater()
         this,
         [this] {
             m_revealQueued = false;
-            if (m_field)
-                reveal(m_field);
+            if (!m_field)
+                return;
+            for (QWidget* area : reveal(m_field))
+                Q_EMIT scrolled(area);
         },
         Qt::QueuedConnection);
 }

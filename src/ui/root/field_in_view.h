@@ -17,7 +17,12 @@ public:
 
     // Scrolls every area that holds `field` so that the field shows, its
     // label too when both fit; the innermost area first.
-    static void reveal(QWidget* field);
+    // Returns the areas it scrolled.
+    static QList<QWidget*> reveal(QWidget* field);
+
+Q_SIGNALS:
+    // What a list or form shows moved inside it: it scrolled to the field.
+    void scrolled(QWidget* area);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

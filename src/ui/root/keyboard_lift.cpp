@@ -61,12 +61,20 @@ void KeyboardLift::apply(bool pressOver)
     }
     const QWidget* window = dialog->parentWidget()->window();
     const QRect area(window->mapToGlobal(QPoint(0, 0)), window->size());
-    dialog->setGeometry(lifted(m_before, keyboard, area));
+    place(dialog, lifted(m_before, keyboard, area));
 }
 
 void KeyboardLift::restore()
 {
     if (m_lifted)
-        m_lifted->setGeometry(m_before);
+        place(m_lifted, m_before);
     m_lifted = nullptr;
+}
+
+void KeyboardLift::place(QWidget* dialog, const QRect& geometry)
+{
+    if (dialog->geometry() == geometry)
+        return;
+    dialog->setGeometry(geometry);
+    Q_EMIT moved(dialog);
 }

@@ -19,11 +19,16 @@ public:
     // `keyboard` (global), inside the window's `window` (global).
     static QRect lifted(const QRect& dialog, const QRect& keyboard, const QRect& window);
 
+Q_SIGNALS:
+    // A dialog moved on the screen, lifted or let down.
+    void moved(QWidget* dialog);
+
 private:
     void follow();
     // pressOver: no press is under way any more, the dialog may go back.
     void apply(bool pressOver);
     void restore();
+    void place(QWidget* dialog, const QRect& geometry);
 
     QPointer<QWidget> m_lifted;
     QRect m_before;

@@ -89,6 +89,15 @@ void PageLift::liftFor(QWidget* field, const QRect& keyboard)
 {
     if (!m_pages)
         return;
+    const QRect before = m_pages->geometry();
+    m_scrolledInside = false;
+    place(field, keyboard);
+    if (m_pages && (m_pages->geometry() != before || m_scrolledInside))
+        Q_EMIT moved(m_pages);
+}
+
+void PageLift::place(QWidget* field, const QRect& keyboard)
+{
     if (!m_lifted)
         m_rest = m_pages->geometry();
     m_field = field;
@@ -119,7 +128,8 @@ void PageLift::liftFor(QWidget* field, const QRect& keyboard)
         // Laid out now, so that the field is scrolled to where it ends up.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     }
-    FieldInView::reveal(field);
+    if (!FieldInView::reveal(field).isEmpty())
+        m_scrolledInside = true;
     const int up = offset(globalRect(field), actionRect(), keyboard.top());
     m_pages->move(m_rest.topLeft() - QPoint(0, up));
     m_lifted = true;

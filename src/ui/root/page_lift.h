@@ -36,6 +36,10 @@ public:
     // empty rectangle when none shows); a null field puts them back.
     void liftFor(QWidget* field, const QRect& keyboard);
 
+Q_SIGNALS:
+    // The pages moved on the screen, or what they show moved inside them.
+    void moved(QWidget* area);
+
 protected:
     // A form that grows or moves while it is typed into (a refusal shown
     // under a field) is measured again; Enter on the field presses an
@@ -44,6 +48,7 @@ protected:
 
 private:
     void follow();
+    void place(QWidget* field, const QRect& keyboard);
     QWidget* focusedField() const;
     void watch(QWidget* field, QWidget* action);
     // The height the pages' area keeps above a keyboard whose top is
@@ -60,4 +65,5 @@ private:
     bool m_dropPending = false;
     QRect m_rest;
     bool m_lifted = false;
+    bool m_scrolledInside = false;
 };

@@ -8,6 +8,7 @@
 #include "ui/root/keyboard_on_top.h"
 #include "ui/root/modal_scrim.h"
 #include "ui/root/page_lift.h"
+#include "ui/root/tap_guard.h"
 #include "ui/root/touch_keyboard.h"
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
@@ -39,9 +40,10 @@ PosApp::PosApp(std::function<AuthenticationStatus()> sessionStatus, QWidget* par
     m_toasts = new ToastHost(this);
     m_banners = new TopBannerHost(this);
     new ModalScrim(this);
-    new KeyboardLift(this);
-    new PageLift(m_stack, this);
-    new FieldInView(this);
+    auto* taps = new TapGuard(this);
+    connect(new KeyboardLift(this), &KeyboardLift::moved, taps, &TapGuard::moved);
+    connect(new PageLift(m_stack, this), &PageLift::moved, taps, &TapGuard::moved);
+    connect(new FieldInView(this), &FieldInView::scrolled, taps, &TapGuard::moved);
     new TouchKeyboard(this);
     new KeyboardOnTop(this);
 

@@ -74,6 +74,8 @@ QString styleSheetFor(const ColorScheme& s)
     // than the window and vanishes on a dark one: an outline that stands out
     // from any surface, filled with the primary colour once ticked.
     sheet += QStringLiteral("QCheckBox { min-height: 48px; }\n"
+                            // One without text is a finger wide, its box in the middle.
+                            "QCheckBox[posBare=\"true\"] { min-width: 36px; padding-left: 12px; }\n"
                             "QCheckBox::indicator { width: 20px; height: 20px; border: 2px solid %1; border-radius: 4px;"
                             " background: transparent; }\n"
                             "QCheckBox::indicator:checked { background: %2; border-color: %2; image: url(%3); }\n"
@@ -92,6 +94,16 @@ QString styleSheetFor(const ColorScheme& s)
     sheet += QStringLiteral("QComboBox::drop-down { subcontrol-origin: padding; subcontrol-position: center right;"
                             " width: 32px; border: none; background: transparent; }\n"
                             "QComboBox::down-arrow { image: url(:/assets/img/arrow_drop_down.svg); width: 24px; height: 24px; }\n");
+    // A menu (the order's, the sort of the open tickets): the raised surface
+    // of the scheme, every row a finger's height. The row's padding is what
+    // makes the style honour its height.
+    sheet += QStringLiteral("QMenu { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; padding: 8px 0px; }\n"
+                            "QMenu::item { height: 48px; padding: 0px 24px 0px 12px; background: transparent; color: %2; }\n"
+                            "QMenu::item:selected { background: %4; color: %5; }\n"
+                            "QMenu::item:disabled { color: %6; }\n"
+                            "QMenu::separator { height: 1px; background: %3; margin: 4px 0px; }\n")
+                 .arg(css(s.surfaceContainer), css(s.onSurface), css(s.outlineVariant), css(s.secondaryContainer),
+                      css(s.onSecondaryContainer), faded);
     // A menu's button shows its icon alone, like every other icon button.
     sheet += QStringLiteral("QToolButton::menu-indicator { image: none; width: 0; }\n");
     // Icon buttons are flat and round, a finger's size, tinted while

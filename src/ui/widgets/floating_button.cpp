@@ -13,3 +13,10 @@ QToolButton* floatingButton(AppIcon icon, const QString& objectName, const QStri
     button->setToolTip(toolTip);
     return button;
 }
+
+void placeFloatingButton(QToolButton* button, const QWidget* list)
+{
+    button->adjustSize();
+    button->move(list->width() - button->width() - 24, list->height() - button->height() - 24);
+    button->raise();
+}

@@ -25,6 +25,7 @@ Qt::InputMethodHints hintsFor(KeyboardType type)
     switch (type) {
     case KeyboardType::text: return Qt::ImhNone;
     case KeyboardType::number: return Qt::ImhFormattedNumbersOnly;
+    case KeyboardType::digits: return Qt::ImhDigitsOnly;
     case KeyboardType::phone: return Qt::ImhDialableCharactersOnly;
     case KeyboardType::emailAddress: return Qt::ImhEmailCharactersOnly;
     }

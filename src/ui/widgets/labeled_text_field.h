@@ -14,7 +14,8 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 
-enum class KeyboardType { text, number, phone, emailAddress };
+// number: an amount or an address of digits and points; digits: digits alone.
+enum class KeyboardType { text, number, digits, phone, emailAddress };
 
 struct LabeledTextFieldOptions {
     QString objectName;  // the editor's; its label and error take it plus "Label" / "Error"

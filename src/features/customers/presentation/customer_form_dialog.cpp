@@ -131,7 +131,7 @@ LabeledTextField* CustomerFormDialog::addField(const QString& objectName, const 
     } else if (onChanged == &CustomersController::addressChanged) {
         options.maxLength = kLongTextLength;
     } else if (onChanged == &CustomersController::postalCodeChanged) {
-        options.keyboardType = KeyboardType::number;
+        options.keyboardType = KeyboardType::digits;
         options.maxLength = CustomersState::kPostalCodeLength;
         options.allowedCharacters = QRegularExpression(QStringLiteral("[0-9]"));
     } else if (onChanged == &CustomersController::commentsChanged) {

@@ -1,5 +1,6 @@
 #include "features/cash_desk/shift/presentation/close_shift_dialog.h"
 
+#include "ui/widgets/touch_check_box.h"
 #include "features/cash_desk/shift/domain/cash_closing_figures.h"
 #include "features/cash_desk/shift/presentation/close_shift_controller.h"
 #include "ui/widgets/back_button.h"
@@ -62,7 +63,7 @@ CloseShiftDialog::CloseShiftDialog(QWidget* parent, std::shared_ptr<CloseShiftCo
             &CloseShiftController::setFinalCashText);
     column->addWidget(m_finalCash);
 
-    m_printReport = new QCheckBox(QStringLiteral("Imprimir informe"), content);
+    m_printReport = new TouchCheckBox(QStringLiteral("Imprimir informe"), content);
     m_printReport->setObjectName(QStringLiteral("printReportToggle"));
     column->addWidget(m_printReport);
     m_hold = new RequestHold(this);

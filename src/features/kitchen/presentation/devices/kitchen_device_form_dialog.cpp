@@ -1,5 +1,6 @@
 #include "features/kitchen/presentation/devices/kitchen_device_form_dialog.h"
 
+#include "ui/widgets/touch_check_box.h"
 #include "features/kitchen/presentation/devices/kitchen_devices_controller.h"
 #include "ui/messages/snack_bar.h"
 #include "ui/messages/toast.h"
@@ -118,7 +119,7 @@ void KitchenDeviceFormDialog::rebuildGroups()
     }
     const QList<PrintingGroup> groups = m_hooks.printingGroups ? m_hooks.printingGroups() : QList<PrintingGroup>{};
     for (const PrintingGroup& group : groups) {
-        auto* box = new QCheckBox(group.name);
+        auto* box = new TouchCheckBox(group.name);
         box->setObjectName(QStringLiteral("kitchenDeviceGroup%1").arg(group.id));
         box->setProperty("groupId", group.id);
         connect(box, &QCheckBox::clicked, this, [this, group] { m_controller->togglePrintingGroup(group); });

@@ -37,6 +37,9 @@ KitchenDevicesList::KitchenDevicesList(KitchenDevicesController* controller, Con
     m_listPage = new QWidget;
     auto* cardsBox = new QWidget;
     m_cards = new QVBoxLayout(cardsBox);
+    QMargins room = m_cards->contentsMargins();
+    room.setBottom(kFloatingButtonRoom);
+    m_cards->setContentsMargins(room);
     m_scroll = new QScrollArea(m_listPage);
     auto* scroll = m_scroll;
     scroll->setObjectName(QStringLiteral("kitchenDevicesScroll"));
@@ -90,9 +93,7 @@ void KitchenDevicesList::resizeEvent(QResizeEvent* event)
 
 void KitchenDevicesList::placeAddButton()
 {
-    m_add->adjustSize();
-    m_add->move(width() - m_add->width() - 24, height() - m_add->height() - 24);
-    m_add->raise();
+    placeFloatingButton(m_add, this);
 }
 
 qint64 KitchenDevicesList::terminalId() const

@@ -1,5 +1,6 @@
 #include "features/sales/presentation/product_detail/modifier_groups_view.h"
 
+#include "ui/widgets/touch_check_box.h"
 #include "core/formats/money_format.h"
 #include "core/money/cents.h"
 
@@ -33,7 +34,7 @@ ModifierGroupsView::ModifierGroupsView(const QList<Modifier>& groups, QWidget* p
                 texts->addWidget(price);
             }
             line->addLayout(texts, 1);
-            auto* box = new QCheckBox(row);
+            auto* box = new TouchCheckBox(row);
             box->setObjectName(checkBoxName(group, option));
             line->addWidget(box);
             const qsizetype index = m_rows.size();

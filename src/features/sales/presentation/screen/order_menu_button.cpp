@@ -16,9 +16,6 @@ OrderMenuButton::OrderMenuButton(const SaleScreenContext& context, QWidget* pare
     setPopupMode(QToolButton::InstantPopup);
     setMenu(m_menu);
     m_menu->setObjectName(QStringLiteral("orderMenu"));
-    // Each entry is a finger's height; the style honours a row's height only
-    // with its padding given.
-    m_menu->setStyleSheet(QStringLiteral("QMenu::item { height: 48px; padding: 0px 24px 0px 12px; }"));
     connect(m_menu, &QMenu::aboutToShow, this, &OrderMenuButton::refreshEntries);
 }
 

@@ -1,5 +1,6 @@
 #include "features/settings/presentation/printers/printer_form_dialog.h"
 
+#include "ui/widgets/touch_check_box.h"
 #include "features/settings/presentation/configuration_controller.h"
 #include "features/settings/presentation/discovery/printer_search_dialog.h"
 #include "features/settings/presentation/printers/printer_form_controller.h"
@@ -214,7 +215,7 @@ PrinterFormDialog::~PrinterFormDialog()
 QCheckBox* PrinterFormDialog::addSwitch(QVBoxLayout* layout, const QString& text, const QString& objectName,
                                         void (PrinterFormController::*toggle)())
 {
-    auto* box = new QCheckBox(text);
+    auto* box = new TouchCheckBox(text);
     box->setObjectName(objectName);
     connect(box, &QCheckBox::clicked, this, [this, toggle] { (m_controller.get()->*toggle)(); });
     layout->addWidget(box);
@@ -229,7 +230,7 @@ void PrinterFormDialog::rebuildGroups()
     }
     const QList<PrintingGroup> groups = m_configuration ? m_configuration->state().printingGroups : QList<PrintingGroup>{};
     for (const PrintingGroup& group : groups) {
-        auto* box = new QCheckBox(group.name);
+        auto* box = new TouchCheckBox(group.name);
         box->setObjectName(QStringLiteral("printerGroup%1").arg(group.id));
         box->setProperty("groupId", group.id);
         connect(box, &QCheckBox::clicked, this, [this, group] { m_controller->togglePrintingGroup(group); });

@@ -42,6 +42,9 @@ PrintersList::PrintersList(ConfigurationController* configuration, PrinterScreen
     m_failure->hide();
     auto* cardsBox = new QWidget;
     m_cards = new QVBoxLayout(cardsBox);
+    QMargins room = m_cards->contentsMargins();
+    room.setBottom(kFloatingButtonRoom);
+    m_cards->setContentsMargins(room);
     m_scroll = new QScrollArea(listPage);
     m_scroll->setObjectName(QStringLiteral("printersScroll"));
     m_scroll->setWidgetResizable(true);
@@ -76,9 +79,7 @@ void PrintersList::resizeEvent(QResizeEvent* event)
 
 void PrintersList::placeAddButton()
 {
-    m_add->adjustSize();
-    m_add->move(width() - m_add->width() - 24, height() - m_add->height() - 24);
-    m_add->raise();
+    placeFloatingButton(m_add, this);
 }
 
 qint64 PrintersList::terminalId() const

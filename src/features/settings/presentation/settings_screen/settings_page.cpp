@@ -1,5 +1,6 @@
 #include "features/settings/presentation/settings_screen/settings_page.h"
 
+#include "ui/widgets/touch_check_box.h"
 #include "features/settings/presentation/configuration_controller.h"
 #include "features/settings/presentation/settings_screen/title_bar.h"
 #include "ui/router/app_router.h"
@@ -44,8 +45,9 @@ SettingsPage::SettingsPage(ConfigurationController* configuration, Views views, 
     auto* themeRow = new QHBoxLayout;
     m_themeText = new QLabel(menu);
     m_themeText->setObjectName(QStringLiteral("settingsThemeText"));
-    m_themeSwitch = new QCheckBox(menu);
+    m_themeSwitch = new TouchCheckBox(menu);
     m_themeSwitch->setObjectName(QStringLiteral("settingsThemeSwitch"));
+    m_themeSwitch->takeTapsOf(m_themeText);
     themeRow->addWidget(m_themeText, 1);
     themeRow->addWidget(m_themeSwitch);
     entries->addLayout(themeRow);

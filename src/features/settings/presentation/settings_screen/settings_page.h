@@ -9,7 +9,7 @@
 #include <optional>
 
 class ConfigurationController;
-class QCheckBox;
+class TouchCheckBox;
 class QLabel;
 class QVBoxLayout;
 
@@ -44,7 +44,7 @@ private:
     QWidget* m_secondPane;
     QVBoxLayout* m_secondLayout;
     QLabel* m_themeText;
-    QCheckBox* m_themeSwitch;
+    TouchCheckBox* m_themeSwitch;
     std::optional<SettingView> m_shownView;
     QWidget* m_shown = nullptr;
 };

@@ -1,5 +1,6 @@
 #include "features/tickets/presentation/open_tickets/open_ticket_card.h"
 
+#include "ui/widgets/touch_check_box.h"
 #include "features/tickets/domain/ticket_figures.h"
 #include "ui/widgets/elided_label.h"
 
@@ -42,7 +43,7 @@ OpenTicketCard::OpenTicketCard(const Ticket& ticket, bool ticked, const QDateTim
     : QFrame(parent), m_ticket(ticket)
 {
     setObjectName(QStringLiteral("openTicketCard%1").arg(ticket.id));
-    auto* check = m_check = new QCheckBox(this);
+    auto* check = m_check = new TouchCheckBox(this);
     check->setObjectName(QStringLiteral("ticketCheck"));
     check->setChecked(ticked);
     connect(check, &QCheckBox::clicked, this, &OpenTicketCard::tickChanged);

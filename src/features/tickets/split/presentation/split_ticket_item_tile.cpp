@@ -1,5 +1,6 @@
 #include "features/tickets/split/presentation/split_ticket_item_tile.h"
 
+#include "ui/widgets/touch_check_box.h"
 #include "features/tickets/split/presentation/split_ticket_amounts.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@ SplitTicketItemTile::SplitTicketItemTile(const SplitTicketItem& item, bool selec
     : QWidget(parent), m_item(item), m_selected(selected), m_active(active), m_onToggle(std::move(onToggle))
 {
     setObjectName(QStringLiteral("splitItem"));
-    m_check = new QCheckBox(this);
+    m_check = new TouchCheckBox(this);
     m_check->setObjectName(QStringLiteral("splitItemCheck"));
     m_check->setChecked(selected);
     m_check->setEnabled(active);
