@@ -538,33 +538,80 @@ private Q_SLOTS:
     }
 
     // A creation whose answer was lost is looked for among the open
-    // tickets before anything is created again: one ticket, closed once.
+    // tickets before anything is created again: one ticket, closed once,
+    // and never a look-alike saved a moment before (same default name,
+    // employee and number of lines), at once or after a restart.
+    void aLostCreationIsFoundBeforeCreatingAgain_data()
+    {
+        QTest::addColumn<bool>("foundAtOnce");
+        QTest::newRow("found at once") << true;
+        QTest::newRow("found by a retry after a restart") << false;
+    }
+
     void aLostCreationIsFoundBeforeCreatingAgain()
     {
+        QFETCH(bool, foundAtOnce);
         Bed b;
         const int closedBefore = b.f.closedTickets();
         SaleCloseRequest request = b.newSale({paidRow(1, 80, QStringLiteral("Efectivo"))});
         request.saleKey = QStringLiteral("sale-1");
-        b.f.sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/tickets"), SimFault::dropped());
-        const Result<Receipt> lost = runTask(b.close(request));
-        QVERIFY(lost.isFailure());
-        QCOMPARE(lost.failure().message(), PaymentRepository::kCloseNotSent);
-        const UnclosedSale kept = runTask(b.repository->unclosedSales()).value().first();
-        QVERIFY(kept.createUnknown);
-        QCOMPARE(kept.ticketId, 0);
+        request.order.name = QStringLiteral("Ticket - 11:31 AM");
+        // Saved seconds before on another till: the same name, employee
+        // and number of lines.
+        const QJsonObject lookAlike{{"employeeId", SaleFixture::kEmployee},
+                                    {"restaurantId", SaleFixture::kRestaurant},
+                                    {"name", "Ticket - 11:31 AM"},
+                                    {"paymentMethod", "Efectivo"},
+                                    {"comments", ""},
+                                    {"deliveryMethod", "Comer aquí"},
+                                    {"orderType", "Comer aquí"},
+                                    {"items", QJsonArray{QJsonObject{{"articleId", 1}, {"quantity", 1}, {"price", 40}, {"saleFor", "UNIT"}},
+                                                         QJsonObject{{"articleId", 2}, {"quantity", 1}, {"price", 40}, {"saleFor", "UNIT"}}}}};
+        const ApiResponse saved = runTask(b.f.sim.api()->post("/tickets", lookAlike));
+        QVERIFY(saved.isSuccess());
+        const qint64 lookAlikeId = saved.dataObject().value("id").toInteger();
+        b.f.sim.simulator().clearRequests();
 
-        b.f.sim.simulator().clearFaults();
-        const Result<PaymentRepository::Settled> settled = runTask(b.repository->retryUnclosedSale(kept.key));
-        QVERIFY2(settled.isValue(), qPrintable(settled.isFailure() ? settled.failure().message() : QString()));
-        const Receipt closed = settled.value().closed;
+        b.f.sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/tickets"), SimFault::dropped());
+        if (!foundAtOnce) {
+            // The list before the creation is read; the one after it is not.
+            b.f.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/tickets/open"),
+                                         SimFault::closed().after(1));
+        }
+        const Result<Receipt> first = runTask(b.close(request));
+        qint64 closedId = 0;
+        if (foundAtOnce) {
+            QVERIFY2(first.isValue(), qPrintable(first.isFailure() ? first.failure().message() : QString()));
+            closedId = first.value().id;
+        } else {
+            QVERIFY(first.isFailure());
+            QCOMPARE(first.failure().message(), PaymentRepository::kCloseUnknown);
+            const UnclosedSale kept = runTask(b.repository->unclosedSales()).value().first();
+            QVERIFY(kept.createUnknown);
+            QCOMPARE(kept.ticketId, 0);
+            QVERIFY(kept.openBefore.contains(lookAlikeId));
+
+            // The next start knows the sale from the store alone.
+            b.f.sim.simulator().clearFaults();
+            auto restarted = std::make_shared<PaymentRepositoryImpl>(
+                std::make_shared<PaymentRemoteDataSourceImpl>(b.f.sim.api()),
+                std::make_shared<PaymentLocalDataSourceImpl>(b.f.store));
+            const Result<PaymentRepository::Settled> settled = runTask(restarted->retryUnclosedSale(kept.key));
+            QVERIFY2(settled.isValue(), qPrintable(settled.isFailure() ? settled.failure().message() : QString()));
+            QCOMPARE(settled.value().how, PaymentRepository::Settled::How::closedHere);
+            closedId = settled.value().closed.id;
+            QVERIFY(runTask(restarted->unclosedSales()).value().isEmpty());
+        }
+        QVERIFY(closedId != lookAlikeId);
         QCOMPARE(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), 1);
         QCOMPARE(b.f.closeRequests(), 1);
         QCOMPARE(b.f.closedTickets(), closedBefore + 1);
-        QCOMPARE(b.f.backOfficeTicket(closed.id).value(QStringLiteral("name")).toString(), kept.name);
-        const auto open = runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant));
-        for (const Ticket& left : open.value())
-            QVERIFY(left.name != kept.name);
-        QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
+        const QJsonObject closed = b.f.backOfficeTicket(closedId);
+        QCOMPARE(closed.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(closed.value(QStringLiteral("payments")).toArray().size(), 1);
+        const QJsonObject other = b.f.backOfficeTicket(lookAlikeId);
+        QCOMPARE(other.value(QStringLiteral("status")).toString(), QStringLiteral("OPEN"));
+        QVERIFY(other.value(QStringLiteral("payments")).toArray().isEmpty());
     }
 
     // A kept sale whose ticket was charged somewhere else after its close

@@ -62,7 +62,7 @@ std::unique_ptr<SplitTicketController> controllerOver(SaleFixture& f)
 {
     auto repository = std::make_shared<SplitTicketRepositoryImpl>(
         std::make_shared<SplitTicketRemoteDataSourceImpl>(f.sim.api()));
-    return std::make_unique<SplitTicketController>(MoveAndCreateTickets(repository));
+    return std::make_unique<SplitTicketController>(MoveAndCreateTickets(repository), ReadSplitTicket(repository));
 }
 
 // Moves each unit of the initial draft 1 to its target draft, adding
@@ -341,7 +341,7 @@ private Q_SLOTS:
 
     void initializeExpandsUnitsAndKeepsWeighedLinesWhole()
     {
-        SplitTicketController split(MoveAndCreateTickets(nullptr));
+        SplitTicketController split(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
         Ticket ticket = ticketNamed(QStringLiteral("Mesa 1"));
         ticket.comments = QStringLiteral("Sin sal");
         ticket.customer.id = 9;
@@ -384,7 +384,7 @@ private Q_SLOTS:
 
     void movingTakesTheSelectionToTheEndOfTheTarget()
     {
-        SplitTicketController split(MoveAndCreateTickets(nullptr));
+        SplitTicketController split(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
         split.initialize(ticketNamed(QStringLiteral("Mesa 1")), 1, {unitLine(5, QStringLiteral("Tacos"), 4)});
         split.addTicket();
         QList<SplitTicketItem> units = split.state().tickets.first().items;
@@ -415,7 +415,7 @@ private Q_SLOTS:
 
     void newDraftsAreNamedAfterTheFirst()
     {
-        SplitTicketController split(MoveAndCreateTickets(nullptr));
+        SplitTicketController split(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
         split.initialize(ticketNamed(QStringLiteral("Mesa 1")), 1, {});
         split.addTicket();
         split.startEdit(1);
@@ -449,7 +449,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, comments);
         QFETCH(bool, applied);
-        SplitTicketController split(MoveAndCreateTickets(nullptr));
+        SplitTicketController split(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
         split.initialize(ticketNamed(QStringLiteral("Mesa 1")), 1, {});
         split.startEdit(2);
         QCOMPARE(split.state().nameInput.value(), QStringLiteral("Mesa 1 - 1"));
