@@ -614,6 +614,42 @@ private Q_SLOTS:
         QVERIFY(other.value(QStringLiteral("payments")).toArray().isEmpty());
     }
 
+    // Kept sales whose tickets were charged from the open tickets leave the
+    // list when their tickets are read, with nothing sent; a sale whose own
+    // close may have happened, or whose ticket is still open, stays.
+    void salesChargedElsewhereLeaveTheListWhenRead()
+    {
+        Bed b;
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(400, {{"error", "no"}}));
+        SaleCloseRequest charged = b.closeOfGomez({paidRow(1, 50, QStringLiteral("Efectivo"))});
+        charged.saleKey = QStringLiteral("sale-1");
+        QVERIFY(runTask(b.close(charged)).isFailure());
+        SaleCloseRequest stillOpen = b.newSale({paidRow(1, 30, QStringLiteral("Efectivo"))});
+        stillOpen.saleKey = QStringLiteral("sale-2");
+        QVERIFY(runTask(b.close(stillOpen)).isFailure());
+        b.f.sim.simulator().clearFaults();
+        QCOMPARE(runTask(b.repository->unclosedSales()).value().size(), 2);
+        // Charged from "Tickets abiertos".
+        UnclosedSale elsewhere = runTask(b.repository->unclosedSales()).value().first();
+        QCOMPARE(elsewhere.key, QStringLiteral("sale-1"));
+        elsewhere.tpvId = 2;
+        runTask(PaymentRemoteDataSourceImpl(b.f.sim.api()).closeTicketRequest(elsewhere));
+        b.f.sim.simulator().clearRequests();
+
+        QVERIFY(runTask(b.repository->forgetSalesChargedElsewhere()).isValue());
+        const QList<UnclosedSale> left = runTask(b.repository->unclosedSales()).value();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().key, QStringLiteral("sale-2"));
+        for (const SimRequest& request : b.f.sim.simulator().requests())
+            QCOMPARE(request.method, QStringLiteral("GET"));
+        // The page's own close is not made again either.
+        const Result<Receipt> again = runTask(b.close(charged));
+        QVERIFY(again.isFailure());
+        QCOMPARE(again.failure().message(), PaymentRepository::kClosedElsewhere);
+        QCOMPARE(b.f.closeRequests(), 0);
+    }
+
     // A kept sale whose ticket was charged somewhere else after its close
     // was refused is settled without a second close, whichever way the
     // cashier comes back to it; its payments count where it was charged.

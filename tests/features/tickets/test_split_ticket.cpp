@@ -263,6 +263,42 @@ private Q_SLOTS:
         QCOMPARE(openContents(f), expected);
     }
 
+    // A split from a view older than the back office's ticket (a unit moved
+    // meanwhile by another split) is not sent: the editor shows the ticket
+    // as it is now, and a split of that is.
+    void aSplitFromAStaleViewIsNotSent()
+    {
+        SaleFixture f;
+        const Ticket ticket = f.openTicket("Mesa 4");
+        auto split = controllerOver(f);
+        split->initialize(ticket, SaleFixture::kRestaurant, orderLines(ticket));
+        const QJsonObject elsewhere{{"ticketId", ticket.id},
+                                    {"name", "Barra"},
+                                    {"comments", ""},
+                                    {"items", QJsonArray{QJsonObject{{"itemId", 1}, {"quantity", 1.0}}}}};
+        QVERIFY(runTask(f.sim.api()->post(kMoveAndCreate, elsewhere)).isSuccess());
+        f.sim.simulator().clearRequests();
+        moveUnits(*split, {2, 2});
+
+        runTask(split->saveSplit(ticket.id));
+        QCOMPARE(split->state().saveStatus, BlocDataStatus::failure);
+        QCOMPARE(split->state().message, SplitTicketController::kChangedText);
+        QVERIFY(split->state().backOfficeChanged);
+        QVERIFY(f.requestsTo("POST", kMoveAndCreate).isEmpty());
+        // Two units of the tacos are left, not three.
+        QCOMPARE(split->state().tickets.first().items.size(), 4);
+        QCOMPARE(split->state().tickets.at(1).items.size(), 0);
+
+        moveUnits(*split, {2, 2});
+        runTask(split->saveSplit(ticket.id));
+        QCOMPARE(split->state().saveStatus, BlocDataStatus::success);
+        QCOMPARE(f.requestsTo("POST", kMoveAndCreate).size(), 1);
+        const Contents open = openContents(f);
+        QCOMPARE(open.value("Mesa 4"), QStringLiteral("Agua de horchata×1, Sopa de tortilla×1"));
+        QCOMPARE(open.value("Mesa 4 - 1"), QStringLiteral("Tacos al pastor×2"));
+        QCOMPARE(open.value("Barra"), QStringLiteral("Tacos al pastor×1"));
+    }
+
     void onlyDraftsWithItemsAreSentInOrder_data()
     {
         QTest::addColumn<Targets>("targets");
