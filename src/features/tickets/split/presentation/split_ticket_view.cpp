@@ -72,6 +72,8 @@ void SplitTicketView::stateChanged()
     m_save->setVisible(!busy);
     renderColumns();
     if (state.saveStatus == BlocDataStatus::success) {
+        // An earlier failure's bar does not outlive the save that followed.
+        hideCurrentSnackBar(this);
         leave(true);
         return;
     }
