@@ -614,6 +614,27 @@ private Q_SLOTS:
         QVERIFY(other.value(QStringLiteral("payments")).toArray().isEmpty());
     }
 
+    // The open tickets listed before a creation whose outcome is unknown
+    // are kept with the sale, and read back by the next start.
+    void theListBeforeACreationIsKeptAcrossARestart()
+    {
+        TempHome home;
+        UnclosedSale sale;
+        sale.key = QStringLiteral("sale-1");
+        sale.name = QStringLiteral("Ticket - 11:31 AM");
+        sale.createUnknown = true;
+        sale.openBefore = {1, 2, 7};
+        {
+            auto store = std::make_shared<LocalStore>(home.path());
+            runTask(PaymentLocalDataSourceImpl(store).keepUnclosedSale(sale));
+        }
+        auto store = std::make_shared<LocalStore>(home.path());
+        const QList<UnclosedSale> kept = runTask(PaymentLocalDataSourceImpl(store).unclosedSales());
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(kept.first().createUnknown);
+        QCOMPARE(kept.first().openBefore, (QList<qint64>{1, 2, 7}));
+    }
+
     // Kept sales whose tickets were charged from the open tickets leave the
     // list when their tickets are read, with nothing sent; a sale whose own
     // close may have happened, or whose ticket is still open, stays.
