@@ -97,6 +97,7 @@ public:
         co_return Settled{Settled::How::closedHere, closed().value()};
     }
     QCoro::Task<Result<Settled>> dropUnclosedSale(QString) override { co_return Settled{}; }
+    QCoro::Task<Result<Unit>> forgetSalesChargedElsewhere() override { co_return Unit{}; }
 
 private:
     Result<Receipt> closed()

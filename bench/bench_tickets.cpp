@@ -56,7 +56,7 @@ Ticket ticketOf(int i, qint64 employee)
 void BM_TickSplitLine(benchmark::State& state)
 {
     const int lines = int(state.range(0));
-    auto controller = std::make_shared<SplitTicketController>(MoveAndCreateTickets(nullptr));
+    auto controller = std::make_shared<SplitTicketController>(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
     QList<OrderItem> order;
     for (int i = 0; i < lines; ++i)
         order.append(sentLine(i));

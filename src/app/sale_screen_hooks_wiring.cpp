@@ -5,6 +5,7 @@
 #include "core/printing/failed_prints.h"
 #include "core/printing/print_requests.h"
 #include "core/state/app_scope.h"
+#include "features/cash_desk/payment/domain/usecases/forget_sales_charged_elsewhere.h"
 #include "features/session/sign_in/presentation/auth/auth_controller.h"
 #include "features/session/sync/presentation/sync_controller.h"
 #include "features/settings/presentation/configuration_controller.h"
@@ -70,5 +71,8 @@ SaleScreenHooks saleScreenHooks(AppScope& scope, ServiceRegistry& registry)
     hooks.printing = printing.get();
     hooks.failedPrints = registry.get<FailedPrints>().get();
     hooks.unclosedSales = registry.get<UnclosedSales>().get();
+    hooks.checkUnclosedSales = [forget = registry.get<ForgetSalesChargedElsewhere>()] {
+        QCoro::Task<Result<Unit>> checking = (*forget)();
+    };
     return hooks;
 }

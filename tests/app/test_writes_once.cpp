@@ -1,6 +1,9 @@
 #include "support/run_task.h"
 #include "support/sale_fixture.h"
 #include "support/shift_fixture.h"
+#include "support/ticket_write_cases.h"
+#include "support/update_write_cases.h"
+#include "support/write_case.h"
 
 #include "core/api/unsure_writes.h"
 #include "core/cash/shift_openings.h"
@@ -32,96 +35,6 @@ using namespace std::chrono_literals;
 Q_DECLARE_METATYPE(SimFault)
 
 namespace {
-
-// A write of the terminal, sent through its repository against the
-// simulator: what it sends, how the back office is read to find it out,
-// and how many times the back office holds it.
-struct WriteCase {
-    QString method;
-    QString route; // the write's route pattern
-    QString readRoute; // the route its outcome is found out from
-    QString readMethod = QStringLiteral("GET");
-    // Builds the fixture; the write's outcome as the screen shows it ("ok"
-    // or the failure's message) is given by act, the times the back office
-    // holds it by applied.
-    std::function<void(WriteCase&)> setUp;
-    std::function<QString()> act;
-    std::function<int()> applied;
-    std::shared_ptr<void> fixture;
-    BackOfficeSimulator* simulator = nullptr;
-    // Reads of readRoute made before the write is sent.
-    int readsBefore = 0;
-    // What the screen says when the outcome cannot be found out.
-    QString unknownText = kUnknownOutcomeText;
-    // How a refusal of the back office reads on the screen: its "error" (or
-    // "message") text, or a fixed text of the write.
-    enum class Refusal { Text, Fixed } refusal = Refusal::Text;
-    QString fixedRefusal;
-    // For a write to a list a screen shows: the entries it shows (the
-    // stored copy it reads) and those the back office holds, as sorted keys.
-    std::function<QList<qint64>()> shown;
-    std::function<QList<qint64>()> held;
-};
-
-// The sorted keys of the rows of a back office table that hold.
-QList<qint64> keysWhere(BackOfficeSimulator& sim, const QString& table,
-                        const std::function<std::optional<qint64>(const QJsonObject&)>& keyOf)
-{
-    QList<qint64> keys;
-    for (const QJsonValue& row : sim.data().rows(table)) {
-        if (const std::optional<qint64> key = keyOf(row.toObject()))
-            keys.append(*key);
-    }
-    std::sort(keys.begin(), keys.end());
-    return keys;
-}
-
-template <typename T>
-QList<qint64> sortedIds(const QList<T>& entries)
-{
-    QList<qint64> ids;
-    for (const T& entry : entries)
-        ids.append(entry.id);
-    std::sort(ids.begin(), ids.end());
-    return ids;
-}
-
-// The rows of a list of terminal 1 of the back office, by id.
-std::function<QList<qint64>()> terminalRows(BackOfficeSimulator& sim, const QString& table)
-{
-    return [&sim, table] {
-        return keysWhere(sim, table, [](const QJsonObject& row) -> std::optional<qint64> {
-            if (row.value("tpvId").toInteger() != 1)
-                return std::nullopt;
-            return row.value("id").toInteger();
-        });
-    };
-}
-
-template <typename T>
-QString outcomeOf(const Result<T>& result)
-{
-    return result.isFailure() ? result.failure().message() : QStringLiteral("ok");
-}
-
-int rowsWhere(BackOfficeSimulator& sim, const QString& table, const std::function<bool(const QJsonObject&)>& holds)
-{
-    int count = 0;
-    for (const QJsonValue& row : sim.data().rows(table))
-        count += holds(row.toObject()) ? 1 : 0;
-    return count;
-}
-
-// The requests of the write's route that reached the back office.
-int writesReceived(BackOfficeSimulator& sim, const WriteCase& c)
-{
-    int count = 0;
-    for (const SimRequest& request : sim.requests()) {
-        const auto match = sim.router().match(request.method, request.path);
-        count += request.method == c.method && match && match->route->pattern == c.route ? 1 : 0;
-    }
-    return count;
-}
 
 WriteCase shiftCase(QString method, QString route, QString readRoute,
                     std::function<QString(ShiftFixture&, qint64 shiftId)> act,
@@ -373,6 +286,10 @@ WriteCase closeCase(bool saved)
 
 WriteCase caseNamed(const QString& name)
 {
+    if (std::optional<WriteCase> ticketCase = ticket_write_cases::named(name))
+        return *ticketCase;
+    if (std::optional<WriteCase> updateCase = update_write_cases::named(name))
+        return *updateCase;
     if (name == "create a customer")
         return creationCase<CustomersRepositoryImpl>(
             "/customers", "/customers/search", "POST",
@@ -547,14 +464,31 @@ WriteCase caseNamed(const QString& name)
 
 } // namespace
 
-// Every write the terminal sends.
-const char* const kWrites[] = {
-    "save a new ticket",       "add lines",        "delete a line",       "close a ticket",
-    "charge a sale at once",   "cash flow in",     "cash flow out",       "cancel a cash flow",
-    "open a shift",            "open a shift from the sale",              "close a shift",
-    "create a customer",       "create a printer", "delete a printer",    "create a kitchen screen",
-    "delete a kitchen screen",
+// Every write the terminal sends, by the name of its row.
+QStringList allWrites()
+{
+    QStringList writes{
+        "save a new ticket",       "add lines",        "delete a line",       "close a ticket",
+        "charge a sale at once",   "cash flow in",     "cash flow out",       "cancel a cash flow",
+        "open a shift",            "open a shift from the sale",              "close a shift",
+        "create a customer",       "create a printer", "delete a printer",    "create a kitchen screen",
+        "delete a kitchen screen",
+    };
+    writes += ticket_write_cases::names();
+    writes += update_write_cases::names();
+    return writes;
+}
+
+// The routes of the contract that take POST but change nothing: reads
+// whose query travels in a body, and the sign-in.
+const QStringList kReadsByPost{
+    "POST /auth/sign-in", "POST /articles/search", "POST /employees/search", "POST /customers/search",
+    "POST /tickets/search",
 };
+
+// Routes of the contract the terminal never sends: a paid ticket is created
+// open and then closed, so that a lost answer can be found out in between.
+const QStringList kNeverSent{"POST /tickets/close"};
 
 // Every write the terminal sends reaches the back office once, whatever the
 // connection does with its answer; an outcome that cannot be found out is
@@ -577,11 +511,14 @@ private Q_SLOTS:
             {"answer cut short", SimFault::dropped()},
             {"answer after the time limit", SimFault::held()},
         };
-        for (const char* write : kWrites) {
+        for (const QString& write : allWrites()) {
+            const QByteArray name = write.toUtf8();
             for (const auto& [faultName, fault] : faults)
-                QTest::addRow("%s, %s", write, faultName) << QString(write) << fault << false;
-            QTest::addRow("%s, connection closed, back office unreadable", write)
-                << QString(write) << SimFault::closed() << true;
+                QTest::addRow("%s, %s", name.constData(), faultName) << write << fault << false;
+            // A write safe to repeat reads nothing to find itself out.
+            if (!caseNamed(write).repeatable)
+                QTest::addRow("%s, connection closed, back office unreadable", name.constData())
+                    << write << SimFault::closed() << true;
         }
     }
 
@@ -601,6 +538,16 @@ private Q_SLOTS:
 
         const QString first = c.act();
         QCOMPARE(c.applied(), 1);
+        if (c.repeatable) {
+            // Not found out: sent again, it changes nothing more.
+            QCOMPARE(first, kConnectionErrorText);
+            sim.clearFaults();
+            QCOMPARE(c.act(), QStringLiteral("ok"));
+            QCOMPARE(c.applied(), 1);
+            QCOMPARE(writesReceived(sim, c), 2);
+            sim.releaseHeldAnswers();
+            return;
+        }
         if (!readFails) {
             // Found out from the back office: done, as with an answer.
             QCOMPARE(first, QStringLiteral("ok"));
@@ -624,9 +571,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("write");
         QTest::addColumn<QString>("fault");
-        for (const char* write : kWrites) {
+        for (const QString& write : allWrites()) {
             for (const char* fault : {"connection refused", "cut after the work", "refused 422", "server error 500"})
-                QTest::addRow("%s, %s", write, fault) << QString(write) << QString(fault);
+                QTest::addRow("%s, %s", write.toUtf8().constData(), fault) << write << QString(fault);
         }
     }
 
@@ -649,6 +596,8 @@ private Q_SLOTS:
             applied = 0;
         } else if (fault == "cut after the work") {
             sim.setFault(c.method, c.route, SimFault::closed());
+            if (c.repeatable)
+                expected = kConnectionErrorText;
         } else {
             const bool server = fault == "server error 500";
             const QString text = server ? breakdown : refusal;
@@ -707,6 +656,33 @@ private Q_SLOTS:
         QCOMPARE(c.applied(), 1);
         if (c.shown)
             QCOMPARE(c.shown(), c.held());
+    }
+
+    // Every route of the contract that takes POST, PUT or DELETE has a row
+    // above, or is a read sent by POST, or is one the terminal never sends;
+    // a new write route of the simulator without a row fails here.
+    void everyWriteRouteHasARow()
+    {
+        QSet<QString> covered;
+        for (const QString& write : allWrites()) {
+            const WriteCase c = caseNamed(write);
+            covered.insert(c.method + QLatin1Char(' ') + c.route);
+        }
+        BackOfficeSimulator sim;
+        QSet<QString> contract;
+        for (const SimRouter::Route& route : sim.router().routes()) {
+            if (route.method == "GET")
+                continue;
+            const QString write = route.method + QLatin1Char(' ') + route.pattern;
+            contract.insert(write);
+            if (kReadsByPost.contains(write) || kNeverSent.contains(write))
+                continue;
+            QVERIFY2(covered.contains(write), qPrintable(write + " has no row in the writes table"));
+        }
+        // No row, read or exception names a route the contract lacks.
+        for (const QString& write : covered + QSet<QString>(kReadsByPost.begin(), kReadsByPost.end())
+                                        + QSet<QString>(kNeverSent.begin(), kNeverSent.end()))
+            QVERIFY2(contract.contains(write), qPrintable(write + " is not a write route of the contract"));
     }
 
     // A shift opening whose outcome was left unknown on one screen, opened

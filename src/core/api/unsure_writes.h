@@ -59,6 +59,15 @@ public:
 
     bool isUnsure(const QString& key) const { return m_keys->contains(key); }
 
+    // An addition whose outcome an earlier run could not find out, with the
+    // ids its list held before its first attempt (kept by its owner): its
+    // next attempt reads the list before it sends.
+    void resumeAddition(const QString& key, QSet<qint64> listedBefore)
+    {
+        m_keys->insert(key);
+        m_listedBefore->insert(key, std::move(listedBefore));
+    }
+
     QCoro::Task<Unit> remove(Removal removal)
     {
         UnsureWrites self = *this;

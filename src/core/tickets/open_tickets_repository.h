@@ -33,4 +33,6 @@ public:
     virtual QCoro::Task<Result<Unit>> assignTicketsToEmployee(QList<qint64> ticketIds, qint64 employeeId) = 0;
     // Puts the tickets' lines into the destination ticket.
     virtual QCoro::Task<Result<Unit>> combineTickets(QList<qint64> ticketIds, qint64 destinationId) = 0;
+    // Those of the tickets the back office holds open now.
+    virtual QCoro::Task<Result<QList<qint64>>> stillOpen(QList<qint64> ticketIds) = 0;
 };

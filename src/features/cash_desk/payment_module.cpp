@@ -19,8 +19,11 @@ void registerPaymentModule(ServiceRegistry& registry)
     });
     registry.registerFactory<UnclosedSalesController>([](ServiceRegistry& r) {
         return std::make_shared<UnclosedSalesController>(*r.get<GetUnclosedSales>(), *r.get<RetryUnclosedSale>(),
-                                                         *r.get<DropUnclosedSale>());
+                                                         *r.get<DropUnclosedSale>(),
+                                                         *r.get<ForgetSalesChargedElsewhere>());
     });
+    registry.registerLazySingleton<ForgetSalesChargedElsewhere>(
+        [](ServiceRegistry& r) { return std::make_shared<ForgetSalesChargedElsewhere>(r.get<PaymentRepository>()); });
     registry.registerLazySingleton<GetUnclosedSales>(
         [](ServiceRegistry& r) { return std::make_shared<GetUnclosedSales>(r.get<PaymentRepository>()); });
     registry.registerLazySingleton<RetryUnclosedSale>(

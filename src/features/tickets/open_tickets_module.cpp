@@ -12,6 +12,7 @@
 #include "features/tickets/domain/usecases/combine_tickets.h"
 #include "features/tickets/domain/usecases/delete_open_ticket.h"
 #include "features/tickets/domain/usecases/get_employees.h"
+#include "features/tickets/domain/usecases/still_open_tickets.h"
 #include "features/tickets/presentation/assign_ticket/assign_ticket_controller.h"
 #include "features/tickets/presentation/combine_tickets/combine_tickets_controller.h"
 #include "features/tickets/presentation/open_tickets/open_tickets_controller.h"
@@ -39,11 +40,13 @@ void registerOpenTicketsModule(ServiceRegistry& registry)
         return std::make_shared<AssignTicketController>(*r.get<GetEmployees>(), *r.get<AssignTicketsToEmployee>());
     });
     registry.registerFactory<CombineTicketsController>(
-        [](ServiceRegistry& r) { return std::make_shared<CombineTicketsController>(*r.get<CombineTickets>()); });
+        [](ServiceRegistry& r) {
+            return std::make_shared<CombineTicketsController>(*r.get<CombineTickets>(), *r.get<StillOpenTickets>());
+        });
 
     // GetOpenTickets and DeleteTicketItem also serve the sale screen.
     registerUseCases<GetOpenTickets, DeleteTicketItem, DeleteOpenTicket, GetEmployees, AssignTicketsToEmployee,
-                     CombineTickets>(registry);
+                     CombineTickets, StillOpenTickets>(registry);
 
     registry.registerLazySingleton<OpenTicketsRepository>([](ServiceRegistry& r) {
         return std::make_shared<OpenTicketsRepositoryImpl>(r.get<OpenTicketsRemoteDataSource>(),

@@ -44,6 +44,9 @@ struct UnclosedSale {
     QString lastError;
     // The back office's order number of the ticket, once read; 0 before.
     qint64 orderNumber = 0;
+    // The ids of the restaurant's open tickets before the ticket's first
+    // creation: the ticket a lost creation made is one they do not hold.
+    QList<qint64> openBefore;
 
     BillInfo order() const;
 
@@ -72,5 +75,6 @@ struct UnclosedSale {
         visit("keptAt", self.keptAt);
         visit("lastError", self.lastError);
         visit("orderNumber", self.orderNumber);
+        visit("openBefore", self.openBefore);
     }
 };

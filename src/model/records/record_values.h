@@ -72,6 +72,8 @@ BoxValue encode(const M& member, const RecordField& field)
         return BoxValue::dateTime(member);
     } else if constexpr (std::is_same_v<M, QByteArray>) {
         return BoxValue::bytes(member);
+    } else if constexpr (std::is_same_v<M, QList<qint64>>) {
+        return BoxValue::intList(member);
     } else if constexpr (NamedEnum<M>) {
         return BoxValue::of(member);
     } else if constexpr (IsOptional<M>::value) {
@@ -132,6 +134,10 @@ bool decode(const BoxValue& value, M& member, const RecordField& field)
         } else {
             return false;
         }
+    } else if constexpr (std::is_same_v<M, QList<qint64>>) {
+        if (value.kind() != K::IntList)
+            return false;
+        member = value.toIntList();
     } else if constexpr (NamedEnum<M>) {
         const M* e = value.as<M>();
         if (!e)
@@ -184,6 +190,8 @@ bool accepts(const BoxValueShape& shape, const RecordField& field)
         return shape.kind == K::DateTime;
     } else if constexpr (std::is_same_v<M, QByteArray>) {
         return shape.kind == K::Bytes || (shape.kind == K::IntList && shape.byteRange);
+    } else if constexpr (std::is_same_v<M, QList<qint64>>) {
+        return shape.kind == K::IntList;
     } else if constexpr (NamedEnum<M>) {
         return shape.kind == K::Record && shape.record->recordType() == typeid(M);
     } else if constexpr (IsOptional<M>::value) {
@@ -257,6 +265,9 @@ std::optional<FieldRead> readPayload(BoxReader& reader, quint8 type, M& member, 
         if (read)
             member = std::move(inner);
         return read;
+    } else if constexpr (std::is_same_v<M, QList<qint64>>) {
+        // Read as a value, as bytes are.
+        return std::nullopt;
     } else if constexpr (IsList<M>::value) {
         if (type != TypeByte::List)
             return std::nullopt;

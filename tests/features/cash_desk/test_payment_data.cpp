@@ -538,33 +538,137 @@ private Q_SLOTS:
     }
 
     // A creation whose answer was lost is looked for among the open
-    // tickets before anything is created again: one ticket, closed once.
+    // tickets before anything is created again: one ticket, closed once,
+    // and never a look-alike saved a moment before (same default name,
+    // employee and number of lines), at once or after a restart.
+    void aLostCreationIsFoundBeforeCreatingAgain_data()
+    {
+        QTest::addColumn<bool>("foundAtOnce");
+        QTest::newRow("found at once") << true;
+        QTest::newRow("found by a retry after a restart") << false;
+    }
+
     void aLostCreationIsFoundBeforeCreatingAgain()
     {
+        QFETCH(bool, foundAtOnce);
         Bed b;
         const int closedBefore = b.f.closedTickets();
         SaleCloseRequest request = b.newSale({paidRow(1, 80, QStringLiteral("Efectivo"))});
         request.saleKey = QStringLiteral("sale-1");
-        b.f.sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/tickets"), SimFault::dropped());
-        const Result<Receipt> lost = runTask(b.close(request));
-        QVERIFY(lost.isFailure());
-        QCOMPARE(lost.failure().message(), PaymentRepository::kCloseNotSent);
-        const UnclosedSale kept = runTask(b.repository->unclosedSales()).value().first();
-        QVERIFY(kept.createUnknown);
-        QCOMPARE(kept.ticketId, 0);
+        request.order.name = QStringLiteral("Ticket - 11:31 AM");
+        // Saved seconds before on another till: the same name, employee
+        // and number of lines.
+        const QJsonObject lookAlike{{"employeeId", SaleFixture::kEmployee},
+                                    {"restaurantId", SaleFixture::kRestaurant},
+                                    {"name", "Ticket - 11:31 AM"},
+                                    {"paymentMethod", "Efectivo"},
+                                    {"comments", ""},
+                                    {"deliveryMethod", "Comer aquí"},
+                                    {"orderType", "Comer aquí"},
+                                    {"items", QJsonArray{QJsonObject{{"articleId", 1}, {"quantity", 1}, {"price", 40}, {"saleFor", "UNIT"}},
+                                                         QJsonObject{{"articleId", 2}, {"quantity", 1}, {"price", 40}, {"saleFor", "UNIT"}}}}};
+        const ApiResponse saved = runTask(b.f.sim.api()->post("/tickets", lookAlike));
+        QVERIFY(saved.isSuccess());
+        const qint64 lookAlikeId = saved.dataObject().value("id").toInteger();
+        b.f.sim.simulator().clearRequests();
 
-        b.f.sim.simulator().clearFaults();
-        const Result<PaymentRepository::Settled> settled = runTask(b.repository->retryUnclosedSale(kept.key));
-        QVERIFY2(settled.isValue(), qPrintable(settled.isFailure() ? settled.failure().message() : QString()));
-        const Receipt closed = settled.value().closed;
+        b.f.sim.simulator().setFault(QStringLiteral("POST"), QStringLiteral("/tickets"), SimFault::dropped());
+        if (!foundAtOnce) {
+            // The list before the creation is read; the one after it is not.
+            b.f.sim.simulator().setFault(QStringLiteral("GET"), QStringLiteral("/tickets/open"),
+                                         SimFault::closed().after(1));
+        }
+        const Result<Receipt> first = runTask(b.close(request));
+        qint64 closedId = 0;
+        if (foundAtOnce) {
+            QVERIFY2(first.isValue(), qPrintable(first.isFailure() ? first.failure().message() : QString()));
+            closedId = first.value().id;
+        } else {
+            QVERIFY(first.isFailure());
+            QCOMPARE(first.failure().message(), PaymentRepository::kCloseUnknown);
+            const UnclosedSale kept = runTask(b.repository->unclosedSales()).value().first();
+            QVERIFY(kept.createUnknown);
+            QCOMPARE(kept.ticketId, 0);
+            QVERIFY(kept.openBefore.contains(lookAlikeId));
+
+            // The next start knows the sale from the store alone.
+            b.f.sim.simulator().clearFaults();
+            auto restarted = std::make_shared<PaymentRepositoryImpl>(
+                std::make_shared<PaymentRemoteDataSourceImpl>(b.f.sim.api()),
+                std::make_shared<PaymentLocalDataSourceImpl>(b.f.store));
+            const Result<PaymentRepository::Settled> settled = runTask(restarted->retryUnclosedSale(kept.key));
+            QVERIFY2(settled.isValue(), qPrintable(settled.isFailure() ? settled.failure().message() : QString()));
+            QCOMPARE(settled.value().how, PaymentRepository::Settled::How::closedHere);
+            closedId = settled.value().closed.id;
+            QVERIFY(runTask(restarted->unclosedSales()).value().isEmpty());
+        }
+        QVERIFY(closedId != lookAlikeId);
         QCOMPARE(b.f.requestsTo(QStringLiteral("POST"), QStringLiteral("/tickets")).size(), 1);
         QCOMPARE(b.f.closeRequests(), 1);
         QCOMPARE(b.f.closedTickets(), closedBefore + 1);
-        QCOMPARE(b.f.backOfficeTicket(closed.id).value(QStringLiteral("name")).toString(), kept.name);
-        const auto open = runTask(b.f.ticketsRepository->refreshOpenTickets(SaleFixture::kRestaurant));
-        for (const Ticket& left : open.value())
-            QVERIFY(left.name != kept.name);
-        QVERIFY(runTask(b.repository->unclosedSales()).value().isEmpty());
+        const QJsonObject closed = b.f.backOfficeTicket(closedId);
+        QCOMPARE(closed.value(QStringLiteral("status")).toString(), QStringLiteral("CLOSED"));
+        QCOMPARE(closed.value(QStringLiteral("payments")).toArray().size(), 1);
+        const QJsonObject other = b.f.backOfficeTicket(lookAlikeId);
+        QCOMPARE(other.value(QStringLiteral("status")).toString(), QStringLiteral("OPEN"));
+        QVERIFY(other.value(QStringLiteral("payments")).toArray().isEmpty());
+    }
+
+    // The open tickets listed before a creation whose outcome is unknown
+    // are kept with the sale, and read back by the next start.
+    void theListBeforeACreationIsKeptAcrossARestart()
+    {
+        TempHome home;
+        UnclosedSale sale;
+        sale.key = QStringLiteral("sale-1");
+        sale.name = QStringLiteral("Ticket - 11:31 AM");
+        sale.createUnknown = true;
+        sale.openBefore = {1, 2, 7};
+        {
+            auto store = std::make_shared<LocalStore>(home.path());
+            runTask(PaymentLocalDataSourceImpl(store).keepUnclosedSale(sale));
+        }
+        auto store = std::make_shared<LocalStore>(home.path());
+        const QList<UnclosedSale> kept = runTask(PaymentLocalDataSourceImpl(store).unclosedSales());
+        QCOMPARE(kept.size(), 1);
+        QVERIFY(kept.first().createUnknown);
+        QCOMPARE(kept.first().openBefore, (QList<qint64>{1, 2, 7}));
+    }
+
+    // Kept sales whose tickets were charged from the open tickets leave the
+    // list when their tickets are read, with nothing sent; a sale whose own
+    // close may have happened, or whose ticket is still open, stays.
+    void salesChargedElsewhereLeaveTheListWhenRead()
+    {
+        Bed b;
+        b.f.sim.simulator().setFault(QStringLiteral("PUT"), QStringLiteral("/tickets/{id}/close"),
+                                     SimFault::answer(400, {{"error", "no"}}));
+        SaleCloseRequest charged = b.closeOfGomez({paidRow(1, 50, QStringLiteral("Efectivo"))});
+        charged.saleKey = QStringLiteral("sale-1");
+        QVERIFY(runTask(b.close(charged)).isFailure());
+        SaleCloseRequest stillOpen = b.newSale({paidRow(1, 30, QStringLiteral("Efectivo"))});
+        stillOpen.saleKey = QStringLiteral("sale-2");
+        QVERIFY(runTask(b.close(stillOpen)).isFailure());
+        b.f.sim.simulator().clearFaults();
+        QCOMPARE(runTask(b.repository->unclosedSales()).value().size(), 2);
+        // Charged from "Tickets abiertos".
+        UnclosedSale elsewhere = runTask(b.repository->unclosedSales()).value().first();
+        QCOMPARE(elsewhere.key, QStringLiteral("sale-1"));
+        elsewhere.tpvId = 2;
+        runTask(PaymentRemoteDataSourceImpl(b.f.sim.api()).closeTicketRequest(elsewhere));
+        b.f.sim.simulator().clearRequests();
+
+        QVERIFY(runTask(b.repository->forgetSalesChargedElsewhere()).isValue());
+        const QList<UnclosedSale> left = runTask(b.repository->unclosedSales()).value();
+        QCOMPARE(left.size(), 1);
+        QCOMPARE(left.first().key, QStringLiteral("sale-2"));
+        for (const SimRequest& request : b.f.sim.simulator().requests())
+            QCOMPARE(request.method, QStringLiteral("GET"));
+        // The page's own close is not made again either.
+        const Result<Receipt> again = runTask(b.close(charged));
+        QVERIFY(again.isFailure());
+        QCOMPARE(again.failure().message(), PaymentRepository::kClosedElsewhere);
+        QCOMPARE(b.f.closeRequests(), 0);
     }
 
     // A kept sale whose ticket was charged somewhere else after its close

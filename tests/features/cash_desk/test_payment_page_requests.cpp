@@ -420,7 +420,8 @@ private Q_SLOTS:
         auto repository = std::make_shared<PaymentRepositoryImpl>(
             std::make_shared<PaymentRemoteDataSourceImpl>(t.f.sim.api()), std::make_shared<PaymentLocalDataSourceImpl>(store));
         auto controller = std::make_shared<UnclosedSalesController>(
-            GetUnclosedSales(repository), RetryUnclosedSale(repository), DropUnclosedSale(repository));
+            GetUnclosedSales(repository), RetryUnclosedSale(repository), DropUnclosedSale(repository),
+            ForgetSalesChargedElsewhere(repository));
         t.f.sim.simulator().clearRequests();
         auto* page = new UnclosedSalesPage(controller, t.hooks());
         page->show();

@@ -295,6 +295,45 @@ private Q_SLOTS:
         QCOMPARE(s.open().size(), 2);
     }
 
+    // After a move whose answer is lost or that is refused, the tickets it
+    // touches are read: a move the back office made counts as made, and a
+    // ticket no longer open ends the page as a move does, so that the
+    // screen that opened it reads its tickets again. Sent once.
+    void aMoveIsFoundOutAndNoGhostIsLeft_data()
+    {
+        QTest::addColumn<QString>("happening");
+        QTest::addColumn<QString>("snack");
+        QTest::addColumn<int>("posts");
+        QTest::newRow("answer cut after the move") << "cut" << "Ticket movido correctamente" << 1;
+        QTest::newRow("moved meanwhile on another till") << "elsewhere" << "El ticket no está abierto" << 1;
+    }
+
+    void aMoveIsFoundOutAndNoGhostIsLeft()
+    {
+        QFETCH(QString, happening);
+        QFETCH(QString, snack);
+        QFETCH(int, posts);
+        Screens s;
+        s.push(AppRoutes::combineTicket,
+               QVariantMap{{"ticketSelected", QVariant::fromValue(QList<qint64>{1})},
+                           {"ticketsOpen", QVariant::fromValue(s.open())}});
+        QTRY_VERIFY(s.visible<QRadioButton>(QStringLiteral("targetRow2")));
+        if (happening == "cut") {
+            s.f.sim.simulator().setFault("POST", "/tickets/combine", SimFault::closed());
+        } else {
+            const QJsonObject body{{"ticketsIds", QJsonArray{1}}, {"ticketIdDestination", 2}};
+            QVERIFY(runTask(s.f.sim.api()->post("/tickets/combine", body)).isSuccess());
+            s.f.sim.simulator().clearRequests();
+        }
+        QTest::mouseClick(s.visible<QRadioButton>(QStringLiteral("targetRow2")), Qt::LeftButton);
+        QTest::mouseClick(s.visible<QPushButton>(QStringLiteral("moveTicketButton")), Qt::LeftButton);
+        QTRY_COMPARE(s.results, QList<QVariant>{true});
+        QVERIFY(s.app->router()->location() != AppRoutes::combineTicket);
+        QVERIFY(s.snacks.contains(snack));
+        QCOMPARE(s.f.requestsTo("POST", "/tickets/combine").size(), posts);
+        QCOMPARE(s.open().size(), 1);
+    }
+
     void movingEveryOpenTicketOffersNoDestination()
     {
         Screens s;

@@ -62,7 +62,7 @@ std::unique_ptr<SplitTicketController> controllerOver(SaleFixture& f)
 {
     auto repository = std::make_shared<SplitTicketRepositoryImpl>(
         std::make_shared<SplitTicketRemoteDataSourceImpl>(f.sim.api()));
-    return std::make_unique<SplitTicketController>(MoveAndCreateTickets(repository));
+    return std::make_unique<SplitTicketController>(MoveAndCreateTickets(repository), ReadSplitTicket(repository));
 }
 
 // Moves each unit of the initial draft 1 to its target draft, adding
@@ -263,6 +263,42 @@ private Q_SLOTS:
         QCOMPARE(openContents(f), expected);
     }
 
+    // A split from a view older than the back office's ticket (a unit moved
+    // meanwhile by another split) is not sent: the editor shows the ticket
+    // as it is now, and a split of that is.
+    void aSplitFromAStaleViewIsNotSent()
+    {
+        SaleFixture f;
+        const Ticket ticket = f.openTicket("Mesa 4");
+        auto split = controllerOver(f);
+        split->initialize(ticket, SaleFixture::kRestaurant, orderLines(ticket));
+        const QJsonObject elsewhere{{"ticketId", ticket.id},
+                                    {"name", "Barra"},
+                                    {"comments", ""},
+                                    {"items", QJsonArray{QJsonObject{{"itemId", 1}, {"quantity", 1.0}}}}};
+        QVERIFY(runTask(f.sim.api()->post(kMoveAndCreate, elsewhere)).isSuccess());
+        f.sim.simulator().clearRequests();
+        moveUnits(*split, {2, 2});
+
+        runTask(split->saveSplit(ticket.id));
+        QCOMPARE(split->state().saveStatus, BlocDataStatus::failure);
+        QCOMPARE(split->state().message, SplitTicketController::kChangedText);
+        QVERIFY(split->state().backOfficeChanged);
+        QVERIFY(f.requestsTo("POST", kMoveAndCreate).isEmpty());
+        // Two units of the tacos are left, not three.
+        QCOMPARE(split->state().tickets.first().items.size(), 4);
+        QCOMPARE(split->state().tickets.at(1).items.size(), 0);
+
+        moveUnits(*split, {2, 2});
+        runTask(split->saveSplit(ticket.id));
+        QCOMPARE(split->state().saveStatus, BlocDataStatus::success);
+        QCOMPARE(f.requestsTo("POST", kMoveAndCreate).size(), 1);
+        const Contents open = openContents(f);
+        QCOMPARE(open.value("Mesa 4"), QStringLiteral("Agua de horchata×1, Sopa de tortilla×1"));
+        QCOMPARE(open.value("Mesa 4 - 1"), QStringLiteral("Tacos al pastor×2"));
+        QCOMPARE(open.value("Barra"), QStringLiteral("Tacos al pastor×1"));
+    }
+
     void onlyDraftsWithItemsAreSentInOrder_data()
     {
         QTest::addColumn<Targets>("targets");
@@ -341,7 +377,7 @@ private Q_SLOTS:
 
     void initializeExpandsUnitsAndKeepsWeighedLinesWhole()
     {
-        SplitTicketController split(MoveAndCreateTickets(nullptr));
+        SplitTicketController split(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
         Ticket ticket = ticketNamed(QStringLiteral("Mesa 1"));
         ticket.comments = QStringLiteral("Sin sal");
         ticket.customer.id = 9;
@@ -384,7 +420,7 @@ private Q_SLOTS:
 
     void movingTakesTheSelectionToTheEndOfTheTarget()
     {
-        SplitTicketController split(MoveAndCreateTickets(nullptr));
+        SplitTicketController split(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
         split.initialize(ticketNamed(QStringLiteral("Mesa 1")), 1, {unitLine(5, QStringLiteral("Tacos"), 4)});
         split.addTicket();
         QList<SplitTicketItem> units = split.state().tickets.first().items;
@@ -415,7 +451,7 @@ private Q_SLOTS:
 
     void newDraftsAreNamedAfterTheFirst()
     {
-        SplitTicketController split(MoveAndCreateTickets(nullptr));
+        SplitTicketController split(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
         split.initialize(ticketNamed(QStringLiteral("Mesa 1")), 1, {});
         split.addTicket();
         split.startEdit(1);
@@ -449,7 +485,7 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QString, comments);
         QFETCH(bool, applied);
-        SplitTicketController split(MoveAndCreateTickets(nullptr));
+        SplitTicketController split(MoveAndCreateTickets(nullptr), ReadSplitTicket(nullptr));
         split.initialize(ticketNamed(QStringLiteral("Mesa 1")), 1, {});
         split.startEdit(2);
         QCOMPARE(split.state().nameInput.value(), QStringLiteral("Mesa 1 - 1"));

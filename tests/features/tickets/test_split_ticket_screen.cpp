@@ -230,6 +230,13 @@ private Q_SLOTS:
         s.clock.advance(std::chrono::seconds(3));
         QTRY_COMPARE(s.snacks, (QStringList{"Ticket cerrado", "Ticket cerrado"}));
         QCOMPARE(s.results, QVariantList{});
+        // Saved at last: the failure's bar does not stay over the sale screen.
+        s.f.sim.simulator().clearFaults();
+        s.find<QPushButton>("splitSaveButton")->click();
+        QTRY_COMPARE(s.results, QVariantList{true});
+        auto* host = s.window.findChild<SnackBarHost*>();
+        QVERIFY(host);
+        QVERIFY(!host->currentBar());
     }
 
     void whileSavingNothingCanBeChanged()

@@ -25,6 +25,8 @@ public:
     virtual QCoro::Task<QList<Ticket>> getOpenTickets(qint64 restaurantId) = 0;
     // Any 2xx answer is a cancellation.
     virtual QCoro::Task<void> cancelSaleTicket(qint64 ticketId) = 0;
+    // The ticket's status as the back office gives it ("OPEN", "CANCELLED"...).
+    virtual QCoro::Task<QString> ticketStatus(qint64 ticketId) = 0;
 
     // Opens a shift of the terminal; the new shift's id. The refusal's text
     // is the answer's "error".

@@ -1,6 +1,7 @@
 #include "features/sales/data/sale_remote_data_source_impl.h"
 
 #include "core/api/api_client.h"
+#include "core/tickets/ticket_status.h"
 #include "core/result/exceptions.h"
 #include "core/tickets/open_ticket_json.h"
 
@@ -77,6 +78,11 @@ QCoro::Task<void> SaleRemoteDataSourceImpl::cancelSaleTicket(qint64 ticketId)
     const QJsonObject body{{QStringLiteral("ticketId"), ticketId}};
     const ApiResponse response = co_await m_api->put(ticketPath(ticketId) + QStringLiteral("/cancel"), body);
     response.ensure(response.status() >= 200 && response.status() <= 299, ApiResponse::kErrorKey);
+}
+
+QCoro::Task<QString> SaleRemoteDataSourceImpl::ticketStatus(qint64 ticketId)
+{
+    co_return co_await ticket_status::read(*m_api, ticketId);
 }
 
 QCoro::Task<qint64> SaleRemoteDataSourceImpl::createShiftRequest(qint64 employeeId, qint64 restaurantId, qint64 tpvId,

@@ -16,6 +16,7 @@ public:
     QCoro::Task<Ticket> getTicket(qint64 ticketId) override;
     QCoro::Task<QList<Ticket>> getOpenTickets(qint64 restaurantId) override;
     QCoro::Task<void> cancelSaleTicket(qint64 ticketId) override;
+    QCoro::Task<QString> ticketStatus(qint64 ticketId) override;
     QCoro::Task<qint64> createShiftRequest(qint64 employeeId, qint64 restaurantId, qint64 tpvId,
                                            double startAmount) override;
     QCoro::Task<Shift> fetchShift(qint64 shiftId) override;

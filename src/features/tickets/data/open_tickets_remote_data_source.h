@@ -18,4 +18,6 @@ public:
     virtual QCoro::Task<Ticket> fetchTicket(qint64 ticketId) = 0;
     virtual QCoro::Task<void> assignTicket(qint64 ticketId, qint64 employeeId) = 0;
     virtual QCoro::Task<void> combineTickets(QList<qint64> ticketIds, qint64 destinationId) = 0;
+    // The ticket's status as the back office gives it ("OPEN", "CANCELLED"...).
+    virtual QCoro::Task<QString> ticketStatus(qint64 ticketId) = 0;
 };

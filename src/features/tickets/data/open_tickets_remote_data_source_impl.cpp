@@ -2,6 +2,7 @@
 
 #include "core/api/api_client.h"
 #include "core/result/exceptions.h"
+#include "core/tickets/ticket_status.h"
 
 #include <QJsonArray>
 
@@ -58,4 +59,9 @@ QCoro::Task<void> OpenTicketsRemoteDataSourceImpl::combineTickets(QList<qint64> 
     body.insert(QStringLiteral("ticketIdDestination"), destinationId);
     const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets/combine"), body);
     response.ensure(response.status() <= 299, ApiResponse::kErrorKey);
+}
+
+QCoro::Task<QString> OpenTicketsRemoteDataSourceImpl::ticketStatus(qint64 ticketId)
+{
+    co_return co_await ticket_status::read(*m_api, ticketId);
 }

@@ -20,6 +20,7 @@ public:
     QCoro::Task<void> assignTicket(qint64 ticketId, qint64 employeeId) override;
     // Any answer up to 299 is a move.
     QCoro::Task<void> combineTickets(QList<qint64> ticketIds, qint64 destinationId) override;
+    QCoro::Task<QString> ticketStatus(qint64 ticketId) override;
 
 private:
     std::shared_ptr<ApiClient> m_api;

@@ -1,6 +1,9 @@
 #include "features/tickets/data/open_tickets_repository_impl.h"
 
 #include "core/result/catch_pattern.h"
+#include "core/tickets/ticket_status.h"
+
+#include <QStringList>
 
 #include <algorithm>
 
@@ -17,11 +20,22 @@ QCoro::Task<Result<QList<Ticket>>> OpenTicketsRepositoryImpl::refreshOpenTickets
         });
 }
 
+// After a lost answer the ticket was cancelled when it is no longer open.
 QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::deleteOpenTicket(qint64 ticketId)
 {
-    return guardedAsync<Unit>(CatchPattern::S, [remote = m_remote, ticketId]() -> QCoro::Task<Unit> {
-        co_await remote->cancelOpenTicket(ticketId);
-        co_return Unit{};
+    UnsureWrites::Write<Unit> cancel{
+        QStringLiteral("PUT /tickets/%1/cancel").arg(ticketId),
+        [remote = m_remote, ticketId]() -> QCoro::Task<Unit> {
+            co_await remote->cancelOpenTicket(ticketId);
+            co_return Unit{};
+        },
+        [remote = m_remote, ticketId]() -> QCoro::Task<std::optional<Unit>> {
+            if (co_await remote->ticketStatus(ticketId) == ticket_status::kOpen)
+                co_return std::nullopt;
+            co_return Unit{};
+        }};
+    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, cancel = std::move(cancel)]() mutable {
+        return unsure.send(std::move(cancel));
     });
 }
 
@@ -61,12 +75,42 @@ QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::assignTicketsToEmployee(QLi
                               });
 }
 
+// After a lost answer the move was made when none of the moved tickets is
+// open any more and the destination is.
 QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::combineTickets(QList<qint64> ticketIds, qint64 destinationId)
 {
-    return guardedAsync<Unit>(
-        CatchPattern::S,
-        [remote = m_remote, ticketIds = std::move(ticketIds), destinationId]() -> QCoro::Task<Unit> {
+    QStringList ids;
+    for (const qint64 id : ticketIds)
+        ids.append(QString::number(id));
+    UnsureWrites::Write<Unit> combine{
+        QStringLiteral("POST /tickets/combine %1 %2").arg(ids.join(QLatin1Char(','))).arg(destinationId),
+        [remote = m_remote, ticketIds, destinationId]() -> QCoro::Task<Unit> {
             co_await remote->combineTickets(ticketIds, destinationId);
             co_return Unit{};
+        },
+        [remote = m_remote, ticketIds, destinationId]() -> QCoro::Task<std::optional<Unit>> {
+            for (const qint64 id : ticketIds) {
+                if (co_await remote->ticketStatus(id) == ticket_status::kOpen)
+                    co_return std::nullopt;
+            }
+            if (co_await remote->ticketStatus(destinationId) != ticket_status::kOpen)
+                co_return std::nullopt;
+            co_return Unit{};
+        }};
+    return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, combine = std::move(combine)]() mutable {
+        return unsure.send(std::move(combine));
+    });
+}
+
+QCoro::Task<Result<QList<qint64>>> OpenTicketsRepositoryImpl::stillOpen(QList<qint64> ticketIds)
+{
+    return guardedAsync<QList<qint64>>(
+        CatchPattern::S, [remote = m_remote, ticketIds = std::move(ticketIds)]() -> QCoro::Task<QList<qint64>> {
+            QList<qint64> open;
+            for (const qint64 id : ticketIds) {
+                if (co_await remote->ticketStatus(id) == ticket_status::kOpen)
+                    open.append(id);
+            }
+            co_return open;
         });
 }

@@ -21,6 +21,7 @@ public:
     QCoro::Task<Result<QList<Employee>>> getEmployees(QString query) override;
     QCoro::Task<Result<Unit>> assignTicketsToEmployee(QList<qint64> ticketIds, qint64 employeeId) override;
     QCoro::Task<Result<Unit>> combineTickets(QList<qint64> ticketIds, qint64 destinationId) override;
+    QCoro::Task<Result<QList<qint64>>> stillOpen(QList<qint64> ticketIds) override;
 
 private:
     std::shared_ptr<OpenTicketsRemoteDataSource> m_remote;

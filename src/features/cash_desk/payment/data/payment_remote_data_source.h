@@ -2,6 +2,7 @@
 
 #include "model/cash/unclosed_sale.h"
 #include "model/tickets/receipt.h"
+#include "model/tickets/ticket.h"
 
 #include <QCoro/QCoroTask>
 
@@ -36,9 +37,7 @@ public:
     virtual QCoro::Task<qint64> createTicket(UnclosedSale sale) = 0;
     virtual QCoro::Task<Receipt> getClosedTicket(qint64 ticketId) = 0;
     virtual QCoro::Task<TicketOnServer> readTicket(qint64 ticketId) = 0;
-    // The id of an open ticket of the restaurant with this name, opened by
-    // this employee with this many lines; none when there is none.
-    virtual QCoro::Task<std::optional<qint64>> findOpenTicket(qint64 restaurantId, QString name, qint64 employeeId,
-                                                              qsizetype lineCount) = 0;
+    // The restaurant's open tickets, as the back office lists them.
+    virtual QCoro::Task<QList<Ticket>> openTickets(qint64 restaurantId) = 0;
     virtual QCoro::Task<void> cancelTicket(qint64 ticketId) = 0;
 };

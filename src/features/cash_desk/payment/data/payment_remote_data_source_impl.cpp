@@ -68,20 +68,16 @@ QCoro::Task<PaymentRemoteDataSource::TicketOnServer> PaymentRemoteDataSourceImpl
     co_return found;
 }
 
-QCoro::Task<std::optional<qint64>> PaymentRemoteDataSourceImpl::findOpenTicket(qint64 restaurantId, QString name,
-                                                                               qint64 employeeId,
-                                                                               qsizetype lineCount)
+QCoro::Task<QList<Ticket>> PaymentRemoteDataSourceImpl::openTickets(qint64 restaurantId)
 {
     QUrlQuery query;
     query.addQueryItem(QStringLiteral("restaurantId"), QString::number(restaurantId));
     const ApiResponse response = co_await m_api->get(QStringLiteral("/tickets/open?") + query.toString());
     response.ensureSuccess(ApiResponse::kErrorKey);
-    for (const QJsonValue& value : response.dataArray()) {
-        const Ticket ticket = Ticket::fromJson(value.toObject());
-        if (ticket.name == name && ticket.employee.id == employeeId && ticket.items.size() == lineCount)
-            co_return ticket.id;
-    }
-    co_return std::nullopt;
+    QList<Ticket> tickets;
+    for (const QJsonValue& value : response.dataArray())
+        tickets.append(Ticket::fromJson(value.toObject()));
+    co_return tickets;
 }
 
 QCoro::Task<void> PaymentRemoteDataSourceImpl::cancelTicket(qint64 ticketId)

@@ -16,8 +16,7 @@ public:
     QCoro::Task<qint64> createTicket(UnclosedSale sale) override;
     QCoro::Task<Receipt> getClosedTicket(qint64 ticketId) override;
     QCoro::Task<TicketOnServer> readTicket(qint64 ticketId) override;
-    QCoro::Task<std::optional<qint64>> findOpenTicket(qint64 restaurantId, QString name, qint64 employeeId,
-                                                      qsizetype lineCount) override;
+    QCoro::Task<QList<Ticket>> openTickets(qint64 restaurantId) override;
     QCoro::Task<void> cancelTicket(qint64 ticketId) override;
 
 private:

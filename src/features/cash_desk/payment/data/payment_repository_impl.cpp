@@ -1,6 +1,7 @@
 #include "features/cash_desk/payment/data/payment_repository_impl.h"
 
 #include "features/cash_desk/payment/data/unclosed_sale_shapes.h"
+#include "core/api/unsure_writes.h"
 #include "core/result/catch_pattern.h"
 #include "core/result/exceptions.h"
 
@@ -23,6 +24,8 @@ struct PaymentRepositoryImpl::Steps {
 
     std::shared_ptr<PaymentRemoteDataSource> remote;
     std::shared_ptr<PaymentLocalDataSource> local;
+    // The creations of sales' tickets whose answer was lost.
+    UnsureWrites unsure;
     // Sales whose close failed in this run, by key, as far as they got.
     QHash<QString, UnclosedSale> failed;
     // Sales of this run found charged elsewhere: neither closed nor kept.
@@ -55,14 +58,57 @@ struct PaymentRepositoryImpl::Steps {
         co_return std::nullopt;
     }
 
-    // A creation whose answer was lost left at most one open ticket with
-    // the sale's name; it is taken instead of creating another.
+    // Creates the sale's ticket once. The open tickets are listed before its
+    // first attempt, and the list is kept with the sale: after a lost answer
+    // its ticket is one they did not hold, never a look-alike saved a moment
+    // before under the same default name.
+    QCoro::Task<void> create(Sale sale)
+    {
+        const QString key = QStringLiteral("POST /tickets ") + sale->key;
+        if (sale->createUnknown && !unsure.isUnsure(key))
+            unsure.resumeAddition(key, QSet<qint64>(sale->openBefore.cbegin(), sale->openBefore.cend()));
+        std::shared_ptr<PaymentRemoteDataSource> source = remote;
+        UnsureWrites::Addition<qint64> creation{
+            key, [source, sale] { return source->createTicket(*sale); },
+            [source, sale]() -> QCoro::Task<QSet<qint64>> {
+                sale->openBefore.clear();
+                for (const Ticket& ticket : co_await source->openTickets(sale->restaurantId))
+                    sale->openBefore.append(ticket.id);
+                co_return QSet<qint64>(sale->openBefore.cbegin(), sale->openBefore.cend());
+            },
+            [source, sale](QSet<qint64> before) { return findCreated(source, sale, before); }};
+        try {
+            sale->ticketId = co_await unsure.add(std::move(creation));
+        } catch (const UnknownOutcomeException&) {
+            sale->createUnknown = true;
+            throw ServerException(kCloseUnknown);
+        }
+        sale->createUnknown = false;
+        sale->openBefore.clear();
+        sale->ticketCreated = true;
+        onTicket(*sale);
+    }
+
+    // The ticket a creation made: an open ticket the list did not hold
+    // before, with the sale's name, employee and lines.
+    static QCoro::Task<std::optional<qint64>> findCreated(std::shared_ptr<PaymentRemoteDataSource> source, Sale sale,
+                                                          QSet<qint64> before)
+    {
+        for (const Ticket& ticket : co_await source->openTickets(sale->restaurantId)) {
+            if (!before.contains(ticket.id) && ticket.name == sale->name && ticket.employee.id == sale->employeeId
+                && ticket.items.size() == sale->items.size())
+                co_return ticket.id;
+        }
+        co_return std::nullopt;
+    }
+
+    // Whether a creation left unknown made a ticket, for a sale being
+    // dropped; it is not sent again.
     QCoro::Task<void> findLostCreation(Sale sale)
     {
         std::optional<qint64> found;
         try {
-            found = co_await remote->findOpenTicket(sale->restaurantId, sale->name, sale->employeeId,
-                                                    sale->items.size());
+            found = co_await findCreated(remote, sale, QSet<qint64>(sale->openBefore.cbegin(), sale->openBefore.cend()));
         } catch (const std::exception& error) {
             qWarning().noquote() << "The open tickets could not be read:" << error.what();
             throw ServerException(kCloseUnknown);
@@ -89,18 +135,8 @@ struct PaymentRepositoryImpl::Steps {
     QCoro::Task<std::optional<Receipt>> attempt(Sale sale)
     {
         const bool triedBefore = sale->ticketId != 0 && !sale->lastError.isEmpty();
-        if (sale->ticketId == 0 && sale->createUnknown)
-            co_await findLostCreation(sale);
-        if (sale->ticketId == 0) {
-            try {
-                sale->ticketId = co_await remote->createTicket(*sale);
-                sale->ticketCreated = true;
-                onTicket(*sale);
-            } catch (const LostAnswerException&) {
-                sale->createUnknown = true;
-                throw ServerException(kCloseNotSent);
-            }
-        }
+        if (sale->ticketId == 0)
+            co_await create(sale);
         if (triedBefore) {
             const auto ticket = co_await look(sale);
             if (!ticket)
@@ -225,6 +261,7 @@ struct PaymentRepositoryImpl::Steps {
         sale.ticketId = earlier->ticketId;
         sale.ticketCreated = earlier->ticketCreated;
         sale.createUnknown = earlier->createUnknown;
+        sale.openBefore = earlier->openBefore;
         sale.closeUnknown = earlier->closeUnknown;
         sale.items = earlier->items;
         sale.pendingLines = earlier->pendingLines;
@@ -261,6 +298,25 @@ struct PaymentRepositoryImpl::Steps {
         co_return co_await close(sale);
     }
 
+    QCoro::Task<Unit> forgetChargedElsewhere()
+    {
+        const QList<UnclosedSale> sales = co_await local->unclosedSales();
+        for (const UnclosedSale& kept : sales) {
+            // A close of this terminal whose answer was lost is owed its
+            // receipt: only a retry settles it.
+            if (kept.ticketId == 0 || kept.closeUnknown)
+                continue;
+            Sale sale = std::make_shared<UnclosedSale>(kept);
+            const auto ticket = co_await look(sale);
+            if (!ticket || ticket->status != kClosed)
+                continue;
+            failed.remove(kept.key);
+            closedElsewhere.insert(kept.key);
+            co_await forget(kept.key);
+        }
+        co_return Unit{};
+    }
+
     // The sale goes from this terminal; a ticket created for it goes from
     // the back office. A closed ticket is never dropped: it settles the
     // sale as a retry would, without a close.
@@ -294,7 +350,7 @@ struct PaymentRepositoryImpl::Steps {
 
 PaymentRepositoryImpl::PaymentRepositoryImpl(std::shared_ptr<PaymentRemoteDataSource> remote,
                                              std::shared_ptr<PaymentLocalDataSource> local)
-    : m_steps(std::make_shared<Steps>(Steps{std::move(remote), std::move(local), {}, {}}))
+    : m_steps(std::make_shared<Steps>(Steps{std::move(remote), std::move(local), {}, {}, {}}))
 {
 }
 
@@ -338,4 +394,9 @@ QCoro::Task<Result<PaymentRepository::Settled>> PaymentRepositoryImpl::dropUnclo
     return guardedAsync<Settled>(CatchPattern::AC, [steps = m_steps, key = std::move(key)] {
         return steps->drop(key);
     });
+}
+
+QCoro::Task<Result<Unit>> PaymentRepositoryImpl::forgetSalesChargedElsewhere()
+{
+    return guardedAsync<Unit>(CatchPattern::AC, [steps = m_steps] { return steps->forgetChargedElsewhere(); });
 }

@@ -17,6 +17,7 @@ public:
     QCoro::Task<Result<QList<UnclosedSale>>> unclosedSales() override;
     QCoro::Task<Result<Settled>> retryUnclosedSale(QString key) override;
     QCoro::Task<Result<Settled>> dropUnclosedSale(QString key) override;
+    QCoro::Task<Result<Unit>> forgetSalesChargedElsewhere() override;
 
 private:
     struct Steps;

@@ -25,7 +25,9 @@ void registerUnclosedSaleRecords(BoxAdapters& adapters)
                 nested<CustomerModel>(11, "customer"), nested<UnclosedSaleLineModel>(12, "items"),
                 nested<UnclosedSaleLineModel>(13, "pendingLines"), nested<PaymentModel>(14, "payments"),
                 field(15, "total"), field(16, "change"), field(17, "keptAt"), field(18, "lastError"),
-                field(19, "orderNumber")}),
+                field(19, "orderNumber"),
+                // Absent from sales kept before it was.
+                RecordField{20, "openBefore", nullptr, RecordField::Rule::NullGivesDefault}}),
     };
     record_builders::registerMissing(adapters, records);
 }

@@ -60,4 +60,9 @@ public:
     // Forgets a kept sale and cancels the ticket created for it, unless the
     // ticket turns out closed.
     virtual QCoro::Task<Result<Settled>> dropUnclosedSale(QString key) = 0;
+    // Reads the ticket of every kept sale: a sale whose ticket the back
+    // office closed without this terminal (charged from the open tickets,
+    // here or elsewhere) is no longer kept. A ticket that cannot be read
+    // leaves its sale as it was.
+    virtual QCoro::Task<Result<Unit>> forgetSalesChargedElsewhere() = 0;
 };

@@ -4,11 +4,13 @@
 
 UnclosedSalesController::UnclosedSalesController(GetUnclosedSales getUnclosedSales,
                                                  RetryUnclosedSale retryUnclosedSale,
-                                                 DropUnclosedSale dropUnclosedSale, QObject* parent)
+                                                 DropUnclosedSale dropUnclosedSale,
+                                                 ForgetSalesChargedElsewhere forgetChargedElsewhere, QObject* parent)
     : Controller<UnclosedSalesState>({}, parent)
     , m_getUnclosedSales(std::move(getUnclosedSales))
     , m_retryUnclosedSale(std::move(retryUnclosedSale))
     , m_dropUnclosedSale(std::move(dropUnclosedSale))
+    , m_forgetChargedElsewhere(std::move(forgetChargedElsewhere))
 {
 }
 
@@ -29,6 +31,18 @@ QCoro::Task<void> UnclosedSalesController::load()
         next.sales = sales.value();
     }
     emitState(next);
+    if (sales.isFailure() || sales.value().isEmpty())
+        co_return;
+    QCoro::Task<Result<Unit>> checking = m_forgetChargedElsewhere();
+    const Result<Unit> checked = co_await std::move(checking);
+    if (!self || checked.isFailure())
+        co_return;
+    QCoro::Task<Result<QList<UnclosedSale>>> rereading = m_getUnclosedSales();
+    const Result<QList<UnclosedSale>> left = co_await std::move(rereading);
+    // A retry or drop started meanwhile publishes what it left itself.
+    if (!self || left.isFailure() || !state().busyKey.isEmpty())
+        co_return;
+    change([&left](UnclosedSalesState& s) { s.sales = left.value(); });
 }
 
 std::optional<UnclosedSale> UnclosedSalesController::startFor(const QString& key)

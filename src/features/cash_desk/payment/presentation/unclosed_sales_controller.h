@@ -2,6 +2,7 @@
 
 #include "core/state/controller.h"
 #include "features/cash_desk/payment/domain/usecases/drop_unclosed_sale.h"
+#include "features/cash_desk/payment/domain/usecases/forget_sales_charged_elsewhere.h"
 #include "features/cash_desk/payment/domain/usecases/retry_unclosed_sale.h"
 #include "features/cash_desk/payment/domain/usecases/unclosed_sales.h"
 #include "features/cash_desk/payment/presentation/unclosed_sales_state.h"
@@ -21,8 +22,11 @@ public:
     static inline const QString kDropped = QStringLiteral("Venta descartada");
 
     UnclosedSalesController(GetUnclosedSales getUnclosedSales, RetryUnclosedSale retryUnclosedSale,
-                            DropUnclosedSale dropUnclosedSale, QObject* parent = nullptr);
+                            DropUnclosedSale dropUnclosedSale, ForgetSalesChargedElsewhere forgetChargedElsewhere,
+                            QObject* parent = nullptr);
 
+    // The kept sales at once; then their tickets are read, and those charged
+    // elsewhere leave the list.
     QCoro::Task<void> load();
     QCoro::Task<void> retry(QString key);
     QCoro::Task<void> drop(QString key);
@@ -37,4 +41,5 @@ private:
     GetUnclosedSales m_getUnclosedSales;
     RetryUnclosedSale m_retryUnclosedSale;
     DropUnclosedSale m_dropUnclosedSale;
+    ForgetSalesChargedElsewhere m_forgetChargedElsewhere;
 };

@@ -146,6 +146,8 @@ void AppDrawer::refresh()
     m_version->setVisible(!version.isEmpty());
     const int unclosed = m_context.hooks.unclosedSales ? m_context.hooks.unclosedSales->count() : 0;
     m_unclosed->setText(QStringLiteral("Ventas sin cerrar (%1)").arg(unclosed));
+    // Like the failed prints, shown only while some wait.
+    m_unclosed->setVisible(unclosed > 0);
     showFailedPrints();
 }
 

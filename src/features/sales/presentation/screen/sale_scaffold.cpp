@@ -99,6 +99,9 @@ void SaleScaffold::render()
 
 void SaleScaffold::openDrawer()
 {
+    // A kept sale charged from the open tickets leaves the drawer's count.
+    if (m_context.hooks.checkUnclosedSales)
+        m_context.hooks.checkUnclosedSales();
     m_drawer->refresh();
     placeDrawer();
     m_scrim->show();

@@ -84,6 +84,8 @@ struct SaleScreenHooks {
     // shows, and the jobs that did not reach their printers.
     QPointer<PrintRequests> printing;
     QPointer<FailedPrints> failedPrints;
-    // The paid sales the back office has not closed yet.
+    // The paid sales the back office has not closed yet, and the read of
+    // their tickets that drops those charged elsewhere (as the drawer opens).
     QPointer<UnclosedSales> unclosedSales;
+    std::function<void()> checkUnclosedSales;
 };

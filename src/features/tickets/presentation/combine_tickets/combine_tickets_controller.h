@@ -2,6 +2,7 @@
 
 #include "core/state/controller.h"
 #include "features/tickets/domain/usecases/combine_tickets.h"
+#include "features/tickets/domain/usecases/still_open_tickets.h"
 #include "features/tickets/presentation/combine_tickets/combine_tickets_state.h"
 
 #include <QCoro/QCoroTask>
@@ -11,12 +12,15 @@
 class CombineTicketsController : public Controller<CombineTicketsState> {
     Q_OBJECT
 public:
-    explicit CombineTicketsController(CombineTickets combineTickets, QObject* parent = nullptr);
+    CombineTicketsController(CombineTickets combineTickets, StillOpenTickets stillOpen, QObject* parent = nullptr);
 
     void chooseTarget(const Ticket& ticket);
     // Moves the tickets into the chosen destination; nothing without one.
+    // After a failure the tickets are read again: when one of them is no
+    // longer open, its screen must read them anew (ticketsGone).
     QCoro::Task<void> combine(QList<qint64> ticketIds);
 
 private:
     CombineTickets m_combineTickets;
+    StillOpenTickets m_stillOpen;
 };

@@ -23,10 +23,14 @@ CombineTicketsPage::CombineTicketsPage(CombineTicketsView* view, QWidget* parent
     // The move's outcome must reach the screen that asked for it: the page
     // cannot be left while it runs.
     m_view->hold()->guard(appBar->backButton());
-    connect(m_view, &CombineTicketsView::moved, this, [this] {
-        // Once; a PIN screen asked over the page meanwhile is left first.
+    // Once; a PIN screen asked over the page meanwhile is left first. A
+    // failed move whose tickets are gone ends the page as a move does, so
+    // that the screen that opened it reads them again.
+    auto leave = [this] {
         if (std::exchange(m_moved, true))
             return;
         closePageWithResult(this, true);
-    });
+    };
+    connect(m_view, &CombineTicketsView::moved, this, leave);
+    connect(m_view, &CombineTicketsView::ticketsGone, this, leave);
 }

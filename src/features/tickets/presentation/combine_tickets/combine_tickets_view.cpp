@@ -87,6 +87,9 @@ void CombineTicketsView::stateChanged()
     if (s.status == BlocDataStatus::failure) {
         hideCurrentSnackBar(this);
         showSnackBar(this, buildErrorSnackBar(this, s.message));
+        // The screen that opened the page reads its tickets again.
+        if (s.ticketsGone)
+            Q_EMIT ticketsGone();
     }
     if (s.status == BlocDataStatus::success) {
         hideCurrentSnackBar(this);

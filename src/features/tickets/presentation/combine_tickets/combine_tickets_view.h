@@ -29,6 +29,8 @@ public:
 Q_SIGNALS:
     // The back office combined the tickets.
     void moved();
+    // A move failed and a ticket it names is no longer open.
+    void ticketsGone();
 
 private:
     void stateChanged();

@@ -24,3 +24,21 @@ QCoro::Task<void> SplitTicketRemoteDataSourceImpl::moveAndCreateTicket(qint64 ti
     const ApiResponse response = co_await m_api->post(QStringLiteral("/tickets/move-and-create"), body);
     response.ensureSuccess(ApiResponse::kErrorKey);
 }
+
+QCoro::Task<Ticket> SplitTicketRemoteDataSourceImpl::fetchTicket(qint64 ticketId)
+{
+    const ApiResponse response = co_await m_api->get(QStringLiteral("/tickets/%1").arg(ticketId));
+    response.ensureSuccess(ApiResponse::kMessageKey);
+    co_return Ticket::fromJson(response.dataObject());
+}
+
+QCoro::Task<QList<Ticket>> SplitTicketRemoteDataSourceImpl::fetchOpenTickets(qint64 restaurantId)
+{
+    const ApiResponse response =
+        co_await m_api->get(QStringLiteral("/tickets/open?restaurantId=%1").arg(restaurantId));
+    response.ensureSuccess(ApiResponse::kErrorKey);
+    QList<Ticket> tickets;
+    for (const QJsonValue& element : response.dataArray())
+        tickets.append(Ticket::fromJson(element.toObject()));
+    co_return tickets;
+}

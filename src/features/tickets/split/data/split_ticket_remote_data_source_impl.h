@@ -13,6 +13,8 @@ public:
     explicit SplitTicketRemoteDataSourceImpl(std::shared_ptr<ApiClient> api) : m_api(std::move(api)) {}
 
     QCoro::Task<void> moveAndCreateTicket(qint64 ticketId, SplitTicketDraft draft) override;
+    QCoro::Task<Ticket> fetchTicket(qint64 ticketId) override;
+    QCoro::Task<QList<Ticket>> fetchOpenTickets(qint64 restaurantId) override;
 
     // The request's body: the draft's items as they are given.
     static QJsonObject requestBody(qint64 ticketId, const SplitTicketDraft& draft);

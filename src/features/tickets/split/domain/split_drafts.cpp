@@ -4,6 +4,8 @@
 
 #include <QHash>
 
+#include <cmath>
+
 namespace split_drafts {
 
 namespace {
@@ -129,6 +131,26 @@ QList<SplitTicketItem> mergeDraftItems(const QList<SplitTicketItem>& items)
         merged.append(entry);
     }
     return merged;
+}
+
+QHash<qint64, qint64> heldQuantities(const QList<SplitTicketDraft>& drafts, const QList<int>& made)
+{
+    QHash<qint64, qint64> held;
+    for (const SplitTicketDraft& draft : drafts) {
+        if (made.contains(draft.number))
+            continue;
+        for (const SplitTicketItem& item : draft.items)
+            held[item.itemId] += std::llround(item.quantity * 1e6);
+    }
+    return held;
+}
+
+QHash<qint64, qint64> heldQuantities(const Ticket& ticket)
+{
+    QList<OrderItem> lines;
+    for (const TicketItem& item : ticket.items)
+        lines.append(OrderItem::fromTicketItem(item));
+    return heldQuantities(initialDrafts(ticket, 0, lines), {});
 }
 
 } // namespace split_drafts

@@ -4,6 +4,7 @@
 #include "model/tickets/order_item.h"
 #include "model/tickets/ticket.h"
 
+#include <QHash>
 #include <QList>
 
 // The split editor's rules on drafts, as plain functions of their input.
@@ -30,5 +31,13 @@ SplitTicketDraft nextDraft(const QList<SplitTicketDraft>& drafts);
 // One entry per ticket line, in order of first appearance, holding the sum
 // of the quantities of its units.
 QList<SplitTicketItem> mergeDraftItems(const QList<SplitTicketItem>& items);
+
+// What the ticket being split must hold for the drafts to be true: the
+// quantity of each ticket line in the drafts whose ticket is not made yet,
+// in millionths, by line id.
+QHash<qint64, qint64> heldQuantities(const QList<SplitTicketDraft>& drafts, const QList<int>& made);
+
+// The same of a ticket as the back office holds it.
+QHash<qint64, qint64> heldQuantities(const Ticket& ticket);
 
 } // namespace split_drafts

@@ -2,6 +2,7 @@
 
 #include "core/result/result.h"
 #include "features/tickets/split/domain/split_ticket_draft.h"
+#include "model/tickets/ticket.h"
 
 #include <QCoro/QCoroTask>
 #include <QList>
@@ -22,4 +23,6 @@ public:
     // created.
     virtual QCoro::Task<Result<Unit>> moveAndCreateTickets(qint64 ticketId, QList<SplitTicketDraft> drafts,
                                                            CreatedHandler created) = 0;
+    // The ticket as the back office holds it now.
+    virtual QCoro::Task<Result<Ticket>> readTicket(qint64 ticketId) = 0;
 };

@@ -15,8 +15,10 @@ SimpleTextInput textInput(const QString& text)
 
 } // namespace
 
-SplitTicketController::SplitTicketController(MoveAndCreateTickets moveAndCreate, QObject* parent)
-    : Controller<SplitTicketState>({}, parent), m_moveAndCreate(std::move(moveAndCreate))
+SplitTicketController::SplitTicketController(MoveAndCreateTickets moveAndCreate, ReadSplitTicket readTicket,
+                                             QObject* parent)
+    : Controller<SplitTicketState>({}, parent), m_moveAndCreate(std::move(moveAndCreate)),
+      m_readTicket(std::move(readTicket))
 {
 }
 
@@ -24,6 +26,7 @@ void SplitTicketController::initialize(const Ticket& ticket, qint64 restaurantId
 {
     const bool unsent = std::any_of(lines.begin(), lines.end(),
                                     [](const OrderItem& line) { return !split_drafts::isSentLine(line); });
+    m_restaurantId = restaurantId;
     change([&](SplitTicketState& s) {
         s.tickets = split_drafts::initialDrafts(ticket, restaurantId, lines);
         s.hasUnsentLines = unsent;
@@ -141,6 +144,27 @@ QString SplitTicketController::failureText(const QString& message) const
         .arg(message, made.join(QStringLiteral(", ")));
 }
 
+bool SplitTicketController::holdsTheDrafts(const Ticket& ticket) const
+{
+    return split_drafts::heldQuantities(ticket)
+           == split_drafts::heldQuantities(state().tickets, state().createdTickets);
+}
+
+void SplitTicketController::showHeld(const Ticket& ticket, const QString& message)
+{
+    QList<OrderItem> lines;
+    for (const TicketItem& item : ticket.items)
+        lines.append(OrderItem::fromTicketItem(item));
+    change([&](SplitTicketState& s) {
+        s.tickets = split_drafts::initialDrafts(ticket, m_restaurantId, lines);
+        s.selectedItems.clear();
+        s.createdTickets.clear();
+        s.backOfficeChanged = true;
+        s.saveStatus = BlocDataStatus::failure;
+        s.message = message;
+    });
+}
+
 QCoro::Task<void> SplitTicketController::saveSplit(qint64 ticketId)
 {
     if (state().saveStatus == BlocDataStatus::loading)
@@ -152,6 +176,23 @@ QCoro::Task<void> SplitTicketController::saveSplit(qint64 ticketId)
             s.saveStatus = BlocDataStatus::failure;
             s.message = kUnsentLinesText;
         });
+        co_return;
+    }
+    // A view older than the back office's ticket would split units it no
+    // longer holds: the ticket is read first, and a changed one is shown.
+    QCoro::Task<Result<Ticket>> reading = m_readTicket(ticketId);
+    const Result<Ticket> current = co_await std::move(reading);
+    if (!self)
+        co_return;
+    if (current.isFailure()) {
+        change([&](SplitTicketState& s) {
+            s.saveStatus = BlocDataStatus::failure;
+            s.message = current.failure().message();
+        });
+        co_return;
+    }
+    if (!holdsTheDrafts(current.value())) {
+        showHeld(current.value(), kChangedText);
         co_return;
     }
     // Drafts already made on the back office are left out; the first draft
@@ -172,13 +213,24 @@ QCoro::Task<void> SplitTicketController::saveSplit(qint64 ticketId)
     const Result<Unit> saved = co_await std::move(saving);
     if (!self)
         co_return;
-    if (saved.isFailure()) {
-        const QString text = failureText(saved.failure().message());
-        change([&](SplitTicketState& s) {
-            s.saveStatus = BlocDataStatus::failure;
-            s.message = text;
-        });
+    if (saved.isValue()) {
+        change([](SplitTicketState& s) { s.saveStatus = BlocDataStatus::success; });
         co_return;
     }
-    change([](SplitTicketState& s) { s.saveStatus = BlocDataStatus::success; });
+    const QString text = failureText(saved.failure().message());
+    // Whatever failed, the screen shows what the back office holds.
+    QCoro::Task<Result<Ticket>> rereading = m_readTicket(ticketId);
+    const Result<Ticket> after = co_await std::move(rereading);
+    if (!self)
+        co_return;
+    if (after.isValue() && !holdsTheDrafts(after.value())) {
+        showHeld(after.value(), text + QLatin1Char('\n') + kChangedText);
+        co_return;
+    }
+    change([&](SplitTicketState& s) {
+        s.saveStatus = BlocDataStatus::failure;
+        s.message = text;
+        // Unread, the ticket may have changed: leaving reads it again.
+        s.backOfficeChanged = s.backOfficeChanged || after.isFailure();
+    });
 }

@@ -25,6 +25,9 @@ struct SplitTicketState {
     QList<int> createdTickets;
     // The order held lines not yet saved to the ticket: nothing is split.
     bool hasUnsentLines = false;
+    // The back office's ticket changed (or may have) since the sale screen
+    // read it: leaving, the sale screen reads it again.
+    bool backOfficeChanged = false;
 
     bool isCreated(int draftNumber) const { return createdTickets.contains(draftNumber); }
 

@@ -72,6 +72,8 @@ void SplitTicketView::stateChanged()
     m_save->setVisible(!busy);
     renderColumns();
     if (state.saveStatus == BlocDataStatus::success) {
+        // An earlier failure's bar does not outlive the save that followed.
+        hideCurrentSnackBar(this);
         leave(true);
         return;
     }
@@ -179,7 +181,8 @@ void SplitTicketView::requestLeave()
             return;
         // Tickets already made on the back office changed the ticket: the
         // sale screen must read it again, so leaving then counts as done.
-        if (self->m_controller->state().createdTickets.isEmpty())
+        const SplitTicketState& state = self->m_controller->state();
+        if (state.createdTickets.isEmpty() && !state.backOfficeChanged)
             self->leave(QVariant());
         else
             self->leave(true);
