@@ -1007,6 +1007,11 @@ private Q_SLOTS:
         for (QWidget* row : lineRows(s))
             counter.watch(row);
         counter.watch(totalLabel);
+        // Everything in sight painted once before the tap.
+        lines->viewport()->update();
+        QTRY_VERIFY(counter.paints(before.at(0)) > 0);
+        QCoreApplication::processEvents();
+        counter.clear();
 
         QList<QWidget*> expected = before;
         if (!keepsItsRow)
@@ -1037,12 +1042,21 @@ private Q_SLOTS:
             break;
         }
 
-        // What the tap changed is painted (the total), and none of the rows
-        // before the tapped one.
-        QTRY_VERIFY(counter.paints(totalLabel) > 0);
+        // What the tap changed is painted (the total, which an edit of the
+        // comments leaves as it was), and none of the rows before the tapped one.
+        if (tap == LongOrderTap::edited)
+            QTRY_VERIFY(lineRows(s).at(kTapped) != tapped);
+        else
+            QTRY_VERIFY(counter.paints(totalLabel) > 0);
         QCoreApplication::processEvents();
-        for (qsizetype i = 0; i < kTapped; ++i)
-            QVERIFY2(counter.paints(before.at(i)) == 0, qPrintable(QStringLiteral("row %1 was painted again").arg(i)));
+        // A line taken off shrinks the list, which Qt paints again in sight.
+        const bool removed = tap == LongOrderTap::lastUnit;
+        const QRect inSight = lines->viewport()->rect().translated(0, lines->verticalScrollBar()->value());
+        for (qsizetype i = 0; i < kTapped && !removed; ++i) {
+            if (before.at(i)->geometry().intersects(inSight))
+                QVERIFY2(counter.paints(before.at(i)) == 0,
+                         qPrintable(QStringLiteral("row %1 was painted again").arg(i)));
+        }
 
         const QList<OrderItem> items = s.order().state().items;
         QTRY_COMPARE(lineRows(s).size(), items.size());
