@@ -8,9 +8,9 @@
 //
 // A MEASURE is one of
 //   tap:NAME@X,Y@RX,RY,RW,RH         a press and release at X,Y
-//   key:NAME@X,Y@KEYS@RX,RY,RW,RH    the pointer rests on X,Y (the window
-//                                    under it takes the keys), then one key
-//                                    per sample, cycling through KEYS
+//   key:NAME@X,Y@KEYS@RX,RY,RW,RH    a tap on X,Y (the field that takes the
+//                                    keys), then one key per sample,
+//                                    cycling through KEYS
 //                                    (X keysym names, "+"-separated:
 //                                    t+BackSpace)
 //   screen-probe pixel X,Y   prints the colour at X,Y as RRGGBB (for a
@@ -195,9 +195,15 @@ void send(Display* display, Measure& m, int sample, const Options& options)
 void sampleOnce(Display* display, Measure& m, int sample, const Options& options)
 {
     // The pointer first, and time for whatever it stirs (a hover) to settle.
+    // Before a key, a tap there: the window that last raised itself holds
+    // the server's input focus, whatever lies under the pointer.
     XTestFakeMotionEvent(display, -1, m.x, m.y, CurrentTime);
+    if (!m.tap) {
+        XTestFakeButtonEvent(display, 1, True, CurrentTime);
+        XTestFakeButtonEvent(display, 1, False, CurrentTime);
+    }
     XSync(display, False);
-    sleepMs(50);
+    sleepMs(m.tap ? 50 : 150);
     Picture shown(display, m.region);
     const std::string framePrefix = options.frames.empty()
         ? std::string()
