@@ -1131,6 +1131,43 @@ private Q_SLOTS:
         QCOMPARE(scaffold->background().picture(*scaffold).cacheKey() != drawn, drawnAgain);
     }
 
+    void theSaleScreenIsBuiltBehindThePinPad_data()
+    {
+        // Where the PIN pad leads: the sale screen takes the page built
+        // behind it; elsewhere the page is dropped.
+        QTest::addColumn<QString>("next");
+        QTest::newRow("the sale screen") << AppRoutes::sale;
+        QTest::newRow("elsewhere") << AppRoutes::support;
+    }
+
+    void theSaleScreenIsBuiltBehindThePinPad()
+    {
+        QFETCH(QString, next);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.router().addRoute(AppRoutes::pinCode, [](const RouteRequest&) { return new QWidget; });
+        s.router().addRoute(AppRoutes::support, [](const RouteRequest&) { return new QWidget; });
+        s.router().go(AppRoutes::pinCode);
+        QTRY_COMPARE(s.router().location(), AppRoutes::pinCode);
+        QPointer<SalePage> ahead;
+        const auto built = [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* page = qobject_cast<SalePage*>(widget))
+                    ahead = page;
+            return !ahead.isNull();
+        };
+        QTRY_VERIFY(built());
+        QVERIFY(!ahead->isVisible());
+        s.router().go(next);
+        QTRY_COMPARE(s.router().location(), next);
+        if (next == AppRoutes::sale) {
+            QCOMPARE(s.page(), ahead.data());
+            QTRY_VERIFY(s.ready());
+        } else {
+            QTRY_VERIFY(ahead.isNull());
+        }
+    }
+
     void theStepperCountsWholeUnitsUpToItsLimit_data()
     {
         QTest::addColumn<qint64>("quantity");
