@@ -285,6 +285,25 @@ QList<QWidget*> lineRows(Screen& s)
 // removed), and the order's lines and total after it.
 enum class LongOrderTap { newArticle, sameArticle, plus, minus, lastUnit, edited };
 
+// Counts the paints each watched widget receives.
+class PaintCounter : public QObject {
+public:
+    void watch(QWidget* widget) { widget->installEventFilter(this); }
+    int paints(QWidget* widget) const { return m_paints.value(widget); }
+    void clear() { m_paints.clear(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++m_paints[watched];
+        return false;
+    }
+
+private:
+    QHash<QObject*, int> m_paints;
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(LongOrderTap)
@@ -949,18 +968,21 @@ private Q_SLOTS:
 
     void aTapOnALongOrderLeavesTheOtherRowsInPlace_data()
     {
+        // Whether the tapped line keeps its row, shown anew in place.
         QTest::addColumn<LongOrderTap>("tap");
-        QTest::newRow("a new article") << LongOrderTap::newArticle;
-        QTest::newRow("the same article again") << LongOrderTap::sameArticle;
-        QTest::newRow("plus on a row") << LongOrderTap::plus;
-        QTest::newRow("minus on a row") << LongOrderTap::minus;
-        QTest::newRow("the last unit of a row") << LongOrderTap::lastUnit;
-        QTest::newRow("a row edited in the detail") << LongOrderTap::edited;
+        QTest::addColumn<bool>("keepsItsRow");
+        QTest::newRow("a new article") << LongOrderTap::newArticle << false;
+        QTest::newRow("the same article again") << LongOrderTap::sameArticle << true;
+        QTest::newRow("plus on a row") << LongOrderTap::plus << true;
+        QTest::newRow("minus on a row") << LongOrderTap::minus << true;
+        QTest::newRow("the last unit of a row") << LongOrderTap::lastUnit << false;
+        QTest::newRow("a row edited in the detail") << LongOrderTap::edited << false;
     }
 
     void aTapOnALongOrderLeavesTheOtherRowsInPlace()
     {
         QFETCH(LongOrderTap, tap);
+        QFETCH(bool, keepsItsRow);
         constexpr int kLines = 120;
         constexpr int kTapped = 60;
         Screen s;
@@ -971,37 +993,69 @@ private Q_SLOTS:
         QTRY_COMPARE(lineRows(s).size(), kLines);
         const QList<QWidget*> before = lineRows(s);
         QWidget* tapped = before.at(kTapped);
-        s.visible<OrderLinesView>(QStringLiteral("orderLinesView"))->ensureWidgetVisible(tapped);
+        auto* lines = s.visible<OrderLinesView>(QStringLiteral("orderLinesView"));
+        lines->ensureWidgetVisible(tapped);
         const OrderItem line = s.order().state().items.at(kTapped);
+        if (tap == LongOrderTap::lastUnit) {
+            s.order().decrementItem(line);
+            QTRY_VERIFY(lineRows(s).at(kTapped)->findChild<QPushButton*>(QStringLiteral("decrementDeletesButton")));
+        }
+        QCoreApplication::processEvents();
+        // From here on, the paints each row and the total receive.
+        PaintCounter counter;
+        QWidget* totalLabel = s.visible<QLabel>(QStringLiteral("orderTotal"));
+        for (QWidget* row : lineRows(s))
+            counter.watch(row);
+        counter.watch(totalLabel);
+        // Everything in sight painted once before the tap.
+        lines->viewport()->update();
+        QTRY_VERIFY(counter.paints(before.at(0)) > 0);
+        QCoreApplication::processEvents();
+        counter.clear();
 
         QList<QWidget*> expected = before;
+        if (!keepsItsRow)
+            expected[kTapped] = nullptr;
         switch (tap) {
         case LongOrderTap::newArticle:
             s.order().addItem(longOrderLine(kLines));
+            expected = before;
             expected.append(nullptr);
             break;
         case LongOrderTap::sameArticle:
             s.order().addItem(longOrderLine(kTapped));
-            expected[kTapped] = nullptr;
             break;
         case LongOrderTap::plus:
             QTest::mouseClick(tapped->findChild<QPushButton*>(QStringLiteral("incrementButton")), Qt::LeftButton);
-            expected[kTapped] = nullptr;
             break;
         case LongOrderTap::minus:
             QTest::mouseClick(tapped->findChild<QPushButton*>(QStringLiteral("decrementButton")), Qt::LeftButton);
-            expected[kTapped] = nullptr;
             break;
         case LongOrderTap::lastUnit:
-            s.order().decrementItem(line);
-            QTest::mouseClick(lineRows(s).at(kTapped)->findChild<QPushButton*>(QStringLiteral("decrementDeletesButton")),
+            QTest::mouseClick(tapped->findChild<QPushButton*>(QStringLiteral("decrementDeletesButton")),
                               Qt::LeftButton);
+            expected = before;
             expected.removeAt(kTapped);
             break;
         case LongOrderTap::edited:
             s.order().replaceItem(line.withComments(QStringLiteral("Sin cebolla")), kTapped);
-            expected[kTapped] = nullptr;
             break;
+        }
+
+        // What the tap changed is painted (the total, which an edit of the
+        // comments leaves as it was), and none of the rows before the tapped one.
+        if (tap == LongOrderTap::edited)
+            QTRY_VERIFY(lineRows(s).at(kTapped) != tapped);
+        else
+            QTRY_VERIFY(counter.paints(totalLabel) > 0);
+        QCoreApplication::processEvents();
+        // A line taken off shrinks the list, which Qt paints again in sight.
+        const bool removed = tap == LongOrderTap::lastUnit;
+        const QRect inSight = lines->viewport()->rect().translated(0, lines->verticalScrollBar()->value());
+        for (qsizetype i = 0; i < kTapped && !removed; ++i) {
+            if (before.at(i)->geometry().intersects(inSight))
+                QVERIFY2(counter.paints(before.at(i)) == 0,
+                         qPrintable(QStringLiteral("row %1 was painted again").arg(i)));
         }
 
         const QList<OrderItem> items = s.order().state().items;
@@ -1034,6 +1088,84 @@ private Q_SLOTS:
         QTRY_COMPARE(s.order().state().items.at(last).comments, QStringLiteral("Sin sal"));
         QCOMPARE(s.order().state().items.size(), items.size());
         QCOMPARE(s.order().state().items.mid(0, last), items.mid(0, last));
+    }
+
+    void theBackgroundIsDrawnAgainOnlyForANewSizeOrScheme_data()
+    {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("drawnAgain");
+        QTest::newRow("a paint") << QStringLiteral("paint") << false;
+        QTest::newRow("a line on the order") << QStringLiteral("line") << false;
+        QTest::newRow("a new size") << QStringLiteral("size") << true;
+        QTest::newRow("the dark scheme") << QStringLiteral("scheme") << true;
+    }
+
+    void theBackgroundIsDrawnAgainOnlyForANewSizeOrScheme()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, drawnAgain);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        auto* scaffold = s.page()->findChild<SaleScaffold*>();
+        QVERIFY(scaffold->background().isValid());
+        PaintCounter counter;
+        counter.watch(scaffold);
+        scaffold->repaint();
+        QVERIFY(counter.paints(scaffold) > 0);
+        const qint64 drawn = scaffold->background().picture(*scaffold).cacheKey();
+        counter.clear();
+        if (change == QStringLiteral("paint")) {
+            scaffold->repaint();
+        } else if (change == QStringLiteral("line")) {
+            s.order().addItem(longOrderLine(1));
+            QTRY_COMPARE(lineRows(s).size(), 1);
+        } else if (change == QStringLiteral("size")) {
+            scaffold->window()->resize(scaffold->window()->size() + QSize(40, 20));
+        } else {
+            QPalette dark = scaffold->palette();
+            dark.setColor(QPalette::Window, QColor(0x1c, 0x1b, 0x1f));
+            scaffold->setPalette(dark);
+        }
+        scaffold->repaint();
+        QVERIFY(counter.paints(scaffold) > 0);
+        QCOMPARE(scaffold->background().picture(*scaffold).cacheKey() != drawn, drawnAgain);
+    }
+
+    void theSaleScreenIsBuiltBehindThePinPad_data()
+    {
+        // Where the PIN pad leads: the sale screen takes the page built
+        // behind it; elsewhere the page is dropped.
+        QTest::addColumn<QString>("next");
+        QTest::newRow("the sale screen") << AppRoutes::sale;
+        QTest::newRow("elsewhere") << AppRoutes::support;
+    }
+
+    void theSaleScreenIsBuiltBehindThePinPad()
+    {
+        QFETCH(QString, next);
+        Screen s;
+        QTRY_VERIFY(s.ready());
+        s.router().addRoute(AppRoutes::pinCode, [](const RouteRequest&) { return new QWidget; });
+        s.router().addRoute(AppRoutes::support, [](const RouteRequest&) { return new QWidget; });
+        s.router().go(AppRoutes::pinCode);
+        QTRY_COMPARE(s.router().location(), AppRoutes::pinCode);
+        QPointer<SalePage> ahead;
+        const auto built = [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                if (auto* page = qobject_cast<SalePage*>(widget))
+                    ahead = page;
+            return !ahead.isNull();
+        };
+        QTRY_VERIFY(built());
+        QVERIFY(!ahead->isVisible());
+        s.router().go(next);
+        QTRY_COMPARE(s.router().location(), next);
+        if (next == AppRoutes::sale) {
+            QCOMPARE(s.page(), ahead.data());
+            QTRY_VERIFY(s.ready());
+        } else {
+            QTRY_VERIFY(ahead.isNull());
+        }
     }
 
     void theStepperCountsWholeUnitsUpToItsLimit_data()

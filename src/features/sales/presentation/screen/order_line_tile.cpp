@@ -37,35 +37,61 @@ OrderLineTile::OrderLineTile(const SaleScreenContext& context, const OrderItem& 
     auto* texts = new QVBoxLayout;
     addOrderLineLabels(texts, OrderLineTexts::of(line));
     row->addLayout(texts, 1);
+    // Now that the labels are children of the tile.
+    m_amount = findChild<QLabel*>(QStringLiteral("lineAmount"));
 
-    QPointer<CurrentOrderController> order = context.order;
     if (!usesStepper(line)) {
         QPushButton* remove = button(AppIcon::deleteBin, QStringLiteral("removeLineButton"), this);
-        connect(remove, &QPushButton::clicked, this, [order, line] {
-            if (order)
-                order->removeItem(line);
+        connect(remove, &QPushButton::clicked, this, [this] {
+            if (m_context.order)
+                m_context.order->removeItem(m_line);
         });
         row->addWidget(remove);
         return;
     }
-    const bool lastUnit = line.quantity < 2;
-    QPushButton* less = button(lastUnit ? AppIcon::deleteBin : AppIcon::remove,
-                               lastUnit ? QStringLiteral("decrementDeletesButton") : QStringLiteral("decrementButton"),
-                               this);
-    auto* quantity = new QLabel(QString::number(line.quantity), this);
-    quantity->setObjectName(QStringLiteral("lineQuantity"));
+    m_less = button(AppIcon::remove, QStringLiteral("decrementButton"), this);
+    m_quantity = new QLabel(this);
+    m_quantity->setObjectName(QStringLiteral("lineQuantity"));
     QPushButton* more = button(AppIcon::add, QStringLiteral("incrementButton"), this);
-    connect(less, &QPushButton::clicked, this, [order, line] {
-        if (order)
-            order->decrementItem(line);
+    connect(m_less, &QPushButton::clicked, this, [this] {
+        if (m_context.order)
+            m_context.order->decrementItem(m_line);
     });
-    connect(more, &QPushButton::clicked, this, [order, line] {
-        if (order)
-            order->incrementItem(line);
+    connect(more, &QPushButton::clicked, this, [this] {
+        if (m_context.order)
+            m_context.order->incrementItem(m_line);
     });
-    row->addWidget(less);
-    row->addWidget(quantity);
+    row->addWidget(m_less);
+    row->addWidget(m_quantity);
     row->addWidget(more);
+    showQuantity();
+}
+
+bool OrderLineTile::canShow(const OrderItem& line) const
+{
+    if (usesStepper(line) != usesStepper(m_line) || line.isReadOnly)
+        return false;
+    const OrderLineTexts shown = OrderLineTexts::of(m_line);
+    const OrderLineTexts next = OrderLineTexts::of(line);
+    return shown.title == next.title && shown.modifiers == next.modifiers && shown.comments == next.comments;
+}
+
+void OrderLineTile::setLine(const OrderItem& line)
+{
+    m_line = line;
+    m_amount->setText(OrderLineTexts::of(line).amount);
+    if (m_quantity)
+        showQuantity();
+}
+
+void OrderLineTile::showQuantity()
+{
+    const bool lastUnit = m_line.quantity < 2;
+    m_quantity->setText(QString::number(m_line.quantity));
+    if (lastUnit == (m_less->objectName() == QStringLiteral("decrementDeletesButton")))
+        return;
+    setIconGlyph(m_less, lastUnit ? AppIcon::deleteBin : AppIcon::remove, 24);
+    m_less->setObjectName(lastUnit ? QStringLiteral("decrementDeletesButton") : QStringLiteral("decrementButton"));
 }
 
 bool OrderLineTile::usesStepper(const OrderItem& line)

@@ -70,6 +70,22 @@ void OrderLinesView::orderChanged()
 
 void OrderLinesView::replaceRows(qsizetype from, qsizetype to, const QList<OrderItem>& lines)
 {
+    // A line counted up or down keeps its row: building and styling a new
+    // one costs more than the whole rest of the tap.
+    if (to - from == lines.size()) {
+        qsizetype kept = 0;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            auto* tile = qobject_cast<OrderLineTile*>(m_tiles.at(from + i));
+            if (!tile || !tile->canShow(lines.at(i)))
+                break;
+            ++kept;
+        }
+        if (kept == lines.size()) {
+            for (qsizetype i = 0; i < lines.size(); ++i)
+                static_cast<OrderLineTile*>(m_tiles.at(from + i))->setLine(lines.at(i));
+            return;
+        }
+    }
     for (qsizetype i = from; i < to; ++i) {
         QWidget* row = m_tiles.at(i);
         m_rows->removeWidget(row);

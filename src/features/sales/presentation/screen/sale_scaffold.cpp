@@ -10,22 +10,24 @@
 #include "ui/router/app_router.h"
 #include "ui/router/app_routes.h"
 #include "ui/router/resumed_access_guard.h"
-#include "ui/theme/theme_style.h"
 #include "ui/widgets/progress_indicator.h"
 
 #include <QEvent>
 #include <QPainter>
 #include <QProgressBar>
 #include <QStackedLayout>
-#include <QSvgRenderer>
+#include <QPaintEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 
 SaleScaffold::SaleScaffold(const SaleScreenContext& context, QWidget* parent)
     : QWidget(parent), m_context(context),
-      m_background(new QSvgRenderer(QStringLiteral(":/assets/img/wave_bg.svg"), this))
+      m_background(QStringLiteral(":/assets/img/wave_bg.svg"))
 {
     setObjectName(QStringLiteral("saleScaffold"));
+    // The picture is opaque and covers the whole screen: nothing below it
+    // is drawn first.
+    setAttribute(Qt::WA_OpaquePaintEvent, m_background.isValid());
     auto* holder = new QWidget(this);
     auto* column = new QVBoxLayout(holder);
     column->setContentsMargins(0, 0, 0, 0);
@@ -130,15 +132,10 @@ void SaleScaffold::placeDrawer()
 void SaleScaffold::paintEvent(QPaintEvent* event)
 {
     QWidget::paintEvent(event);
-    if (!m_background->isValid())
+    if (!m_background.isValid())
         return;
-    // Covers the window, aligned to the bottom.
-    QSizeF size = m_background->defaultSize();
-    size.scale(QSizeF(this->size()), Qt::KeepAspectRatioByExpanding);
-    const QRectF target(QPointF((width() - size.width()) / 2, height() - size.height()), size);
     QPainter painter(this);
-    m_background->render(&painter, target);
-    ThemeStyle::veilBackground(painter, rect(), palette());
+    m_background.paint(painter, event->rect(), *this);
 }
 
 void SaleScaffold::resizeEvent(QResizeEvent* event)

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "features/sales/presentation/screen/sale_screen_context.h"
+#include "ui/widgets/cover_picture.h"
 
 #include <QWidget>
 
 class AppDrawer;
 class QProgressBar;
 class QStackedLayout;
-class QSvgRenderer;
 class SaleView;
 
 // The frame of the working terminal around the sale screen: the
@@ -20,6 +20,7 @@ public:
     SaleScaffold(const SaleScreenContext& context, QWidget* parent = nullptr);
 
     SaleView* saleView() const { return m_saleView; }
+    CoverPicture& background() { return m_background; }
     AppDrawer* drawer() const { return m_drawer; }
 
     void openDrawer();
@@ -39,12 +40,12 @@ private:
     void showPrintingNotice(const QString& text);
 
     const SaleScreenContext& m_context;
+    CoverPicture m_background;
     QStackedLayout* m_stack;
     QWidget* m_loading;
     SaleView* m_saleView;
     QWidget* m_scrim;
     AppDrawer* m_drawer;
-    QSvgRenderer* m_background;
     bool m_watchingLifecycle = false;
     int m_failedPrints = 0;
     bool m_lookedAtFailedPrints = false;
