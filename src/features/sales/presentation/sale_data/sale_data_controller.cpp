@@ -3,6 +3,7 @@
 #include "core/concurrency/run_off_thread.h"
 #include "features/sales/domain/catalogue/articles_by_name.h"
 #include "features/sales/domain/catalogue/search_text.h"
+#include "platform/memory/free_memory.h"
 
 #include <QPointer>
 
@@ -156,5 +157,8 @@ QCoro::Task<void> SaleDataController::reloadAll(qint64 restaurantId)
     co_await loadArticles();
     if (!self)
         co_return;
+    // The catalogue's read and ordering ran on worker threads; what they
+    // freed would stay resident in those threads' arenas.
+    giveBackFreeMemory();
     co_await loadOpenTickets(restaurantId);
 }

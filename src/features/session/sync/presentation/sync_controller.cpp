@@ -1,6 +1,7 @@
 #include "features/session/sync/presentation/sync_controller.h"
 
 #include "features/session/sync/domain/usecases/sync_terminal_data.h"
+#include "platform/memory/free_memory.h"
 
 #include <QPointer>
 
@@ -20,6 +21,9 @@ QCoro::Task<void> SyncController::syncTerminalData(qint64 restaurantId, qint64 t
     const Result<Unit> result = co_await (*useCase)(restaurantId, tpvId);
     if (!self)
         co_return;
+    // The answer was parsed and the catalogue written on worker threads, and
+    // freed there: given back, or it would stay resident in their arenas.
+    giveBackFreeMemory();
     if (result.isValue())
         emitState(state().copyWith(BlocDataStatus::success));
     else
