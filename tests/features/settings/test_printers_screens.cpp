@@ -26,6 +26,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QFrame>
 #include <QJsonArray>
 #include <QScopeGuard>
 #include <QLabel>
@@ -285,6 +286,42 @@ private Q_SLOTS:
         QVERIFY(s.stored().isEmpty());
         QVERIFY(!s.sim.simulator().data().find(QStringLiteral("printers"), id));
         QTRY_VERIFY(s.find<QLabel>("printersEmptyText")->isVisible());
+    }
+
+    // The list is read again after a save and after a delete; the message
+    // that tells the outcome is placed meanwhile and must not come to lie
+    // over the "+" when the list is back.
+    void theOutcomeMessageLeavesTheAddButtonClear()
+    {
+        Screen s;
+        s.show();
+        auto* add = s.find<QToolButton>("addPrinterButton");
+        QTRY_VERIFY(add->isVisible());
+        const auto addClear = [&s, add] {
+            auto* bar = s.find<QFrame>("snackBar");
+            QVERIFY(bar && bar->isVisible());
+            QTRY_VERIFY(add->isVisible());
+            const QRect plus(add->mapTo(&s.window, QPoint(0, 0)), add->size());
+            QVERIFY2(!bar->geometry().intersects(plus), "the message lies over the \"+\"");
+        };
+
+        s.click(add);
+        QTRY_VERIFY(s.form());
+        QTest::keyClicks(s.inForm<QLineEdit>("printerNameField"), QStringLiteral("Barra"));
+        QTest::keyClicks(s.inForm<QLineEdit>("printerAddressField"), QStringLiteral("127.0.0.1"));
+        s.click(s.inForm<QPushButton>("printerFormSave"));
+        QTRY_VERIFY(s.snacks.contains(QStringLiteral("Impresora agregada correctamente")));
+        addClear();
+
+        QTRY_COMPARE(s.stored().size(), 1);
+        const qint64 id = s.stored().first().id;
+        QTRY_VERIFY(s.card(id));
+        s.click(s.card(id)->findChild<QToolButton*>("deletePrinterButton"));
+        QTRY_VERIFY(s.dialog("deletePrinterDialog"));
+        s.click(s.dialog("deletePrinterDialog")->findChild<QPushButton*>("deletePrinterDialogAccept"));
+        QTRY_VERIFY(!s.card(id));
+        if (s.find<QFrame>("snackBar"))
+            addClear();
     }
 
     void anInvalidFormStaysOpenWithItsMessages()

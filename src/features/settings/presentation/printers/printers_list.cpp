@@ -110,7 +110,10 @@ void PrintersList::stateChanged()
     const ConfigurationState& s = m_configuration->state();
     const bool loading = s.printersStatus == BlocDataStatus::loading;
     m_pages->setCurrentIndex(loading ? 0 : 1);
-    m_add->setVisible(!loading);
+    // Kept through a reload of a list already shown: a message placed while
+    // it was away would otherwise come to lie over it when it returns.
+    m_listed = m_listed || s.printersStatus == BlocDataStatus::success || s.printersStatus == BlocDataStatus::failure;
+    m_add->setVisible(!loading || m_listed);
     placeAddButton();
     // The printers stay listed when the printing groups could not be read.
     const bool failed = s.printersStatus == BlocDataStatus::failure;

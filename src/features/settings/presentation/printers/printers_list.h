@@ -47,4 +47,6 @@ private:
     QToolButton* m_add;
     QList<Printer> m_shown;
     bool m_built = false;
+    // A list has been shown since the page opened.
+    bool m_listed = false;
 };
