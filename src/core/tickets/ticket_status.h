@@ -11,6 +11,7 @@ class ApiClient;
 namespace ticket_status {
 
 inline const QString kOpen = QStringLiteral("OPEN");
+inline const QString kClosed = QStringLiteral("CLOSED");
 
 // Throws ServerException for a refusal, ConnectionException without answer.
 QCoro::Task<QString> read(ApiClient& api, qint64 ticketId);

@@ -1,7 +1,7 @@
 #include "features/sales/data/sale_repository_impl.h"
 
 #include "core/result/catch_pattern.h"
-#include "core/tickets/ticket_status.h"
+#include "core/tickets/ticket_cancel_write.h"
 #include "features/sales/data/catalog_page_records.h"
 
 #include <QSet>
@@ -121,17 +121,9 @@ QCoro::Task<Result<Ticket>> SaleRepositoryImpl::updateTicket(TicketDraft draft, 
 // After a lost answer the ticket was cancelled when it is no longer open.
 QCoro::Task<Result<Unit>> SaleRepositoryImpl::cancelSaleTicket(qint64 ticketId)
 {
-    UnsureWrites::Write<Unit> cancel{
-        QStringLiteral("PUT /tickets/%1/cancel").arg(ticketId),
-        [remote = m_remote, ticketId]() -> QCoro::Task<Unit> {
-            co_await remote->cancelSaleTicket(ticketId);
-            co_return Unit{};
-        },
-        [remote = m_remote, ticketId]() -> QCoro::Task<std::optional<Unit>> {
-            if (co_await remote->ticketStatus(ticketId) == ticket_status::kOpen)
-                co_return std::nullopt;
-            co_return Unit{};
-        }};
+    UnsureWrites::Write<Unit> cancel = ticketCancelWrite(
+        ticketId, [remote = m_remote, ticketId] { return remote->cancelSaleTicket(ticketId); },
+        [remote = m_remote, ticketId] { return remote->ticketStatus(ticketId); });
     return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, cancel = std::move(cancel)]() mutable {
         return unsure.send(std::move(cancel));
     });

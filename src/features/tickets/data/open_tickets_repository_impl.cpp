@@ -1,6 +1,7 @@
 #include "features/tickets/data/open_tickets_repository_impl.h"
 
 #include "core/result/catch_pattern.h"
+#include "core/tickets/ticket_cancel_write.h"
 #include "core/tickets/ticket_status.h"
 
 #include <QStringList>
@@ -23,17 +24,9 @@ QCoro::Task<Result<QList<Ticket>>> OpenTicketsRepositoryImpl::refreshOpenTickets
 // After a lost answer the ticket was cancelled when it is no longer open.
 QCoro::Task<Result<Unit>> OpenTicketsRepositoryImpl::deleteOpenTicket(qint64 ticketId)
 {
-    UnsureWrites::Write<Unit> cancel{
-        QStringLiteral("PUT /tickets/%1/cancel").arg(ticketId),
-        [remote = m_remote, ticketId]() -> QCoro::Task<Unit> {
-            co_await remote->cancelOpenTicket(ticketId);
-            co_return Unit{};
-        },
-        [remote = m_remote, ticketId]() -> QCoro::Task<std::optional<Unit>> {
-            if (co_await remote->ticketStatus(ticketId) == ticket_status::kOpen)
-                co_return std::nullopt;
-            co_return Unit{};
-        }};
+    UnsureWrites::Write<Unit> cancel = ticketCancelWrite(
+        ticketId, [remote = m_remote, ticketId] { return remote->cancelOpenTicket(ticketId); },
+        [remote = m_remote, ticketId] { return remote->ticketStatus(ticketId); });
     return guardedAsync<Unit>(CatchPattern::S, [unsure = m_unsure, cancel = std::move(cancel)]() mutable {
         return unsure.send(std::move(cancel));
     });
